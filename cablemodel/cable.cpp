@@ -1,0 +1,28 @@
+#include "cable.h"
+
+#include "apppaths.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+Cable::Cable()
+    : filePath(AppPaths::fileInFolder(
+          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), CableFolder))
+{
+    for (int i = 0; i < 10; ++i) {
+        f[i] = 0.0;
+        d[i] = 0.0;
+        used[i] = false;
+    }
+}
+
+double Cable::attenuation(double frequency, double length) const
+{
+    return length * ((k1 + k2 * frequency) + k3 * std::sqrt(frequency));
+}
+
+double attenuationModel(double f, const double *par)
+{
+    return 100.0 * ((par[0] + par[1] * f) + par[2] * std::sqrt(f));
+}

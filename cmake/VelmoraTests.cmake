@@ -1,0 +1,20 @@
+# One Qt Test executable per tst_*.cpp file of the calling folder, each a CTest test
+# run on the offscreen platform.
+function(velmora_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS" ${ARGN})
+    file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    foreach(src IN LISTS test_sources)
+        get_filename_component(name "${src}" NAME_WE)
+        add_executable(${name} "${src}")
+        target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+        target_compile_definitions(${name} PRIVATE
+            VELMORA_QM_FILE="${PROJECT_BINARY_DIR}/english.qm"
+            VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+        target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/testsupport")
+        if(ARG_DEPENDS)
+            add_dependencies(${name} ${ARG_DEPENDS})
+        endif()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
+endfunction()

@@ -1,0 +1,64 @@
+#pragma once
+
+// Finds texts that do not fit their widgets at the current font: captions, buttons,
+// group box titles and combo box items. Returns one line per clipped text.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+
+inline QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    auto report = [&](const QWidget *w, const QString &text, int need, int have) {
+        if (need > have)
+            clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4 px")
+                           .arg(w->objectName(), text).arg(need).arg(have);
+    };
+
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QFontMetrics fm(label->font());
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            report(label, line, fm.horizontalAdvance(line), label->contentsRect().width());
+        report(label, label->text(), int(lines.size()) * fm.height(), label->contentsRect().height());
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QStyle *style = button->style();
+        const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        report(button, text, QFontMetrics(button->font()).horizontalAdvance(text) + margins,
+               button->width());
+    }
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        opt.lineWidth = 1;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        report(box, box->title(), label.right() + 1, box->width());
+    }
+    for (const QComboBox *combo : window->findChildren<QComboBox *>()) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        opt.frame = combo->hasFrame();
+        const int have = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                        QStyle::SC_ComboBoxEditField, combo).width();
+        const QFontMetrics fm(combo->font());
+        for (int i = 0; i < combo->count(); ++i)
+            report(combo, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), have);
+    }
+    return clipped;
+}
