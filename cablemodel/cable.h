@@ -23,6 +23,19 @@ struct Cable
     double k3 = 0.0;
     double error = 0.0;
 
+    // Writes the record to filePath (INI, keys of other programs kept). The file is
+    // replaced as a whole only once the new content is complete. False when it could
+    // not be written; the file then keeps its old content.
+    bool save() const;
+    // Writes the record as a new file: filePath when that name is free, otherwise the
+    // next free name "<stem>_2.cbl", "<stem>_3.cbl", ...; never replaces a file, also
+    // when another process saves at the same moment. Returns the path written, or an
+    // empty text when nothing could be written.
+    QString saveAsNew() const;
+    // Sets filePath to `path` and reads the record from that file. Missing keys keep
+    // the field's value ("error" becomes 0); a value that is not a number reads as 0.
+    void load(const QString &path);
+
     // Attenuation of `length` metres at `frequency` MHz, in dB (may be negative or NaN).
     double attenuation(double frequency, double length) const;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cable.h"
 #include "ui_widget.h"
 
+#include <QList>
 #include <QWidget>
 
 // The calculator window.
@@ -20,5 +22,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    friend class TestCableLibrary;
+
     void retranslate();
+    // Reads the cable folder again: one entry per *.cbl file, in name order; the list
+    // keeps its selection by position.
+    void rescanCables();
+
+    // Entry i is shown by entry i of comboBoxCable.
+    QList<Cable> cables;
 };

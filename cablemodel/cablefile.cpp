@@ -1,0 +1,151 @@
+// Reading and writing cable files.
+
+#include "cable.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString fKey(int i) { return QStringLiteral("f%1").arg(i); }
+QString dKey(int i) { return QStringLiteral("d%1").arg(i); }
+
+// Writes the record, merged into `existing` (the current cable file, or empty for a new
+// one), into a new temporary file beside `path`. QSettings is never pointed at the cable
+// file itself for writing: after a failed write it keeps the unsaved values in its
+// process-wide cache and would hand them to every later reader of that path.
+std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &path,
+                                               const QString &existing)
+{
+    auto tmp = std::make_unique<QTemporaryFile>(path + QLatin1String(".XXXXXX"));
+    if (!tmp->open())
+        return nullptr;
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+            | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    if (!existing.isEmpty()) {
+        QFile old(existing);
+        if (old.open(QIODevice::ReadOnly)) {
+            permissions = old.permissions();
+            if (tmp->write(old.readAll()) < 0)
+                return nullptr;
+        } else if (old.exists()) {
+            return nullptr; // unreadable: its other keys would be lost
+        }
+    }
+    tmp->setPermissions(permissions);
+    tmp->close();
+
+    QSettings s(tmp->fileName(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("name"), c.name);
+    s.setValue(QStringLiteral("remarks"), c.remarks);
+    s.setValue(QStringLiteral("dealer"), c.dealer);
+    s.setValue(QStringLiteral("manufacturer"), c.manufacturer);
+    s.setValue(QStringLiteral("k1"), c.k1);
+    s.setValue(QStringLiteral("k2"), c.k2);
+    s.setValue(QStringLiteral("k3"), c.k3);
+    s.setValue(QStringLiteral("error"), c.error);
+    for (int i = 0; i < 10; ++i) {
+        s.setValue(fKey(i), c.f[i]);
+        s.setValue(dKey(i), c.d[i]);
+    }
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        return nullptr;
+    return tmp;
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+enum class Moved { Yes, TargetExists, Failed };
+
+// Moves `from` to `to` unless `to` exists, atomically: of two processes that race for one
+// name, exactly one gets it.
+Moved moveNoReplace(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
+                    reinterpret_cast<const wchar_t *>(to.utf16()), MOVEFILE_WRITE_THROUGH))
+        return Moved::Yes;
+    const DWORD err = GetLastError();
+    return err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS ? Moved::TargetExists : Moved::Failed;
+#else
+    const QByteArray src = QFile::encodeName(from);
+    if (::link(src.constData(), QFile::encodeName(to).constData()) != 0)
+        return errno == EEXIST ? Moved::TargetExists : Moved::Failed;
+    ::unlink(src.constData());
+    return Moved::Yes;
+#endif
+}
+
+} // namespace
+
+bool Cable::save() const
+{
+    const auto tmp = writeTemporary(*this, filePath, filePath);
+    if (!tmp)
+        return false;
+    // An atomic replace: readers see the old or the new file, never a mix.
+    std::error_code ec;
+    std::filesystem::rename(nativePath(tmp->fileName()), nativePath(filePath), ec);
+    return !ec;
+}
+
+QString Cable::saveAsNew() const
+{
+    const auto tmp = writeTemporary(*this, filePath, QString());
+    if (!tmp)
+        return QString();
+    const QFileInfo wanted(filePath);
+    const QString stem = wanted.path() + QLatin1Char('/') + wanted.completeBaseName();
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = n == 1 ? filePath : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        switch (moveNoReplace(tmp->fileName(), candidate)) {
+        case Moved::Yes:
+            return candidate;
+        case Moved::TargetExists:
+            continue;
+        case Moved::Failed:
+            return QString();
+        }
+    }
+    return QString();
+}
+
+void Cable::load(const QString &path)
+{
+    filePath = path;
+    const QSettings s(path, QSettings::IniFormat);
+    name = s.value(QStringLiteral("name"), name).toString();
+    remarks = s.value(QStringLiteral("remarks"), remarks).toString();
+    dealer = s.value(QStringLiteral("dealer"), dealer).toString();
+    manufacturer = s.value(QStringLiteral("manufacturer"), manufacturer).toString();
+    k1 = s.value(QStringLiteral("k1"), k1).toDouble();
+    k2 = s.value(QStringLiteral("k2"), k2).toDouble();
+    k3 = s.value(QStringLiteral("k3"), k3).toDouble();
+    error = s.value(QStringLiteral("error"), 0.0).toDouble();
+    for (int i = 0; i < 10; ++i) {
+        f[i] = s.value(fKey(i), f[i]).toDouble();
+        d[i] = s.value(dKey(i), d[i]).toDouble();
+    }
+    // The used flags are not stored: used0 ... used9 in a file are left alone.
+}

@@ -1,0 +1,249 @@
+#include "apppaths.h"
+#include "cable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+// Cable files: what save writes, what load reads, and what survives.
+class TestCableFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTrip();
+    void oldStyleFileReadAndSavedOver();
+    void valuesThatAreNoNumbers_data();
+    void valuesThatAreNoNumbers();
+    void onlyNameGivesDefaults();
+    void saveReportsFailure();
+    void failedSaveKeepsFileAndShowsDisk();
+    void saveAsNewNeverReplaces();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+    QByteArray readFile(const QString &path);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCableFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    AppPaths::setAllFromFile(m_dir->filePath(QStringLiteral("velmora")));
+    AppPaths::setFolder(m_dir->path(), CableFolder);
+}
+
+QString TestCableFile::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray TestCableFile::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestCableFile::roundTrip()
+{
+    Cable c;
+    c.name = QStringLiteral("RG-58, 50 Ohm");
+    c.manufacturer = QStringLiteral("Müller & Söhne");
+    c.dealer = QStringLiteral("  leading blanks; and=equals ");
+    c.remarks = QStringLiteral("line one\nline two\n\"quoted\"\\");
+    c.k1 = 1.0 / 3.0;
+    c.k2 = 1e-05;
+    c.k3 = 0.1 + 0.2;
+    c.error = 2.5e-17;
+    for (int i = 0; i < 10; ++i) {
+        c.f[i] = i * 1.1;
+        c.d[i] = std::sqrt(double(i));
+    }
+    c.filePath = m_dir->filePath(QStringLiteral("rt.cbl"));
+    QVERIFY(c.save());
+
+    const QByteArray raw = readFile(c.filePath);
+    QVERIFY2(raw.contains("name=\"RG-58, 50 Ohm\""), raw.constData());
+    QVERIFY(raw.contains("f9=") && raw.contains("d0=") && raw.contains("error="));
+    QVERIFY(!raw.contains("used"));
+    QVERIFY(!raw.contains("rt.cbl")); // the file does not name itself
+
+    Cable back;
+    back.load(c.filePath);
+    QCOMPARE(back.filePath, c.filePath);
+    QCOMPARE(back.name, c.name);
+    QCOMPARE(back.manufacturer, c.manufacturer);
+    QCOMPARE(back.dealer, c.dealer);
+    QCOMPARE(back.remarks, c.remarks);
+    QCOMPARE(back.k1, c.k1);
+    QCOMPARE(back.k2, c.k2);
+    QCOMPARE(back.k3, c.k3);
+    QCOMPARE(back.error, c.error);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(back.f[i], c.f[i]);
+        QCOMPARE(back.d[i], c.d[i]);
+    }
+}
+
+void TestCableFile::oldStyleFileReadAndSavedOver()
+{
+    // As an older release wrote it: escapes instead of UTF-8, quoted commas, \n escapes,
+    // and keys this program does not read.
+    const QString path = writeFile(QStringLiteral("old.cbl"),
+        "[General]\r\n"
+        "d0=4\r\nd1=9\r\n"
+        "dealer=\"Funk, Kabel & Co\"\r\n"
+        "error=0.25\r\n"
+        "f0=10\r\nf1=50\r\n"
+        "k1=0.01\r\nk2=1e-05\r\nk3=0.1\r\n"
+        "manufacturer=M\\xfcller\r\n"
+        "name=RG-213\r\n"
+        "remarks=erste Zeile\\nzweite Zeile\r\n"
+        "used0=true\r\nused7=false\r\n"
+        "[Other]\r\nnote=kept\r\n");
+    Cable c;
+    for (bool &u : c.used)
+        u = false;
+    c.load(path);
+    QCOMPARE(c.manufacturer, QStringLiteral("Müller"));
+    QCOMPARE(c.dealer, QStringLiteral("Funk, Kabel & Co"));
+    QCOMPARE(c.remarks, QStringLiteral("erste Zeile\nzweite Zeile"));
+    QCOMPARE(c.k2, 1e-05);
+    QCOMPARE(c.error, 0.25);
+    QCOMPARE(c.f[1], 50.0);
+    QCOMPARE(c.d[1], 9.0);
+    QCOMPARE(c.f[2], 0.0);
+    QVERIFY(!c.used[0]);
+
+    c.name = QStringLiteral("RG-213/U");
+    c.k1 = 0.02;
+    QVERIFY(c.save());
+    const QSettings s(path, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("used0")).toString(), QStringLiteral("true"));
+    QCOMPARE(s.value(QStringLiteral("used7")).toString(), QStringLiteral("false"));
+    QCOMPARE(s.value(QStringLiteral("Other/note")).toString(), QStringLiteral("kept"));
+    QCOMPARE(s.value(QStringLiteral("name")).toString(), QStringLiteral("RG-213/U"));
+    QCOMPARE(s.value(QStringLiteral("k1")).toDouble(), 0.02);
+    QCOMPARE(s.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("Müller"));
+}
+
+void TestCableFile::valuesThatAreNoNumbers_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("k1");
+
+    QTest::newRow("text") << QByteArray("k1=abc") << 0.0;
+    QTest::newRow("decimal comma") << QByteArray("k1=0,5") << 0.0;
+    QTest::newRow("quoted decimal comma") << QByteArray("k1=\"0,5\"") << 0.0;
+    QTest::newRow("empty") << QByteArray("k1=") << 0.0;
+    QTest::newRow("exponent") << QByteArray("k1=2.5E-3") << 0.0025;
+    QTest::newRow("blanks around") << QByteArray("k1 = 0.5 ") << 0.5;
+}
+
+void TestCableFile::valuesThatAreNoNumbers()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(double, k1);
+
+    Cable c;
+    c.load(writeFile(QStringLiteral("n.cbl"), "[General]\n" + line + "\nk2=0.5\n"));
+    QCOMPARE(c.k1, k1);
+    QCOMPARE(c.k2, 0.5);
+}
+
+void TestCableFile::onlyNameGivesDefaults()
+{
+    Cable c;
+    c.error = 7.0;
+    const QString path = writeFile(QStringLiteral("x.cbl"), "name=X\n");
+    c.load(path);
+    QCOMPARE(c.name, QStringLiteral("X"));
+    QVERIFY(c.remarks.isEmpty() && c.dealer.isEmpty() && c.manufacturer.isEmpty());
+    QCOMPARE(c.k1, 1.0);
+    QCOMPARE(c.k2, 1.0);
+    QCOMPARE(c.error, 0.0);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(c.f[i] == 0.0 && c.d[i] == 0.0);
+
+    Cable missing;
+    missing.load(m_dir->filePath(QStringLiteral("nothing-here.cbl")));
+    QCOMPARE(missing.filePath, m_dir->filePath(QStringLiteral("nothing-here.cbl")));
+    QCOMPARE(missing.k1, 1.0);
+    QVERIFY(!QFile::exists(missing.filePath));
+}
+
+void TestCableFile::saveReportsFailure()
+{
+    // A folder that is a regular file cannot hold a cable file, not even for root.
+    const QString notAFolder = writeFile(QStringLiteral("plain"), "x");
+    Cable c;
+    c.filePath = notAFolder + QLatin1String("/y.cbl");
+    QVERIFY(!c.save());
+    QVERIFY(c.saveAsNew().isEmpty());
+}
+
+void TestCableFile::failedSaveKeepsFileAndShowsDisk()
+{
+    Cable c;
+    c.name = QStringLiteral("on disk");
+    c.k1 = 0.5;
+    c.filePath = m_dir->filePath(QStringLiteral("keep.cbl"));
+    QVERIFY(c.save());
+    Cable loaded;
+    loaded.load(c.filePath); // a reader has seen the file before the failing save
+
+    if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), m_dir->path() }) != 0)
+        QSKIP("cannot make the folder immutable here");
+    Cable changed = c;
+    changed.name = QStringLiteral("never written");
+    changed.k1 = 0.9;
+    const bool saved = changed.save();
+    QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_dir->path() });
+    QVERIFY(!saved);
+
+    Cable after;
+    after.load(c.filePath);
+    QCOMPARE(after.name, QStringLiteral("on disk"));
+    QCOMPARE(after.k1, 0.5);
+    QVERIFY(readFile(c.filePath).contains("name=on disk"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("keep.cbl") });
+}
+
+void TestCableFile::saveAsNewNeverReplaces()
+{
+    Cable first;
+    first.name = QStringLiteral("first");
+    first.filePath = m_dir->filePath(QStringLiteral("20110302_090503.cbl"));
+    Cable second = first;
+    second.name = QStringLiteral("second");
+    Cable third = first;
+    third.name = QStringLiteral("third");
+
+    QCOMPARE(first.saveAsNew(), first.filePath);
+    QCOMPARE(second.saveAsNew(), m_dir->filePath(QStringLiteral("20110302_090503_2.cbl")));
+    QCOMPARE(third.saveAsNew(), m_dir->filePath(QStringLiteral("20110302_090503_3.cbl")));
+
+    const QStringList names { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") };
+    const QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(files.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Cable c;
+        c.load(m_dir->filePath(files[i]));
+        QCOMPARE(c.name, names[i]);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCableFile)
+#include "tst_cablefile.moc"
