@@ -1,17 +1,24 @@
 #include "widget.h"
 
 #include "apppaths.h"
+#include "bandpresets.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
+#include <QTranslator>
+#include <QUrl>
+
+#include <cmath>
 
 Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
-    retranslate();
+    finishTexts();
     rescanCables();
+    for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset)
+        comboBoxBand->addItem(preset->band);
 }
 
 Widget::~Widget() = default;
@@ -31,6 +38,11 @@ void Widget::changeEvent(QEvent *event)
 void Widget::retranslate()
 {
     retranslateUi(this);
+    finishTexts();
+}
+
+void Widget::finishTexts()
+{
     // The form sets the language items' texts in place; show the prompt again as
     // after every language change.
     comboBoxLang->setCurrentIndex(0);
@@ -61,4 +73,76 @@ void Widget::rescanCables()
     comboBoxCable->clear();
     comboBoxCable->addItems(entries);
     comboBoxCable->setCurrentIndex(selected);
+}
+
+void Widget::recalculate()
+{
+    const double f = spinBoxF->value();
+    const double length = spinBoxL->value();
+    const int i = comboBoxCable->currentIndex();
+
+    double a = std::nan("");
+    if (i >= 0 && !cables.isEmpty() && f >= 0)
+        a = cables.at(i).attenuation(f, length);
+    // No cable, or a file whose coefficients are nan or inf: nothing to show.
+    if (!std::isfinite(a)) {
+        resultLabel->setText(QStringLiteral(" *** "));
+        powerLabel->setText(QStringLiteral(" *** "));
+        return;
+    }
+    if (a < 0)
+        a = 0;
+    resultLabel->setText(QStringLiteral("%1").arg(a, 0, 'f', 2, QLatin1Char(' ')));
+    const double power = spinBoxPower->value() / std::pow(10.0, a / 10.0);
+    powerLabel->setText(QStringLiteral("%1").arg(power, 0, 'f', 1, QLatin1Char(' ')));
+}
+
+void Widget::on_newButton_clicked()
+{
+}
+
+void Widget::on_changeButton_clicked()
+{
+}
+
+void Widget::on_comboBoxBand_currentIndexChanged(int index)
+{
+    if (index >= 0 && index < comboBoxBand->count())
+        spinBoxF->setValue(bandPresets[index].frequency);
+}
+
+void Widget::on_comboBoxLang_currentIndexChanged(int index)
+{
+    if (index == 2) {
+        QCoreApplication::installTranslator(&translator);
+    } else if (index == 1) {
+        // Every installation adds one more reference: remove them all to get German.
+        while (QCoreApplication::removeTranslator(&translator)) {
+        }
+    }
+}
+
+void Widget::on_comboBoxCable_currentIndexChanged(int)
+{
+    recalculate();
+}
+
+void Widget::on_spinBoxF_valueChanged(double)
+{
+    recalculate();
+}
+
+void Widget::on_spinBoxL_valueChanged(double)
+{
+    recalculate();
+}
+
+void Widget::on_spinBoxPower_valueChanged(int)
+{
+    recalculate();
+}
+
+void Widget::on_webButton_clicked()
+{
+    QDesktopServices::openUrl(QUrl(homePage()));
 }

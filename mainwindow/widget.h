@@ -18,6 +18,17 @@ public:
     // The address the web button opens; also the second line of label_7.
     static QString homePage();
 
+public slots:
+    void on_newButton_clicked();
+    void on_changeButton_clicked();
+    void on_comboBoxBand_currentIndexChanged(int index);
+    void on_comboBoxLang_currentIndexChanged(int index);
+    void on_comboBoxCable_currentIndexChanged(int index);
+    void on_spinBoxF_valueChanged(double newVal);
+    void on_spinBoxL_valueChanged(double newVal);
+    void on_spinBoxPower_valueChanged(int newVal);
+    void on_webButton_clicked();
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -25,6 +36,10 @@ private:
     friend class TestCableLibrary;
 
     void retranslate();
+    // What retranslateUi leaves to the window: the home page line, the language prompt.
+    void finishTexts();
+    // Writes the attenuation and the power at the antenna for the current inputs.
+    void recalculate();
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list
     // keeps its selection by position.
     void rescanCables();

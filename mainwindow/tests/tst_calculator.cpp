@@ -1,0 +1,255 @@
+#include "apppaths.h"
+#include "bandpresets.h"
+#include "widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+#include <cstdlib>
+
+// The main window end to end: inputs in, attenuation and power at the antenna out.
+class TestCalculator : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl &url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void workedExamples_data();
+    void workedExamples();
+    void freshWindow();
+    void bands();
+    void languageSwitch();
+    void nonFiniteCoefficients_data();
+    void nonFiniteCoefficients();
+    void webButtonOpensHomePage();
+
+private:
+    struct Ui
+    {
+        QComboBox *cable, *band, *lang;
+        QDoubleSpinBox *f, *length;
+        QSpinBox *power;
+        QLabel *result, *antenna;
+    };
+    static Ui ui(Widget &w);
+    void writeCable(const QString &file, const QByteArray &content);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QUrl> m_opened;
+};
+
+TestCalculator::Ui TestCalculator::ui(Widget &w)
+{
+    auto get = [&w](auto *type, const char *name) {
+        auto *c = w.findChild<std::remove_pointer_t<decltype(type)> *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    };
+    return { get((QComboBox *)nullptr, "comboBoxCable"), get((QComboBox *)nullptr, "comboBoxBand"),
+             get((QComboBox *)nullptr, "comboBoxLang"), get((QDoubleSpinBox *)nullptr, "spinBoxF"),
+             get((QDoubleSpinBox *)nullptr, "spinBoxL"), get((QSpinBox *)nullptr, "spinBoxPower"),
+             get((QLabel *)nullptr, "resultLabel"), get((QLabel *)nullptr, "powerLabel") };
+}
+
+void TestCalculator::initTestCase()
+{
+    // A locale with a decimal comma: the results must still use a point.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(QLocale().decimalPoint() == QLatin1Char(','));
+    QVERIFY(translator.load(QStringLiteral(VELMORA_QM_FILE)));
+}
+
+void TestCalculator::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    AppPaths::setAllFromFile(m_dir->filePath(QStringLiteral("velmora")));
+    AppPaths::setFolder(m_dir->path(), CableFolder);
+}
+
+void TestCalculator::cleanup()
+{
+    while (QCoreApplication::removeTranslator(&translator)) {
+    }
+}
+
+void TestCalculator::writeCable(const QString &file, const QByteArray &content)
+{
+    QFile f(AppPaths::fileInFolder(file, CableFolder));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+void TestCalculator::workedExamples_data()
+{
+    QTest::addColumn<QByteArray>("coefficients");
+    QTest::addColumn<int>("band");        // -1: type the frequency instead
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<QString>("attenuation");
+    QTest::addColumn<QString>("atAntenna");
+
+    const QByteArray flat = "k1=0.05\nk2=0\nk3=0\n";
+    for (double f : { 0.0, 1.8, 145.0, 2400.0, 100000.0 })
+        QTest::addRow("flat at %g MHz", f) << flat << -1 << f << 100.0 << 100 << "5.00" << "31.6";
+    QTest::newRow("40m band") << QByteArray("k1=0.01\nk2=0.01\nk3=0.1\n") << 2 << 0.0 << 10.0 << 100
+                              << "3.47" << "44.9";
+    QTest::newRow("negative model") << QByteArray("k1=-0.05\nk2=0\nk3=0\n") << -1 << 14.2 << 100.0
+                                    << 100 << "0.00" << "100.0";
+    QTest::newRow("length 0") << flat << -1 << 7.1 << 0.0 << 100 << "0.00" << "100.0";
+    QTest::newRow("power 0") << flat << -1 << 7.1 << 100.0 << 0 << "5.00" << "0.0";
+    QTest::newRow("large power, 3 decimals of length")
+            << QByteArray("k1=0.001\nk2=0.0001\nk3=0.01\n") << 10 << 0.0 << 12.345 << 100000
+            << "1.68" << "67953.5";
+}
+
+void TestCalculator::workedExamples()
+{
+    QFETCH(QByteArray, coefficients);
+    QFETCH(int, band);
+    QFETCH(double, frequency);
+    QFETCH(double, length);
+    QFETCH(int, power);
+    QFETCH(QString, attenuation);
+    QFETCH(QString, atAntenna);
+
+    writeCable(QStringLiteral("c.cbl"), "name=C\n" + coefficients);
+    Widget w;
+    const Ui u = ui(w);
+    u.cable->setCurrentIndex(0);
+    if (band >= 0) {
+        u.band->setCurrentIndex(band);
+        QCOMPARE(u.f->value(), bandPresets[band].frequency);
+    } else {
+        u.f->setValue(frequency);
+    }
+    u.length->setValue(length);
+    u.power->setValue(power);
+    QCOMPARE(u.result->text(), attenuation);
+    QCOMPARE(u.antenna->text(), atAntenna);
+}
+
+void TestCalculator::freshWindow()
+{
+    writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n");
+    Widget w;
+    const Ui u = ui(w);
+    QCOMPARE(u.band->count(), 14);
+    QCOMPARE(u.band->currentText(), QStringLiteral("160m"));
+    QCOMPARE(u.f->value(), 1.8);
+    QCOMPARE(u.length->value(), 100.0);
+    QCOMPARE(u.power->value(), 100);
+    QCOMPARE(u.cable->count(), 1);
+    QCOMPARE(u.cable->currentIndex(), -1);
+    QCOMPARE(u.result->text(), QStringLiteral(" *** "));
+    QCOMPARE(u.antenna->text(), QStringLiteral(" *** "));
+
+    u.cable->setCurrentIndex(0);
+    QCOMPARE(u.result->text(), QStringLiteral("5.00"));
+}
+
+void TestCalculator::bands()
+{
+    Widget w;
+    const Ui u = ui(w);
+    const QStringList names { "160m", "80m", "40m", "30m", "20m", "17m", "15m",
+                              "12m", "10m", "6m", "2m", "70cm", "23cm", "13cm" };
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(u.band->itemText(i), names[i]);
+    QCOMPARE(u.result->text(), QStringLiteral(" *** ")); // no cable in the folder
+
+    u.band->setCurrentIndex(10);
+    QCOMPARE(u.f->value(), 145.0);
+    u.f->setValue(144.0);
+    QCOMPARE(u.band->currentText(), QStringLiteral("2m"));
+    u.band->setCurrentIndex(10);
+    QCOMPARE(u.f->value(), 144.0);
+    u.band->setCurrentIndex(13);
+    QCOMPARE(u.f->value(), 2400.0);
+}
+
+void TestCalculator::languageSwitch()
+{
+    writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n");
+    Widget w;
+    const Ui u = ui(w);
+    u.cable->setCurrentIndex(0);
+    QCOMPARE(u.result->text(), QStringLiteral("5.00"));
+
+    // Chosen twice: German must still come back with one choice.
+    for (int round = 0; round < 2; ++round) {
+        u.lang->setCurrentIndex(2);
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+        QTRY_COMPARE(u.lang->currentIndex(), 0);
+        QVERIFY(u.result->text().isEmpty());
+        QVERIFY(u.antenna->text().isEmpty());
+    }
+    QCOMPARE(u.lang->currentText(), QStringLiteral("choose..."));
+    u.length->setValue(50.0);
+    QCOMPARE(u.result->text(), QStringLiteral("2.50"));
+    QCOMPARE(u.antenna->text(), QStringLiteral("56.2"));
+
+    u.lang->setCurrentIndex(1);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Dämpfungsrechner"));
+    QTRY_COMPARE(u.lang->currentIndex(), 0);
+    QCOMPARE(u.lang->currentText(), QStringLiteral("wählen..."));
+    QVERIFY(u.result->text().isEmpty());
+    QCOMPARE(u.cable->currentIndex(), 0);
+    QCOMPARE(u.length->value(), 50.0);
+}
+
+void TestCalculator::nonFiniteCoefficients_data()
+{
+    QTest::addColumn<QByteArray>("coefficients");
+    QTest::newRow("nan") << QByteArray("k1=nan\n");
+    QTest::newRow("inf") << QByteArray("k1=inf\n");
+    QTest::newRow("-inf") << QByteArray("k3=-inf\n");
+}
+
+void TestCalculator::nonFiniteCoefficients()
+{
+    QFETCH(QByteArray, coefficients);
+    writeCable(QStringLiteral("bad.cbl"), "name=bad\nk2=0\n" + coefficients);
+    Widget w;
+    const Ui u = ui(w);
+    u.cable->setCurrentIndex(0);
+    QCOMPARE(u.result->text(), QStringLiteral(" *** "));
+    QCOMPARE(u.antenna->text(), QStringLiteral(" *** "));
+}
+
+void TestCalculator::webButtonOpensHomePage()
+{
+    const QString scheme = QUrl(Widget::homePage()).scheme();
+    QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    Widget w;
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("webButton")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(m_opened, QList<QUrl> { QUrl(Widget::homePage()) });
+}
+
+int main(int argc, char *argv[])
+{
+    // The C library's locale too, as a user's session would set it.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    QApplication app(argc, argv);
+    TestCalculator test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_calculator.moc"
