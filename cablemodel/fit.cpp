@@ -1,0 +1,92 @@
+#include "fit.h"
+
+#include "cable.h"
+
+#include <cminpack.h>
+
+#include <cfloat>
+#include <vector>
+
+namespace {
+
+struct CurveData
+{
+    const double *t;
+    const double *y;
+    double (*model)(double, const double *);
+};
+
+int residuals(void *p, int m, int, const double *par, double *fvec, int)
+{
+    const auto *data = static_cast<const CurveData *>(p);
+    for (int i = 0; i < m; ++i)
+        fvec[i] = data->y[i] - data->model(data->t[i], par);
+    return 0;
+}
+
+} // namespace
+
+int fitCurve(int nPar, double *par, int m, const double *t, const double *y,
+             double (*model)(double, const double *))
+{
+    if (nPar <= 0 || m < nPar)
+        return 0;
+
+    // The settings of a careful double-precision curve fit: tolerances and the
+    // finite-difference step at 30 machine epsilons, initial step bound 100, automatic
+    // scaling, at most 100 * (nPar + 1) evaluations, no progress output.
+    const double tol = 30 * DBL_EPSILON;
+    const int maxfev = 100 * (nPar + 1);
+    const int mode = 1;
+    const double factor = 100.0;
+    const int nprint = 0;
+
+    CurveData data { t, y, model };
+    std::vector<double> fvec(m), fjac(size_t(m) * nPar), diag(nPar), qtf(nPar),
+            wa1(nPar), wa2(nPar), wa3(nPar), wa4(m);
+    std::vector<int> ipvt(nPar);
+    int nfev = 0;
+    return lmdif(residuals, &data, m, nPar, par, fvec.data(), tol, tol, tol, maxfev, tol,
+                 diag.data(), mode, factor, nprint, &nfev, fjac.data(), m, ipvt.data(),
+                 qtf.data(), wa1.data(), wa2.data(), wa3.data(), wa4.data());
+}
+
+FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])
+{
+    // Only the rows that are points, in row order: an empty row between points must
+    // neither become a point (0, 0) nor push a real point out.
+    double t[10];
+    double y[10];
+    int m = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (f[i] > 0 && d[i] > 0) {
+            t[m] = f[i];
+            y[m] = d[i];
+            ++m;
+        }
+    }
+
+    double par[3] = { 0.005, 0.005, 0.005 };
+    fitCurve(3, par, m, t, y, attenuationModel);
+
+    double sum = 0;
+    int n = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (f[i] > 0.1 && d[i] > 0.01) {
+            const double r = d[i] - attenuationModel(f[i], par);
+            sum += r * r;
+            ++n;
+        }
+    }
+    return { par[0], par[1], par[2], n > 0 ? sum / n : 0.0 };
+}
+
+bool coefficientsImplausible(double k1, double k2, double k3)
+{
+    return k1 <= -0.001 || k2 <= -0.001 || k3 <= 0;
+}
+
+bool residualTooLarge(double error)
+{
+    return error > 1;
+}
