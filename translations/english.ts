@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CableDialog</name>
+    <message>
+        <source>Kabel anlegen oder ändern</source>
+        <translation>Create or change cable</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Bezugsquelle(n)</source>
+        <translation>Dealer(s)</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Stützstellen:</source>
+        <translation>Support points:</translation>
+    </message>
+    <message>
+        <source>D(f):</source>
+        <translation>D(f):</translation>
+    </message>
+    <message>
+        <source>*f +</source>
+        <translation>*f +</translation>
+    </message>
+    <message>
+        <source>* sqrt(f)</source>
+        <translation>* sqrt(f)</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source> +</source>
+        <translation> +</translation>
+    </message>
+    <message>
+        <source>Restfehler</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>(typisch kleiner 1)</source>
+        <translation>(typically below 1)</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Das Funktionsfitting lieferte teilweise physikalisch unsinnige Koeffizienten.
+Das passiert beispielsweise, wenn die Dämpfungswerte zu ungenau sind.
+Oder es wird ein Low-Loss Kabel verwendet, dass bei einigen Frequenzen die Genauigkeit des Modells sprengt.
+Innerhalb der vorhandenen Frequenzintervalle kann die Interpolation dennoch meist hinreichend genau arbeiten.
+Bleiben Sie aber kritisch.</source>
+        <translation>The curve fit returned coefficients that are partly physically meaningless.
+This happens, for example, when the attenuation values are too inaccurate.
+Or a low-loss cable is used that exceeds the accuracy of the model at some frequencies.
+Within the given frequency ranges the interpolation can still mostly work accurately enough.
+But stay critical.</translation>
+    </message>
+    <message>
+        <source>Der verbleibende Fehler ist relativ groß.
+Vermutlich ist der Messfehler der verwendeten Dämpfungswerte relativ groß.
+Die Genauigkeit der interpolierten Werte wird etwas darunter leiden.</source>
+        <translation>The remaining error is relatively large.
+Probably the measurement error of the attenuation values used is relatively large.
+The accuracy of the interpolated values will suffer somewhat.</translation>
+    </message>
+</context>
+<context>
+    <name>VTable</name>
+    <message>
+        <source>Frequenz/MHz</source>
+        <translation>Frequency/MHz</translation>
+    </message>
+    <message>
+        <source>Dämpfung/db/100m</source>
+        <translation>Loss/dB/100m</translation>
+    </message>
+</context>
+<context>
     <name>Widget</name>
     <message>
         <source>Velmora - Dämpfungsrechner</source>

@@ -1,0 +1,113 @@
+#include "cabledialog.h"
+
+#include "fit.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+
+namespace {
+
+// General format, six significant digits, always a decimal point.
+QString numberText(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'g', 6);
+}
+
+} // namespace
+
+CableDialog::CableDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    const Cable defaults;
+    k1 = defaults.k1;
+    k2 = defaults.k2;
+    k3 = defaults.k3;
+    error = defaults.error;
+    setupUi(this);
+    tableView->setModel(&model);
+    // Columns as wide as their headers in the language in force, so none is cut.
+    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+CableDialog::~CableDialog() = default;
+
+void CableDialog::setCable(const Cable &c)
+{
+    lineEditDealer->setText(c.dealer);
+    lineEditManufacturer->setText(c.manufacturer);
+    lineEditName->setText(c.name);
+    textEditRemarks->setText(c.remarks);
+    filePath = c.filePath;
+    k1 = c.k1;
+    k2 = c.k2;
+    k3 = c.k3;
+    error = c.error;
+    for (int i = 0; i < 10; ++i) {
+        model.setData(model.index(i, 0), c.f[i], Qt::EditRole);
+        model.setData(model.index(i, 1), c.d[i], Qt::EditRole);
+    }
+    model.dirty = false;
+    showCoefficients();
+    labelQuality->setText(numberText(error));
+}
+
+void CableDialog::on_calcButton_clicked()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FitResult fit = fitCoefficients(model.f, model.d);
+    k1 = fit.k1;
+    k2 = fit.k2;
+    k3 = fit.k3;
+    showCoefficients();
+    error = fit.error;
+    labelQuality->setText(numberText(error));
+    model.dirty = false;
+    QApplication::restoreOverrideCursor();
+
+    if (coefficientsImplausible(k1, k2, k3)) {
+        QMessageBox::warning(this, tr("Achtung!"),
+            tr("Das Funktionsfitting lieferte teilweise physikalisch unsinnige Koeffizienten.\n"
+               "Das passiert beispielsweise, wenn die Dämpfungswerte zu ungenau sind.\n"
+               "Oder es wird ein Low-Loss Kabel verwendet, dass bei einigen Frequenzen die "
+               "Genauigkeit des Modells sprengt.\n"
+               "Innerhalb der vorhandenen Frequenzintervalle kann die Interpolation dennoch "
+               "meist hinreichend genau arbeiten.\n"
+               "Bleiben Sie aber kritisch."),
+            QMessageBox::Ok);
+    }
+    if (residualTooLarge(error)) {
+        QMessageBox::warning(this, tr("Achtung!"),
+            tr("Der verbleibende Fehler ist relativ groß.\n"
+               "Vermutlich ist der Messfehler der verwendeten Dämpfungswerte relativ groß.\n"
+               "Die Genauigkeit der interpolierten Werte wird etwas darunter leiden."),
+            QMessageBox::Ok);
+    }
+}
+
+Cable CableDialog::cable() const
+{
+    Cable c;
+    c.dealer = lineEditDealer->text();
+    c.manufacturer = lineEditManufacturer->text();
+    c.name = lineEditName->text();
+    c.remarks = textEditRemarks->toPlainText();
+    c.k1 = k1;
+    c.k2 = k2;
+    c.k3 = k3;
+    c.error = error;
+    if (!filePath.isEmpty())
+        c.filePath = filePath;
+    for (int i = 0; i < 10; ++i) {
+        c.f[i] = model.f[i];
+        c.d[i] = model.d[i];
+    }
+    return c;
+}
+
+void CableDialog::showCoefficients()
+{
+    labelK1->setText(numberText(k1));
+    labelK2->setText(numberText(k2));
+    labelK3->setText(numberText(k3));
+}

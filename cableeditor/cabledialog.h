@@ -1,0 +1,43 @@
+#pragma once
+
+#include "cable.h"
+#include "ui_cabledialog.h"
+#include "vtable.h"
+
+#include <QDialog>
+
+// The modal editor of one cable type: texts, support points, the fit and its warnings.
+// It reads and writes no files; its owner saves what cable() returns.
+class CableDialog : public QDialog, private Ui::CableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CableDialog(QWidget *parent = nullptr);
+    ~CableDialog() override;
+
+    // Fills the dialog from a record, its file path included; clears model.dirty.
+    void setCable(const Cable &c);
+    // A record of what the dialog holds. Without a file path of its own (a new cable) it
+    // keeps the new record's time-stamped path.
+    Cable cable() const;
+
+    // Shown in labelK1, labelK2, labelK3 and labelQuality; a new cable's defaults until
+    // the first fit.
+    double k1;
+    double k2;
+    double k3;
+    double error;
+    // The support points; dirty tells whether they changed since the last fit.
+    VTable model;
+    // The file of the cable given to setCable; empty for a new cable.
+    QString filePath;
+
+public slots:
+    // Fits the coefficients to the support points, shows them and warns about
+    // implausible coefficients and a large residual.
+    void on_calcButton_clicked();
+
+private:
+    void showCoefficients();
+};

@@ -1,0 +1,326 @@
+#include "apppaths.h"
+#include "cabledialog.h"
+#include "fit.h"
+#include "modalwatcher.h"
+#include "textfit.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
+
+// The cable editor: its form, filling it from a record and back, the fit and its warnings.
+class TestCableDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void form();
+    void okAndCancel_data();
+    void okAndCancel();
+    void setCableThenCable();
+    void richTextRemarksComeBackPlain();
+    void freshDialogMakesNewCable();
+    void fitWithTypedPoints();
+    void fewerThanThreePoints();
+    void bothWarningsInOrder();
+    void noClippedText_data();
+    void noClippedText();
+
+private:
+    template<class T> static T *child(QWidget &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    }
+    static void typeCell(QTableView *view, int row, int column, const QString &text);
+    static void fill(CableDialog &dialog, const double (&pts)[][2], int n);
+    QTemporaryDir m_dir;
+};
+
+void TestCableDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppPaths::setAllFromFile(m_dir.filePath(QStringLiteral("velmora")));
+    AppPaths::setFolder(m_dir.filePath(QStringLiteral("cable")), CableFolder);
+    QVERIFY(translator.load(QStringLiteral(VELMORA_QM_FILE)));
+}
+
+void TestCableDialog::typeCell(QTableView *view, int row, int column, const QString &text)
+{
+    // As a user does: go to the cell, F2, type, Return.
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != view && view->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits from a queued call
+}
+
+void TestCableDialog::fill(CableDialog &dialog, const double (&pts)[][2], int n)
+{
+    for (int i = 0; i < n; ++i) {
+        dialog.model.setData(dialog.model.index(i, 0), pts[i][0]);
+        dialog.model.setData(dialog.model.index(i, 1), pts[i][1]);
+    }
+}
+
+void TestCableDialog::form()
+{
+    CableDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("CableDialog"));
+    QCOMPARE(dialog.size(), QSize(400, 577));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Kabel anlegen oder ändern"));
+    for (const char *name : { "lineEditName", "lineEditManufacturer", "lineEditDealer" })
+        QVERIFY(child<QLineEdit>(dialog, name)->text().isEmpty());
+    QVERIFY(child<QTextEdit>(dialog, "textEditRemarks")->toPlainText().isEmpty());
+    for (const char *name : { "labelK1", "labelK2", "labelK3", "labelQuality" }) {
+        auto *label = child<QLabel>(dialog, name);
+        QVERIFY(label->text().isEmpty());
+        QCOMPARE(label->frameShape(), QFrame::WinPanel);
+        QCOMPARE(label->frameShadow(), QFrame::Sunken);
+    }
+    QCOMPARE(child<QLabel>(dialog, "label_9")->text(), QStringLiteral(" +"));
+    QCOMPARE(child<QTableView>(dialog, "tableView")->model(), &dialog.model);
+    auto *box = child<QDialogButtonBox>(dialog, "buttonBox");
+    QCOMPARE(box->geometry(), QRect(30, 530, 341, 32));
+    QCOMPARE(box->orientation(), Qt::Horizontal);
+    QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(child<QTableView>(dialog, "tableView")->geometry(), QRect(110, 240, 267, 151));
+    QCOMPARE(child<QPushButton>(dialog, "calcButton")->geometry(), QRect(110, 500, 111, 23));
+    // A fresh dialog holds a new cable's coefficients.
+    QCOMPARE(dialog.k1, 1.0);
+    QCOMPARE(dialog.k2, 1.0);
+    QCOMPARE(dialog.k3, 0.0);
+    QCOMPARE(dialog.error, 0.0);
+    QVERIFY(dialog.filePath.isEmpty());
+    QVERIFY(!dialog.model.dirty);
+}
+
+void TestCableDialog::okAndCancel_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+}
+
+void TestCableDialog::okAndCancel()
+{
+    QFETCH(int, button);
+    QFETCH(int, result);
+    CableDialog dialog;
+    ModalWatcher watcher([&](QWidget *) {
+        child<QDialogButtonBox>(dialog, "buttonBox")
+                ->button(QDialogButtonBox::StandardButton(button))->click();
+    });
+    QCOMPARE(dialog.exec(), result);
+}
+
+void TestCableDialog::setCableThenCable()
+{
+    Cable in;
+    in.name = QStringLiteral("RG-213/U");
+    in.manufacturer = QStringLiteral("Müller");
+    in.dealer = QStringLiteral(" Funk, Kabel ");
+    in.remarks = QStringLiteral("Datenblatt 2011\nzweite Zeile");
+    in.filePath = QStringLiteral("/somewhere/x.cbl");
+    in.k1 = 0.0012;
+    in.k2 = 1.5e-05;
+    in.k3 = 0.0123456789;
+    in.error = 0.25;
+    for (int i = 0; i < 10; ++i) {
+        in.f[i] = i ? 1.8 * i : 0.0;
+        in.d[i] = 0.3 * i;
+    }
+
+    CableDialog dialog;
+    dialog.setCable(in);
+    QVERIFY(!dialog.model.dirty);
+    QCOMPARE(child<QLabel>(dialog, "labelK1")->text(), QStringLiteral("0.0012"));
+    QCOMPARE(child<QLabel>(dialog, "labelK2")->text(), QStringLiteral("1.5e-05"));
+    QCOMPARE(child<QLabel>(dialog, "labelK3")->text(), QStringLiteral("0.0123457"));
+    QCOMPARE(child<QLabel>(dialog, "labelQuality")->text(), QStringLiteral("0.25"));
+    QCOMPARE(dialog.model.data(dialog.model.index(4, 0)).toDouble(), in.f[4]);
+
+    const Cable out = dialog.cable();
+    QCOMPARE(out.name, in.name);
+    QCOMPARE(out.manufacturer, in.manufacturer);
+    QCOMPARE(out.dealer, in.dealer);
+    QCOMPARE(out.remarks, in.remarks);
+    QCOMPARE(out.filePath, in.filePath);
+    QCOMPARE(out.k1, in.k1);
+    QCOMPARE(out.k2, in.k2);
+    QCOMPARE(out.k3, in.k3);
+    QCOMPARE(out.error, in.error);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(out.f[i] == in.f[i] && out.d[i] == in.d[i] && !out.used[i]);
+}
+
+void TestCableDialog::richTextRemarksComeBackPlain()
+{
+    Cable in;
+    in.remarks = QStringLiteral("<b>fett</b> und <i>schräg</i>");
+    CableDialog dialog;
+    dialog.setCable(in);
+    QCOMPARE(dialog.cable().remarks, QStringLiteral("fett und schräg"));
+}
+
+void TestCableDialog::freshDialogMakesNewCable()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    CableDialog dialog;
+    const Cable c = dialog.cable();
+    const QDateTime after = QDateTime::currentDateTime();
+    QStringList expected;
+    for (const QDateTime &t : { before, after })
+        expected << AppPaths::fileInFolder(t.toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), CableFolder);
+    QVERIFY2(expected.contains(c.filePath), qPrintable(c.filePath));
+    QCOMPARE(c.k1, 1.0);
+    QCOMPARE(c.k2, 1.0);
+    QCOMPARE(c.k3, 0.0);
+    QCOMPARE(c.error, 0.0);
+}
+
+void TestCableDialog::fitWithTypedPoints()
+{
+    CableDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *view = child<QTableView>(dialog, "tableView");
+    const QStringList cells[4] = { { "10", "4" }, { "50", "9" }, { "144", "15" }, { "430", "28" } };
+    for (int row = 0; row < 4; ++row) {
+        typeCell(view, row, 0, cells[row][0]);
+        typeCell(view, row, 1, cells[row][1]);
+    }
+    QCOMPARE(dialog.model.f[2], 144.0);
+    QCOMPARE(dialog.model.d[3], 28.0);
+    QVERIFY(dialog.model.dirty);
+
+    MessageBoxLog boxes;
+    ModalWatcher watcher([&](QWidget *w) { boxes.take(w); });
+    QTest::mouseClick(child<QPushButton>(dialog, "calcButton"), Qt::LeftButton);
+
+    const FitResult fit = fitCoefficients(dialog.model.f, dialog.model.d);
+    QCOMPARE(dialog.k1, fit.k1);
+    QCOMPARE(dialog.k3, fit.k3);
+    QCOMPARE(child<QLabel>(dialog, "labelK1")->text(), QString::number(fit.k1, 'g', 6));
+    QCOMPARE(child<QLabel>(dialog, "labelK2")->text(), QString::number(fit.k2, 'g', 6));
+    QCOMPARE(child<QLabel>(dialog, "labelK3")->text(), QString::number(fit.k3, 'g', 6));
+    QCOMPARE(child<QLabel>(dialog, "labelQuality")->text(), QString::number(fit.error, 'g', 6));
+    QVERIFY(!dialog.model.dirty);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(boxes.texts.isEmpty() == !(coefficientsImplausible(fit.k1, fit.k2, fit.k3)
+                                       || residualTooLarge(fit.error)));
+}
+
+void TestCableDialog::fewerThanThreePoints()
+{
+    CableDialog dialog;
+    const double pts[][2] = { { 10, 40.0 }, { 100, 2.0 } };
+    fill(dialog, pts, 2);
+    MessageBoxLog boxes;
+    ModalWatcher watcher([&](QWidget *w) { boxes.take(w); });
+    dialog.on_calcButton_clicked();
+    for (const char *name : { "labelK1", "labelK2", "labelK3" })
+        QCOMPARE(child<QLabel>(dialog, name)->text(), QStringLiteral("0.005"));
+    // Far from the start vector's curve: only the residual warning.
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].startsWith(QStringLiteral("Der verbleibende Fehler ist relativ groß.")));
+}
+
+void TestCableDialog::bothWarningsInOrder()
+{
+    CableDialog dialog;
+    const double pts[][2] = { { 10, 30.0 }, { 50, 2.0 }, { 100, 40.0 }, { 400, 1.0 } };
+    fill(dialog, pts, 4);
+    const FitResult fit = fitCoefficients(dialog.model.f, dialog.model.d);
+    QVERIFY(coefficientsImplausible(fit.k1, fit.k2, fit.k3) && residualTooLarge(fit.error));
+
+    MessageBoxLog boxes;
+    {
+        ModalWatcher watcher([&](QWidget *w) { boxes.take(w); });
+        QTest::mouseClick(child<QPushButton>(dialog, "calcButton"), Qt::LeftButton);
+    }
+    QCOMPARE(boxes.titles, QStringList({ QStringLiteral("Achtung!"), QStringLiteral("Achtung!") }));
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts[0],
+             QStringLiteral("Das Funktionsfitting lieferte teilweise physikalisch unsinnige Koeffizienten.\n"
+                            "Das passiert beispielsweise, wenn die Dämpfungswerte zu ungenau sind.\n"
+                            "Oder es wird ein Low-Loss Kabel verwendet, dass bei einigen Frequenzen die "
+                            "Genauigkeit des Modells sprengt.\n"
+                            "Innerhalb der vorhandenen Frequenzintervalle kann die Interpolation dennoch "
+                            "meist hinreichend genau arbeiten.\n"
+                            "Bleiben Sie aber kritisch."));
+    QCOMPARE(boxes.texts[1],
+             QStringLiteral("Der verbleibende Fehler ist relativ groß.\n"
+                            "Vermutlich ist der Messfehler der verwendeten Dämpfungswerte relativ groß.\n"
+                            "Die Genauigkeit der interpolierten Werte wird etwas darunter leiden."));
+    QVERIFY(!boxes.cursorOverridden);
+    QVERIFY(!QApplication::overrideCursor());
+    // The warnings change nothing: the new values stay.
+    QCOMPARE(dialog.k3, fit.k3);
+    QCOMPARE(dialog.error, fit.error);
+
+    // In English too.
+    QCoreApplication::installTranslator(&translator);
+    MessageBoxLog english;
+    ModalWatcher watcher([&](QWidget *w) { english.take(w); });
+    dialog.on_calcButton_clicked();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(english.titles.value(0), QStringLiteral("Attention!"));
+    QVERIFY(english.texts.value(1).startsWith(QStringLiteral("The remaining error")));
+}
+
+void TestCableDialog::noClippedText_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestCableDialog::noClippedText()
+{
+    QFETCH(bool, english);
+    if (english)
+        QCoreApplication::installTranslator(&translator);
+    CableDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList clipped = clippedTexts(&dialog);
+    // The table's column headers.
+    auto *view = child<QTableView>(dialog, "tableView");
+    for (int column = 0; column < 2; ++column) {
+        const QString text = dialog.model.headerData(column, Qt::Horizontal).toString();
+        const int need = view->horizontalHeader()->sectionSizeHint(column);
+        if (need > view->horizontalHeader()->sectionSize(column))
+            clipped << QStringLiteral("header %1: \"%2\" needs %3 px, has %4 px").arg(column).arg(text)
+                               .arg(need).arg(view->horizontalHeader()->sectionSize(column));
+    }
+    // Both columns in view without scrolling sideways.
+    const int over = view->horizontalHeader()->length() - view->viewport()->width();
+    if (over > 0)
+        clipped << QStringLiteral("tableView: columns need %1 px more").arg(over);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestCableDialog)
+#include "tst_cabledialog.moc"
