@@ -2,10 +2,12 @@
 
 #include "apppaths.h"
 #include "bandpresets.h"
+#include "cabledialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 
@@ -99,10 +101,36 @@ void Widget::recalculate()
 
 void Widget::on_newButton_clicked()
 {
+    CableDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        storeCable(dialog);
 }
 
 void Widget::on_changeButton_clicked()
 {
+    CableDialog dialog(this);
+    const int i = comboBoxCable->currentIndex();
+    if (i >= 0)
+        dialog.setCable(cables.at(i));
+    if (dialog.exec() == QDialog::Accepted)
+        storeCable(dialog);
+}
+
+void Widget::storeCable(CableDialog &dialog)
+{
+    if (dialog.model.dirty)
+        dialog.on_calcButton_clicked();
+    const Cable cable = dialog.cable();
+    // A changed cable goes back to its own file; a new one never replaces a file, also
+    // when two are accepted within the same second.
+    const bool written = dialog.filePath.isEmpty() ? !cable.saveAsNew().isEmpty() : cable.save();
+    if (!written) {
+        QMessageBox::warning(this, tr("Achtung!"),
+            tr("Die Kabeldatei %1 konnte nicht geschrieben werden.\n"
+               "Die Eingaben wurden nicht gespeichert.").arg(QDir::toNativeSeparators(cable.filePath)),
+            QMessageBox::Ok);
+    }
+    rescanCables();
 }
 
 void Widget::on_comboBoxBand_currentIndexChanged(int index)

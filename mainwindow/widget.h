@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class CableDialog;
+
 // The calculator window.
 class Widget : public QWidget, private Ui_Widget
 {
@@ -38,6 +40,9 @@ private:
     void retranslate();
     // What retranslateUi leaves to the window: the home page line, the language prompt.
     void finishTexts();
+    // Takes an accepted editor's cable: fits it when its points changed since the last
+    // fit, writes its file and reads the cable folder again.
+    void storeCable(CableDialog &dialog);
     // Writes the attenuation and the power at the antenna for the current inputs.
     void recalculate();
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list

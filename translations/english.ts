@@ -167,5 +167,15 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>an der Antenne</source>
         <translation>at the antenna</translation>
     </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Die Kabeldatei %1 konnte nicht geschrieben werden.
+Die Eingaben wurden nicht gespeichert.</source>
+        <translation>The cable file %1 could not be written.
+The input was not saved.</translation>
+    </message>
 </context>
 </TS>
