@@ -318,6 +318,15 @@ void TestCableDialog::noClippedText()
     const int over = view->horizontalHeader()->length() - view->viewport()->width();
     if (over > 0)
         clipped << QStringLiteral("tableView: columns need %1 px more").arg(over);
+    // The longest numbers a fit can show (six significant digits, sign, exponent).
+    for (const char *name : { "labelK1", "labelK2", "labelK3", "labelQuality" }) {
+        auto *label = child<QLabel>(dialog, name);
+        for (double value : { -0.000123457, -1.23457e-05, -123457.0, -1.23457e+100 }) {
+            label->setText(QString::number(value, 'g', 6));
+            clipped << clippedTexts(&dialog).filter(QLatin1String(name));
+        }
+        label->clear();
+    }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }

@@ -193,7 +193,13 @@ void TestWidgetForm::noClippedText()
     Widget w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = clippedTexts(&w);
+    QStringList clipped = clippedTexts(&w);
+    // The web button stands over the right end of label_7: the address must end before it.
+    auto *homeLine = child<QLabel>(w, "label_7");
+    const int end = homeLine->x() + homeLine->contentsRect().x()
+            + QFontMetrics(homeLine->font()).horizontalAdvance(Widget::homePage());
+    if (end > child<QPushButton>(w, "webButton")->x())
+        clipped << QStringLiteral("label_7: the address runs under webButton");
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
