@@ -4,8 +4,19 @@
 #include <QApplication>
 #include <QTranslator>
 
+#ifdef VELMORA_WARM_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef VELMORA_WARM_FONTCONFIG
+    // Reading the font configuration is the largest part of building the window. It
+    // needs nothing from Qt, so it runs while the application connects to the display.
+    std::thread fontConfig([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
 
     // The program's own file, not argv[0]: started through PATH, argv[0] is a bare name,
@@ -19,6 +30,9 @@ int main(int argc, char *argv[])
                           QString(), QString(), QString());
     QCoreApplication::installTranslator(&translator);
 
+#ifdef VELMORA_WARM_FONTCONFIG
+    fontConfig.join();
+#endif
     Widget window;
     window.show();
     return app.exec();

@@ -7,8 +7,13 @@
 #include <cmath>
 
 Cable::Cable()
-    : filePath(AppPaths::fileInFolder(
+    : Cable(AppPaths::fileInFolder(
           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), CableFolder))
+{
+}
+
+Cable::Cable(const QString &path)
+    : filePath(path)
 {
     for (int i = 0; i < 10; ++i) {
         f[i] = 0.0;

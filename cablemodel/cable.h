@@ -9,6 +9,9 @@ struct Cable
     // Defaults; filePath is a new time-stamped name in the cable folder, so the
     // path registry must be filled before the first record is made.
     Cable();
+    // The same defaults with a given file path, without reading the clock: for records
+    // that are read from their file right away.
+    explicit Cable(const QString &path);
 
     QString name;
     QString remarks;

@@ -19,8 +19,24 @@
 
 namespace {
 
-QString fKey(int i) { return QStringLiteral("f%1").arg(i); }
-QString dKey(int i) { return QStringLiteral("d%1").arg(i); }
+// The support-point keys, made once: a cable folder may hold thousands of files.
+const QString &fKey(int i)
+{
+    static const QString keys[10] = { QStringLiteral("f0"), QStringLiteral("f1"), QStringLiteral("f2"),
+                                      QStringLiteral("f3"), QStringLiteral("f4"), QStringLiteral("f5"),
+                                      QStringLiteral("f6"), QStringLiteral("f7"), QStringLiteral("f8"),
+                                      QStringLiteral("f9") };
+    return keys[i];
+}
+
+const QString &dKey(int i)
+{
+    static const QString keys[10] = { QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"),
+                                      QStringLiteral("d3"), QStringLiteral("d4"), QStringLiteral("d5"),
+                                      QStringLiteral("d6"), QStringLiteral("d7"), QStringLiteral("d8"),
+                                      QStringLiteral("d9") };
+    return keys[i];
+}
 
 // Writes the record, merged into `existing` (the current cable file, or empty for a new
 // one), into a new temporary file beside `path`. QSettings is never pointed at the cable

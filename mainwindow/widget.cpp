@@ -65,8 +65,9 @@ void Widget::rescanCables()
     QStringList entries;
     entries.reserve(files.size());
     for (const QString &file : files) {
-        Cable cable;
-        cable.load(AppPaths::fileInFolder(file, CableFolder));
+        const QString path = AppPaths::fileInFolder(file, CableFolder);
+        Cable cable(path);
+        cable.load(path);
         entries << QStringLiteral("%1 (%2)").arg(cable.name, file);
         cables.append(cable);
     }
