@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program with its tests and runs the whole suite.
+# Installs what is missing, builds the program with its tests and runs the whole suite:
+# once as built for users, once with AddressSanitizer and UndefinedBehaviorSanitizer
+# (any report fails), then a short run of the cable-file fuzzer.
+#   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzer
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
 velmora_install_deps
+jobs=$(nproc)
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+echo "== The suite with AddressSanitizer and UndefinedBehaviorSanitizer"
+asan="$root/build/asan"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+cmake --build "$asan" --parallel "$jobs"
+(cd "$asan" && QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure --parallel "$jobs")
+
+seconds=${VELMORA_FUZZ_SECONDS:-60}
+if [ "$seconds" -gt 0 ]; then
+    echo "== The cable-file fuzzer for $seconds s"
+    "$root/fuzz/run.sh" "$seconds"
+fi

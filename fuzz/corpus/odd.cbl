@@ -1,0 +1,17 @@
+name=X
+k1=nan
+k2=inf
+k3=-inf
+error=abc
+f0=1e308
+d0=1e308
+f1=-5
+d1=0,5
+f2="0,5"
+d2=@Variant(\0\0\0\x6\0\0\0\0)
+f3=1e-320
+d3=7
+f4=\x
+remarks=\
+[General
+=
