@@ -3,10 +3,29 @@
 #include "fit.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMessageBox>
 
 namespace {
+
+// The standard editor for numbers keeps two decimals, and writing back what it shows
+// would round a support point such as 0.125 dB or 14.175 MHz just by passing over it.
+class SupportPointDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+            spinBox->setDecimals(6);
+        return editor;
+    }
+};
 
 // General format, six significant digits, always a decimal point.
 QString numberText(double value)
@@ -26,6 +45,7 @@ CableDialog::CableDialog(QWidget *parent)
     error = defaults.error;
     setupUi(this);
     tableView->setModel(&model);
+    tableView->setItemDelegate(new SupportPointDelegate(tableView));
     // Columns as wide as their headers in the language in force, so none is cut.
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

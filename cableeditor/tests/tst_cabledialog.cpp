@@ -33,6 +33,7 @@ private slots:
     void richTextRemarksComeBackPlain();
     void freshDialogMakesNewCable();
     void fitWithTypedPoints();
+    void passingOverCellsKeepsTheirValues();
     void fewerThanThreePoints();
     void bothWarningsInOrder();
     void noClippedText_data();
@@ -229,6 +230,38 @@ void TestCableDialog::fitWithTypedPoints()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(boxes.texts.isEmpty() == !(coefficientsImplausible(fit.k1, fit.k2, fit.k3)
                                        || residualTooLarge(fit.error)));
+}
+
+void TestCableDialog::passingOverCellsKeepsTheirValues()
+{
+    Cable in;
+    in.f[0] = 14.175;
+    in.d[0] = 0.125;
+    in.f[1] = 1296.0;
+    in.d[1] = 0.055;
+    CableDialog dialog;
+    dialog.setCable(in);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *view = child<QTableView>(dialog, "tableView");
+    // Open each cell's editor and leave it with Return, typing nothing.
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            view->setFocus();
+            view->setCurrentIndex(dialog.model.index(row, column));
+            QTest::keyClick(view, Qt::Key_F2);
+            QVERIFY(QApplication::focusWidget() != view);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    }
+    QCOMPARE(dialog.model.f[0], 14.175);
+    QCOMPARE(dialog.model.d[0], 0.125);
+    QCOMPARE(dialog.model.d[1], 0.055);
+    // And a typed value with three decimals stays as typed.
+    typeCell(view, 2, 1, QStringLiteral("0.005"));
+    QCOMPARE(dialog.model.d[2], 0.005);
 }
 
 void TestCableDialog::fewerThanThreePoints()
