@@ -2,6 +2,7 @@
 #include "cabledialog.h"
 #include "fit.h"
 #include "modalwatcher.h"
+#include "childwidget.h"
 #include "textfit.h"
 
 #include <QAbstractSpinBox>
@@ -40,13 +41,6 @@ private slots:
     void noClippedText();
 
 private:
-    template<class T> static T *child(QWidget &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     static void typeCell(QTableView *view, int row, int column, const QString &text);
     static void fill(CableDialog &dialog, const double (&pts)[][2], int n);
     QTemporaryDir m_dir;

@@ -1,5 +1,6 @@
 #include "apppaths.h"
 #include "bandpresets.h"
+#include "childwidget.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -54,16 +55,10 @@ private:
 
 TestCalculator::Ui TestCalculator::ui(Widget &w)
 {
-    auto get = [&w](auto *type, const char *name) {
-        auto *c = w.findChild<std::remove_pointer_t<decltype(type)> *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    };
-    return { get((QComboBox *)nullptr, "comboBoxCable"), get((QComboBox *)nullptr, "comboBoxBand"),
-             get((QComboBox *)nullptr, "comboBoxLang"), get((QDoubleSpinBox *)nullptr, "spinBoxF"),
-             get((QDoubleSpinBox *)nullptr, "spinBoxL"), get((QSpinBox *)nullptr, "spinBoxPower"),
-             get((QLabel *)nullptr, "resultLabel"), get((QLabel *)nullptr, "powerLabel") };
+    return { child<QComboBox>(w, "comboBoxCable"), child<QComboBox>(w, "comboBoxBand"),
+             child<QComboBox>(w, "comboBoxLang"), child<QDoubleSpinBox>(w, "spinBoxF"),
+             child<QDoubleSpinBox>(w, "spinBoxL"), child<QSpinBox>(w, "spinBoxPower"),
+             child<QLabel>(w, "resultLabel"), child<QLabel>(w, "powerLabel") };
 }
 
 void TestCalculator::initTestCase()

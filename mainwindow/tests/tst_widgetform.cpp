@@ -1,5 +1,6 @@
 #include "apppaths.h"
 #include "widget.h"
+#include "childwidget.h"
 #include "textfit.h"
 
 #include <QApplication>
@@ -30,13 +31,6 @@ private slots:
     void noClippedText();
 
 private:
-    template<class T> T *child(Widget &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     QTemporaryDir m_tmp;
 };
 
