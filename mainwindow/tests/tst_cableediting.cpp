@@ -260,10 +260,11 @@ void TestCableEditing::changeWithoutSelectionMakesNewFile()
 
 void TestCableEditing::newCableNeverReplacesAFile()
 {
-    // Files already named as the next new cables would be, whatever second it is now.
+    // Files already named as the next new cables would be, whatever second it is now
+    // (and for ten seconds more, should the machine be slow).
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken;
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < 10; ++s) {
         taken << now.addSecs(s).toString(QStringLiteral("yyyyMMdd_hhmmss.cbl"));
         writeCable(taken.last(), "name=Taken\n");
     }
@@ -272,7 +273,7 @@ void TestCableEditing::newCableNeverReplacesAFile()
     run(w, "newButton", { QStringLiteral("Two"), {} });
 
     const QStringList after = files();
-    QCOMPARE(after.size(), 5);
+    QCOMPARE(after.size(), taken.size() + 2);
     for (const QString &file : taken)
         QCOMPARE(contents(file), QByteArray("name=Taken\n"));
     QStringList names;
