@@ -38,7 +38,8 @@ QString numberText(double value)
 CableDialog::CableDialog(QWidget *parent)
     : QDialog(parent)
 {
-    const Cable defaults;
+    // A new cable's coefficients; its file name is not needed here.
+    const Cable defaults{ QString() };
     k1 = defaults.k1;
     k2 = defaults.k2;
     k3 = defaults.k3;
