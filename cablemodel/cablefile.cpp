@@ -1,6 +1,7 @@
 // Reading and writing cable files.
 
 #include "cable.h"
+#include "storedvariants.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -54,7 +55,7 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
         QFile old(existing);
         if (old.open(QIODevice::ReadOnly)) {
             permissions = old.permissions();
-            if (tmp->write(old.readAll()) < 0)
+            if (tmp->write(disarmStoredVariants(old.readAll())) < 0)
                 return nullptr;
         } else if (old.exists()) {
             return nullptr; // unreadable: its other keys would be lost
@@ -150,7 +151,24 @@ QString Cable::saveAsNew() const
 void Cable::load(const QString &path)
 {
     filePath = path;
-    const QSettings s(path, QSettings::IniFormat);
+    // A file that holds a binary value is read from a defused copy; any other straight
+    // from its path.
+    QString source = path;
+    std::unique_ptr<QTemporaryFile> copy;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray raw = file.readAll();
+        file.close();
+        const QByteArray safe = disarmStoredVariants(raw);
+        if (safe.size() != raw.size()) {
+            copy = std::make_unique<QTemporaryFile>();
+            if (!copy->open() || copy->write(safe) != safe.size() || !copy->flush())
+                return;
+            copy->close();
+            source = copy->fileName();
+        }
+    }
+    const QSettings s(source, QSettings::IniFormat);
     name = s.value(QStringLiteral("name"), name).toString();
     remarks = s.value(QStringLiteral("remarks"), remarks).toString();
     dealer = s.value(QStringLiteral("dealer"), dealer).toString();

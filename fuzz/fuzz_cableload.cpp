@@ -1,15 +1,52 @@
 // libFuzzer target: any bytes as a cable file. Reading must never crash, and the model
-// and the fit must cope with whatever numbers the file gives.
+// and the fit must cope with whatever numbers the file gives. Once defused, no value of
+// the file may come back from the settings reader as a decoded binary record.
 
 #include "cable.h"
 #include "fit.h"
+#include "storedvariants.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// What the reader makes of INI text without decoding a stream record.
+bool isText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+    case QMetaType::QRect:
+    case QMetaType::QSize:
+    case QMetaType::QPoint:
+        return true;
+    case QMetaType::QVariantList:
+        for (const QVariant &item : v.toList()) {
+            if (item.typeId() == QMetaType::QVariantList || !isText(item))
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -17,12 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static quint64 counter = 0;
     // A new name for every input: the settings class caches files by path.
     const QString path = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!writeFile(path, bytes))
+        return 0;
 
     Cable cable(path);
     cable.load(path);
@@ -38,5 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)sink;
 
     QFile::remove(path);
+
+    const QString defused = dir.filePath(QStringLiteral("%1.ini").arg(counter++));
+    if (writeFile(defused, disarmStoredVariants(bytes))) {
+        const QSettings settings(defused, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys()) {
+            if (!key.isEmpty() && !isText(settings.value(key)))
+                std::abort();
+        }
+        QFile::remove(defused);
+    }
     return 0;
 }

@@ -22,6 +22,7 @@ private slots:
     void valuesThatAreNoNumbers_data();
     void valuesThatAreNoNumbers();
     void onlyNameGivesDefaults();
+    void binaryValuesStayText();
     void saveReportsFailure();
     void failedSaveKeepsFileAndShowsDisk();
     void saveAsNewNeverReplaces();
@@ -181,6 +182,30 @@ void TestCableFile::onlyNameGivesDefaults()
     QCOMPARE(missing.filePath, m_dir->filePath(QStringLiteral("nothing-here.cbl")));
     QCOMPARE(missing.k1, 1.0);
     QVERIFY(!QFile::exists(missing.filePath));
+}
+
+void TestCableFile::binaryValuesStayText()
+{
+    // Decoded, these would be lists of 4,294,967,280 entries: gigabytes asked for at once.
+    const QByteArray hugeList = "@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xf0)";
+    const QString path = writeFile(QStringLiteral("b.cbl"),
+                                   "[General]\nname=Coax\nk1=" + hugeList + "\nk2=0.5\nused0="
+                                           + hugeList + "\n");
+    Cable c;
+    c.load(path);
+    QCOMPARE(c.name, QStringLiteral("Coax"));
+    QCOMPARE(c.k1, 0.0);
+    QCOMPARE(c.k2, 0.5);
+
+    c.k1 = 0.25;
+    QVERIFY(c.save());
+    Cable back;
+    back.load(path);
+    QCOMPARE(back.k1, 0.25);
+    QCOMPARE(back.k2, 0.5);
+    const QString used0 = QSettings(path, QSettings::IniFormat).value(QStringLiteral("used0")).toString();
+    QVERIFY2(used0.startsWith(QLatin1String("@Variant(")), qPrintable(used0));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("b.cbl") });
 }
 
 void TestCableFile::saveReportsFailure()

@@ -1,0 +1,11 @@
+name=Xk3=-in
+f0=1e308
+d0=1e308
+f1=-5
+d2=@Variant(\0\0\0\k1=x6\0\0\0\[0)
+f3=1e-320
+d3=7
+f8=\x
+remarks=\
+[General
+=
