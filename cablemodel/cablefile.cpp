@@ -39,6 +39,57 @@ const QString &dKey(int i)
     return keys[i];
 }
 
+// Plain decimal text such as "145", "-0.5" or "1.2e-3".
+bool isPlainDecimal(QStringView text)
+{
+    const auto digit = [&](qsizetype i) { return text[i] >= u'0' && text[i] <= u'9'; };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < n && digit(i); ++i)
+        ++digits;
+    if (i < n && text[i] == u'.') {
+        for (++i; i < n && digit(i); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const qsizetype exponentStart = i;
+        while (i < n && digit(i))
+            ++i;
+        if (i == exponentStart)
+            return false;
+    }
+    return i == n;
+}
+
+// A stored value as a number, as QVariant::toDouble gives it. Plain decimal text takes
+// the byte-string conversion, the same correctly rounded one without the locale
+// machinery of the text conversion and several times faster: a cable folder may hold
+// thousands of files of 24 numbers each.
+double toNumber(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        char ascii[64];
+        if (text.size() <= qsizetype(sizeof ascii) && isPlainDecimal(text)) {
+            for (qsizetype i = 0; i < text.size(); ++i)
+                ascii[i] = char(text[i].unicode());
+            bool ok = false;
+            const double number = QByteArrayView(ascii, text.size()).toDouble(&ok);
+            if (ok)
+                return number;
+        }
+    }
+    return value.toDouble();
+}
+
 // Writes the record, merged into `existing` (the current cable file, or empty for a new
 // one), into a new temporary file beside `path`. QSettings is never pointed at the cable
 // file itself for writing: after a failed write it keeps the unsaved values in its
@@ -156,7 +207,7 @@ void Cable::load(const QString &path)
     QString source = path;
     std::unique_ptr<QTemporaryFile> copy;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const QByteArray raw = file.readAll();
         file.close();
         const QByteArray safe = disarmStoredVariants(raw);
@@ -173,13 +224,13 @@ void Cable::load(const QString &path)
     remarks = s.value(QStringLiteral("remarks"), remarks).toString();
     dealer = s.value(QStringLiteral("dealer"), dealer).toString();
     manufacturer = s.value(QStringLiteral("manufacturer"), manufacturer).toString();
-    k1 = s.value(QStringLiteral("k1"), k1).toDouble();
-    k2 = s.value(QStringLiteral("k2"), k2).toDouble();
-    k3 = s.value(QStringLiteral("k3"), k3).toDouble();
-    error = s.value(QStringLiteral("error"), 0.0).toDouble();
+    k1 = toNumber(s.value(QStringLiteral("k1"), k1));
+    k2 = toNumber(s.value(QStringLiteral("k2"), k2));
+    k3 = toNumber(s.value(QStringLiteral("k3"), k3));
+    error = toNumber(s.value(QStringLiteral("error"), 0.0));
     for (int i = 0; i < 10; ++i) {
-        f[i] = s.value(fKey(i), f[i]).toDouble();
-        d[i] = s.value(dKey(i), d[i]).toDouble();
+        f[i] = toNumber(s.value(fKey(i), f[i]));
+        d[i] = toNumber(s.value(dKey(i), d[i]));
     }
     // The used flags are not stored: used0 ... used9 in a file are left alone.
 }

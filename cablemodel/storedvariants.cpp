@@ -111,11 +111,25 @@ bool mayStartValue(const std::vector<Produced> &text, size_t at)
     return before == u'=' || before == u',' || before == u'\n' || before == u'\r';
 }
 
+// Whether any byte or escape of `ini` can give an '@': a plain one, or a hex or octal
+// escape. Most files have none, and are passed on without being decoded.
+bool mayHoldAt(const QByteArray &ini)
+{
+    if (ini.contains('@'))
+        return true;
+    for (qsizetype i = ini.indexOf('\\'); i >= 0 && i + 1 < ini.size(); i = ini.indexOf('\\', i + 2)) {
+        const char e = ini.at(i + 1);
+        if (e == 'x' || (e >= '0' && e <= '7'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray disarmStoredVariants(const QByteArray &ini)
 {
-    if (!ini.contains('@') && !ini.contains('\\'))
+    if (!mayHoldAt(ini))
         return ini;
     const std::vector<Produced> text = decode(ini);
     std::vector<qsizetype> insertAt;

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a cable file. Reading must never crash, and the model
 // and the fit must cope with whatever numbers the file gives. Once defused, no value of
-// the file may come back from the settings reader as a decoded binary record.
+// the file may come back from the settings reader as a decoded binary record, and the
+// record must hold exactly what QVariant makes of each stored value.
 
 #include "cable.h"
 #include "fit.h"
@@ -11,9 +12,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,25 @@ bool isText(const QVariant &v)
     }
 }
 
+bool same(double a, double b)
+{
+    return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameNumbers(const Cable &cable, const Cable &defaults, const QSettings &s)
+{
+    const auto number = [&](const char *key, double fallback) {
+        return s.value(QLatin1String(key), fallback).toDouble();
+    };
+    bool ok = same(cable.k1, number("k1", defaults.k1)) && same(cable.k2, number("k2", defaults.k2))
+            && same(cable.k3, number("k3", defaults.k3)) && same(cable.error, number("error", 0.0));
+    for (int i = 0; i < 10; ++i) {
+        ok = ok && same(cable.f[i], s.value(QStringLiteral("f%1").arg(i), defaults.f[i]).toDouble())
+                && same(cable.d[i], s.value(QStringLiteral("d%1").arg(i), defaults.d[i]).toDouble());
+    }
+    return ok;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -58,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!writeFile(path, bytes))
         return 0;
 
+    const Cable defaults(path);
     Cable cable(path);
     cable.load(path);
     volatile double sink = 0;
@@ -80,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!key.isEmpty() && !isText(settings.value(key)))
                 std::abort();
         }
+        if (!sameNumbers(cable, defaults, settings))
+            std::abort();
         QFile::remove(defused);
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 // Cable files: what save writes, what load reads, and what survives.
 class TestCableFile : public QObject
@@ -21,6 +22,8 @@ private slots:
     void oldStyleFileReadAndSavedOver();
     void valuesThatAreNoNumbers_data();
     void valuesThatAreNoNumbers();
+    void numbersAsTheSettingsGiveThem_data();
+    void numbersAsTheSettingsGiveThem();
     void onlyNameGivesDefaults();
     void binaryValuesStayText();
     void saveReportsFailure();
@@ -161,6 +164,37 @@ void TestCableFile::valuesThatAreNoNumbers()
     c.load(writeFile(QStringLiteral("n.cbl"), "[General]\n" + line + "\nk2=0.5\n"));
     QCOMPARE(c.k1, k1);
     QCOMPARE(c.k2, 0.5);
+}
+
+void TestCableFile::numbersAsTheSettingsGiveThem_data()
+{
+    QTest::addColumn<QByteArray>("value");
+
+    for (const char *text : { "145", "0.46216087171340703", "2.2250738585072011e-308", "4.9e-324",
+                              "1e-400", "1.7976931348623157e308", "1e400", "-0", "+.5", "5.", "007",
+                              "1E+2", "0.1000000000000000055511151231257827", ".", "1e", "e5", "-",
+                              "1.5.2", "0x10", "inf", "-nan", "\"1.5\"", "1.5 ", "\xa0" "1.5",
+                              "1" "\xd9\xa3" })
+        QTest::newRow(text) << QByteArray(text);
+}
+
+// Whatever the text, the record holds exactly the number QVariant makes of the stored
+// value, bit for bit (sign of zero, infinities, NaN, the last digit of long fractions).
+void TestCableFile::numbersAsTheSettingsGiveThem()
+{
+    QFETCH(QByteArray, value);
+
+    const QString path = writeFile(QStringLiteral("num.cbl"), "[General]\nk1=" + value + "\nf3=" + value + "\n");
+    const double expected = QSettings(path, QSettings::IniFormat).value(QStringLiteral("k1")).toDouble();
+    Cable c;
+    c.load(path);
+    for (double got : { c.k1, c.f[3] }) {
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(got));
+        else
+            QVERIFY2(std::memcmp(&got, &expected, sizeof got) == 0,
+                     qPrintable(QStringLiteral("%1 instead of %2").arg(got, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
 }
 
 void TestCableFile::onlyNameGivesDefaults()
