@@ -27,7 +27,8 @@ public:
     }
 };
 
-// General format, six significant digits, always a decimal point.
+// General format with up to six significant digits and a point whatever the locale;
+// whole numbers show without one ("1"), tiny ones with an exponent ("1.5e-05").
 QString numberText(double value)
 {
     return QStringLiteral("%1").arg(value, 0, 'g', 6);

@@ -2,6 +2,16 @@
 
 #include <QString>
 
+// The outcome of writing a cable file: the path written, or why nothing was written.
+struct SaveResult
+{
+    bool written = false;
+    QString path;   // the file written
+    QString reason; // the system's words for the failed open, write or rename
+
+    explicit operator bool() const { return written; }
+};
+
 // One cable type: its texts, the file that holds it, ten support points (MHz, dB per
 // 100 m) and the coefficients of the loss model k1 + k2*f + k3*sqrt(f) in dB per metre.
 struct Cable
@@ -28,15 +38,17 @@ struct Cable
 
     // Writes the record to filePath (INI, keys of other programs kept). The file is
     // replaced as a whole only once the new content is complete. False when it could
-    // not be written; the file then keeps its old content.
-    bool save() const;
+    // not be written (with the reason); the file then keeps its old content.
+    SaveResult save() const;
     // Writes the record as a new file: filePath when that name is free, otherwise the
     // next free name "<stem>_2.cbl", "<stem>_3.cbl", ...; never replaces a file, also
-    // when another process saves at the same moment. Returns the path written, or an
-    // empty text when nothing could be written.
-    QString saveAsNew() const;
+    // when another process saves at the same moment. Gives the path written, or the
+    // reason why nothing was written.
+    SaveResult saveAsNew() const;
     // Sets filePath to `path` and reads the record from that file. Missing keys keep
     // the field's value ("error" becomes 0); a value that is not a number reads as 0.
+    // A text with an unquoted comma, which the settings reader splits into a list,
+    // reads as what was written: its parts joined by ", ".
     void load(const QString &path);
 
     // Attenuation of `length` metres at `frequency` MHz, in dB (may be negative or NaN).

@@ -14,9 +14,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <cerrno>
 #include <unistd.h>
 #endif
+#include <cerrno>
 
 namespace {
 
@@ -90,29 +90,48 @@ double toNumber(const QVariant &value)
     return value.toDouble();
 }
 
+// A stored text. The settings reader splits an unquoted "RG-58, 50 Ohm" into a list;
+// the user wrote the commas, so they come back.
+QString toText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1String(", "));
+    return value.toString();
+}
+
 // Writes the record, merged into `existing` (the current cable file, or empty for a new
 // one), into a new temporary file beside `path`. QSettings is never pointed at the cable
 // file itself for writing: after a failed write it keeps the unsaved values in its
-// process-wide cache and would hand them to every later reader of that path.
+// process-wide cache and would hand them to every later reader of that path. On failure
+// gives nothing and says why in `reason`.
 std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &path,
-                                               const QString &existing)
+                                               const QString &existing, QString *reason)
 {
     auto tmp = std::make_unique<QTemporaryFile>(path + QLatin1String(".XXXXXX"));
-    if (!tmp->open())
+    if (!tmp->open()) {
+        *reason = tmp->errorString();
         return nullptr;
+    }
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
             | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
     if (!existing.isEmpty()) {
         QFile old(existing);
         if (old.open(QIODevice::ReadOnly)) {
             permissions = old.permissions();
-            if (tmp->write(disarmStoredVariants(old.readAll())) < 0)
+            if (tmp->write(disarmStoredVariants(old.readAll())) < 0) {
+                *reason = tmp->errorString();
                 return nullptr;
+            }
         } else if (old.exists()) {
-            return nullptr; // unreadable: its other keys would be lost
+            *reason = old.errorString(); // unreadable: its other keys would be lost
+            return nullptr;
         }
     }
     tmp->setPermissions(permissions);
+    if (!tmp->flush()) {
+        *reason = tmp->errorString();
+        return nullptr;
+    }
     tmp->close();
 
     QSettings s(tmp->fileName(), QSettings::IniFormat);
@@ -128,9 +147,13 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
         s.setValue(fKey(i), c.f[i]);
         s.setValue(dKey(i), c.d[i]);
     }
+    errno = 0;
     s.sync();
-    if (s.status() != QSettings::NoError)
+    if (s.status() != QSettings::NoError) {
+        // The settings writer keeps the system's error to itself; errno still holds it.
+        *reason = qt_error_string(errno != 0 ? errno : EIO);
         return nullptr;
+    }
     return tmp;
 }
 
@@ -146,57 +169,74 @@ std::filesystem::path nativePath(const QString &path)
 enum class Moved { Yes, TargetExists, Failed };
 
 // Moves `from` to `to` unless `to` exists, atomically: of two processes that race for one
-// name, exactly one gets it.
-Moved moveNoReplace(const QString &from, const QString &to)
+// name, exactly one gets it. A failure's reason goes to `reason`.
+Moved moveNoReplace(const QString &from, const QString &to, QString *reason)
 {
 #ifdef Q_OS_WIN
     if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
                     reinterpret_cast<const wchar_t *>(to.utf16()), MOVEFILE_WRITE_THROUGH))
         return Moved::Yes;
     const DWORD err = GetLastError();
-    return err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS ? Moved::TargetExists : Moved::Failed;
+    if (err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS)
+        return Moved::TargetExists;
+    *reason = qt_error_string(int(err));
+    return Moved::Failed;
 #else
     const QByteArray src = QFile::encodeName(from);
-    if (::link(src.constData(), QFile::encodeName(to).constData()) != 0)
-        return errno == EEXIST ? Moved::TargetExists : Moved::Failed;
+    if (::link(src.constData(), QFile::encodeName(to).constData()) != 0) {
+        if (errno == EEXIST)
+            return Moved::TargetExists;
+        *reason = qt_error_string(errno);
+        return Moved::Failed;
+    }
     ::unlink(src.constData());
     return Moved::Yes;
 #endif
 }
 
+SaveResult failed(const QString &reason)
+{
+    return { false, QString(), reason };
+}
+
 } // namespace
 
-bool Cable::save() const
+SaveResult Cable::save() const
 {
-    const auto tmp = writeTemporary(*this, filePath, filePath);
+    QString reason;
+    const auto tmp = writeTemporary(*this, filePath, filePath, &reason);
     if (!tmp)
-        return false;
+        return failed(reason);
     // An atomic replace: readers see the old or the new file, never a mix.
     std::error_code ec;
     std::filesystem::rename(nativePath(tmp->fileName()), nativePath(filePath), ec);
-    return !ec;
+    if (ec)
+        return failed(qt_error_string(ec.value()));
+    return { true, filePath, QString() };
 }
 
-QString Cable::saveAsNew() const
+SaveResult Cable::saveAsNew() const
 {
-    const auto tmp = writeTemporary(*this, filePath, QString());
+    QString reason;
+    const auto tmp = writeTemporary(*this, filePath, QString(), &reason);
     if (!tmp)
-        return QString();
+        return failed(reason);
     const QFileInfo wanted(filePath);
-    const QString stem = wanted.path() + QLatin1Char('/') + wanted.completeBaseName();
+    // Plain concatenation: the folder's own text may hold "%2" and must stay as it is.
+    const QString stem = wanted.path() + QLatin1Char('/') + wanted.completeBaseName() + QLatin1Char('_');
     const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
     for (int n = 1; n < 10000; ++n) {
-        const QString candidate = n == 1 ? filePath : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
-        switch (moveNoReplace(tmp->fileName(), candidate)) {
+        const QString candidate = n == 1 ? filePath : stem + QString::number(n) + suffix;
+        switch (moveNoReplace(tmp->fileName(), candidate, &reason)) {
         case Moved::Yes:
-            return candidate;
+            return { true, candidate, QString() };
         case Moved::TargetExists:
             continue;
         case Moved::Failed:
-            return QString();
+            return failed(reason);
         }
     }
-    return QString();
+    return failed(qt_error_string(EEXIST));
 }
 
 void Cable::load(const QString &path)
@@ -220,10 +260,10 @@ void Cable::load(const QString &path)
         }
     }
     const QSettings s(source, QSettings::IniFormat);
-    name = s.value(QStringLiteral("name"), name).toString();
-    remarks = s.value(QStringLiteral("remarks"), remarks).toString();
-    dealer = s.value(QStringLiteral("dealer"), dealer).toString();
-    manufacturer = s.value(QStringLiteral("manufacturer"), manufacturer).toString();
+    name = toText(s.value(QStringLiteral("name"), name));
+    remarks = toText(s.value(QStringLiteral("remarks"), remarks));
+    dealer = toText(s.value(QStringLiteral("dealer"), dealer));
+    manufacturer = toText(s.value(QStringLiteral("manufacturer"), manufacturer));
     k1 = toNumber(s.value(QStringLiteral("k1"), k1));
     k2 = toNumber(s.value(QStringLiteral("k2"), k2));
     k3 = toNumber(s.value(QStringLiteral("k3"), k3));

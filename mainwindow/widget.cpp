@@ -3,6 +3,7 @@
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "cabledialog.h"
+#include "cablefolder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -54,23 +55,15 @@ void Widget::finishTexts()
 
 void Widget::rescanCables()
 {
-    const QDir dir(AppPaths::folder(CableFolder));
-    // Files only, hidden ones left out, sorted by name regardless of case.
-    const QStringList files = dir.entryList({ QStringLiteral("*.cbl") }, QDir::Files, QDir::NoSort);
-
+    const QString folder = AppPaths::folder(CableFolder);
+    removeStaleTemporaries(folder);
     // The list is complete before the combo box changes, so every index it signals
     // is valid.
-    cables.clear();
-    cables.reserve(files.size());
+    cables = readCableFolder(folder);
     QStringList entries;
-    entries.reserve(files.size());
-    for (const QString &file : files) {
-        const QString path = AppPaths::fileInFolder(file, CableFolder);
-        Cable cable(path);
-        cable.load(path);
-        entries << QStringLiteral("%1 (%2)").arg(cable.name, file);
-        cables.append(cable);
-    }
+    entries.reserve(cables.size());
+    for (const Cable &cable : std::as_const(cables))
+        entries << QStringLiteral("%1 (%2)").arg(cable.name, fileNameOf(cable));
 
     const int selected = comboBoxCable->currentIndex();
     comboBoxCable->clear();
@@ -124,11 +117,12 @@ void Widget::storeCable(CableDialog &dialog)
     const Cable cable = dialog.cable();
     // A changed cable goes back to its own file; a new one never replaces a file, also
     // when two are accepted within the same second.
-    const bool written = dialog.filePath.isEmpty() ? !cable.saveAsNew().isEmpty() : cable.save();
-    if (!written) {
+    const SaveResult saved = dialog.filePath.isEmpty() ? cable.saveAsNew() : cable.save();
+    if (!saved) {
         QMessageBox::warning(this, tr("Achtung!"),
             tr("Die Kabeldatei %1 konnte nicht geschrieben werden.\n"
-               "Die Eingaben wurden nicht gespeichert.").arg(QDir::toNativeSeparators(cable.filePath)),
+               "Die Eingaben wurden nicht gespeichert.").arg(QDir::toNativeSeparators(cable.filePath))
+                + QLatin1Char('\n') + saved.reason,
             QMessageBox::Ok);
     }
     rescanCables();

@@ -41,7 +41,8 @@ private slots:
     void noClippedText();
 
 private:
-    static void typeCell(QTableView *view, int row, int column, const QString &text);
+    // False (and the test fails) when the cell's editor did not open.
+    [[nodiscard]] static bool typeCell(QTableView *view, int row, int column, const QString &text);
     static void fill(CableDialog &dialog, const double (&pts)[][2], int n);
     QTemporaryDir m_dir;
 };
@@ -54,18 +55,20 @@ void TestCableDialog::initTestCase()
     QVERIFY(translator.load(QStringLiteral(VELMORA_QM_FILE)));
 }
 
-void TestCableDialog::typeCell(QTableView *view, int row, int column, const QString &text)
+bool TestCableDialog::typeCell(QTableView *view, int row, int column, const QString &text)
 {
     // As a user does: go to the cell, F2, type, Return.
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row, column));
     QTest::keyClick(view, Qt::Key_F2);
     QWidget *editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != view && view->isAncestorOf(editor));
+    if (!editor || editor == view || !view->isAncestorOf(editor))
+        return false;
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the delegate commits from a queued call
+    return true;
 }
 
 void TestCableDialog::fill(CableDialog &dialog, const double (&pts)[][2], int n)
@@ -202,8 +205,8 @@ void TestCableDialog::fitWithTypedPoints()
     auto *view = child<QTableView>(dialog, "tableView");
     const QStringList cells[4] = { { "10", "4" }, { "50", "9" }, { "144", "15" }, { "430", "28" } };
     for (int row = 0; row < 4; ++row) {
-        typeCell(view, row, 0, cells[row][0]);
-        typeCell(view, row, 1, cells[row][1]);
+        QVERIFY(typeCell(view, row, 0, cells[row][0]));
+        QVERIFY(typeCell(view, row, 1, cells[row][1]));
     }
     QCOMPARE(dialog.model.f[2], 144.0);
     QCOMPARE(dialog.model.d[3], 28.0);
@@ -254,7 +257,7 @@ void TestCableDialog::passingOverCellsKeepsTheirValues()
     QCOMPARE(dialog.model.d[0], 0.125);
     QCOMPARE(dialog.model.d[1], 0.055);
     // And a typed value with three decimals stays as typed.
-    typeCell(view, 2, 1, QStringLiteral("0.005"));
+    QVERIFY(typeCell(view, 2, 1, QStringLiteral("0.005")));
     QCOMPARE(dialog.model.d[2], 0.005);
 }
 

@@ -42,7 +42,7 @@ void TestVTable::freshModel()
             QCOMPARE(model.data(index, Qt::DisplayRole), QVariant(0.0));
             QCOMPARE(model.data(index, Qt::EditRole).typeId(), QMetaType::Double);
             QVERIFY(!model.data(index, Qt::ToolTipRole).isValid());
-            QCOMPARE(int(model.flags(index)), 34);
+            QCOMPARE(model.flags(index), Qt::ItemIsEditable | Qt::ItemIsEnabled);
         }
         QCOMPARE(model.headerData(row, Qt::Vertical).toString(), QString::number(row));
     }

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
         for (int n = 0; n < args.at(4).toInt(); ++n) {
             Cable c = variant(args.at(2), 0);
             c.name = QStringLiteral("%1 %2").arg(args.at(3)).arg(n);
-            if (c.saveAsNew().isEmpty())
+            if (!c.saveAsNew())
                 return 1;
         }
         return 0;

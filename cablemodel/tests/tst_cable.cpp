@@ -52,10 +52,6 @@ void TestCable::defaultFileNameFromClock()
         QStringLiteral("/prog/cable/") + after.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1String(".cbl"),
     };
     QVERIFY2(expected.contains(c.filePath), qPrintable(c.filePath));
-
-    // The pattern itself: 2 March 2011, 09:05:03.
-    const QDateTime known(QDate(2011, 3, 2), QTime(9, 5, 3));
-    QCOMPARE(known.toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), QStringLiteral("20110302_090503.cbl"));
 }
 
 void TestCable::model_data()

@@ -1,5 +1,6 @@
 #include "apppaths.h"
 #include "cable.h"
+#include "cablefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,10 @@ private slots:
     void binaryValuesStayText();
     void saveReportsFailure();
     void failedSaveKeepsFileAndShowsDisk();
+    void saveAsNewNeverReplaces_data();
     void saveAsNewNeverReplaces();
+    void unquotedCommasReadAsWritten();
+    void staleTemporariesRemoved();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -248,8 +252,11 @@ void TestCableFile::saveReportsFailure()
     const QString notAFolder = writeFile(QStringLiteral("plain"), "x");
     Cable c;
     c.filePath = notAFolder + QLatin1String("/y.cbl");
-    QVERIFY(!c.save());
-    QVERIFY(c.saveAsNew().isEmpty());
+    for (const SaveResult &saved : { c.save(), c.saveAsNew() }) {
+        QVERIFY(!saved);
+        QVERIFY(saved.path.isEmpty());
+        QCOMPARE(saved.reason, qt_error_string(ENOTDIR)); // the system's words, not a guess
+    }
 }
 
 void TestCableFile::failedSaveKeepsFileAndShowsDisk()
@@ -267,9 +274,10 @@ void TestCableFile::failedSaveKeepsFileAndShowsDisk()
     Cable changed = c;
     changed.name = QStringLiteral("never written");
     changed.k1 = 0.9;
-    const bool saved = changed.save();
+    const SaveResult saved = changed.save();
     QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_dir->path() });
     QVERIFY(!saved);
+    QCOMPARE(saved.reason, qt_error_string(EPERM));
 
     Cable after;
     after.load(c.filePath);
@@ -280,28 +288,96 @@ void TestCableFile::failedSaveKeepsFileAndShowsDisk()
              QStringList { QStringLiteral("keep.cbl") });
 }
 
+void TestCableFile::saveAsNewNeverReplaces_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain folder") << QString();
+    // Placeholders in the folder's own name must stay text.
+    QTest::newRow("folder named like placeholders") << QStringLiteral("ham%2radio%3");
+}
+
 void TestCableFile::saveAsNewNeverReplaces()
 {
+    QFETCH(QString, folder);
+    QDir dir(m_dir->path());
+    if (!folder.isEmpty()) {
+        QVERIFY(dir.mkdir(folder));
+        QVERIFY(dir.cd(folder));
+    }
     Cable first;
     first.name = QStringLiteral("first");
-    first.filePath = m_dir->filePath(QStringLiteral("20110302_090503.cbl"));
+    first.filePath = dir.filePath(QStringLiteral("20110302_090503.cbl"));
     Cable second = first;
     second.name = QStringLiteral("second");
     Cable third = first;
     third.name = QStringLiteral("third");
 
-    QCOMPARE(first.saveAsNew(), first.filePath);
-    QCOMPARE(second.saveAsNew(), m_dir->filePath(QStringLiteral("20110302_090503_2.cbl")));
-    QCOMPARE(third.saveAsNew(), m_dir->filePath(QStringLiteral("20110302_090503_3.cbl")));
+    QCOMPARE(first.saveAsNew().path, first.filePath);
+    QCOMPARE(second.saveAsNew().path, dir.filePath(QStringLiteral("20110302_090503_2.cbl")));
+    const SaveResult last = third.saveAsNew();
+    QVERIFY(last);
+    QCOMPARE(last.path, dir.filePath(QStringLiteral("20110302_090503_3.cbl")));
+    QVERIFY(last.reason.isEmpty());
 
     const QStringList names { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") };
-    const QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     QCOMPARE(files.size(), 3);
     for (int i = 0; i < 3; ++i) {
         Cable c;
-        c.load(m_dir->filePath(files[i]));
+        c.load(dir.filePath(files[i]));
         QCOMPARE(c.name, names[i]);
     }
+}
+
+void TestCableFile::unquotedCommasReadAsWritten()
+{
+    // Edited by hand: the settings reader takes these for lists.
+    Cable c;
+    c.load(writeFile(QStringLiteral("hand.cbl"),
+                     "[General]\nname=RG-58, 50 Ohm\nremarks=low loss, flexible,\n"
+                     "manufacturer=Kabel, Draht & Co\ndealer=a,b\nk1=0.5, 0.6\nk2=0.25\n"));
+    QCOMPARE(c.name, QStringLiteral("RG-58, 50 Ohm"));
+    QCOMPARE(c.remarks, QStringLiteral("low loss, flexible, "));
+    QCOMPARE(c.manufacturer, QStringLiteral("Kabel, Draht & Co"));
+    QCOMPARE(c.dealer, QStringLiteral("a, b"));
+    QCOMPARE(c.k1, 0.0); // a list is no number
+    QCOMPARE(c.k2, 0.25);
+
+    // Saved again, the text is quoted and stays one value.
+    QVERIFY(c.save());
+    Cable back;
+    back.load(c.filePath);
+    QCOMPARE(back.name, c.name);
+    QCOMPARE(back.remarks, c.remarks);
+}
+
+void TestCableFile::staleTemporariesRemoved()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct { const char *name; int minutesOld; bool removed; } files[] = {
+        { "a.cbl.Ab3dE9", 11, true },    // left by a killed save
+        { "b.CBL.xYz123", 60 * 24, true },
+        { "c.cbl.Qw12er", 9, false },    // may still be written by another instance
+        { "d.cbl", 60, false },          // a cable file
+        { "e.txt.Ab3dE9", 60, false },   // not ours
+        { "f.cbl.Ab3dE", 60, false },
+        { "g.cbl.Ab3dE99", 60, false },
+        { "h.cbl.Ab-dE9", 60, false },
+        { "i.cbl.Ab3dE9.bak", 60, false },
+    };
+    for (const auto &file : files) {
+        QFile f(writeFile(QString::fromLatin1(file.name), "x"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(now.addSecs(-60 * file.minutesOld), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("j.cbl.Zz99zz")));
+
+    QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 2);
+    for (const auto &file : files)
+        QVERIFY2(QFile::exists(m_dir->filePath(QString::fromLatin1(file.name))) != file.removed, file.name);
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("j.cbl.Zz99zz"))).isDir());
+    // They never were cable types.
+    QCOMPARE(readCableFolder(m_dir->path()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCableFile)

@@ -44,7 +44,8 @@ private:
         QList<QList<double>> points; // row, f, d
         bool cancel = false;
     };
-    void run(Widget &w, const char *button, const Edit &edit);
+    // False (and the test fails) when the editor did not open.
+    [[nodiscard]] bool run(Widget &w, const char *button, const Edit &edit);
     QString writeCable(const QString &file, const QByteArray &content);
     QStringList files() const;
     QByteArray contents(const QString &file) const;
@@ -74,7 +75,7 @@ void TestCableEditing::cleanup()
     m_immutable = false;
 }
 
-void TestCableEditing::run(Widget &w, const char *button, const Edit &edit)
+bool TestCableEditing::run(Widget &w, const char *button, const Edit &edit)
 {
     bool sawDialog = false;
     ModalWatcher watcher([&](QWidget *modal) {
@@ -96,7 +97,7 @@ void TestCableEditing::run(Widget &w, const char *button, const Edit &edit)
         box->button(edit.cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
     });
     QTest::mouseClick(w.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
-    QVERIFY(sawDialog);
+    return sawDialog;
 }
 
 QString TestCableEditing::writeCable(const QString &file, const QByteArray &content)
@@ -137,7 +138,7 @@ void TestCableEditing::newCableIsFittedWrittenAndListed()
     Widget w;
     cableList(w)->setCurrentIndex(1);
 
-    run(w, "newButton", { QStringLiteral("H-2000"), fourPoints });
+    QVERIFY(run(w, "newButton", { QStringLiteral("H-2000"), fourPoints }));
 
     const QStringList after = files();
     QCOMPARE(after.size(), 3);
@@ -177,7 +178,7 @@ void TestCableEditing::changedPointIsRefittedIntoSameFile()
 
     QList<QList<double>> changed = fourPoints;
     changed[2][2] = 18.0;
-    run(w, "changeButton", { QString(), { changed[2] } });
+    QVERIFY(run(w, "changeButton", { QString(), { changed[2] } }));
 
     QCOMPARE(files(), QStringList { QStringLiteral("rg213.cbl") });
     Cable c;
@@ -201,7 +202,7 @@ void TestCableEditing::changedNameKeepsCoefficients()
     writeCable(QStringLiteral("y.cbl"), "name=Y\n");
     Widget w;
     cableList(w)->setCurrentIndex(0);
-    run(w, "changeButton", { QStringLiteral("New name"), {} });
+    QVERIFY(run(w, "changeButton", { QStringLiteral("New name"), {} }));
 
     Cable c;
     c.load(path);
@@ -230,7 +231,7 @@ void TestCableEditing::cancelWritesNothing()
     Widget w;
     cableList(w)->setCurrentIndex(1);
     Edit edit { QStringLiteral("Changed"), fourPoints, true };
-    run(w, button.constData(), edit);
+    QVERIFY(run(w, button.constData(), edit));
 
     QCOMPARE(files(), QStringList({ QStringLiteral("a.cbl"), QStringLiteral("b.cbl") }));
     QCOMPARE(contents(QStringLiteral("a.cbl")), QByteArray("name=A\nk1=0.01\n"));
@@ -244,7 +245,7 @@ void TestCableEditing::changeWithoutSelectionMakesNewFile()
     writeCable(QStringLiteral("a.cbl"), "name=A\n");
     Widget w;
     QCOMPARE(cableList(w)->currentIndex(), -1);
-    run(w, "changeButton", { QStringLiteral("Fresh"), {} });
+    QVERIFY(run(w, "changeButton", { QStringLiteral("Fresh"), {} }));
 
     const QStringList after = files();
     QCOMPARE(after.size(), 2);
@@ -269,8 +270,8 @@ void TestCableEditing::newCableNeverReplacesAFile()
         writeCable(taken.last(), "name=Taken\n");
     }
     Widget w;
-    run(w, "newButton", { QStringLiteral("One"), {} });
-    run(w, "newButton", { QStringLiteral("Two"), {} });
+    QVERIFY(run(w, "newButton", { QStringLiteral("One"), {} }));
+    QVERIFY(run(w, "newButton", { QStringLiteral("Two"), {} }));
 
     const QStringList after = files();
     QCOMPARE(after.size(), taken.size() + 2);
@@ -307,10 +308,12 @@ void TestCableEditing::unwritableFolderWarnsAndLosesNothing()
         QSKIP("cannot make the folder immutable here");
     m_immutable = true;
 
-    run(w, button.constData(), { QStringLiteral("Lost?"), fourPoints });
+    QVERIFY(run(w, button.constData(), { QStringLiteral("Lost?"), fourPoints }));
 
     QCOMPARE(m_boxes.titles, QStringList { QStringLiteral("Achtung!") });
     QVERIFY(m_boxes.texts.first().startsWith(QStringLiteral("Die Kabeldatei ")));
+    // Why, in the system's words, on a line of its own.
+    QCOMPARE(m_boxes.texts.first().split(QLatin1Char('\n')).last(), qt_error_string(EPERM));
     if (button == "changeButton")
         QVERIFY2(m_boxes.texts.first().contains(path), qPrintable(m_boxes.texts.first()));
     else

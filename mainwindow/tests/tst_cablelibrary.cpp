@@ -21,7 +21,8 @@ private slots:
     void selection();
 
 private:
-    void writeCable(const QString &file, const QByteArray &name);
+    // False (and the test fails) when the file could not be written.
+    [[nodiscard]] bool writeCable(const QString &file, const QByteArray &name);
     static QStringList entries(const QComboBox *combo);
     static void rescan(Widget &w) { w.rescanCables(); }
     static const QList<Cable> &cablesOf(const Widget &w) { return w.cables; }
@@ -37,11 +38,11 @@ void TestCableLibrary::init()
     ensureDir(AppPaths::folder(CableFolder));
 }
 
-void TestCableLibrary::writeCable(const QString &file, const QByteArray &name)
+bool TestCableLibrary::writeCable(const QString &file, const QByteArray &name)
 {
     QFile f(AppPaths::fileInFolder(file, CableFolder));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(name.isNull() ? QByteArray("k1=0.5\n") : "name=" + name + "\n");
+    const QByteArray content = name.isNull() ? QByteArray("k1=0.5\n") : "name=" + name + "\n";
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 QStringList TestCableLibrary::entries(const QComboBox *combo)
@@ -54,13 +55,13 @@ QStringList TestCableLibrary::entries(const QComboBox *combo)
 
 void TestCableLibrary::listingOrderAndExclusions()
 {
-    writeCable(QStringLiteral("b.cbl"), "Bee");
-    writeCable(QStringLiteral("A.cbl"), "Ay");
-    writeCable(QStringLiteral("c.CBL"), "Cee");
-    writeCable(QStringLiteral("d.txt"), "Dee");
-    writeCable(QStringLiteral(".x.cbl"), "hidden");
-    writeCable(QStringLiteral("f.cbl"), QByteArray());       // no name
-    writeCable(QStringLiteral("g.cbl"), "Ay");               // same name as A.cbl
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "Bee"));
+    QVERIFY(writeCable(QStringLiteral("A.cbl"), "Ay"));
+    QVERIFY(writeCable(QStringLiteral("c.CBL"), "Cee"));
+    QVERIFY(writeCable(QStringLiteral("d.txt"), "Dee"));
+    QVERIFY(writeCable(QStringLiteral(".x.cbl"), "hidden"));
+    QVERIFY(writeCable(QStringLiteral("f.cbl"), QByteArray()));       // no name
+    QVERIFY(writeCable(QStringLiteral("g.cbl"), "Ay"));               // same name as A.cbl
     QVERIFY(QDir(AppPaths::folder(CableFolder)).mkdir(QStringLiteral("e.cbl")));
 
     Widget w;
@@ -86,8 +87,8 @@ void TestCableLibrary::missingFolder()
 
 void TestCableLibrary::freshWindowSelectsNothing()
 {
-    writeCable(QStringLiteral("a.cbl"), "A");
-    writeCable(QStringLiteral("b.cbl"), "B");
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "A"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "B"));
     Widget w;
     auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboBoxCable"));
     QCOMPARE(combo->count(), 2);
@@ -127,13 +128,13 @@ void TestCableLibrary::selection()
     QFETCH(QString, shown);
 
     for (const char *n : { "a", "b", "c", "d" })
-        writeCable(QString::fromLatin1(n) + QLatin1String(".cbl"), QByteArray(n).toUpper());
+        QVERIFY(writeCable(QString::fromLatin1(n) + QLatin1String(".cbl"), QByteArray(n).toUpper()));
     Widget w;
     auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboBoxCable"));
     combo->setCurrentIndex(selected);
 
     for (const QString &file : added)
-        writeCable(file, "New");
+        QVERIFY(writeCable(file, "New"));
     for (const QString &file : removed)
         QVERIFY(QFile::remove(AppPaths::fileInFolder(file, CableFolder)));
 

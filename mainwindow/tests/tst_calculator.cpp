@@ -48,7 +48,8 @@ private:
         QLabel *result, *antenna;
     };
     static Ui ui(Widget &w);
-    void writeCable(const QString &file, const QByteArray &content);
+    // False (and the test fails) when the file could not be written.
+    [[nodiscard]] bool writeCable(const QString &file, const QByteArray &content);
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<QUrl> m_opened;
 };
@@ -83,11 +84,10 @@ void TestCalculator::cleanup()
     }
 }
 
-void TestCalculator::writeCable(const QString &file, const QByteArray &content)
+bool TestCalculator::writeCable(const QString &file, const QByteArray &content)
 {
     QFile f(AppPaths::fileInFolder(file, CableFolder));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 void TestCalculator::workedExamples_data()
@@ -124,7 +124,7 @@ void TestCalculator::workedExamples()
     QFETCH(QString, attenuation);
     QFETCH(QString, atAntenna);
 
-    writeCable(QStringLiteral("c.cbl"), "name=C\n" + coefficients);
+    QVERIFY(writeCable(QStringLiteral("c.cbl"), "name=C\n" + coefficients));
     Widget w;
     const Ui u = ui(w);
     u.cable->setCurrentIndex(0);
@@ -142,7 +142,7 @@ void TestCalculator::workedExamples()
 
 void TestCalculator::freshWindow()
 {
-    writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n");
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n"));
     Widget w;
     const Ui u = ui(w);
     QCOMPARE(u.band->count(), 14);
@@ -181,7 +181,7 @@ void TestCalculator::bands()
 
 void TestCalculator::languageSwitch()
 {
-    writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n");
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.05\nk2=0\n"));
     Widget w;
     const Ui u = ui(w);
     u.cable->setCurrentIndex(0);
@@ -220,7 +220,7 @@ void TestCalculator::nonFiniteCoefficients_data()
 void TestCalculator::nonFiniteCoefficients()
 {
     QFETCH(QByteArray, coefficients);
-    writeCable(QStringLiteral("bad.cbl"), "name=bad\nk2=0\n" + coefficients);
+    QVERIFY(writeCable(QStringLiteral("bad.cbl"), "name=bad\nk2=0\n" + coefficients));
     Widget w;
     const Ui u = ui(w);
     u.cable->setCurrentIndex(0);

@@ -119,8 +119,8 @@ int main(int argc, char *argv[])
         written.insert(file);
         cable.filePath = out.filePath(file);
         QFile::remove(cable.filePath); // a fresh file: no keys of an older run
-        if (!cable.save()) {
-            err << "cannot write " << cable.filePath << '\n';
+        if (const SaveResult saved = cable.save(); !saved) {
+            err << "cannot write " << cable.filePath << ": " << saved.reason << '\n';
             return 1;
         }
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cable.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Every cable file (*.cbl, files only, hidden ones left out) of `folder`, read with
+// Cable::load, sorted by file name regardless of case. A missing folder gives none.
+QList<Cable> readCableFolder(const QString &folder);
+
+// The name of a cable's file without its folder ("rg-58.cbl").
+QString fileNameOf(const Cable &cable);
+
+// Removes the temporary files ("name.cbl.XXXXXX") that a save killed half-way left in
+// `folder`, once they are older than ten minutes: a save takes milliseconds, so none of
+// them is still being written. Nothing else is touched. Returns how many were removed.
+int removeStaleTemporaries(const QString &folder,
+                           const QDateTime &now = QDateTime::currentDateTimeUtc());
