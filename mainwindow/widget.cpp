@@ -4,6 +4,7 @@
 #include "bandpresets.h"
 #include "cabledialog.h"
 #include "cablefolder.h"
+#include "feedline.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -51,6 +52,16 @@ void Widget::finishTexts()
     comboBoxLang->setCurrentIndex(0);
     // The address is a build setting, so it is not part of the translated caption.
     label_7->setText(label_7->text() + homePage());
+    showOtherSwrCaption();
+    spinBoxSwr->setAccessibleName(labelSwr->text());
+    comboBoxSwrAt->setAccessibleName(labelSwrAt->text());
+    spinBoxExtraLoss->setAccessibleName(labelExtraLoss->text());
+}
+
+void Widget::showOtherSwrCaption()
+{
+    labelOtherSwr->setText(comboBoxSwrAt->currentIndex() == 1 ? tr("SWR an der Antenne:")
+                                                              : tr("SWR am Sender:"));
 }
 
 void Widget::rescanCables()
@@ -73,24 +84,30 @@ void Widget::rescanCables()
 
 void Widget::recalculate()
 {
-    const double f = spinBoxF->value();
-    const double length = spinBoxL->value();
     const int i = comboBoxCable->currentIndex();
+    FeedlineInput in;
+    in.frequency = spinBoxF->value();
+    in.length = spinBoxL->value();
+    in.power = spinBoxPower->value();
+    in.swr = spinBoxSwr->value();
+    in.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in.extraLoss = spinBoxExtraLoss->value();
+    const FeedlineResult r = feedline(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, in);
 
-    double a = std::nan("");
-    if (i >= 0 && !cables.isEmpty() && f >= 0)
-        a = cables.at(i).attenuation(f, length);
-    // No cable, or a file whose coefficients are nan or inf: nothing to show.
-    if (!std::isfinite(a)) {
-        resultLabel->setText(QStringLiteral(" *** "));
-        powerLabel->setText(QStringLiteral(" *** "));
-        return;
-    }
-    if (a < 0)
-        a = 0;
-    resultLabel->setText(QStringLiteral("%1").arg(a, 0, 'f', 2, QLatin1Char(' ')));
-    const double power = spinBoxPower->value() / std::pow(10.0, a / 10.0);
-    powerLabel->setText(QStringLiteral("%1").arg(power, 0, 'f', 1, QLatin1Char(' ')));
+    // Undefined figures (no cable, coefficients that are nan or inf, an impossible
+    // reading) show " *** ".
+    const auto show = [](QLabel *label, double value, int decimals) {
+        label->setText(std::isfinite(value) ? QStringLiteral("%1").arg(value, 0, 'f', decimals, QLatin1Char(' '))
+                                            : QStringLiteral(" *** "));
+    };
+    show(resultLabel, r.totalLoss, 2);
+    show(powerLabel, r.powerAntenna, 1);
+    show(mismatchLossLabel, r.mismatchLoss, 2);
+    show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
+    show(dbmLabel, r.powerAntennaDbm, 1);
+    impossibleLabel->setText(r.impossible ? tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
+                                               "stark für dieses SWR am Sender.")
+                                          : QString());
 }
 
 void Widget::on_newButton_clicked()
@@ -161,6 +178,22 @@ void Widget::on_spinBoxL_valueChanged(double)
 }
 
 void Widget::on_spinBoxPower_valueChanged(int)
+{
+    recalculate();
+}
+
+void Widget::on_spinBoxSwr_valueChanged(double)
+{
+    recalculate();
+}
+
+void Widget::on_comboBoxSwrAt_currentIndexChanged(int)
+{
+    showOtherSwrCaption();
+    recalculate();
+}
+
+void Widget::on_spinBoxExtraLoss_valueChanged(double)
 {
     recalculate();
 }

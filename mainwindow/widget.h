@@ -30,6 +30,9 @@ public slots:
     void on_spinBoxL_valueChanged(double newVal);
     void on_spinBoxPower_valueChanged(int newVal);
     void on_webButton_clicked();
+    void on_spinBoxSwr_valueChanged(double newVal);
+    void on_comboBoxSwrAt_currentIndexChanged(int index);
+    void on_spinBoxExtraLoss_valueChanged(double newVal);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -38,12 +41,15 @@ private:
     friend class TestCableLibrary;
 
     void retranslate();
-    // What retranslateUi leaves to the window: the home page line, the language prompt.
+    // What retranslateUi leaves to the window: the home page line, the language prompt,
+    // the caption of the SWR at the other end, the inputs' accessible names.
     void finishTexts();
+    void showOtherSwrCaption();
     // Takes an accepted editor's cable: fits it when its points changed since the last
     // fit, writes its file and reads the cable folder again.
     void storeCable(CableDialog &dialog);
-    // Writes the attenuation and the power at the antenna for the current inputs.
+    // Writes the line's loss, the power at the antenna and the mismatch figures for the
+    // current inputs.
     void recalculate();
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list
     // keeps its selection by position.

@@ -26,6 +26,15 @@ inline QStringList clippedTexts(const QWidget *window)
         if (label->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QFontMetrics fm(label->font());
+        if (label->wordWrap()) {
+            // Wrapped text only has to fit in height.
+            const QRect room = label->contentsRect();
+            const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000),
+                                               int(label->alignment()) | Qt::TextWordWrap, label->text());
+            report(label, label->text(), need.height(), room.height());
+            report(label, label->text(), need.width(), room.width());
+            continue;
+        }
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         for (const QString &line : lines)
             report(label, line, fm.horizontalAdvance(line), label->contentsRect().width());

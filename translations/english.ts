@@ -177,5 +177,45 @@ Die Eingaben wurden nicht gespeichert.</source>
         <translation>The cable file %1 could not be written.
 The input was not saved.</translation>
     </message>
+    <message>
+        <source>Fehlanpassung und Verbinder</source>
+        <translation>Mismatch and connectors</translation>
+    </message>
+    <message>
+        <source>SWR:</source>
+        <translation>SWR:</translation>
+    </message>
+    <message>
+        <source>gemessen:</source>
+        <translation>measured:</translation>
+    </message>
+    <message>
+        <source>am Sender</source>
+        <translation>at the transmitter</translation>
+    </message>
+    <message>
+        <source>Stecker, Schalter / dB:</source>
+        <translation>Connectors, switches / dB:</translation>
+    </message>
+    <message>
+        <source>Fehlanpassungsverlust / dB:</source>
+        <translation>Mismatch loss / dB:</translation>
+    </message>
+    <message>
+        <source>SWR am Sender:</source>
+        <translation>SWR at the transmitter:</translation>
+    </message>
+    <message>
+        <source>An der Antenne / dBm:</source>
+        <translation>At the antenna / dBm:</translation>
+    </message>
+    <message>
+        <source>SWR an der Antenne:</source>
+        <translation>SWR at the antenna:</translation>
+    </message>
+    <message>
+        <source>Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender.</source>
+        <translation>Not possible with this cable: the line loses too much for this SWR at the transmitter.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "childwidget.h"
+#include "feedline.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ private slots:
     void nonFiniteCoefficients_data();
     void nonFiniteCoefficients();
     void webButtonOpensHomePage();
+    void mismatchAndConnectors();
+    void impossibleReading();
 
 private:
     struct Ui
@@ -154,9 +157,16 @@ void TestCalculator::freshWindow()
     QCOMPARE(u.cable->currentIndex(), -1);
     QCOMPARE(u.result->text(), QStringLiteral(" *** "));
     QCOMPARE(u.antenna->text(), QStringLiteral(" *** "));
+    for (const char *name : { "mismatchLossLabel", "otherSwrLabel", "dbmLabel" })
+        QCOMPARE(child<QLabel>(w, name)->text(), QStringLiteral(" *** "));
 
     u.cable->setCurrentIndex(0);
     QCOMPARE(u.result->text(), QStringLiteral("5.00"));
+    // A matched line: nothing lost to the mismatch, the same SWR at both ends.
+    QCOMPARE(child<QLabel>(w, "mismatchLossLabel")->text(), QStringLiteral("0.00"));
+    QCOMPARE(child<QLabel>(w, "otherSwrLabel")->text(), QStringLiteral("1.00"));
+    QCOMPARE(child<QLabel>(w, "dbmLabel")->text(), QStringLiteral("45.0")); // 31.6 W
+    QVERIFY(child<QLabel>(w, "impossibleLabel")->text().isEmpty());
 }
 
 void TestCalculator::bands()
@@ -236,6 +246,82 @@ void TestCalculator::webButtonOpensHomePage()
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("webButton")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(m_opened, QList<QUrl> { QUrl(Widget::homePage()) });
+}
+
+static QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+void TestCalculator::mismatchAndConnectors()
+{
+    // 1 dB per 100 m at any frequency.
+    QVERIFY(writeCable(QStringLiteral("flat.cbl"), "name=Flat\nk1=0.01\nk2=0\nk3=0\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *swr = child<QDoubleSpinBox>(w, "spinBoxSwr");
+    auto *at = child<QComboBox>(w, "comboBoxSwrAt");
+    auto *extra = child<QDoubleSpinBox>(w, "spinBoxExtraLoss");
+    auto *mismatch = child<QLabel>(w, "mismatchLossLabel");
+    auto *other = child<QLabel>(w, "otherSwrLabel");
+    auto *otherCaption = child<QLabel>(w, "labelOtherSwr");
+    auto *dbm = child<QLabel>(w, "dbmLabel");
+    u.cable->setCurrentIndex(0);
+
+    const struct { double swr; int at; double extra; } steps[] = {
+        { 2.0, 0, 0.0 },  // SWR 2 at the antenna behind 1 dB of cable
+        { 2.0, 0, 2.0 },  // and 2 dB of connectors and a switch
+        { 2.0, 1, 2.0 },  // the same 2 read at the transmitter
+        { 1.0, 1, 0.0 },
+    };
+    for (const auto &step : steps) {
+        swr->setValue(step.swr);
+        at->setCurrentIndex(step.at);
+        extra->setValue(step.extra);
+        const SwrPlace place = step.at == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
+        const FeedlineResult r = feedline(1.0, step.extra, step.swr, place, 100);
+        QCOMPARE(u.result->text(), fixed(r.totalLoss, 2));
+        QCOMPARE(u.antenna->text(), fixed(r.powerAntenna, 1));
+        QCOMPARE(mismatch->text(), fixed(r.mismatchLoss, 2));
+        QCOMPARE(dbm->text(), fixed(r.powerAntennaDbm, 1));
+        // The read-out shows the other end of the line.
+        QCOMPARE(other->text(), fixed(step.at == 1 ? r.swrAntenna : r.swrTransmitter, 2));
+        QCOMPARE(otherCaption->text(), step.at == 1 ? QStringLiteral("SWR an der Antenne:")
+                                                    : QStringLiteral("SWR am Sender:"));
+    }
+    swr->setValue(2.0);
+    at->setCurrentIndex(0);
+    extra->setValue(0.0);
+    QCOMPARE(u.result->text(), QStringLiteral("1.20"));
+    QCOMPARE(other->text(), QStringLiteral("1.72"));
+}
+
+void TestCalculator::impossibleReading()
+{
+    QVERIFY(writeCable(QStringLiteral("flat.cbl"), "name=Flat\nk1=0.01\nk2=0\nk3=0\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *note = child<QLabel>(w, "impossibleLabel");
+    u.cable->setCurrentIndex(0);
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
+    // 5 at the radio behind 1 dB would be 0.667 * 1.26 = 0.84 at the antenna: possible.
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(5.0);
+    QVERIFY(note->text().isEmpty());
+    // 20 would need more than total reflection at the antenna: 1 dB of line cannot show it.
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(20.0);
+    for (const char *name : { "resultLabel", "powerLabel", "mismatchLossLabel", "otherSwrLabel", "dbmLabel" })
+        QCOMPARE(child<QLabel>(w, name)->text(), QStringLiteral(" *** "));
+    QVERIFY2(note->text().startsWith(QStringLiteral("Mit diesem Kabel nicht möglich: ")), qPrintable(note->text()));
+
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    u.length->setValue(50.0);
+    QVERIFY2(note->text().startsWith(QStringLiteral("Not possible with this cable: ")), qPrintable(note->text()));
+    QCOMPARE(child<QLabel>(w, "labelOtherSwr")->text(), QStringLiteral("SWR at the antenna:"));
+    // 30 m (0.3 dB) hides less of the reflection: 20 at the radio is possible again.
+    u.length->setValue(30.0);
+    QVERIFY(note->text().isEmpty());
+    QCOMPARE(u.result->text(), fixed(feedline(0.3, 0, 20.0, SwrPlace::Transmitter, 100).totalLoss, 2));
 }
 
 int main(int argc, char *argv[])

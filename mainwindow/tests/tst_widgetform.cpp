@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTranslator>
 
 // The window's form: geometry, ranges, defaults, tab order, texts in both languages.
@@ -86,7 +87,8 @@ void TestWidgetForm::rangesAndDefaults()
 {
     Widget w;
     QCOMPARE(w.objectName(), QStringLiteral("Widget"));
-    QCOMPARE(w.size(), QSize(475, 361));
+    // The seed layout plus the line panel on its right.
+    QCOMPARE(w.size(), QSize(780, 361));
 
     auto *length = child<QDoubleSpinBox>(w, "spinBoxL");
     QCOMPARE(length->decimals(), 3);
@@ -105,6 +107,29 @@ void TestWidgetForm::rangesAndDefaults()
     QCOMPARE(power->maximum(), 100000);
     QCOMPARE(power->value(), 100);
     QCOMPARE(power->parentWidget()->objectName(), QStringLiteral("groupBox"));
+
+    auto *swr = child<QDoubleSpinBox>(w, "spinBoxSwr");
+    QCOMPARE(swr->decimals(), 2);
+    QCOMPARE(swr->minimum(), 1.0);
+    QCOMPARE(swr->maximum(), 99.0);
+    QCOMPARE(swr->singleStep(), 0.1);
+    QCOMPARE(swr->value(), 1.0);
+    auto *extra = child<QDoubleSpinBox>(w, "spinBoxExtraLoss");
+    QCOMPARE(extra->decimals(), 2);
+    QCOMPARE(extra->minimum(), 0.0);
+    QCOMPARE(extra->maximum(), 20.0);
+    QCOMPARE(extra->singleStep(), 0.05);
+    QCOMPARE(extra->value(), 0.0);
+    auto *at = child<QComboBox>(w, "comboBoxSwrAt");
+    QCOMPARE(at->count(), 2);
+    QCOMPARE(at->currentIndex(), 0);
+    QCOMPARE(at->itemText(0), QStringLiteral("an der Antenne"));
+    QCOMPARE(at->itemText(1), QStringLiteral("am Sender"));
+    // Screen readers name each input as its caption does.
+    QCOMPARE(swr->accessibleName(), child<QLabel>(w, "labelSwr")->text());
+    QCOMPARE(at->accessibleName(), child<QLabel>(w, "labelSwrAt")->text());
+    QCOMPARE(extra->accessibleName(), child<QLabel>(w, "labelExtraLoss")->text());
+    QCOMPARE(child<QGroupBox>(w, "groupBoxLine")->geometry().left(), 440); // right of the seed layout
 
     auto *lang = child<QComboBox>(w, "comboBoxLang");
     QCOMPARE(lang->count(), 3);
@@ -132,7 +157,8 @@ void TestWidgetForm::tabChain()
 {
     Widget w;
     const char *chain[] = { "comboBoxCable", "spinBoxF", "spinBoxL", "comboBoxBand",
-                            "newButton", "changeButton", "comboBoxLang", "webButton" };
+                            "newButton", "changeButton", "comboBoxLang", "webButton",
+                            "spinBoxSwr", "comboBoxSwrAt", "spinBoxExtraLoss" };
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         // Tab skips what takes no focus and passes through the inner editors of spin boxes.
         QWidget *from = child<QWidget>(w, chain[i]);
@@ -162,6 +188,11 @@ void TestWidgetForm::languageSwitchRetranslates()
              QStringLiteral("Updates and manual:\n") + Widget::homePage());
     QCOMPARE(lang->itemText(0), QStringLiteral("choose..."));
     QCOMPARE(lang->itemText(2), QStringLiteral("english"));
+    QCOMPARE(child<QGroupBox>(w, "groupBoxLine")->title(), QStringLiteral("Mismatch and connectors"));
+    QCOMPARE(child<QComboBox>(w, "comboBoxSwrAt")->itemText(1), QStringLiteral("at the transmitter"));
+    QCOMPARE(child<QLabel>(w, "labelOtherSwr")->text(), QStringLiteral("SWR at the transmitter:"));
+    QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxExtraLoss")->accessibleName(),
+             QStringLiteral("Connectors, switches / dB:"));
     QCOMPARE(lang->currentIndex(), 0);
     QVERIFY(result->text().isEmpty());
     QVERIFY(power->text().isEmpty());
@@ -170,6 +201,7 @@ void TestWidgetForm::languageSwitchRetranslates()
     QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Dämpfungsrechner"));
     QCOMPARE(child<QLabel>(w, "label_2")->text(), QStringLiteral("Dämpfung"));
     QCOMPARE(lang->itemText(0), QStringLiteral("wählen..."));
+    QCOMPARE(child<QGroupBox>(w, "groupBoxLine")->title(), QStringLiteral("Fehlanpassung und Verbinder"));
 }
 
 void TestWidgetForm::noClippedText_data()
@@ -184,6 +216,10 @@ void TestWidgetForm::noClippedText()
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&translator);
+    QFile cable(AppPaths::fileInFolder(QStringLiteral("loss.cbl"), CableFolder));
+    QVERIFY(cable.open(QIODevice::WriteOnly) && cable.write("name=Loss\nk1=0.01\nk2=0\nk3=0\n") > 0);
+    cable.close();
+    const auto removeCable = qScopeGuard([&] { cable.remove(); });
     Widget w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -194,6 +230,13 @@ void TestWidgetForm::noClippedText()
             + QFontMetrics(homeLine->font()).horizontalAdvance(Widget::homePage());
     if (end > child<QPushButton>(w, "webButton")->x())
         clipped << QStringLiteral("label_7: the address runs under webButton");
+
+    // The panel in its other states: read at the transmitter, an impossible reading.
+    child<QComboBox>(w, "comboBoxCable")->setCurrentIndex(0);
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(99.0);
+    QVERIFY(!child<QLabel>(w, "impossibleLabel")->text().isEmpty());
+    clipped << clippedTexts(&w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

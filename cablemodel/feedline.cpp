@@ -1,0 +1,87 @@
+#include "feedline.h"
+
+#include "cable.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+double reflectionOfSwr(double swr)
+{
+    // 1 - 2/(SWR + 1): the same as (SWR - 1)/(SWR + 1), and 1 for an SWR too large to add 1 to.
+    return 1.0 - 2.0 / (swr + 1.0);
+}
+
+double swrOfReflection(double rho)
+{
+    return (1.0 + rho) / (1.0 - rho);
+}
+
+FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace swrAt,
+                        double power)
+{
+    FeedlineResult r;
+    r.cableLoss = r.extraLoss = r.matchedLoss = r.mismatchLoss = r.totalLoss = notANumber;
+    r.swrAntenna = r.swrTransmitter = r.powerAntenna = r.powerAntennaDbm = notANumber;
+    if (!std::isfinite(cableLoss) || !std::isfinite(extraLoss) || extraLoss < 0
+            || !(swr >= 1.0) || !std::isfinite(swr) || !(power >= 0) || !std::isfinite(power))
+        return r;
+    r.valid = true;
+    // A model that goes below 0 at this frequency loses nothing.
+    r.cableLoss = cableLoss < 0 ? 0.0 : cableLoss;
+    r.extraLoss = extraLoss;
+    const double ml = r.cableLoss + extraLoss;
+    r.matchedLoss = ml;
+
+    // One pass through the line scales a reflection coefficient by 10^(-ML/10); both
+    // ways, 10^(-2 ML/10). No reflection (SWR 1) keeps every figure of a matched line.
+    const double rho = reflectionOfSwr(swr);
+    double rhoLoad = 0;
+    if (swrAt == SwrPlace::Antenna) {
+        rhoLoad = rho;
+        r.swrAntenna = swr;
+        r.swrTransmitter = rho == 0 ? 1.0 : swrOfReflection(rho * std::pow(10.0, -ml / 10.0));
+    } else {
+        rhoLoad = rho == 0 ? 0.0 : rho * std::pow(10.0, ml / 10.0);
+        r.swrTransmitter = swr;
+        if (!(rhoLoad < 1.0)) {
+            r.impossible = true;
+            return r;
+        }
+        r.swrAntenna = swrOfReflection(rhoLoad);
+    }
+
+    if (rhoLoad == 0) {
+        r.totalLoss = ml;
+    } else {
+        // 10*log10[(a^2 - r^2) / (a (1 - r^2))] with b = 1/a^2 written as
+        // ML + 10*log10[(1 - b) + b (1 - r^2)] - 10*log10(1 - r^2): finite for any loss (a^2
+        // alone overflows above about 1540 dB), exactly 0 for ML 0, and 1 - r^2 taken from
+        // the SWR itself, so an SWR close to infinity keeps its digits.
+        const double oneMinusRho = swrAt == SwrPlace::Antenna ? 2.0 / (swr + 1.0) : 1.0 - rhoLoad;
+        const double oneMinusRho2 = oneMinusRho * (2.0 - oneMinusRho);
+        const double twoWays = -2.0 * ml / 10.0 * std::log(10.0);
+        const double b = std::exp(twoWays);
+        r.totalLoss = ml + 10.0 * std::log10(-std::expm1(twoWays) + b * oneMinusRho2)
+                - 10.0 * std::log10(oneMinusRho2);
+    }
+    r.mismatchLoss = r.totalLoss - ml;
+    r.powerAntenna = power / std::pow(10.0, r.totalLoss / 10.0);
+    // From the transmitter's dBm, so a power too small for a double still has its dBm.
+    if (power > 0)
+        r.powerAntennaDbm = 10.0 * std::log10(power * 1000.0) - r.totalLoss;
+    return r;
+}
+
+FeedlineResult feedline(const Cable *cable, const FeedlineInput &in)
+{
+    if (!cable || !(in.frequency >= 0))
+        return feedline(notANumber, 0, 1, SwrPlace::Antenna, 0);
+    return feedline(cable->attenuation(in.frequency, in.length), in.extraLoss, in.swr, in.swrAt,
+                    in.power);
+}
