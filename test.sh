@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program with its tests and runs the whole suite:
 # once as built for users, once with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails), then a short run of the cable-file fuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a bare Qt window of the calculator's size. With a
 // folder argument it first reads every *.cbl file there with QSettings, key by key, as
 // the calculator reads its cable folder.

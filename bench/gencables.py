@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes N plausible cable files, as the program writes them, into a folder."""
 import math
 import os

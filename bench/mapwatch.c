@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* mapwatch: starts a program and prints, in seconds, how long it took until its first
  * top-level window was mapped on the X server (a MapNotify on the root window), then ends
  * the program.  Usage: mapwatch <timeout-seconds> <program> [args...] */

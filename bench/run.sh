@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from launch until the top-level window is mapped, for velmora
 # and for a bare Qt window that reads the same cable files (the floor), alternately on one
 # Xvfb server, with N = 0, 1000 and 10000 cable files. Prints medians and velmora / floor.

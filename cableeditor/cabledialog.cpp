@@ -1,12 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cabledialog.h"
 
+#include "cablechart.h"
 #include "fit.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QLegend>
 #include <QDoubleSpinBox>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +53,18 @@ CableDialog::CableDialog(QWidget *parent)
     k3 = defaults.k3;
     error = defaults.error;
     setupUi(this);
+    // The chart takes the room to the right of the form.
+    m_chart = new CableChart(this);
+    m_chart->setObjectName(QStringLiteral("chartView"));
+    m_chart->setGeometry(392, 10, 418, 557);
+    m_chart->setMarkDeviations(true);
+    m_chart->chart()->legend()->hide(); // one cable: the form names it
+    resize(820, height());
+    connect(&model, &QAbstractItemModel::dataChanged, this, [this] {
+        if (!m_loading)
+            updateChart();
+    });
+    updateChart();
     tableView->setModel(&model);
     tableView->setItemDelegate(new SupportPointDelegate(tableView));
     // Columns as wide as their headers in the language in force, so none is cut.
@@ -65,13 +84,17 @@ void CableDialog::setCable(const Cable &c)
     k2 = c.k2;
     k3 = c.k3;
     error = c.error;
+    m_loading = true;
     for (int i = 0; i < 10; ++i) {
         model.setData(model.index(i, 0), c.f[i], Qt::EditRole);
         model.setData(model.index(i, 1), c.d[i], Qt::EditRole);
     }
+    m_loading = false;
     model.dirty = false;
     showCoefficients();
     labelQuality->setText(numberText(error));
+    m_hasModel = true;
+    updateChart();
 }
 
 void CableDialog::on_calcButton_clicked()
@@ -85,6 +108,8 @@ void CableDialog::on_calcButton_clicked()
     error = fit.error;
     labelQuality->setText(numberText(error));
     model.dirty = false;
+    m_hasModel = true;
+    updateChart();
     QApplication::restoreOverrideCursor();
 
     if (coefficientsImplausible(k1, k2, k3)) {
@@ -125,6 +150,20 @@ Cable CableDialog::cable() const
         c.d[i] = model.d[i];
     }
     return c;
+}
+
+void CableDialog::updateChart()
+{
+    Cable points(QString{});
+    std::copy(std::begin(model.f), std::end(model.f), std::begin(points.f));
+    std::copy(std::begin(model.d), std::end(model.d), std::begin(points.d));
+    points.k1 = k1;
+    points.k2 = k2;
+    points.k3 = k3;
+    points.name = lineEditName->text();
+    ChartCable curve = ChartCable::of(points, CableChart::palette(0));
+    curve.hasModel = m_hasModel;
+    m_chart->setCables({ curve });
 }
 
 void CableDialog::showCoefficients()

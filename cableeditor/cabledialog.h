@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cable.h"
@@ -5,6 +6,8 @@
 #include "vtable.h"
 
 #include <QDialog>
+
+class CableChart;
 
 // The modal editor of one cable type: texts, support points, the fit and its warnings.
 // It reads and writes no files; its owner saves what cable() returns.
@@ -38,6 +41,15 @@ public slots:
     // implausible coefficients and a large residual.
     void on_calcButton_clicked();
 
+    // The chart beside the table: the points, and the model once there is one.
+    CableChart *chart() const { return m_chart; }
+
 private:
     void showCoefficients();
+    void updateChart();
+
+    CableChart *m_chart;
+    // Coefficients that belong to the points: loaded with a cable, or fitted.
+    bool m_hasModel = false;
+    bool m_loading = false;
 };

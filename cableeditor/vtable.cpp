@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vtable.h"
 
 namespace {
@@ -56,11 +57,14 @@ bool VTable::setData(const QModelIndex &index, const QVariant &value, int role)
     // accepted and ignored.
     if (isValueRole(role) && index.column() == 0) {
         f[index.row()] = value.toDouble();
-        dirty = true;
     } else if (isValueRole(role) && index.column() == 1) {
         d[index.row()] = value.toDouble();
-        dirty = true;
+    } else {
+        return true;
     }
+    dirty = true;
+    // Views and the editor's chart follow at once.
+    emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
     return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cable.h"
 
 #include "apppaths.h"
@@ -25,6 +26,21 @@ Cable::Cable(const QString &path)
 double Cable::attenuation(double frequency, double length) const
 {
     return length * ((k1 + k2 * frequency) + k3 * std::sqrt(frequency));
+}
+
+FrequencySpan Cable::span() const
+{
+    FrequencySpan s;
+    for (int i = 0; i < 10; ++i) {
+        if (!(f[i] > 0 && d[i] > 0))
+            continue;
+        if (!s.valid || f[i] < s.low)
+            s.low = f[i];
+        if (!s.valid || f[i] > s.high)
+            s.high = f[i];
+        s.valid = true;
+    }
+    return s;
 }
 
 double attenuationModel(double f, const double *par)

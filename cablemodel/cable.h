@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -10,6 +11,20 @@ struct SaveResult
     QString reason; // the system's words for the failed open, write or rename
 
     explicit operator bool() const { return written; }
+};
+
+// The frequencies that a cable's support points reach, in MHz: the lowest and the highest
+// frequency of the rows with f > 0 and d > 0. Invalid for a cable without such rows (an
+// old file with coefficients only).
+struct FrequencySpan
+{
+    double low = 0;
+    double high = 0;
+    bool valid = false;
+
+    // True when `frequency` lies outside a valid span: the model's figure there is an
+    // extrapolation, an estimate beyond what the datasheet says.
+    bool excludes(double frequency) const { return valid && (frequency < low || frequency > high); }
 };
 
 // One cable type: its texts, the file that holds it, ten support points (MHz, dB per
@@ -53,6 +68,8 @@ struct Cable
 
     // Attenuation of `length` metres at `frequency` MHz, in dB (may be negative or NaN).
     double attenuation(double frequency, double length) const;
+    // The span of the support points.
+    FrequencySpan span() const;
 };
 
 // The model per 100 m, 100 * ((k1 + k2*f) + k3*sqrt(f)), with par = {k1, k2, k3}:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Coefficients of the loss model fitted to a cable's support points, and the mean squared

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<cables> -DTARGET_DIR=<program folder>/cable -P CopyCables.cmake
 # Copies every *.cbl of SOURCE_DIR into TARGET_DIR unless a file of that name exists.
 file(MAKE_DIRECTORY "${TARGET_DIR}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Qt Test executable per tst_*.cpp file of the calling folder, each a CTest test
 # run on the offscreen platform.
 function(velmora_add_tests)

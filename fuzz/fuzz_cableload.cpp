@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a cable file. Reading must never crash, and the model
 // and the fit must cope with whatever numbers the file gives. Once defused, no value of
 // the file may come back from the settings reader as a decoded binary record, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the cable-file fuzz target with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for the given number of seconds (default 60)
 # from the seed corpus in fuzz/corpus. New inputs it finds go to build/fuzz/corpus, a

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget.h"
 
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "cabledialog.h"
 #include "cablefolder.h"
+#include "comparewindow.h"
 #include "feedline.h"
 
 #include <QDesktopServices>
@@ -76,15 +78,17 @@ void Widget::rescanCables()
     for (const Cable &cable : std::as_const(cables))
         entries << QStringLiteral("%1 (%2)").arg(cable.name, fileNameOf(cable));
 
+    if (compareWindow)
+        compareWindow->setCables(cables);
+
     const int selected = comboBoxCable->currentIndex();
     comboBoxCable->clear();
     comboBoxCable->addItems(entries);
     comboBoxCable->setCurrentIndex(selected);
 }
 
-void Widget::recalculate()
+FeedlineInput Widget::input() const
 {
-    const int i = comboBoxCable->currentIndex();
     FeedlineInput in;
     in.frequency = spinBoxF->value();
     in.length = spinBoxL->value();
@@ -92,7 +96,16 @@ void Widget::recalculate()
     in.swr = spinBoxSwr->value();
     in.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
     in.extraLoss = spinBoxExtraLoss->value();
+    return in;
+}
+
+void Widget::recalculate()
+{
+    const int i = comboBoxCable->currentIndex();
+    const FeedlineInput in = input();
     const FeedlineResult r = feedline(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, in);
+    if (compareWindow)
+        compareWindow->setInput(in);
 
     // Undefined figures (no cable, coefficients that are nan or inf, an impossible
     // reading) show " *** ".
@@ -196,6 +209,33 @@ void Widget::on_comboBoxSwrAt_currentIndexChanged(int)
 void Widget::on_spinBoxExtraLoss_valueChanged(double)
 {
     recalculate();
+}
+
+void Widget::on_compareButton_clicked()
+{
+    if (!compareWindow) {
+        // Built on the first click only: a window with a chart costs start-up time.
+        compareWindow = new CompareWindow(this);
+        connect(compareWindow, &CompareWindow::cableActivated, this, &Widget::selectCable);
+        compareWindow->setInput(input());
+        compareWindow->setCables(cables);
+        const int i = comboBoxCable->currentIndex();
+        if (i >= 0 && i < cables.size())
+            compareWindow->check(cables.at(i).filePath);
+    }
+    compareWindow->show();
+    compareWindow->raise();
+    compareWindow->activateWindow();
+}
+
+void Widget::selectCable(const QString &filePath)
+{
+    for (int i = 0; i < cables.size(); ++i) {
+        if (cables.at(i).filePath == filePath) {
+            comboBoxCable->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 void Widget::on_webButton_clicked()

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cable.h"
 #include "ui_widget.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class CableDialog;
+class CompareWindow;
+struct FeedlineInput;
 
 // The calculator window.
 class Widget : public QWidget, private Ui_Widget
@@ -33,6 +37,7 @@ public slots:
     void on_spinBoxSwr_valueChanged(double newVal);
     void on_comboBoxSwrAt_currentIndexChanged(int index);
     void on_spinBoxExtraLoss_valueChanged(double newVal);
+    void on_compareButton_clicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -55,6 +60,13 @@ private:
     // keeps its selection by position.
     void rescanCables();
 
+    // The station as the inputs describe it.
+    FeedlineInput input() const;
+    // Makes the cable of this file the current one.
+    void selectCable(const QString &filePath);
+
     // Entry i is shown by entry i of comboBoxCable.
     QList<Cable> cables;
+    // The comparison window, once opened; it follows the inputs and the library.
+    QPointer<CompareWindow> compareWindow;
 };

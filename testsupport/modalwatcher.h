@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Answers modal windows while a test waits in exec(): every few milliseconds it hands the

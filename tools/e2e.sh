@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check as a new user does it: start the program with ./run.sh on a virtual X
 # server, create a cable by typing its datasheet points into the editor, pick it, pick a
 # band, type a length, and read the results off the screen. Screenshots of both windows

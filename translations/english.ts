@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CableChart</name>
+    <message>
+        <source>Frequenz / MHz</source>
+        <translation>Frequency / MHz</translation>
+    </message>
+    <message>
+        <source>Dämpfung / dB pro 100 m</source>
+        <translation>Loss / dB per 100 m</translation>
+    </message>
+</context>
+<context>
     <name>CableDialog</name>
     <message>
         <source>Kabel anlegen oder ändern</source>
@@ -78,6 +89,96 @@ Die Genauigkeit der interpolierten Werte wird etwas darunter leiden.</source>
         <translation>The remaining error is relatively large.
 Probably the measurement error of the attenuation values used is relatively large.
 The accuracy of the interpolated values will suffer somewhat.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareModel</name>
+    <message>
+        <source>Außerhalb der Datenblattwerte: Schätzwert</source>
+        <translation>Outside the datasheet figures: estimate</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Kabel</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Dämpfung / dB</source>
+        <translation>Loss / dB</translation>
+    </message>
+    <message>
+        <source>An der Antenne</source>
+        <translation>At the antenna</translation>
+    </message>
+    <message>
+        <source>Verlust / %</source>
+        <translation>Lost / %</translation>
+    </message>
+    <message>
+        <source>dB / 100 m</source>
+        <translation>dB / 100 m</translation>
+    </message>
+    <message>
+        <source>Datenblatt / MHz</source>
+        <translation>Datasheet / MHz</translation>
+    </message>
+    <message>
+        <source>Schätzwert</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Restfehler</source>
+        <translation type="unfinished">Residual</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Kabel vergleichen</source>
+        <translation>Compare cables</translation>
+    </message>
+    <message>
+        <source>Filter (Name):</source>
+        <translation>Filter (name):</translation>
+    </message>
+    <message>
+        <source>Teil des Kabelnamens</source>
+        <translation>Part of the cable&apos;s name</translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Tabelle (*.csv)</source>
+        <translation>Table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Diagramm (*.png)</source>
+        <translation>Chart (*.png)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation type="unfinished">Attention!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 <context>
@@ -216,6 +317,10 @@ The input was not saved.</translation>
     <message>
         <source>Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender.</source>
         <translation>Not possible with this cable: the line loses too much for this SWR at the transmitter.</translation>
+    </message>
+    <message>
+        <source>Kabel vergleichen...</source>
+        <translation>Compare cables...</translation>
     </message>
 </context>
 </TS>

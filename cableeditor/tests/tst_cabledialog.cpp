@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
+#include "cablechart.h"
 #include "cabledialog.h"
 #include "fit.h"
 #include "modalwatcher.h"
@@ -10,6 +12,8 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
@@ -39,6 +43,7 @@ private slots:
     void bothWarningsInOrder();
     void noClippedText_data();
     void noClippedText();
+    void chartFollowsTheTable();
 
 private:
     // False (and the test fails) when the cell's editor did not open.
@@ -83,7 +88,9 @@ void TestCableDialog::form()
 {
     CableDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("CableDialog"));
-    QCOMPARE(dialog.size(), QSize(400, 577));
+    // The form as it always was, and the chart to its right.
+    QCOMPARE(dialog.size(), QSize(820, 577));
+    QCOMPARE(child<QWidget>(dialog, "chartView")->geometry(), QRect(392, 10, 418, 557));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kabel anlegen oder ändern"));
     for (const char *name : { "lineEditName", "lineEditManufacturer", "lineEditDealer" })
         QVERIFY(child<QLineEdit>(dialog, name)->text().isEmpty());
@@ -359,6 +366,48 @@ void TestCableDialog::noClippedText()
     }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestCableDialog::chartFollowsTheTable()
+{
+    CableDialog dialog;
+    const auto curve = [&] { return dialog.chart()->curves().value(0); };
+    QCOMPARE(curve().points->count(), 0);
+    QVERIFY(!curve().solid); // no fit yet, no curve
+
+    // Each edit shows at once.
+    const double pts[][2] = { { 10, 4.0 }, { 50, 9.0 }, { 144, 15.0 }, { 430, 28.0 } };
+    fill(dialog, pts, 4);
+    QCOMPARE(curve().points->count(), 4);
+    QCOMPARE(curve().points->at(2), QPointF(144, 15.0));
+    QVERIFY(!curve().solid);
+
+    MessageBoxLog boxes;
+    ModalWatcher watcher([&](QWidget *w) { boxes.take(w); });
+    dialog.on_calcButton_clicked();
+    QVERIFY(curve().solid);
+    QCOMPARE(curve().solid->points().first().x(), 10.0); // solid over the points' span
+    QCOMPARE(curve().dashed.size(), 2);
+    QCOMPARE(curve().badPoints->count(), 0);
+
+    // A typing error of the kind a datasheet invites: 150 for 15.0 dB. The fitted curve
+    // misses it by far, and says by how much.
+    dialog.model.setData(dialog.model.index(2, 1), 150.0);
+    QCOMPARE(curve().badPoints->count(), 1);
+    QCOMPARE(curve().badPoints->at(0), QPointF(144, 150.0));
+    QCOMPARE(curve().points->count(), 3);
+
+    // A loaded cable shows its own curve before any fit.
+    Cable c(QStringLiteral("x.cbl"));
+    c.k1 = 0.001;
+    c.k2 = 0.0001;
+    c.k3 = 0.02;
+    c.f[0] = 10;
+    c.d[0] = 0.2;
+    CableDialog loaded;
+    loaded.setCable(c);
+    QVERIFY(loaded.chart()->curves().value(0).solid);
+    QCOMPARE(loaded.chart()->curves().value(0).points->count() + loaded.chart()->curves().value(0).badPoints->count(), 1);
 }
 
 QTEST_MAIN(TestCableDialog)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: saves cable files from a process of its own, so that a test can kill it
 // in the middle of a save or run two of it at once.
 //   cablesaver loop <file>               saves records A and B in turn until killed

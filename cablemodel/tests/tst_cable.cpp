@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
 #include "cable.h"
 
@@ -16,6 +17,8 @@ private slots:
     void model();
     void attenuationOfLength();
     void copiesAreIndependent();
+    void span_data();
+    void span();
 };
 
 void TestCable::initTestCase()
@@ -101,6 +104,48 @@ void TestCable::copiesAreIndependent()
     QCOMPARE(a.name, QStringLiteral("RG-213"));
     QCOMPARE(a.f[2], 144.0);
     QCOMPARE(a.k1, 1.0);
+}
+
+void TestCable::span_data()
+{
+    QTest::addColumn<QList<double>>("f");
+    QTest::addColumn<QList<double>>("d");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    QTest::newRow("rows in any order, with gaps")
+            << QList<double> { 0, 145, 0, 2400, 50, 0, 0, 0, 0, 0 }
+            << QList<double> { 0, 9.5, 0, 60, 5.1, 0, 0, 0, 0, 0 } << true << 50.0 << 2400.0;
+    QTest::newRow("a frequency without a loss is no point")
+            << QList<double> { 1.8, 145, 3000, 0, 0, 0, 0, 0, 0, 0 }
+            << QList<double> { 0, 9.5, -1, 0, 0, 0, 0, 0, 0, 7 } << true << 145.0 << 145.0;
+    QTest::newRow("no points") << QList<double>(10, 0.0) << QList<double>(10, 0.0) << false << 0.0 << 0.0;
+}
+
+void TestCable::span()
+{
+    QFETCH(QList<double>, f);
+    QFETCH(QList<double>, d);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(double, high);
+
+    Cable c(QStringLiteral("x.cbl"));
+    for (int i = 0; i < 10; ++i) {
+        c.f[i] = f[i];
+        c.d[i] = d[i];
+    }
+    const FrequencySpan s = c.span();
+    QCOMPARE(s.valid, valid);
+    if (!valid) {
+        QVERIFY(!s.excludes(1.8) && !s.excludes(1e6)); // nothing to be outside of
+        return;
+    }
+    QCOMPARE(s.low, low);
+    QCOMPARE(s.high, high);
+    QVERIFY(!s.excludes(low) && !s.excludes(high));
+    QVERIFY(s.excludes(low * 0.99) && s.excludes(high * 1.01));
 }
 
 QTEST_GUILESS_MAIN(TestCable)

@@ -1,10 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
+#include "comparewindow.h"
 #include "widget.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLineSeries>
 #include <QTest>
 
 // The cable list: what the folder listing gives and how the selection survives a rebuild.
@@ -19,6 +25,7 @@ private slots:
     void freshWindowSelectsNothing();
     void selection_data();
     void selection();
+    void comparisonFollowsTheWindow();
 
 private:
     // False (and the test fails) when the file could not be written.
@@ -147,6 +154,46 @@ void TestCableLibrary::selection()
     QCOMPARE(combo->currentIndex(), after);
     QCOMPARE(combo->currentText(), shown);
     QCOMPARE(combo->count(), cablesOf(w).size());
+}
+
+void TestCableLibrary::comparisonFollowsTheWindow()
+{
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "A"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "B"));
+    Widget w;
+    auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboBoxCable"));
+    combo->setCurrentIndex(1);
+    QVERIFY(w.findChildren<CompareWindow *>().isEmpty()); // built when asked for, not before
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("compareButton"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<CompareWindow *> windows = w.findChildren<CompareWindow *>();
+    QCOMPARE(windows.size(), 1);
+    CompareWindow *compare = windows.first();
+    QVERIFY(compare->isVisible());
+    QVERIFY(!compare->isModal());
+    // The main window's cable is checked.
+    QCOMPARE(compare->model()->checkedFiles(), QStringList { AppPaths::fileInFolder(QStringLiteral("b.cbl"), CableFolder) });
+
+    // Live: frequency, length, SWR and extra loss.
+    w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxF"))->setValue(145);
+    w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxL"))->setValue(30);
+    w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxSwr"))->setValue(2);
+    w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxExtraLoss"))->setValue(0.5);
+    QCOMPARE(compare->model()->input().frequency, 145.0);
+    QCOMPARE(compare->model()->input().length, 30.0);
+    QCOMPARE(compare->chart()->frequencyLine()->at(0).x(), 145.0);
+    QCOMPARE(compare->model()->index(1, CompareModel::Loss).data().toString(),
+             w.findChild<QLabel *>(QStringLiteral("resultLabel"))->text());
+
+    // Read again with the folder.
+    QVERIFY(writeCable(QStringLiteral("c.cbl"), "C"));
+    rescan(w);
+    QCOMPARE(compare->model()->rowCount(), 3);
+
+    // A double click on a row makes that cable the window's.
+    emit compare->cableActivated(AppPaths::fileInFolder(QStringLiteral("c.cbl"), CableFolder));
+    QCOMPARE(combo->currentText(), QStringLiteral("C (c.cbl)"));
 }
 
 QTEST_MAIN(TestCableLibrary)

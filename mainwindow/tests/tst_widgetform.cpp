@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
 #include "widget.h"
 #include "childwidget.h"
@@ -158,7 +159,7 @@ void TestWidgetForm::tabChain()
     Widget w;
     const char *chain[] = { "comboBoxCable", "spinBoxF", "spinBoxL", "comboBoxBand",
                             "newButton", "changeButton", "comboBoxLang", "webButton",
-                            "spinBoxSwr", "comboBoxSwrAt", "spinBoxExtraLoss" };
+                            "spinBoxSwr", "comboBoxSwrAt", "spinBoxExtraLoss", "compareButton" };
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         // Tab skips what takes no focus and passes through the inner editors of spin boxes.
         QWidget *from = child<QWidget>(w, chain[i]);
@@ -189,6 +190,7 @@ void TestWidgetForm::languageSwitchRetranslates()
     QCOMPARE(lang->itemText(0), QStringLiteral("choose..."));
     QCOMPARE(lang->itemText(2), QStringLiteral("english"));
     QCOMPARE(child<QGroupBox>(w, "groupBoxLine")->title(), QStringLiteral("Mismatch and connectors"));
+    QCOMPARE(child<QPushButton>(w, "compareButton")->text(), QStringLiteral("Compare cables..."));
     QCOMPARE(child<QComboBox>(w, "comboBoxSwrAt")->itemText(1), QStringLiteral("at the transmitter"));
     QCOMPARE(child<QLabel>(w, "labelOtherSwr")->text(), QStringLiteral("SWR at the transmitter:"));
     QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxExtraLoss")->accessibleName(),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the datasheet table into one cable file per cable type:
 //   makecables <cable_datasheets.csv> <output folder>
 

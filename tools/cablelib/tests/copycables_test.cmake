@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user's changed lmr-400.cbl survives the copy; the other shipped file is added.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/shipped/lmr-400.cbl" "name=LMR-400\n")

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparemodel.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    return std::isfinite(value) ? QStringLiteral("%1").arg(value, 0, 'f', decimals) : QStringLiteral(" *** ");
+}
+
+} // namespace
+
+CompareModel::CompareModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void CompareModel::compute(Row &row) const
+{
+    row.line = feedline(&row.cable, m_input);
+    row.per100m = row.cable.attenuation(m_input.frequency, 100.0);
+}
+
+void CompareModel::setCables(const QList<Cable> &cables)
+{
+    // A cable that is read again stays checked, in its colour.
+    QHash<QString, int> colours;
+    for (const Row &row : std::as_const(m_rows)) {
+        if (row.colour >= 0)
+            colours.insert(row.cable.filePath, row.colour);
+    }
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(cables.size());
+    for (const Cable &cable : cables) {
+        Row row;
+        row.cable = cable;
+        row.file = QFileInfo(cable.filePath).fileName();
+        row.span = cable.span();
+        row.colour = colours.value(cable.filePath, -1);
+        compute(row);
+        m_rows.append(row);
+    }
+    endResetModel();
+    emit checkedChanged();
+}
+
+void CompareModel::setInput(const FeedlineInput &input)
+{
+    m_input = input;
+    for (Row &row : m_rows)
+        compute(row);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Loss), index(int(m_rows.size()) - 1, Outside));
+}
+
+int CompareModel::checkedCount() const
+{
+    int n = 0;
+    for (const Row &row : m_rows)
+        n += row.colour >= 0;
+    return n;
+}
+
+bool CompareModel::setChecked(const QString &filePath, bool checked)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).cable.filePath == filePath)
+            return setData(index(i, Name), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    return false;
+}
+
+QStringList CompareModel::checkedFiles() const
+{
+    QStringList files;
+    for (const Row &row : m_rows) {
+        if (row.colour >= 0)
+            files << row.cable.filePath;
+    }
+    return files;
+}
+
+QList<ChartCable> CompareModel::checkedCurves() const
+{
+    QList<ChartCable> curves;
+    for (const Row &row : m_rows) {
+        if (row.colour >= 0)
+            curves << ChartCable::of(row.cable, CableChart::palette(row.colour));
+    }
+    return curves;
+}
+
+int CompareModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CompareModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+double CompareModel::number(const Row &row, int column) const
+{
+    switch (column) {
+    case Loss:
+        return row.line.totalLoss;
+    case Power:
+        return row.line.powerAntenna;
+    case Lost:
+        // The share of the transmitter's power that never reaches the antenna.
+        return -std::expm1(-row.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
+    case Per100m:
+        return row.line.valid ? std::max(row.per100m, 0.0) : std::nan("");
+    case Span:
+        return row.span.valid ? row.span.low : std::nan("");
+    case Outside:
+        return row.span.excludes(m_input.frequency) ? 1 : 0;
+    case Residual:
+        return row.cable.error;
+    }
+    return std::nan("");
+}
+
+QVariant CompareModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const Row &row = m_rows.at(index.row());
+    const int column = index.column();
+
+    if (role == Qt::CheckStateRole && column == Name)
+        return row.colour >= 0 ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DecorationRole && column == Name && row.colour >= 0)
+        return CableChart::palette(row.colour);
+    if (role == Qt::TextAlignmentRole && column != Name && column != File)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && column == Outside && row.span.excludes(m_input.frequency))
+        return tr("Außerhalb der Datenblattwerte: Schätzwert");
+    if (role == SortRole) {
+        if (column == Name)
+            return row.cable.name;
+        if (column == File)
+            return row.file;
+        return number(row, column);
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+
+    switch (column) {
+    case Name:
+        return row.cable.name;
+    case File:
+        return row.file;
+    case Loss:
+        return fixed(row.line.totalLoss, 2);
+    case Power:
+        return fixed(row.line.powerAntenna, 1);
+    case Lost:
+        return fixed(number(row, Lost), 1);
+    case Per100m:
+        return fixed(number(row, Per100m), 2);
+    case Span:
+        return row.span.valid ? QStringLiteral("%1–%2").arg(row.span.low).arg(row.span.high) : QString();
+    case Outside:
+        return row.span.excludes(m_input.frequency) ? tr("ja") : QString();
+    case Residual:
+        return QStringLiteral("%1").arg(row.cable.error, 0, 'g', 3);
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags CompareModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Name) {
+        flags |= Qt::ItemIsUserCheckable;
+        // Eight curves at once: the other check boxes wait until one is cleared.
+        if (m_rows.at(index.row()).colour < 0 && checkedCount() >= maxChecked)
+            flags &= ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
+    return flags;
+}
+
+bool CompareModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != Name || role != Qt::CheckStateRole)
+        return false;
+    Row &row = m_rows[index.row()];
+    const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
+    if (checked == (row.colour >= 0))
+        return true;
+    const int before = checkedCount();
+    if (checked) {
+        if (before >= maxChecked)
+            return false;
+        // The first colour no checked cable has.
+        QList<bool> taken(maxChecked, false);
+        for (const Row &r : std::as_const(m_rows)) {
+            if (r.colour >= 0)
+                taken[r.colour] = true;
+        }
+        row.colour = int(taken.indexOf(false));
+    } else {
+        row.colour = -1;
+    }
+    if ((before == maxChecked) != (checkedCount() == maxChecked))
+        allNamesChanged(); // check boxes of other rows change with the limit
+    else
+        emit dataChanged(index, index);
+    emit checkedChanged();
+    return true;
+}
+
+void CompareModel::allNamesChanged()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Name), index(int(m_rows.size()) - 1, Name));
+}
+
+QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Name:
+        return tr("Kabel");
+    case File:
+        return tr("Datei");
+    case Loss:
+        return tr("Dämpfung / dB");
+    case Power:
+        return tr("An der Antenne");
+    case Lost:
+        return tr("Verlust / %");
+    case Per100m:
+        return tr("dB / 100 m");
+    case Span:
+        return tr("Datenblatt / MHz");
+    case Outside:
+        return tr("Schätzwert");
+    case Residual:
+        return tr("Restfehler");
+    }
+    return QVariant();
+}
+
+void CompareModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+}
+
+CompareProxy::CompareProxy(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(CompareModel::SortRole);
+    setFilterKeyColumn(CompareModel::Name);
+    setFilterRole(Qt::DisplayRole);
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool CompareProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const int column = left.column();
+    if (column == CompareModel::Name || column == CompareModel::File) {
+        const QString a = left.data(sortRole()).toString();
+        const QString b = right.data(sortRole()).toString();
+        const int c = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+        if (c != 0)
+            return c < 0;
+    } else {
+        const auto *model = static_cast<const CompareModel *>(sourceModel());
+        const double x = model->figure(left.row(), column);
+        const double y = model->figure(right.row(), column);
+        // Undefined figures last, whichever way the column is sorted.
+        if (std::isnan(x) != std::isnan(y))
+            return std::isnan(y) == (sortOrder() == Qt::AscendingOrder);
+        if (x != y && !std::isnan(x))
+            return x < y;
+    }
+    // Equal figures keep the library's order, whichever way the column is sorted.
+    return (left.row() < right.row()) == (sortOrder() == Qt::AscendingOrder);
+}

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparewindow.h"
+
+#include "cablechart.h"
+
+#include <QEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QChart>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A CSV field: quoted when it holds a separator, a quote or a line break.
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_model(new CompareModel(this))
+    , m_proxy(new CompareProxy(this))
+    , m_filterLabel(new QLabel(this))
+    , m_filter(new QLineEdit(this))
+    , m_table(new QTableView(this))
+    , m_chart(new CableChart(this))
+    , m_save(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("CompareWindow"));
+    m_filter->setObjectName(QStringLiteral("filterEdit"));
+    m_table->setObjectName(QStringLiteral("compareTable"));
+    m_chart->setObjectName(QStringLiteral("compareChart"));
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_filterLabel->setBuddy(m_filter);
+    m_filter->setClearButtonEnabled(true);
+
+    m_proxy->setSourceModel(m_model);
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(CompareModel::Loss, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    // Sized to the contents when the cables or the language change, not at each input:
+    // measuring a thousand rows costs more than the figures themselves.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_chart->setMinimumSize(380, 300);
+    // Eight names stacked beside the plot fit; in a row below it they would be cut.
+    m_chart->chart()->legend()->setAlignment(Qt::AlignRight);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(m_filterLabel);
+    filterRow->addWidget(m_filter, 1);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_chart);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({ 860, 500 });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_save);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filterRow);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(1400, 620);
+    if (const QScreen *screen = this->screen()) {
+        // Smaller screens get a table that scrolls sideways.
+        const QRect room = screen->availableGeometry();
+        resize(qMin(width(), room.width() - 40), qMin(height(), room.height() - 80));
+    }
+
+    connect(m_filter, &QLineEdit::textChanged, m_proxy, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_model, &CompareModel::checkedChanged, this, [this] {
+        m_chart->setCables(m_model->checkedCurves());
+        m_table->resizeColumnToContents(CompareModel::Name); // room for the colour mark
+    });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        emit cableActivated(m_model->cable(m_proxy->mapToSource(index).row()).filePath);
+    });
+    connect(m_save, &QPushButton::clicked, this, &CompareWindow::save);
+    retranslate();
+}
+
+CompareWindow::~CompareWindow() = default;
+
+void CompareWindow::setCables(const QList<Cable> &cables)
+{
+    m_model->setCables(cables);
+    m_table->resizeColumnsToContents();
+}
+
+void CompareWindow::setInput(const FeedlineInput &input)
+{
+    m_model->setInput(input);
+    m_chart->setFrequency(input.frequency);
+}
+
+void CompareWindow::check(const QString &filePath)
+{
+    m_model->setChecked(filePath, true);
+}
+
+void CompareWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void CompareWindow::retranslate()
+{
+    setWindowTitle(tr("Kabel vergleichen"));
+    m_filterLabel->setText(tr("Filter (Name):"));
+    m_filter->setPlaceholderText(tr("Teil des Kabelnamens"));
+    m_save->setText(tr("Speichern..."));
+    m_model->retranslate();
+    m_table->resizeColumnsToContents();
+}
+
+QByteArray CompareWindow::csv() const
+{
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < CompareModel::ColumnCount; ++c)
+        header << csvField(m_model->headerData(c, Qt::Horizontal).toString());
+    lines << header.join(QLatin1Char(','));
+    for (int r = 0; r < m_proxy->rowCount(); ++r) {
+        const int row = m_proxy->mapToSource(m_proxy->index(r, 0)).row();
+        QStringList fields;
+        for (int c = 0; c < CompareModel::ColumnCount; ++c) {
+            const QModelIndex cell = m_model->index(row, c);
+            QString text;
+            if (c == CompareModel::Name || c == CompareModel::File || c == CompareModel::Span
+                    || c == CompareModel::Outside) {
+                text = cell.data().toString();
+            } else {
+                // Unrounded, with a point: the shortest text that reads back as the same number.
+                const double value = cell.data(CompareModel::SortRole).toDouble();
+                text = std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
+            }
+            fields << csvField(text);
+        }
+        lines << fields.join(QLatin1Char(','));
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QString CompareWindow::saveTo(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        if (!m_chart->grab().save(&file, "PNG"))
+            return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
+    } else if (file.write(csv()) < 0) {
+        return file.errorString();
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+void CompareWindow::save()
+{
+    const QString csvFilter = tr("Tabelle (*.csv)");
+    const QString pngFilter = tr("Diagramm (*.png)");
+    QString selected = csvFilter;
+    QString path = QFileDialog::getSaveFileName(this, tr("Speichern"), QStringLiteral("kabelvergleich.csv"),
+                                                csvFilter + QLatin1String(";;") + pngFilter, &selected);
+    if (path.isEmpty())
+        return;
+    const bool png = selected == pngFilter;
+    const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".csv");
+    if (!path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())
+        path += suffix;
+    const QString reason = saveTo(path);
+    if (!reason.isEmpty()) {
+        QMessageBox::warning(this, tr("Achtung!"),
+                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
+                                     + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
+    }
+}

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablechart.h"
+#include "comparewindow.h"
+#include "feedline.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+// The comparison: its table model, sorting and filter, the curves of the checked cables,
+// the CSV export.
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsCarryTheLineFigures();
+    void sortedByLossEqualOnesInFileOrder();
+    void extrapolationMark();
+    void filterByName();
+    void eightCurvesAtMost();
+    void checkedCablesSurviveARescan();
+    void csvExport();
+    void saveReportsFailure();
+    void doubleClickChoosesTheCable();
+    void englishTexts();
+
+private:
+    static QList<Cable> library();
+    static QStringList namesInViewOrder(const CompareWindow &w);
+};
+
+// Files in the library's order; B and C lose exactly the same.
+QList<Cable> TestCompareWindow::library()
+{
+    const struct { const char *file, *name; double k1, k2, k3; } rows[] = {
+        { "a.cbl", "Alpha", 0.02, 0, 0 },
+        { "b.cbl", "Bravo, 50 Ohm", 0.01, 0, 0 },
+        { "c.cbl", "charlie", 0.01, 0, 0 },
+        { "d.cbl", "Delta", std::nan(""), 0, 0 },  // a file whose coefficients are no numbers
+        { "e.cbl", "Echo RG", 0, 0.0001, 0.0005 },
+    };
+    QList<Cable> cables;
+    for (const auto &r : rows) {
+        Cable c(QStringLiteral("/cables/") + QLatin1String(r.file));
+        c.name = QString::fromUtf8(r.name);
+        c.k1 = r.k1;
+        c.k2 = r.k2;
+        c.k3 = r.k3;
+        c.error = 0.125;
+        cables << c;
+    }
+    // Echo's datasheet reaches from 50 to 2400 MHz.
+    cables[4].f[0] = 50;
+    cables[4].d[0] = 3;
+    cables[4].f[1] = 2400;
+    cables[4].d[1] = 40;
+    return cables;
+}
+
+QStringList TestCompareWindow::namesInViewOrder(const CompareWindow &w)
+{
+    QStringList names;
+    for (int r = 0; r < w.proxy()->rowCount(); ++r)
+        names << w.proxy()->index(r, CompareModel::Name).data().toString();
+    return names;
+}
+
+static FeedlineInput station(double frequency, double length = 100)
+{
+    FeedlineInput in;
+    in.frequency = frequency;
+    in.length = length;
+    in.power = 100;
+    in.swr = 1.5;
+    in.extraLoss = 0.2;
+    return in;
+}
+
+void TestCompareWindow::rowsCarryTheLineFigures()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.setInput(station(145));
+    CompareModel *m = w.model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), int(CompareModel::ColumnCount));
+    const QList<Cable> cables = library();
+    for (int row = 0; row < 5; ++row) {
+        // The very figures of the main window's computation, with SWR and extra loss.
+        const FeedlineResult r = feedline(&cables[row], station(145));
+        const auto cell = [&](int column, int role = Qt::DisplayRole) { return m->index(row, column).data(role); };
+        QCOMPARE(cell(CompareModel::File).toString(), QFileInfo(cables[row].filePath).fileName());
+        if (!r.valid) {
+            QCOMPARE(cell(CompareModel::Loss).toString(), QStringLiteral(" *** "));
+            continue;
+        }
+        QCOMPARE(cell(CompareModel::Loss, CompareModel::SortRole).toDouble(), r.totalLoss);
+        QCOMPARE(cell(CompareModel::Loss).toString(), QString::number(r.totalLoss, 'f', 2));
+        QCOMPARE(cell(CompareModel::Power).toString(), QString::number(r.powerAntenna, 'f', 1));
+        QVERIFY(qAbs(cell(CompareModel::Lost, CompareModel::SortRole).toDouble()
+                     - (100 - r.powerAntenna)) < 1e-9);
+        QCOMPARE(cell(CompareModel::Per100m, CompareModel::SortRole).toDouble(), cables[row].attenuation(145, 100));
+        QCOMPARE(cell(CompareModel::Residual).toString(), QStringLiteral("0.125"));
+    }
+    QCOMPARE(m->index(4, CompareModel::Span).data().toString(), QStringLiteral("50–2400"));
+    QVERIFY(m->index(0, CompareModel::Span).data().toString().isEmpty());
+
+    // A new length recomputes every row.
+    w.setInput(station(145, 50));
+    QCOMPARE(m->index(0, CompareModel::Loss, QModelIndex()).data(CompareModel::SortRole).toDouble(),
+             feedline(&cables[0], station(145, 50)).totalLoss);
+}
+
+void TestCompareWindow::sortedByLossEqualOnesInFileOrder()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.setInput(station(145));
+    // Lowest loss first, as it opens; the cable without figures last.
+    QCOMPARE(namesInViewOrder(w), QStringList({ "Bravo, 50 Ohm", "charlie", "Alpha", "Echo RG", "Delta" }));
+    auto *table = w.findChild<QTableView *>(QStringLiteral("compareTable"));
+    table->sortByColumn(CompareModel::Loss, Qt::DescendingOrder);
+    QCOMPARE(namesInViewOrder(w), QStringList({ "Echo RG", "Alpha", "Bravo, 50 Ohm", "charlie", "Delta" }));
+    table->sortByColumn(CompareModel::Name, Qt::AscendingOrder);
+    QCOMPARE(namesInViewOrder(w), QStringList({ "Alpha", "Bravo, 50 Ohm", "charlie", "Delta", "Echo RG" }));
+
+    // The order follows the station without a click: at 1 MHz Echo loses least.
+    table->sortByColumn(CompareModel::Loss, Qt::AscendingOrder);
+    w.setInput(station(1));
+    QCOMPARE(namesInViewOrder(w).first(), QStringLiteral("Echo RG"));
+}
+
+void TestCompareWindow::extrapolationMark()
+{
+    CompareWindow w;
+    w.setCables(library());
+    const QModelIndex echo = w.model()->index(4, CompareModel::Outside);
+    w.setInput(station(1.8));
+    QCOMPARE(echo.data().toString(), QStringLiteral("ja"));
+    QVERIFY(!echo.data(Qt::ToolTipRole).toString().isEmpty());
+    w.setInput(station(145));
+    QVERIFY(echo.data().toString().isEmpty());
+    // No points, no span, no mark.
+    w.setInput(station(1.8));
+    QVERIFY(w.model()->index(0, CompareModel::Outside).data().toString().isEmpty());
+}
+
+void TestCompareWindow::filterByName()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.setInput(station(145));
+    auto *filter = w.findChild<QLineEdit *>(QStringLiteral("filterEdit"));
+    QTest::keyClicks(filter, QStringLiteral("ARL"));
+    QCOMPARE(namesInViewOrder(w), QStringList { QStringLiteral("charlie") });
+    filter->clear();
+    QTest::keyClicks(filter, QStringLiteral("rg"));
+    QCOMPARE(namesInViewOrder(w), QStringList { QStringLiteral("Echo RG") });
+    filter->clear();
+    QCOMPARE(w.proxy()->rowCount(), 5);
+}
+
+void TestCompareWindow::eightCurvesAtMost()
+{
+    QList<Cable> cables;
+    for (int i = 0; i < 10; ++i) {
+        Cable c(QStringLiteral("/c/%1.cbl").arg(i));
+        c.name = QStringLiteral("C%1").arg(i);
+        c.k1 = 0.001 * (i + 1);
+        cables << c;
+    }
+    CompareWindow w;
+    w.setCables(cables);
+    CompareModel *m = w.model();
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(m->setData(m->index(i, CompareModel::Name), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(w.chart()->curves().size(), 8);
+    // The ninth waits: its check box is disabled.
+    QVERIFY(!(m->flags(m->index(8, CompareModel::Name)) & Qt::ItemIsUserCheckable));
+    QVERIFY(!(m->flags(m->index(8, CompareModel::Name)) & Qt::ItemIsEnabled));
+    QVERIFY(m->flags(m->index(3, CompareModel::Name)) & Qt::ItemIsUserCheckable);
+    QVERIFY(!m->setData(m->index(8, CompareModel::Name), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(w.chart()->curves().size(), 8);
+
+    // One cleared, and the ninth comes in, in the colour that was freed.
+    const QColor freed = m->index(3, CompareModel::Name).data(Qt::DecorationRole).value<QColor>();
+    QVERIFY(m->setData(m->index(3, CompareModel::Name), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(m->flags(m->index(8, CompareModel::Name)) & Qt::ItemIsUserCheckable);
+    QVERIFY(m->setData(m->index(8, CompareModel::Name), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(m->index(8, CompareModel::Name).data(Qt::DecorationRole).value<QColor>(), freed);
+    QSet<QRgb> colours;
+    for (const CableChart::Curve &curve : w.chart()->curves())
+        colours.insert(curve.solid->pen().color().rgb());
+    QCOMPARE(colours.size(), 8);
+}
+
+void TestCompareWindow::checkedCablesSurviveARescan()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.check(QStringLiteral("/cables/e.cbl"));
+    QCOMPARE(w.chart()->curves().size(), 1);
+    QList<Cable> again = library();
+    again.removeFirst();
+    w.setCables(again);
+    QCOMPARE(w.model()->rowCount(), 4);
+    QCOMPARE(w.model()->checkedFiles(), QStringList { QStringLiteral("/cables/e.cbl") });
+    QCOMPARE(w.chart()->curves().first().solid->name(), QStringLiteral("Echo RG"));
+}
+
+void TestCompareWindow::csvExport()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.setInput(station(145));
+    QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("filterEdit")), QStringLiteral("a"));
+    const QStringList lines = QString::fromUtf8(w.csv()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("Kabel,Datei,Dämpfung / dB,An der Antenne,Verlust / %,"
+                                           "dB / 100 m,Datenblatt / MHz,Schätzwert,Restfehler"));
+    // The rows as shown: filtered, sorted; a point whatever the locale, every digit.
+    QCOMPARE(lines.size(), 1 + 4 + 1);
+    QVERIFY(lines.last().isEmpty());
+    const FeedlineResult bravo = feedline(&library()[1], station(145));
+    QCOMPARE(lines[1], QStringLiteral("\"Bravo, 50 Ohm\",b.cbl,%1,%2,%3,1,,,0.125")
+                               .arg(QString::number(bravo.totalLoss, 'g', QLocale::FloatingPointShortest),
+                                    QString::number(bravo.powerAntenna, 'g', QLocale::FloatingPointShortest),
+                                    w.model()->index(1, CompareModel::Lost).data(CompareModel::SortRole).toString()));
+    QVERIFY(lines[2].startsWith(QLatin1String("charlie,c.cbl,")));
+    QVERIFY2(lines[4].startsWith(QLatin1String("Delta,d.cbl,,,,,")), qPrintable(lines[4]));
+    w.findChild<QLineEdit *>(QStringLiteral("filterEdit"))->clear();
+    w.setInput(station(1.8));
+    const QString echo = QString::fromUtf8(w.csv()).split(QLatin1Char('\n')).value(1);
+    QVERIFY2(echo.startsWith(QLatin1String("Echo RG,e.cbl,")) && echo.endsWith(QStringLiteral(",50–2400,ja,0.125")),
+             qPrintable(echo));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QCOMPARE(w.saveTo(path), QString());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), w.csv());
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(w.saveTo(png), QString());
+    QVERIFY(!QImage(png).isNull());
+}
+
+void TestCompareWindow::saveReportsFailure()
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    CompareWindow w;
+    for (const char *name : { "/x.csv", "/x.png" })
+        QVERIFY(!w.saveTo(plain.fileName() + QLatin1String(name)).isEmpty());
+}
+
+void TestCompareWindow::doubleClickChoosesTheCable()
+{
+    CompareWindow w;
+    w.setCables(library());
+    w.setInput(station(145));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy chosen(&w, &CompareWindow::cableActivated);
+    auto *table = w.findChild<QTableView *>(QStringLiteral("compareTable"));
+    const QRect cell = table->visualRect(w.proxy()->index(2, CompareModel::Loss)); // Alpha, third by loss
+    // As a user's double click arrives: a press first.
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("/cables/a.cbl"));
+}
+
+void TestCompareWindow::englishTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELMORA_QM_FILE)));
+    CompareWindow w;
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Compare cables"));
+    QCOMPARE(w.model()->headerData(CompareModel::Loss, Qt::Horizontal).toString(), QStringLiteral("Loss / dB"));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("saveButton"))->text(), QStringLiteral("Save..."));
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Kabel vergleichen"));
+}
+
+int main(int argc, char *argv[])
+{
+    // A decimal comma around: the CSV must still use points.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TestCompareWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_comparewindow.moc"
