@@ -26,4 +26,4 @@ k2=2.7882947190142666e-05
 k3=0.005481997418202752
 manufacturer=SSB-Electronic
 name=Aircell 7
-remarks="Nominal datasheet values from 5 to 2400 MHz, not measurements of a particular cable.\nSource: SSB Aircell 7 datasheet https://www.ssb.de/download/Kabel/ENG/6070%20ENG.pdf (via a third-party cable table); 2010 SSB catalog values are ~5% higher (e.g. 144 MHz 7.6), see TA3HRJ/coax-cable-database export/csv/attenuation.csv A0290-A0309"
+remarks="Maker and type: SSB-Electronic, Aircell 7.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: SSB Aircell 7 datasheet https://www.ssb.de/download/Kabel/ENG/6070%20ENG.pdf (via a third-party cable table); 2010 SSB catalog values are ~5% higher (e.g. 144 MHz 7.6), see TA3HRJ/coax-cable-database export/csv/attenuation.csv A0290-A0309\nPublished in dB per 100 m.\nFit: RMS deviation 0.9 % from the published figures; largest -2.5 % at 10 MHz."

@@ -26,4 +26,4 @@ k2=1.847429342125469e-05
 k3=0.003933703449498727
 manufacturer=SSB-Electronic
 name=Ecoflex 10
-remarks="Nominal datasheet values from 5 to 2400 MHz, not measurements of a particular cable.\nSource: SSB Ecoflex 10 Datenblatt 2009 (Conrad copy) https://asset.conrad.com/media10/add/160267/c1/-/de/000604979DS01/datasheet-604979-ssb-6085-coax-outside-diameter-1020-mm-ecoflex-10-50-90-db-black-sold-per-metre.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0455-A0470; 20 C); current SSB values ~5% lower"
+remarks="Maker and type: SSB-Electronic, Ecoflex 10.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: SSB Ecoflex 10 Datenblatt 2009 (Conrad copy) https://asset.conrad.com/media10/add/160267/c1/-/de/000604979DS01/datasheet-604979-ssb-6085-coax-outside-diameter-1020-mm-ecoflex-10-50-90-db-black-sold-per-metre.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C); current SSB values ~5% lower\nPublished in dB per 100 m.\nFit: RMS deviation 0.8 % from the published figures; largest -2.2 % at 10 MHz."

@@ -26,4 +26,4 @@ k2=1.332530295682214e-05
 k3=0.0026783747171743194
 manufacturer=SSB-Electronic
 name=Ecoflex 15
-remarks="Nominal datasheet values from 5 to 2400 MHz, not measurements of a particular cable.\nSource: SSB Ecoflex 15 catalog page 2010 https://www.rigpix.com/otherusefulinfo/coax/ecoflex15.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0821-A0836; 20 C); 144/432/1296 MHz also on wiki.oevsv.at Antennenkabel table"
+remarks="Maker and type: SSB-Electronic, Ecoflex 15.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: SSB Ecoflex 15 catalog page 2010 https://www.rigpix.com/otherusefulinfo/coax/ecoflex15.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C); 144/432/1296 MHz also on wiki.oevsv.at Antennenkabel table\nPublished in dB per 100 m.\nFit: RMS deviation 0.3 % from the published figures; largest +0.6 % at 432 MHz."

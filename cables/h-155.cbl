@@ -26,4 +26,4 @@ k2=4.498346565303532e-05
 k3=0.007650760000546405
 manufacturer=Belden H155A01
 name=H-155
-remarks="Nominal datasheet values from 5 to 3000 MHz, not measurements of a particular cable.\nSource: Belden H155A01 techdata https://catalog.belden.com/techdata/EN/H155A01_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0190-A0202, nominal); identical values in a third-party cable table from https://www.tme.eu/Document/18ee3e29381bee0e348180bedff1050b/H155BK_EN.PDF"
+remarks="Maker and type: Belden H155A01, H-155.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 3000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden H155A01 techdata https://catalog.belden.com/techdata/EN/H155A01_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv, nominal); identical values in a third-party cable table from https://www.tme.eu/Document/18ee3e29381bee0e348180bedff1050b/H155BK_EN.PDF\nPublished in dB per 100 m.\nFit: RMS deviation 1.3 % from the published figures; largest +3.3 % at 5 MHz."

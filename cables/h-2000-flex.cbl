@@ -26,4 +26,4 @@ k2=1.5091072716946903e-05
 k3=0.0038114546879900323
 manufacturer=Belden (data: Dansk Mikroboelge Teknik)
 name=H-2000 Flex
-remarks="Nominal datasheet values from 7 to 2320 MHz, not measurements of a particular cable.\nSource: H2000 Flex data sheet http://www.on4kst.com/10el50/H2000.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0560-A0581; nominal, 20 C); 145/432/1300 MHz 4.8/8.5/15.7 also on wiki.oevsv.at Antennenkabel"
+remarks="Maker and type: Belden (data: Dansk Mikroboelge Teknik), H-2000 Flex.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 7 to 2320 MHz (the span of the points), not measurements of a particular cable.\nSource: H2000 Flex data sheet http://www.on4kst.com/10el50/H2000.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; nominal, 20 C); 145/432/1300 MHz 4.8/8.5/15.7 also on wiki.oevsv.at Antennenkabel\nPublished in dB per 100 m.\nFit: RMS deviation 1.0 % from the published figures; largest -2.1 % at 7 MHz."

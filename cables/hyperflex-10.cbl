@@ -26,4 +26,4 @@ k2=1.5097852211094441e-05
 k3=0.003685744909338297
 manufacturer=Messi & Paoloni
 name=Hyperflex 10
-remarks="Nominal datasheet values from 1.8 to 2400 MHz, not measurements of a particular cable.\nSource: M&P Hyperflex 10 Full Datasheet ENG https://messi.it/dati/layout/files/CartellaElementi/Hyperflex 10 - Full Datasheet ENG.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0535-A0551; 20 C)"
+remarks="Maker and type: Messi & Paoloni, Hyperflex 10.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1.8 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: M&P Hyperflex 10 Full Datasheet ENG https://messi.it/dati/layout/files/CartellaElementi/Hyperflex 10 - Full Datasheet ENG.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C)\nPublished in dB per 100 m.\nFit: RMS deviation 8.4 % from the published figures; largest -19.0 % at 1.8 MHz."

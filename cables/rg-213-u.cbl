@@ -25,5 +25,5 @@ k1=0.0038664046021967572
 k2=6.592546667536281e-05
 k3=0.005206044878176931
 manufacturer=Messi & Paoloni (catalog)
-name=RG-213/U
-remarks="Nominal datasheet values from 10 to 1296 MHz, not measurements of a particular cable.\nSource: M&P Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0281-A0289; 20 C)"
+name=RG-213/U (Messi & Paoloni)
+remarks="Maker and type: Messi & Paoloni (catalog), RG-213/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 1296 MHz (the span of the points), not measurements of a particular cable.\nSource: M&P Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C)\nPublished in dB per 100 m.\nFit: RMS deviation 1.4 % from the published figures; largest +2.5 % at 100 MHz."

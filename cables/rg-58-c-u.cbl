@@ -26,4 +26,4 @@ k2=0.00015408176592968966
 k3=0.01352628611232391
 manufacturer=Messi & Paoloni (catalog)
 name=RG-58 C/U
-remarks="Nominal datasheet values from 10 to 800 MHz, not measurements of a particular cable.\nSource: M&P 50 Ohm Coaxial Cables & Connectors Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0060-A0068; 20 C)"
+remarks="Maker and type: Messi & Paoloni (catalog), RG-58 C/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 800 MHz (the span of the points), not measurements of a particular cable.\nSource: M&P 50 Ohm Coaxial Cables & Connectors Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C)\nPublished in dB per 100 m.\nFit: RMS deviation 1.8 % from the published figures; largest +3.0 % at 10 MHz."

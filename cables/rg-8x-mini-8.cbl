@@ -26,4 +26,4 @@ k2=7.281843039266823e-05
 k3=0.00940918390770814
 manufacturer=Belden 9258
 name=RG-8X (Mini-8)
-remarks="Nominal datasheet values from 1 to 1000 MHz, not measurements of a particular cable.\nSource: Belden 9258 techdata https://catalog.belden.com/techdata/EN/9258_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv rows A0119-A0127, nominal)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures."
+remarks="Maker and type: Belden 9258, RG-8X (Mini-8).\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 9258 techdata https://catalog.belden.com/techdata/EN/9258_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv, nominal)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.6 % from the published figures; largest -7.2 % at 1 MHz."

@@ -45,6 +45,7 @@ void Widget::retranslate()
 {
     retranslateUi(this);
     finishTexts();
+    showCableTips();
 }
 
 void Widget::finishTexts()
@@ -78,13 +79,39 @@ void Widget::rescanCables()
     for (const Cable &cable : std::as_const(cables))
         entries << QStringLiteral("%1 (%2)").arg(cable.name, fileNameOf(cable));
 
+
     if (compareWindow)
         compareWindow->setCables(cables);
 
     const int selected = comboBoxCable->currentIndex();
     comboBoxCable->clear();
     comboBoxCable->addItems(entries);
+    showCableTips();
     comboBoxCable->setCurrentIndex(selected);
+}
+
+static QString spanText(const FrequencySpan &span)
+{
+    return QStringLiteral("%1–%2").arg(span.low).arg(span.high);
+}
+
+void Widget::showCableTips()
+{
+    for (int i = 0; i < cables.size() && i < comboBoxCable->count(); ++i) {
+        const Cable &cable = cables.at(i);
+        QStringList lines;
+        if (!cable.manufacturer.isEmpty())
+            lines << tr("Hersteller: %1").arg(cable.manufacturer);
+        if (!cable.dealer.isEmpty())
+            lines << tr("Bezugsquelle: %1").arg(cable.dealer);
+        const QString remark = cable.remarks.section(QLatin1Char('\n'), 0, 0);
+        if (!remark.isEmpty())
+            lines << remark;
+        const FrequencySpan span = cable.span();
+        if (span.valid)
+            lines << tr("Datenblattwerte: %1 MHz").arg(spanText(span));
+        comboBoxCable->setItemData(i, lines.join(QLatin1Char('\n')), Qt::ToolTipRole);
+    }
 }
 
 FeedlineInput Widget::input() const
@@ -118,6 +145,11 @@ void Widget::recalculate()
     show(mismatchLossLabel, r.mismatchLoss, 2);
     show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
     show(dbmLabel, r.powerAntennaDbm, 1);
+    // Beyond the datasheet's points the figures are the model's extrapolation.
+    const FrequencySpan span = i >= 0 && i < cables.size() ? cables.at(i).span() : FrequencySpan();
+    rangeNoteLabel->setText(span.excludes(in.frequency)
+                                    ? tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(span))
+                                    : QString());
     impossibleLabel->setText(r.impossible ? tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
                                                "stark für dieses SWR am Sender.")
                                           : QString());

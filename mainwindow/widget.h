@@ -50,6 +50,8 @@ private:
     // the caption of the SWR at the other end, the inputs' accessible names.
     void finishTexts();
     void showOtherSwrCaption();
+    // The cable list's tooltips: maker, dealer, the first line of the remarks, the span.
+    void showCableTips();
     // Takes an accepted editor's cable: fits it when its points changed since the last
     // fit, writes its file and reads the cable folder again.
     void storeCable(CableDialog &dialog);

@@ -135,7 +135,7 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
     <message>
         <source>Restfehler</source>
-        <translation type="unfinished">Residual</translation>
+        <translation>Residual</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
     <message>
         <source>Achtung!</source>
-        <translation type="unfinished">Attention!</translation>
+        <translation>Attention!</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -321,6 +321,22 @@ The input was not saved.</translation>
     <message>
         <source>Kabel vergleichen...</source>
         <translation>Compare cables...</translation>
+    </message>
+    <message>
+        <source>Hersteller: %1</source>
+        <translation>Maker: %1</translation>
+    </message>
+    <message>
+        <source>Bezugsquelle: %1</source>
+        <translation>Dealer: %1</translation>
+    </message>
+    <message>
+        <source>Datenblattwerte: %1 MHz</source>
+        <translation>Datasheet figures: %1 MHz</translation>
+    </message>
+    <message>
+        <source>Außerhalb der Datenblattwerte (%1 MHz): Schätzwert</source>
+        <translation>Outside the datasheet figures (%1 MHz): estimate</translation>
     </message>
 </context>
 </TS>

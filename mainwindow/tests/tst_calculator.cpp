@@ -42,6 +42,8 @@ private slots:
     void webButtonOpensHomePage();
     void mismatchAndConnectors();
     void impossibleReading();
+    void outsideTheDatasheet();
+    void cableTips();
 
 private:
     struct Ui
@@ -323,6 +325,52 @@ void TestCalculator::impossibleReading()
     u.length->setValue(30.0);
     QVERIFY(note->text().isEmpty());
     QCOMPARE(u.result->text(), fixed(feedline(0.3, 0, 20.0, SwrPlace::Transmitter, 100).totalLoss, 2));
+}
+
+void TestCalculator::outsideTheDatasheet()
+{
+    // Points from 50 to 2400 MHz, with a gap in the rows; and an old file with none.
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=Points\nk1=0.001\nk2=0.0001\nk3=0.03\n"
+                                                "f0=50\nd0=22\nf2=2400\nd2=400\nf3=145\nd3=38\n"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=Old\nk1=0.001\nk2=0.0001\nk3=0.03\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *note = child<QLabel>(w, "rangeNoteLabel");
+    QVERIFY(note->text().isEmpty()); // no cable
+    u.cable->setCurrentIndex(0);
+    QCOMPARE(u.f->value(), 1.8);
+    QCOMPARE(note->text(), QStringLiteral("Außerhalb der Datenblattwerte (50–2400 MHz): Schätzwert"));
+    QVERIFY(u.result->text() != QStringLiteral(" *** ")); // the figures still show
+    u.f->setValue(145);
+    QVERIFY(note->text().isEmpty());
+    u.f->setValue(2400);
+    QVERIFY(note->text().isEmpty());
+    u.f->setValue(2400.001);
+    QVERIFY(!note->text().isEmpty());
+
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    u.f->setValue(1.8);
+    QCOMPARE(note->text(), QStringLiteral("Outside the datasheet figures (50–2400 MHz): estimate"));
+    u.cable->setCurrentIndex(1); // no points, no span, nothing to say
+    QVERIFY(note->text().isEmpty());
+}
+
+void TestCalculator::cableTips()
+{
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=RG\nmanufacturer=Belden 8267\ndealer=Funkhaus\n"
+                                                "remarks=\"Maker and type: Belden 8267, RG-213/U.\\nImpedance: 50 Ohm.\"\n"
+                                                "f0=1\nd0=0.5\nf1=1000\nd1=26\n"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=Bare\n"));
+    Widget w;
+    const Ui u = ui(w);
+    QCOMPARE(u.cable->itemData(0, Qt::ToolTipRole).toString(),
+             QStringLiteral("Hersteller: Belden 8267\nBezugsquelle: Funkhaus\n"
+                            "Maker and type: Belden 8267, RG-213/U.\nDatenblattwerte: 1–1000 MHz"));
+    QVERIFY(u.cable->itemData(1, Qt::ToolTipRole).toString().isEmpty());
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(u.cable->itemData(0, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Maker: Belden 8267"));
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,8 @@
 #include "datasheet.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -49,13 +51,40 @@ QList<QStringList> parseCsv(const QString &text)
 
 bool DatasheetRow::convertedFromFeet() const
 {
-    return source.contains(QLatin1String("dB/100ft"));
+    return source.contains(QLatin1String("dB/100ft")) || source.contains(QLatin1String("dB/100 ft"));
+}
+
+namespace {
+
+// The trailing "(50 Ω)" or "(50 Ω class; datasheet nominal 54 Ω)" of a maker.
+const QRegularExpression &impedanceGroup()
+{
+    static const QRegularExpression group(QStringLiteral("\\s*\\(([^()]*Ω[^()]*)\\)\\s*$"));
+    return group;
+}
+
+} // namespace
+
+QString DatasheetCable::maker() const
+{
+    return QString(manufacturer).remove(impedanceGroup());
+}
+
+QString DatasheetCable::impedance() const
+{
+    return impedanceGroup().match(manufacturer).captured(1);
+}
+
+QString DatasheetCable::shortMaker() const
+{
+    static const QRegularExpression notes(QStringLiteral("\\s*\\([^()]*\\)"));
+    return maker().remove(notes).trimmed();
 }
 
 double DatasheetRow::roundingError() const
 {
     if (convertedFromFeet()) {
-        static const QRegularExpression published(QStringLiteral("published ([0-9.]+) dB/100ft"));
+        static const QRegularExpression published(QStringLiteral("published ([0-9.]+) dB/100 ?ft"));
         const QString figure = published.match(source).captured(1);
         const int dot = figure.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? 0 : int(figure.size()) - dot - 1;
@@ -106,11 +135,46 @@ bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString 
 
 QString cableFileName(const QString &cable)
 {
-    QString name = cable.toLower();
+    QString name;
+    for (const QChar c : cable.normalized(QString::NormalizationForm_KD)) {
+        if (c.unicode() < 128)
+            name += c;
+    }
+    name = name.toLower();
     name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     while (name.endsWith(QLatin1Char('-')))
         name.chop(1);
     return name + QLatin1String(".cbl");
+}
+
+namespace {
+
+// Names that stand for one type: "RG-214/U" and "RG-214", "RG-213/U" twice.
+QString typeKey(const QString &cable)
+{
+    static const QRegularExpression suffix(QStringLiteral("/u$"));
+    static const QRegularExpression punctuation(QStringLiteral("[^a-z0-9]"));
+    return cable.toLower().remove(suffix).remove(punctuation);
+}
+
+} // namespace
+
+QList<LibraryEntry> libraryEntries(const QList<DatasheetCable> &cables)
+{
+    QHash<QString, int> makersOfType;
+    for (const DatasheetCable &sheet : cables)
+        ++makersOfType[typeKey(sheet.cable)];
+    QSet<QString> seen;
+    QList<LibraryEntry> entries;
+    for (const DatasheetCable &sheet : cables) {
+        const QString key = typeKey(sheet.cable);
+        const bool shared = makersOfType.value(key) > 1;
+        const bool first = !seen.contains(key);
+        seen.insert(key);
+        entries.append({ cableFileName(first ? sheet.cable : sheet.cable + QLatin1Char(' ') + sheet.shortMaker()),
+                         shared ? QStringLiteral("%1 (%2)").arg(sheet.cable, sheet.shortMaker()) : sheet.cable });
+    }
+    return entries;
 }

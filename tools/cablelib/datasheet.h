@@ -25,14 +25,34 @@ struct DatasheetRow
 struct DatasheetCable
 {
     QString cable;
-    QString manufacturer;
+    QString manufacturer; // maker or standard, with the impedance: "Belden 8267 (50 Ω)"
     QList<DatasheetRow> rows;
+
+    // The maker without the impedance: "Belden 8267".
+    QString maker() const;
+    // The impedance as the table gives it: "50 Ω"; empty when it gives none.
+    QString impedance() const;
+    // The maker in a few words, for telling two cables of one name apart: "Messi & Paoloni".
+    QString shortMaker() const;
 };
+
+// Where a cable type goes in the library: its file and the name the list shows. A type
+// that two makers publish (RG-213/U from Messi & Paoloni and from Belden 8267; RG-214/U
+// and RG-214 count as one type) becomes two cables whose names say whose: "RG-213/U
+// (Belden 8267)". The first of them keeps the plain file name it has always had, the
+// others add the maker: "rg-213-u-belden-8267.cbl".
+struct LibraryEntry
+{
+    QString file;
+    QString name;
+};
+QList<LibraryEntry> libraryEntries(const QList<DatasheetCable> &cables);
 
 // Reads the CSV (a header line, then cable, manufacturer_or_standard, freq_mhz,
 // db_per_100m, source and an optional note). Returns false with a message on a
 // malformed file.
 bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString *error);
 
-// The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl".
+// The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl"; letters with
+// accents lose them ("Telegärtner" gives "telegartner").
 QString cableFileName(const QString &cable);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turns the datasheet table into one cable file per cable type:
-//   makecables <cable_datasheets.csv> <output folder>
+// Turns the datasheet table into one cable file per cable type, and the list of them:
+//   makecables <cable_datasheets.csv> <output folder> [<cables.md>]
 
 #include "cable.h"
 #include "datasheet.h"
@@ -10,40 +10,90 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The source without the per-row conversion note, which the remarks state once.
+// The source without what differs from row to row (the conversion note, the row ids of
+// the database it came through), so that a cable's rows name their datasheet once.
 QString baseSource(const QString &source)
 {
-    static const QRegularExpression conversion(
-            QStringLiteral("; published [0-9.]+ dB/100ft, converted x3\\.2808 \\(not a published metric figure\\)"));
-    return QString(source).remove(conversion);
+    static const QRegularExpression conversion(QStringLiteral(
+            "; published [0-9.]+ dB/100 ?ft, converted (x3\\.2808 \\(not a published metric figure\\)"
+            "|from dB/100 ft \\(x3\\.28084\\))"));
+    static const QRegularExpression rowIds(QStringLiteral(" rows? A[0-9]+(-A[0-9]+)?"));
+    return QString(source).remove(conversion).remove(rowIds).replace(QLatin1String(".csv)"),
+                                                                       QLatin1String(".csv)"));
+}
+
+QStringList sourcesOf(const DatasheetCable &cable)
+{
+    QStringList sources;
+    for (const DatasheetRow &row : cable.rows) {
+        if (!sources.contains(baseSource(row.source)))
+            sources << baseSource(row.source);
+    }
+    return sources;
+}
+
+// How far the fitted model lies from the published figures.
+struct Deviation
+{
+    double rms = 0;       // %
+    double largest = 0;   // %, signed
+    double at = 0;        // MHz
+};
+
+Deviation deviationOf(const DatasheetCable &cable, const FitResult &fit)
+{
+    const double k[3] = { fit.k1, fit.k2, fit.k3 };
+    Deviation d;
+    double sum = 0;
+    for (const DatasheetRow &row : cable.rows) {
+        const double off = (attenuationModel(row.frequency, k) - row.attenuation) / row.attenuation * 100;
+        sum += off * off;
+        if (std::fabs(off) > std::fabs(d.largest)) {
+            d.largest = off;
+            d.at = row.frequency;
+        }
+    }
+    d.rms = std::sqrt(sum / cable.rows.size());
+    return d;
+}
+
+QString percent(double value, bool sign = false)
+{
+    return QStringLiteral("%1%2 %").arg(sign && value >= 0 ? QStringLiteral("+") : QString()).arg(value, 0, 'f', 1);
 }
 
 QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &points, const FitResult &fit)
 {
     QStringList lines;
-    lines << QStringLiteral("Nominal datasheet values from %1 to %2 MHz, not measurements of a particular cable.")
+    lines << QStringLiteral("Maker and type: %1, %2.").arg(cable.maker(), cable.cable);
+    if (!cable.impedance().isEmpty())
+        lines << QStringLiteral("Impedance: %1.").arg(cable.impedance());
+    lines << QStringLiteral("Figures: nominal datasheet values from %1 to %2 MHz (the span of the points), "
+                            "not measurements of a particular cable.")
                      .arg(points.first().frequency).arg(points.last().frequency);
-    QStringList sources;
     bool converted = false;
     QStringList notes;
     for (const DatasheetRow &row : cable.rows) {
-        if (!sources.contains(baseSource(row.source)))
-            sources << baseSource(row.source);
         converted = converted || row.convertedFromFeet();
         if (!row.note.isEmpty() && !notes.contains(row.note))
             notes << row.note;
     }
-    for (const QString &source : sources)
+    for (const QString &source : sourcesOf(cable))
         lines << QStringLiteral("Source: %1").arg(source);
-    if (converted)
-        lines << QStringLiteral("Converted from the published dB per 100 ft (x 3.2808); not published metric figures.");
+    lines << (converted ? QStringLiteral("Converted from the published dB per 100 ft (x 3.2808); not published metric figures.")
+                        : QStringLiteral("Published in dB per 100 m."));
+    const Deviation dev = deviationOf(cable, fit);
+    lines << QStringLiteral("Fit: RMS deviation %1 from the published figures; largest %2 at %3 MHz.")
+                     .arg(percent(dev.rms), percent(dev.largest, true)).arg(dev.at);
     lines << notes;
 
     QStringList negative;
@@ -56,6 +106,9 @@ QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &point
     if (!negative.isEmpty())
         lines << QStringLiteral("The fit to these figures gives a negative value for %1, so the editor's "
                                 "coefficient warning shows for this cable.").arg(negative.join(QLatin1String(" and ")));
+    if (residualTooLarge(fit.error))
+        lines << QStringLiteral("The three-term model cannot follow these figures closely (mean squared residual "
+                                "%1), so the editor's residual warning shows for this cable.").arg(fit.error, 0, 'g', 3);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -72,6 +125,11 @@ QList<DatasheetRow> supportPoints(QList<DatasheetRow> rows)
     return picked;
 }
 
+QString markdownCell(QString text)
+{
+    return text.replace(QLatin1Char('|'), QLatin1String("\\|")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,8 +137,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        err << "usage: makecables <cable_datasheets.csv> <output folder>\n";
+    if (args.size() != 3 && args.size() != 4) {
+        err << "usage: makecables <cable_datasheets.csv> <output folder> [<cables.md>]\n";
         return 2;
     }
     QList<DatasheetCable> cables;
@@ -95,12 +153,25 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const QList<LibraryEntry> entries = libraryEntries(cables);
+    QStringList table;
+    table << QStringLiteral("# Shipped cable types")
+          << QString()
+          << QStringLiteral("Generated by `makecables` from `data/cable_datasheets.csv`; every figure is a "
+                            "nominal datasheet value. Span: the lowest and highest frequency of the support "
+                            "points; outside it the program marks its figures as estimates. RMS deviation: of "
+                            "the fitted model from the published figures.")
+          << QString()
+          << QStringLiteral("| Name | File | Maker | Impedance | Points | Span / MHz | RMS deviation | Source |")
+          << QStringLiteral("|---|---|---|---|---|---|---|---|");
+
     QSet<QString> written;
-    for (const DatasheetCable &sheet : cables) {
+    for (int n = 0; n < cables.size(); ++n) {
+        const DatasheetCable &sheet = cables.at(n);
         const QList<DatasheetRow> points = supportPoints(sheet.rows);
         Cable cable;
-        cable.name = sheet.cable;
-        cable.manufacturer = sheet.manufacturer;
+        cable.name = entries.at(n).name;
+        cable.manufacturer = sheet.maker();
         for (int i = 0; i < points.size(); ++i) {
             cable.f[i] = points.at(i).frequency;
             cable.d[i] = points.at(i).attenuation;
@@ -112,7 +183,7 @@ int main(int argc, char *argv[])
         cable.error = fit.error;
         cable.remarks = remarksFor(sheet, points, fit);
 
-        const QString file = cableFileName(sheet.cable);
+        const QString file = entries.at(n).file;
         if (written.contains(file)) {
             err << "two cable types would share " << file << '\n';
             return 1;
@@ -122,6 +193,22 @@ int main(int argc, char *argv[])
         QFile::remove(cable.filePath); // a fresh file: no keys of an older run
         if (const SaveResult saved = cable.save(); !saved) {
             err << "cannot write " << cable.filePath << ": " << saved.reason << '\n';
+            return 1;
+        }
+
+        const Deviation dev = deviationOf(sheet, fit);
+        table << QStringLiteral("| %1 | `%2` | %3 | %4 | %5 | %6–%7 | %8 | %9 |")
+                         .arg(markdownCell(cable.name), file, markdownCell(sheet.maker()),
+                              markdownCell(sheet.impedance()), QString::number(points.size()),
+                              QString::number(points.first().frequency), QString::number(points.last().frequency),
+                              percent(dev.rms), markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
+    }
+
+    if (args.size() == 4) {
+        QSaveFile doc(args.at(3));
+        if (!doc.open(QIODevice::WriteOnly) || doc.write((table.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0
+                || !doc.commit()) {
+            err << "cannot write " << args.at(3) << ": " << doc.errorString() << '\n';
             return 1;
         }
     }

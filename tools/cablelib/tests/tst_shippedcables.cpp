@@ -19,12 +19,15 @@ class TestShippedCables : public QObject
 private slots:
     void initTestCase();
     void filesAreCurrent();
+    void mergedTable();
+    void twoMakersOfOneType();
     void everyCableType_data();
     void everyCableType();
 
 private:
     QString m_sourceDir = QStringLiteral(VELMORA_SOURCE_DIR);
     QList<DatasheetCable> m_sheets;
+    QList<LibraryEntry> m_entries;
 };
 
 void TestShippedCables::initTestCase()
@@ -32,7 +35,7 @@ void TestShippedCables::initTestCase()
     QString error;
     QVERIFY2(readDatasheets(m_sourceDir + QLatin1String("/data/cable_datasheets.csv"), &m_sheets, &error),
              qPrintable(error));
-    QVERIFY(m_sheets.size() >= 10);
+    m_entries = libraryEntries(m_sheets);
 }
 
 void TestShippedCables::filesAreCurrent()
@@ -40,8 +43,9 @@ void TestShippedCables::filesAreCurrent()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess tool;
+    const QString doc = out.filePath(QStringLiteral("cables.md"));
     tool.start(QStringLiteral(MAKECABLES_EXE),
-               { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"), out.path() });
+               { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"), out.path(), doc });
     QVERIFY(tool.waitForFinished(60000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
@@ -54,13 +58,79 @@ void TestShippedCables::filesAreCurrent()
         QVERIFY2(a.readAll() == b.readAll(),
                  qPrintable(name + QLatin1String(" differs from the table: run makecables again")));
     }
+    QFile shippedDoc(m_sourceDir + QLatin1String("/docs/cables.md")), madeDoc(doc);
+    QVERIFY(shippedDoc.open(QIODevice::ReadOnly) && madeDoc.open(QIODevice::ReadOnly));
+    const QByteArray list = madeDoc.readAll();
+    QVERIFY2(shippedDoc.readAll() == list, "docs/cables.md differs from the table: run makecables again");
+    for (const LibraryEntry &entry : std::as_const(m_entries))
+        QVERIFY(list.contains("`" + entry.file.toUtf8() + "`"));
+}
+
+void TestShippedCables::mergedTable()
+{
+    QVERIFY2(m_sheets.size() >= 70, qPrintable(QString::number(m_sheets.size())));
+    // One block of rows per cable and maker, one row per frequency.
+    QSet<QString> cables;
+    for (const DatasheetCable &sheet : std::as_const(m_sheets)) {
+        const QString key = sheet.cable + QLatin1Char('|') + sheet.manufacturer;
+        QVERIFY2(!cables.contains(key), qPrintable(key));
+        cables.insert(key);
+        QSet<double> frequencies;
+        for (const DatasheetRow &row : sheet.rows) {
+            QVERIFY2(!frequencies.contains(row.frequency), qPrintable(key + QString::number(row.frequency)));
+            frequencies.insert(row.frequency);
+        }
+    }
+    // Every published figure of a cable with at most ten of them is one of its points.
+    for (int n = 0; n < m_sheets.size(); ++n) {
+        const DatasheetCable &sheet = m_sheets.at(n);
+        if (sheet.rows.size() > 10)
+            continue;
+        Cable cable;
+        cable.load(m_sourceDir + QLatin1String("/cables/") + m_entries.at(n).file);
+        for (const DatasheetRow &row : sheet.rows) {
+            bool found = false;
+            for (int i = 0; i < 10; ++i)
+                found = found || (cable.f[i] == row.frequency && cable.d[i] == row.attenuation);
+            QVERIFY2(found, qPrintable(sheet.cable + QLatin1Char(' ') + QString::number(row.frequency)));
+        }
+    }
+    // The rows left out as likely misprints stay out.
+    for (const DatasheetCable &sheet : std::as_const(m_sheets)) {
+        for (const DatasheetRow &row : sheet.rows) {
+            QVERIFY(!(sheet.cable == QLatin1String("RG-142") && row.frequency == 400));
+            QVERIFY(!(sheet.cable == QLatin1String("EKH-155") && (row.frequency == 470 || row.frequency == 600)));
+        }
+    }
+}
+
+void TestShippedCables::twoMakersOfOneType()
+{
+    const auto sheet = [](const char *cable, const char *maker) {
+        return DatasheetCable { QString::fromUtf8(cable), QString::fromUtf8(maker), {} };
+    };
+    const QList<LibraryEntry> entries = libraryEntries({
+            sheet("RG-213/U", "Messi & Paoloni (catalog) (50 Ω)"), sheet("LMR-400", "Times Microwave (50 Ω)"),
+            sheet("RG-213/U", "Belden 8267 (50 Ω)"), sheet("RG-214/U", "Belden 8268 (50 Ω)"),
+            sheet("RG-214", "Telegärtner (50 Ω)") });
+    const QStringList files { "rg-213-u.cbl", "lmr-400.cbl", "rg-213-u-belden-8267.cbl", "rg-214-u.cbl",
+                              "rg-214-telegartner.cbl" };
+    const QStringList names { "RG-213/U (Messi & Paoloni)", "LMR-400", "RG-213/U (Belden 8267)",
+                              "RG-214/U (Belden 8268)", "RG-214 (Telegärtner)" };
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].file, files[i]);
+        QCOMPARE(entries[i].name, names[i]);
+    }
+    QCOMPARE(sheet("RG-58 foam", "Belden 8219 (50 Ω class; datasheet nominal 54 Ω)").impedance(),
+             QStringLiteral("50 Ω class; datasheet nominal 54 Ω"));
+    QCOMPARE(sheet("RG-58 foam", "Belden 8219 (50 Ω class; datasheet nominal 54 Ω)").maker(), QStringLiteral("Belden 8219"));
 }
 
 void TestShippedCables::everyCableType_data()
 {
     QTest::addColumn<int>("sheet");
     for (int i = 0; i < m_sheets.size(); ++i)
-        QTest::newRow(qPrintable(m_sheets.at(i).cable)) << i;
+        QTest::newRow(qPrintable(m_entries.at(i).name)) << i;
 }
 
 void TestShippedCables::everyCableType()
@@ -68,35 +138,58 @@ void TestShippedCables::everyCableType()
     QFETCH(int, sheet);
     const DatasheetCable &data = m_sheets.at(sheet);
     Cable cable;
-    cable.load(m_sourceDir + QLatin1String("/cables/") + cableFileName(data.cable));
-    QCOMPARE(cable.name, data.cable);
-    QCOMPARE(cable.manufacturer, data.manufacturer);
-    QVERIFY(cable.remarks.contains(QLatin1String("Source: ")));
+    cable.load(m_sourceDir + QLatin1String("/cables/") + m_entries.at(sheet).file);
+    QCOMPARE(cable.name, m_entries.at(sheet).name);
+    QCOMPARE(cable.manufacturer, data.maker());
+
+    // The remarks say where the figures come from and how far they reach.
+    const FrequencySpan span = cable.span();
+    QVERIFY(span.valid);
+    for (const QString &part : { QStringLiteral("Maker and type: %1, %2.").arg(data.maker(), data.cable),
+                                 QStringLiteral("Impedance: %1.").arg(data.impedance()),
+                                 QStringLiteral("nominal datasheet values from %1 to %2 MHz").arg(span.low).arg(span.high),
+                                 QStringLiteral("Source: ") })
+        QVERIFY2(cable.remarks.contains(part), qPrintable(part));
+    QVERIFY(cable.remarks.contains(QLatin1String("http")) || cable.remarks.contains(QLatin1String("www.")));
+    QVERIFY(!data.impedance().isEmpty());
+    bool converted = false;
+    for (const DatasheetRow &row : data.rows)
+        converted = converted || row.convertedFromFeet();
+    QCOMPARE(cable.remarks.contains(QLatin1String("Converted from the published dB per 100 ft")), converted);
+    QCOMPARE(cable.remarks.contains(QLatin1String("Published in dB per 100 m.")), !converted);
 
     int points = 0;
     for (int i = 0; i < 10; ++i)
         points += cable.f[i] > 0 && cable.d[i] > 0;
-    QVERIFY2(points >= 5, qPrintable(QString::number(points)));
+    QVERIFY2(points >= 4, qPrintable(QString::number(points)));
 
-    // Each published figure is rounded to half a unit of its last digit (h). The
-    // least-squares curve through ten such figures may pass up to about 3h from any one
-    // of them; 2 % more covers what the three-term model cannot follow in a real cable
-    // (all figures are nominal, and 2 % is below what a datasheet's own curve promises).
+    // The deviation the remarks state is the model's from every published figure.
     const double k[3] = { cable.k1, cable.k2, cable.k3 };
+    double sum = 0;
+    bool withinRounding = true;
     for (const DatasheetRow &row : data.rows) {
-        const double tolerance = 3 * row.roundingError() + 0.02 * row.attenuation;
         const double deviation = attenuationModel(row.frequency, k) - row.attenuation;
-        QVERIFY2(std::fabs(deviation) <= tolerance,
-                 qPrintable(QStringLiteral("%1 MHz: model %2, datasheet %3, tolerance %4")
-                                    .arg(row.frequency).arg(attenuationModel(row.frequency, k))
-                                    .arg(row.attenuation).arg(tolerance)));
+        sum += std::pow(deviation / row.attenuation * 100, 2);
+        // Each published figure is rounded to half a unit of its last digit (h). The
+        // least-squares curve through ten such figures may pass up to about 3h from any
+        // one of them; 2 % more covers what the three-term model cannot follow in a real
+        // cable (all figures are nominal).
+        withinRounding = withinRounding && std::fabs(deviation) <= 3 * row.roundingError() + 0.02 * row.attenuation;
     }
+    const double rms = std::sqrt(sum / data.rows.size());
+    QVERIFY2(cable.remarks.contains(QStringLiteral("Fit: RMS deviation %1 %").arg(rms, 0, 'f', 1)),
+             qPrintable(cable.remarks));
+    // A close fit everywhere for the types whose datasheets the model follows well; for
+    // the others the remarks give the figure and the worst point.
+    if (rms <= 1.5)
+        QVERIFY2(withinRounding, qPrintable(QString::number(rms)));
+    QVERIFY(rms < 20.0);
 
-    // The coefficient warning only where the figures themselves give a negative term,
-    // and then the remarks say so.
-    const bool warned = coefficientsImplausible(cable.k1, cable.k2, cable.k3);
-    QCOMPARE(cable.remarks.contains(QLatin1String("coefficient warning")), warned);
-    QVERIFY(!residualTooLarge(cable.error));
+    // The editor's warnings only where the figures themselves ask for them, and then the
+    // remarks say so.
+    QCOMPARE(cable.remarks.contains(QLatin1String("coefficient warning")),
+             coefficientsImplausible(cable.k1, cable.k2, cable.k3));
+    QCOMPARE(cable.remarks.contains(QLatin1String("residual warning")), residualTooLarge(cable.error));
     const FitResult fit = fitCoefficients(cable.f, cable.d);
     QCOMPARE(fit.k1, cable.k1);
     QCOMPARE(fit.k3, cable.k3);

@@ -1,0 +1,29 @@
+[General]
+d0=4.5
+d1=8.2
+d2=15.2
+d3=21.5
+d4=0
+d5=0
+d6=0
+d7=0
+d8=0
+d9=0
+dealer=
+error=0.00026853693568292696
+f0=145
+f1=432
+f2=1300
+f3=2400
+f4=0
+f5=0
+f6=0
+f7=0
+f8=0
+f9=0
+k1=-0.003590537448583439
+k2=1.1842331294498292e-05
+k3=0.003883147772957258
+manufacturer=SSB-Electronic
+name=Aircom Plus
+remarks="Maker and type: SSB-Electronic, Aircom Plus.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 145 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: wiki.oevsv.at Antennenkabel, table 'Kabeldämpfung bei 100m' (OE3RBS 2010) https://wiki.oevsv.at/w/index.php?oldid=13537&title=Antennenkabel (secondary; SSB datasheet not reachable here)\nPublished in dB per 100 m.\nFit: RMS deviation 0.2 % from the published figures; largest +0.3 % at 432 MHz.\nThe fit to these figures gives a negative value for the constant term k1, so the editor's coefficient warning shows for this cable."

@@ -1,0 +1,29 @@
+[General]
+d0=8.8
+d1=15.1
+d2=27.6
+d3=37
+d4=0
+d5=0
+d6=0
+d7=0
+d8=0
+d9=0
+dealer=
+error=0.10294330328932998
+f0=50
+f1=150
+f2=450
+f3=850
+f4=0
+f5=0
+f6=0
+f7=0
+f8=0
+f9=0
+k1=-0.012670262206691684
+k2=-3.4000368395618955e-05
+k3=0.014158867107925494
+manufacturer="MIL-C-17 type, Codan table"
+name=RG-303/U
+remarks="Maker and type: MIL-C-17 type, Codan table, RG-303/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 850 MHz (the span of the points), not measurements of a particular cable.\nSource: Codan Radio Repeater Systems Training Guide, Appendix H p.65, nominal attenuation dB/100 m https://www.manualsdir.com/manuals/761036/codan-radio-radio-repeater-systems-training-guide.html?page=73 (secondary table; maker not named)\nPublished in dB per 100 m.\nFit: RMS deviation 2.1 % from the published figures; largest +3.1 % at 150 MHz.\nThe fit to these figures gives a negative value for the constant term k1, so the editor's coefficient warning shows for this cable."

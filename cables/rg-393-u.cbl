@@ -1,0 +1,29 @@
+[General]
+d0=4.6
+d1=8.5
+d2=15.6
+d3=21.3
+d4=0
+d5=0
+d6=0
+d7=0
+d8=0
+d9=0
+dealer=
+error=0.00833448425419218
+f0=50
+f1=150
+f2=450
+f3=850
+f4=0
+f5=0
+f6=0
+f7=0
+f8=0
+f9=0
+k1=-0.012162196674161829
+k2=-1.8102753761641845e-05
+k3=0.008262763767208674
+manufacturer="MIL-C-17 type, Codan table"
+name=RG-393/U
+remarks="Maker and type: MIL-C-17 type, Codan table, RG-393/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 850 MHz (the span of the points), not measurements of a particular cable.\nSource: Codan Radio Repeater Systems Training Guide, Appendix H p.65, nominal attenuation dB/100 m https://www.manualsdir.com/manuals/761036/codan-radio-radio-repeater-systems-training-guide.html?page=73 (secondary table; maker not named)\nPublished in dB per 100 m.\nFit: RMS deviation 1.1 % from the published figures; largest +1.6 % at 150 MHz.\nThe fit to these figures gives a negative value for the constant term k1, so the editor's coefficient warning shows for this cable."
