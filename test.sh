@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program with its tests and runs the whole suite:
-# once as built for users, once with AddressSanitizer and UndefinedBehaviorSanitizer
-# (any report fails), then a short run of the cable-file fuzzer.
+# once as built for users, then the installed program and its Debian package, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then a short run of
+# the cable-file fuzzer.
 #   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzer
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
-velmora_install_deps
+# Besides the build: the checks of the installed program and of the package.
+velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file
 jobs=$(nproc)
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+echo "== The installed program and its Debian package"
+"$root/scripts/package.sh"
+"$root/scripts/installtest.sh" "$build" "$(ls "$root"/build/package/velmora_*.deb | head -1)"
 
 echo "== The suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$root/build/asan"

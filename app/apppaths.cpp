@@ -9,6 +9,7 @@
 // last, so it outlives the translator, the application object and the main window.
 QString AppPaths::m_folders[8];
 QTranslator translator;
+QTranslator toolkitGerman;
 
 int AppPaths::slotOf(unsigned kind)
 {

@@ -38,3 +38,6 @@ void ensureDir(const QString &path);
 
 // The one translation catalogue of the process (english.qm beside the program).
 extern QTranslator translator;
+// Qt's own German texts for the standard buttons and dialogs: in force while the user
+// interface is German.
+extern QTranslator toolkitGerman;

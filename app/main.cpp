@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
+#include "programlayout.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -22,14 +23,13 @@ int main(int argc, char *argv[])
 
     // The program's own file, not argv[0]: started through PATH, argv[0] is a bare name,
     // and its bytes are not Latin-1 on Linux.
-    AppPaths::setAllFromFile(QCoreApplication::applicationFilePath());
-    AppPaths::setFolder(AppPaths::folder(AppFolder) + QLatin1String("cable/"), CableFolder);
-    ensureDir(AppPaths::folder(CableFolder));
-
-    // Without a catalogue the translator stays empty and the German texts show.
-    (void)translator.load(AppPaths::fileInFolder(QStringLiteral("english.qm"), AppFolder),
-                          QString(), QString(), QString());
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    setUpProgramPaths(QCoreApplication::applicationFilePath());
     QCoreApplication::installTranslator(&translator);
+    // The German interface shows Qt's own buttons in German too; loaded now, so that
+    // switching back to German finds it.
+    if (loadToolkitGerman() && translator.isEmpty())
+        QCoreApplication::installTranslator(&toolkitGerman);
 
 #ifdef VELMORA_WARM_FONTCONFIG
     fontConfig.join();

@@ -199,11 +199,15 @@ void Widget::on_comboBoxBand_currentIndexChanged(int index)
 void Widget::on_comboBoxLang_currentIndexChanged(int index)
 {
     if (index == 2) {
+        QCoreApplication::removeTranslator(&toolkitGerman);
         QCoreApplication::installTranslator(&translator);
     } else if (index == 1) {
         // Every installation adds one more reference: remove them all to get German.
         while (QCoreApplication::removeTranslator(&translator)) {
         }
+        // Qt's own German texts, where the catalogue is installed; nothing otherwise.
+        if (!toolkitGerman.isEmpty())
+            QCoreApplication::installTranslator(&toolkitGerman);
     }
 }
 

@@ -3,7 +3,7 @@
 # missing ones, as root or through sudo.
 velmora_packages="cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools libcminpack-dev libfontconfig-dev fonts-dejavu-core
-qt6-charts-dev libqt6opengl6-dev libgl-dev"
+qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n qt6-qpa-plugins"
 
 velmora_install_deps() {
     local missing=() pkg

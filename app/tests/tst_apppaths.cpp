@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
+#include "programlayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +22,35 @@ private slots:
     void setFolder();
     void kindsOutsideRange();
     void ensureDirCreatesParentsAndKeepsContent();
+    void portableOrInstalled();
+    void shippedCablesOnlyWhereMissing();
+    void installedStartUp();
 };
+
+// Writes a file with its folders.
+static bool put(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+static QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below a folder, relative to it.
+static QStringList tree(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
 
 void TestAppPaths::setAllFromFile_data()
 {
@@ -97,6 +131,69 @@ void TestAppPaths::ensureDirCreatesParentsAndKeepsContent()
     file.close();
     ensureDir(nested);
     QCOMPARE(QDir(nested).entryList(QDir::Files), QStringList { QStringLiteral("x.cbl") });
+}
+
+void TestAppPaths::portableOrInstalled()
+{
+    QTemporaryDir dir;
+    const QString bin = dir.filePath(QStringLiteral("prefix/bin/"));
+    QVERIFY(QDir().mkpath(bin));
+    ProgramLayout layout = ProgramLayout::of(bin, QStringLiteral("/home/op/.local/share/velmora"));
+    QVERIFY(!layout.installed);
+    QCOMPARE(layout.cableFolder, bin + QLatin1String("cable/"));
+    QCOMPARE(layout.catalogue, bin + QLatin1String("english.qm"));
+    QVERIFY(layout.shippedCables.isEmpty());
+
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/velmora"))));
+    layout = ProgramLayout::of(bin, QStringLiteral("/home/op/.local/share/velmora"));
+    QVERIFY(layout.installed);
+    QCOMPARE(layout.cableFolder, QStringLiteral("/home/op/.local/share/velmora/cable/"));
+    QCOMPARE(layout.catalogue, dir.filePath(QStringLiteral("prefix/share/velmora/translations/english.qm")));
+    QCOMPARE(layout.shippedCables, dir.filePath(QStringLiteral("prefix/share/velmora/cable/")));
+}
+
+void TestAppPaths::shippedCablesOnlyWhereMissing()
+{
+    QTemporaryDir dir;
+    const QString shipped = dir.filePath(QStringLiteral("shipped"));
+    const QString user = dir.filePath(QStringLiteral("user"));
+    QVERIFY(put(shipped + QLatin1String("/a.cbl"), "name=A\n"));
+    QVERIFY(put(shipped + QLatin1String("/b.cbl"), "name=B\n"));
+    QVERIFY(put(shipped + QLatin1String("/readme.txt"), "not a cable\n"));
+    QVERIFY(put(user + QLatin1String("/a.cbl"), "name=A (mine)\n"));
+
+    QCOMPARE(copyMissingCables(shipped, user), 1);
+    QCOMPARE(contentOf(user + QLatin1String("/a.cbl")), QByteArray("name=A (mine)\n"));
+    QCOMPARE(contentOf(user + QLatin1String("/b.cbl")), QByteArray("name=B\n"));
+    QCOMPARE(tree(user), QStringList({ QStringLiteral("a.cbl"), QStringLiteral("b.cbl") }));
+    QCOMPARE(copyMissingCables(shipped, user), 0);
+    // Deleted by the user: back at the next start (the rule is simply "what is missing").
+    QVERIFY(QFile::remove(user + QLatin1String("/b.cbl")));
+    QCOMPARE(copyMissingCables(shipped, user), 1);
+}
+
+void TestAppPaths::installedStartUp()
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("usr"));
+    QVERIFY(put(prefix + QLatin1String("/bin/velmora"), "program"));
+    QVERIFY(put(prefix + QLatin1String("/share/velmora/cable/lmr-400.cbl"), "name=LMR-400\n"));
+    QFile qm(QStringLiteral(VELMORA_QM_FILE));
+    QVERIFY(qm.open(QIODevice::ReadOnly));
+    QVERIFY(put(prefix + QLatin1String("/share/velmora/translations/english.qm"), qm.readAll()));
+    const QStringList installed = tree(prefix);
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home/.local/share")).toUtf8());
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+
+    const ProgramLayout layout = setUpProgramPaths(prefix + QLatin1String("/bin/velmora"));
+    QVERIFY(layout.installed);
+    const QString user = dir.filePath(QStringLiteral("home/.local/share/velmora/cable/"));
+    QCOMPARE(AppPaths::folder(CableFolder), user);
+    QCOMPARE(AppPaths::folder(AppFolder), prefix + QLatin1String("/bin/"));
+    QCOMPARE(tree(user), QStringList { QStringLiteral("lmr-400.cbl") });
+    QVERIFY(!translator.isEmpty()); // english.qm found in share/velmora/translations
+    QCOMPARE(tree(prefix), installed); // nothing written below the prefix
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestAppPaths)

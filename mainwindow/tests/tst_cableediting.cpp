@@ -3,6 +3,7 @@
 #include "cabledialog.h"
 #include "fit.h"
 #include "modalwatcher.h"
+#include "programlayout.h"
 #include "widget.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // "Neu" and "Ändern / Ansehen" driven as a user would: fill the real editor, press OK or
 // Cancel, and see what lands in the cable folder and the cable list.
@@ -36,6 +38,7 @@ private slots:
     void newCableNeverReplacesAFile();
     void unwritableFolderWarnsAndLosesNothing_data();
     void unwritableFolderWarnsAndLosesNothing();
+    void toolkitButtonsFollowTheLanguage();
 
 private:
     // What the user does in the editor; then OK (or Cancel).
@@ -322,6 +325,36 @@ void TestCableEditing::unwritableFolderWarnsAndLosesNothing()
     QCOMPARE(files(), QStringList { QStringLiteral("keep.cbl") });
     QCOMPARE(contents(QStringLiteral("keep.cbl")), original);
     QCOMPARE(cableList(w)->currentText(), QStringLiteral("Keep (keep.cbl)"));
+}
+
+void TestCableEditing::toolkitButtonsFollowTheLanguage()
+{
+    if (!loadToolkitGerman())
+        QSKIP("Qt's German catalogue (qt6-translations-l10n) is not installed");
+    QVERIFY(translator.load(QStringLiteral(VELMORA_QM_FILE)));
+    Widget w;
+    auto *lang = w.findChild<QComboBox *>(QStringLiteral("comboBoxLang"));
+    const auto cancelText = [&] {
+        QString text;
+        ModalWatcher watcher([&](QWidget *modal) {
+            auto *box = modal->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            text = box->button(QDialogButtonBox::Cancel)->text();
+            box->button(QDialogButtonBox::Cancel)->click();
+        });
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("newButton")), Qt::LeftButton);
+        return text;
+    };
+    lang->setCurrentIndex(1);
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+    QTRY_COMPARE(lang->currentIndex(), 0);
+    lang->setCurrentIndex(2);
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QTRY_COMPARE(lang->currentIndex(), 0);
+    lang->setCurrentIndex(1);
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+    while (QCoreApplication::removeTranslator(&translator)) {
+    }
+    QCoreApplication::removeTranslator(&toolkitGerman);
 }
 
 QTEST_MAIN(TestCableEditing)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed program, as a user of the package gets it:
+#   scripts/installtest.sh <build folder> [<package.deb>]
+# Installs the build into a temporary DESTDIR, validates the desktop entry and the
+# AppStream data, starts the installed program twice on a virtual display with a
+# temporary home folder, and, given a package, checks what it holds. Prints
+# "N passed, M failed"; exits non-zero on a failure.
+set -uo pipefail
+build=$(readlink -f "$1")
+deb=${2:-}
+work=$(mktemp -d)
+display=:$((300 + RANDOM % 200))
+xvfb=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+passed=0 failed=0
+check() { # check <what> <command...>
+    local what=$1; shift
+    if "$@" >"$work/out" 2>&1; then
+        passed=$((passed + 1)); echo "PASS   $what"
+    else
+        failed=$((failed + 1)); echo "FAIL!  $what"; sed 's/^/       /' "$work/out"
+    fi
+}
+
+dest="$work/dest"
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$dest/usr"
+id=org.example.velmora
+check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/$id.desktop"
+for line in 'Categories=Network;HamRadio;' "Icon=$id" 'Exec=velmora' 'GenericName\[de\]=Kabeldämpfungsrechner'; do
+    check "desktop entry: $line" grep -q "^$line\$" "$prefix/share/applications/$id.desktop"
+done
+check "AppStream data are valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+check "icon installed" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+check "English catalogue installed" test -s "$prefix/share/velmora/translations/english.qm"
+shipped=$(ls "$prefix/share/velmora/cable" | wc -l)
+check "shipped cable types installed ($shipped)" test "$shipped" -ge 70
+
+before=$(cd "$dest" && find . | sort)
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+sleep 1
+# Starts the installed program and waits for its window; the English title tells that
+# english.qm was found below share/velmora.
+start() {
+    "$prefix/bin/velmora" >"$work/app.log" 2>&1 &
+    app=$!
+    timeout 30 xdotool search --sync --onlyvisible --name '^Velmora - Attenuation Calculator$' >/dev/null
+    local found=$?
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; app=
+    return $found
+}
+user="$XDG_DATA_HOME/velmora/cable"
+check "installed program starts, in English" start
+check "user cable folder holds the shipped types" diff -r "$prefix/share/velmora/cable" "$user"
+printf 'name=LMR-400 (my own figures)\nk1=0.001\n' > "$user/lmr-400.cbl"
+rm "$user/h-155.cbl"
+check "installed program starts again" start
+check "a changed shipped file survives the next start" grep -q 'my own figures' "$user/lmr-400.cbl"
+check "a missing shipped file comes back" test -s "$user/h-155.cbl"
+check "nothing written below the installed prefix" test "$before" = "$(cd "$dest" && find . | sort)"
+
+if [ -n "$deb" ]; then
+    dpkg-deb --info "$deb" > "$work/info"
+    dpkg-deb --contents "$deb" > "$work/contents"
+    check "package depends on the Qt libraries it links" grep -q 'Depends:.*libqt6widgets6' "$work/info"
+    check "package depends on Qt's German texts" grep -q 'Depends:.*qt6-translations-l10n' "$work/info"
+    for f in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
+             ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
+             ./usr/share/velmora/translations/english.qm ./usr/share/velmora/cable/lmr-400.cbl; do
+        check "package holds $f" grep -q " $f\$" "$work/contents"
+    done
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
