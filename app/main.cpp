@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
+#include "commandline.h"
 #include "programlayout.h"
 #include "widget.h"
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTranslator>
 
 #ifdef VELMORA_WARM_FONTCONFIG
@@ -14,6 +16,15 @@
 
 int main(int argc, char *argv[])
 {
+    // A command runs without a window and needs no display.
+    if (argc > 1 && wantsCommandLine(QString::fromLocal8Bit(argv[1]))) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+        setUpProgramPaths(QCoreApplication::applicationFilePath());
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runCommandLine(QCoreApplication::arguments().mid(1), out, err);
+    }
 #ifdef VELMORA_WARM_FONTCONFIG
     // Reading the font configuration is the largest part of building the window. It
     // needs nothing from Qt, so it runs while the application connects to the display.

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// The command line: the window's computation for scripts, on machines without a display.
+//
+//   velmora list [--csv|--json]
+//   velmora loss CABLE -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]
+//   velmora bands CABLE -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]
+//   velmora fit FILE [--json]
+//   velmora --help | --version
+//
+// Every command takes --cable-folder DIR; without it, the window's cable folder.
+
+// True when the first argument asks for the command line rather than the window: a
+// command, --help or --version, or anything that is not an option (which is an error
+// the command line reports, never a window).
+bool wantsCommandLine(const QString &firstArgument);
+
+// Runs `arguments` (the command first, without the program's own name), writing results
+// to `out` and messages to `err`. Returns the exit code: 0 done, 1 a file that could not be
+// read, 2 bad input. The output does not depend on the locale.
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apppaths.h"
+#include "bandpresets.h"
+#include "cable.h"
+#include "commandline.h"
+#include "feedline.h"
+#include "fit.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+// The command line against a small cable folder: the figures are the computation's own,
+// names are found or refused, bad input never guessed at.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lossIsTheComputation_data();
+    void lossIsTheComputation();
+    void bandsAreThePresets();
+    void fitIsTheEditors();
+    void listInTheWindowsOrder();
+    void findingTheCable_data();
+    void findingTheCable();
+    void badInput_data();
+    void badInput();
+    void plainTableForPeople();
+    void sameBytesInAnyLocaleWithoutADisplay();
+
+private:
+    struct Run
+    {
+        int code;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList &arguments) const;
+    QJsonDocument json(const QStringList &arguments) const;
+    QString writePoints(const QString &name, const QByteArray &content) const;
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
+static Cable alpha()
+{
+    Cable c(QStringLiteral("a.cbl"));
+    c.name = QStringLiteral("Alpha");
+    c.k1 = 0.001;
+    c.k2 = 0.0001;
+    c.k3 = 0.03;
+    const double f[] = { 50, 145, 435, 2400 };
+    const double k[3] = { c.k1, c.k2, c.k3 };
+    for (int i = 0; i < 4; ++i) {
+        c.f[i] = f[i];
+        c.d[i] = attenuationModel(f[i], k);
+    }
+    return c;
+}
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_folder = m_dir.filePath(QStringLiteral("cable"));
+    QVERIFY(QDir().mkpath(m_folder));
+    Cable a = alpha();
+    a.filePath = m_folder + QLatin1String("/a.cbl");
+    QVERIFY(a.save());
+    // Two cables whose names differ only in case.
+    for (const char *file : { "b.cbl", "c.cbl" }) {
+        Cable twin(m_folder + QLatin1Char('/') + QLatin1String(file));
+        twin.name = file[0] == 'b' ? QStringLiteral("Twin") : QStringLiteral("twin");
+        twin.k1 = 0.02;
+        twin.k2 = 0;
+        QVERIFY(twin.save());
+    }
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("broken.cbl"))); // not readable as a file
+    AppPaths::setFolder(m_folder, CableFolder);
+}
+
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments) const
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int code = runCommandLine(arguments, o, e);
+    return { code, out, err };
+}
+
+QJsonDocument TestCommandLine::json(const QStringList &arguments) const
+{
+    const Run r = run(arguments + QStringList { QStringLiteral("--json"), QStringLiteral("--cable-folder"), m_folder });
+    if (r.code != 0)
+        qWarning("%s", qPrintable(r.err));
+    return QJsonDocument::fromJson(r.out.toUtf8());
+}
+
+QString TestCommandLine::writePoints(const QString &name, const QByteArray &content) const
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestCommandLine::lossIsTheComputation_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("power");
+    QTest::addColumn<double>("swr");
+    QTest::addColumn<bool>("atTransmitter");
+    QTest::addColumn<double>("extra");
+
+    QTest::newRow("defaults") << QStringList { "-f", "145", "-l", "30" } << 145.0 << 100.0 << 1.0 << false << 0.0;
+    QTest::newRow("everything") << QStringList { "--frequency", "435", "--length", "12.5", "-p", "750", "--swr", "2.5",
+                                                 "--extra-loss", "0.35" }
+                                << 435.0 << 750.0 << 2.5 << false << 0.35;
+    QTest::newRow("read at the transmitter") << QStringList { "-f", "28.5", "-l", "30", "--swr", "1.8", "--swr-at-transmitter" }
+                                             << 28.5 << 100.0 << 1.8 << true << 0.0;
+    QTest::newRow("outside the span") << QStringList { "-f", "1.8", "-l", "30", "-p", "0" } << 1.8 << 0.0 << 1.0 << false << 0.0;
+    QTest::newRow("impossible") << QStringList { "-f", "1296", "-l", "60", "--swr", "30", "--swr-at-transmitter" }
+                                << 1296.0 << 100.0 << 30.0 << true << 0.0;
+}
+
+void TestCommandLine::lossIsTheComputation()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, frequency);
+    QFETCH(double, power);
+    QFETCH(double, swr);
+    QFETCH(bool, atTransmitter);
+    QFETCH(double, extra);
+
+    const QJsonObject o = json(QStringList { "loss", "alpha" } + options).object();
+    QVERIFY(!o.isEmpty());
+    Cable a = alpha();
+    FeedlineInput in;
+    in.frequency = frequency;
+    in.length = o.value(QLatin1String("length_m")).toDouble();
+    in.power = power;
+    in.swr = swr;
+    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in.extraLoss = extra;
+    const FeedlineResult r = feedline(&a, in);
+    // Unrounded: every number reads back to the very double the computation gave.
+    const auto same = [&](const char *key, double expected) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!std::isfinite(expected))
+            return v.isNull();
+        return v.isDouble() && v.toDouble() == expected;
+    };
+    QVERIFY(same("frequency_mhz", frequency));
+    QVERIFY(same("power_w", power));
+    QVERIFY(same("matched_loss_db", r.cableLoss));
+    QVERIFY(same("extra_loss_db", r.extraLoss));
+    QVERIFY(same("mismatch_loss_db", r.mismatchLoss));
+    QVERIFY(same("total_loss_db", r.totalLoss));
+    QVERIFY(same("swr_antenna", r.swrAntenna));
+    QVERIFY(same("swr_transmitter", r.swrTransmitter));
+    QVERIFY(same("power_antenna_w", r.powerAntenna));
+    QVERIFY(same("power_antenna_dbm", r.powerAntennaDbm));
+    QCOMPARE(o.value(QLatin1String("impossible")).toBool(), r.impossible);
+    QCOMPARE(o.value(QLatin1String("outside_span")).toBool(), frequency < 50);
+    QCOMPARE(o.value(QLatin1String("span_mhz")).toArray(), (QJsonArray { 50.0, 2400.0 }));
+    QCOMPARE(o.value(QLatin1String("file")).toString(), QStringLiteral("a.cbl"));
+    QCOMPARE(o.value(QLatin1String("name")).toString(), QStringLiteral("Alpha"));
+}
+
+void TestCommandLine::bandsAreThePresets()
+{
+    const QJsonArray rows = json({ "bands", "a", "-l", "25", "--swr", "1.5" }).array();
+    QCOMPARE(rows.size(), 14);
+    const Cable a = alpha();
+    for (int i = 0; i < 14; ++i) {
+        const QJsonObject o = rows.at(i).toObject();
+        QCOMPARE(o.value(QLatin1String("band")).toString(), bandPresets[i].band);
+        QCOMPARE(o.value(QLatin1String("frequency_mhz")).toDouble(), bandPresets[i].frequency);
+        FeedlineInput in;
+        in.frequency = bandPresets[i].frequency;
+        in.length = 25;
+        in.power = 100;
+        in.swr = 1.5;
+        QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+    }
+    const Run csv = run({ "bands", "a", "-l", "25", "--csv", "--cable-folder", m_folder });
+    QCOMPARE(csv.code, 0);
+    const QStringList lines = csv.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 15);
+    QVERIFY(lines.first().startsWith(QLatin1String("band,file,name,frequency_mhz,length_m,power_w,")));
+    QVERIFY2(lines.at(11).startsWith(QLatin1String("2m,a.cbl,Alpha,145,25,100,")), qPrintable(lines.at(11)));
+}
+
+void TestCommandLine::fitIsTheEditors()
+{
+    const QString file = writePoints(QStringLiteral("points.txt"),
+                                     "# RG-58 from the datasheet\n"
+                                     "10 4.6\n"
+                                     "50,10.8   # a comment after the point\n"
+                                     "\n"
+                                     "144;19.3\n"
+                                     "430\t37.2\n"
+                                     "  1296   71  \n");
+    const QJsonObject o = json({ "fit", file }).object();
+    double f[10] = { 10, 50, 144, 430, 1296 }, d[10] = { 4.6, 10.8, 19.3, 37.2, 71 };
+    const FitResult fit = fitCoefficients(f, d);
+    QCOMPARE(o.value(QLatin1String("k1")).toDouble(), fit.k1);
+    QCOMPARE(o.value(QLatin1String("k2")).toDouble(), fit.k2);
+    QCOMPARE(o.value(QLatin1String("k3")).toDouble(), fit.k3);
+    QCOMPARE(o.value(QLatin1String("error")).toDouble(), fit.error);
+    QCOMPARE(o.value(QLatin1String("implausible")).toBool(), coefficientsImplausible(fit.k1, fit.k2, fit.k3));
+    QCOMPARE(o.value(QLatin1String("residual_too_large")).toBool(), residualTooLarge(fit.error));
+
+    // Plain: the editor's six digits, and the warnings it would show.
+    const Run plain = run({ "fit", writePoints(QStringLiteral("bad.txt"), "10 4\n50 9\n144 15\n430 8\n") });
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.contains(QLatin1String("Warning: the fit gives physically implausible coefficients")));
+    double g[10] = { 10, 50, 144, 430 }, h[10] = { 4, 9, 15, 8 };
+    QVERIFY(plain.out.contains(QLatin1String("k3:       ") + QString::number(fitCoefficients(g, h).k3, 'g', 6)));
+}
+
+void TestCommandLine::listInTheWindowsOrder()
+{
+    const QJsonArray rows = json({ "list" }).array();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).toObject().value(QLatin1String("file")).toString(), QStringLiteral("a.cbl"));
+    QCOMPARE(rows.at(0).toObject().value(QLatin1String("span_mhz")).toArray(), (QJsonArray { 50.0, 2400.0 }));
+    QVERIFY(rows.at(1).toObject().value(QLatin1String("span_mhz")).isNull());
+    QCOMPARE(rows.at(2).toObject().value(QLatin1String("name")).toString(), QStringLiteral("twin"));
+    // Without --cable-folder: the window's folder.
+    const Run plain = run({ "list" });
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.startsWith(QLatin1String("File ")));
+    QVERIFY(plain.out.contains(QStringLiteral("a.cbl  Alpha  50–2400")));
+}
+
+void TestCommandLine::findingTheCable_data()
+{
+    QTest::addColumn<QString>("cable");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("said"); // what stderr names
+
+    QTest::newRow("name, any case") << "ALPHA" << 0 << QStringList();
+    QTest::newRow("file name") << "a.cbl" << 0 << QStringList();
+    QTest::newRow("file name without .cbl") << "a" << 0 << QStringList();
+    QTest::newRow("path") << "PATH/a.cbl" << 0 << QStringList();
+    QTest::newRow("a name two cables share") << "TWIN" << 2 << QStringList { "b.cbl (Twin)", "c.cbl (twin)" };
+    QTest::newRow("part of a name") << "alp" << 2 << QStringList { "a.cbl (Alpha)" };
+    QTest::newRow("no such cable") << "Zulu" << 2 << QStringList { "no cable 'Zulu'" };
+    QTest::newRow("no such file") << "PATH/none.cbl" << 2 << QStringList { "none.cbl" };
+    QTest::newRow("a cable file that cannot be read") << "broken.cbl" << 1 << QStringList { "cannot read", "broken.cbl" };
+}
+
+void TestCommandLine::findingTheCable()
+{
+    QFETCH(QString, cable);
+    QFETCH(int, code);
+    QFETCH(QStringList, said);
+    cable.replace(QLatin1String("PATH"), m_folder);
+
+    const Run r = run({ "loss", cable, "-f", "145", "-l", "10", "--cable-folder", m_folder });
+    QCOMPARE(r.code, code);
+    if (code == 0) {
+        QVERIFY(r.out.startsWith(QLatin1String("Cable: Alpha (a.cbl)")));
+        QVERIFY(r.err.isEmpty());
+        return;
+    }
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1); // one line
+    for (const QString &part : said)
+        QVERIFY2(r.err.contains(part), qPrintable(r.err));
+}
+
+void TestCommandLine::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+
+    const QStringList loss { "loss", "a", "-l", "10" };
+    QTest::newRow("decimal comma") << loss + QStringList { "-f", "1,5" } << 2 << "-f: '1,5' is not a number";
+    QTest::newRow("not a number") << loss + QStringList { "-f", "abc" } << 2 << "-f: 'abc'";
+    QTest::newRow("nan") << loss + QStringList { "-f", "nan" } << 2 << "-f: 'nan'";
+    QTest::newRow("frequency too high") << loss + QStringList { "-f", "100001" } << 2 << "-f: 100001 lies outside 0 to 100000";
+    QTest::newRow("negative length") << QStringList { "loss", "a", "-f", "145", "-l", "-1" } << 2 << "-l: -1 lies outside";
+    QTest::newRow("power too high") << loss + QStringList { "-f", "7", "-p", "100001" } << 2 << "-p: 100001";
+    QTest::newRow("SWR below 1") << loss + QStringList { "-f", "7", "--swr", "0.5" } << 2 << "--swr: 0.5 lies outside 1 to 99";
+    QTest::newRow("extra loss too high") << loss + QStringList { "-f", "7", "--extra-loss", "21" } << 2 << "--extra-loss: 21";
+    QTest::newRow("unknown option") << loss + QStringList { "-f", "7", "--bogus" } << 2 << "bogus";
+    QTest::newRow("option without its value") << QStringList { "loss", "a", "-l", "10", "-f" } << 2 << "Missing value after '-f'";
+    QTest::newRow("no frequency") << loss << 2 << "missing -f";
+    QTest::newRow("no length") << QStringList { "bands", "a" } << 2 << "missing -l";
+    QTest::newRow("no cable") << QStringList { "bands", "-l", "10" } << 2 << "missing CABLE";
+    QTest::newRow("two cables") << QStringList { "bands", "a", "b", "-l", "10" } << 2 << "unexpected argument 'b'";
+    QTest::newRow("csv and json") << QStringList { "list", "--csv", "--json" } << 2 << "--csv and --json";
+    QTest::newRow("csv for fit") << QStringList { "fit", "x", "--csv" } << 2 << "csv";
+    QTest::newRow("read where, without an SWR") << loss + QStringList { "-f", "7", "--swr-at-transmitter" } << 2
+                                                << "--swr-at-transmitter needs --swr";
+    QTest::newRow("no such folder") << QStringList { "list", "--cable-folder", "/nonexistent/cables" } << 2
+                                    << "--cable-folder: no folder '/nonexistent/cables'";
+    QTest::newRow("unknown command") << QStringList { "lost" } << 2 << "unknown command 'lost'";
+    QTest::newRow("fit: not a point") << QStringList { "fit", "POINTS:10 4\n50 abc\n" } << 2 << "FILE:2: not a point";
+    QTest::newRow("fit: three numbers") << QStringList { "fit", "POINTS:10 4 5\n" } << 2 << "FILE:1: not a point";
+    QTest::newRow("fit: a loss of 0") << QStringList { "fit", "POINTS:# head\n10 0\n" } << 2 << "FILE:2: a point needs";
+    QTest::newRow("fit: eleven points")
+            << QStringList { "fit", "POINTS:1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n" } << 2
+            << "FILE:11: more than ten points";
+    QTest::newRow("fit: no such file") << QStringList { "fit", "/nonexistent/points.txt" } << 2 << "no file";
+}
+
+void TestCommandLine::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QString file;
+    if (arguments.size() > 1 && arguments.at(1).startsWith(QLatin1String("POINTS:"))) {
+        file = writePoints(QStringLiteral("p.txt"), arguments.at(1).mid(7).toUtf8());
+        arguments[1] = file;
+        said.replace(QLatin1String("FILE"), file);
+    }
+    if (!arguments.contains(QLatin1String("--cable-folder")))
+        arguments = QStringList { arguments.first(), "--cable-folder", m_folder } + arguments.mid(1);
+    const Run r = run(arguments);
+    QCOMPARE(r.code, code);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+}
+
+void TestCommandLine::plainTableForPeople()
+{
+    const Run r = run({ "bands", "alpha", "-l", "20", "--cable-folder", m_folder });
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 16); // cable, header, 14 bands
+    QVERIFY(lines.at(0).contains(QStringLiteral("datasheet points 50–2400 MHz")));
+    for (const char *unit : { "f/MHz", "Length/m", "Power/W", "Total/dB", "At antenna/W", "At antenna/dBm" })
+        QVERIFY2(lines.at(1).contains(QLatin1String(unit)), unit);
+    // Columns line up: the frequency ends where its header ends.
+    const qsizetype end = lines.at(1).indexOf(QLatin1String("f/MHz")) + 5;
+    QCOMPARE(lines.at(2).mid(end - 5, 5), QStringLiteral("1.800"));
+    QCOMPARE(lines.at(12).mid(end - 7, 7), QStringLiteral("145.000"));
+    QVERIFY(lines.at(2).endsWith(QLatin1String("yes"))); // 1.8 MHz lies below the points
+    QVERIFY(!lines.at(12).endsWith(QLatin1String("yes")));
+}
+
+void TestCommandLine::sameBytesInAnyLocaleWithoutADisplay()
+{
+    const auto start = [&](const QString &locale) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), locale);
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_EXE), { "bands", "alpha", "-l", "33.3", "--swr", "1.7", "--cable-folder", m_folder });
+        p.waitForFinished(30000);
+        return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+    };
+    const auto c = start(QStringLiteral("C.UTF-8"));
+    const auto de = start(QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(c.first, 0);
+    QVERIFY(c.second.contains("145.000"));
+    QCOMPARE(de.second, c.second);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
