@@ -5,6 +5,7 @@
 #include "bandpresets.h"
 #include "cable.h"
 #include "cablefolder.h"
+#include "csvfield.h"
 #include "feedline.h"
 #include "fit.h"
 
@@ -65,14 +66,6 @@ QString fixed(double value, int decimals)
 QJsonValue jsonNumber(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
-
-QString csvField(const QString &text)
-{
-    static const QRegularExpression special(QStringLiteral("[,\"\\r\\n]"));
-    if (!text.contains(special))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 // Columns of plain text for people: numbers right-aligned, text left-aligned.

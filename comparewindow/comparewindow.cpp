@@ -2,6 +2,7 @@
 #include "comparewindow.h"
 
 #include "cablechart.h"
+#include "csvfield.h"
 
 #include <QEvent>
 #include <QDir>
@@ -24,18 +25,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A CSV field: quoted when it holds a separator, a quote or a line break.
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-} // namespace
 
 CompareWindow::CompareWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
