@@ -10,7 +10,7 @@ count=${1:-1000}
 rounds=${2:-200}
 
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMORA_BENCH=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELMORA_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bench_compare >/dev/null
 
 work=$(mktemp -d)

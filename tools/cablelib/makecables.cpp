@@ -74,7 +74,8 @@ QString percent(double value, bool sign = false)
 QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &points, const FitResult &fit)
 {
     QStringList lines;
-    lines << QStringLiteral("Maker and type: %1, %2.").arg(cable.maker(), cable.cable);
+    lines << (cable.cable == cable.maker() ? QStringLiteral("Maker and type: %1.").arg(cable.maker())
+                                           : QStringLiteral("Maker and type: %1, %2.").arg(cable.maker(), cable.cable));
     if (!cable.impedance().isEmpty())
         lines << QStringLiteral("Impedance: %1.").arg(cable.impedance());
     lines << QStringLiteral("Figures: nominal datasheet values from %1 to %2 MHz (the span of the points), "

@@ -145,7 +145,8 @@ void TestShippedCables::everyCableType()
     // The remarks say where the figures come from and how far they reach.
     const FrequencySpan span = cable.span();
     QVERIFY(span.valid);
-    for (const QString &part : { QStringLiteral("Maker and type: %1, %2.").arg(data.maker(), data.cable),
+    const QString makerAndType = data.cable == data.maker() ? data.maker() : data.maker() + QLatin1String(", ") + data.cable;
+    for (const QString &part : { QStringLiteral("Maker and type: %1.").arg(makerAndType),
                                  QStringLiteral("Impedance: %1.").arg(data.impedance()),
                                  QStringLiteral("nominal datasheet values from %1 to %2 MHz").arg(span.low).arg(span.high),
                                  QStringLiteral("Source: ") })
