@@ -37,9 +37,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     setUpProgramPaths(QCoreApplication::applicationFilePath());
     QCoreApplication::installTranslator(&translator);
-    // The German interface shows Qt's own buttons in German too; loaded now, so that
-    // switching back to German finds it.
-    if (loadToolkitGerman() && translator.isEmpty())
+    // The German interface shows Qt's own buttons in German too (the window loads the
+    // catalogue itself when the user switches to German later).
+    if (translator.isEmpty() && loadToolkitGerman())
         QCoreApplication::installTranslator(&toolkitGerman);
 
 #ifdef VELMORA_WARM_FONTCONFIG

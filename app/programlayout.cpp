@@ -20,13 +20,13 @@ QString withSlash(const QString &folder)
 
 } // namespace
 
-ProgramLayout ProgramLayout::of(const QString &programFolder, const QString &userDataFolder)
+ProgramLayout ProgramLayout::of(const QString &programFolder, const std::function<QString()> &userDataFolder)
 {
     ProgramLayout layout;
     const QString share = QDir::cleanPath(programFolder + QLatin1String("../share/velmora"));
     layout.installed = QFileInfo(share).isDir();
     if (layout.installed) {
-        layout.cableFolder = withSlash(userDataFolder) + QLatin1String("cable/");
+        layout.cableFolder = withSlash(userDataFolder()) + QLatin1String("cable/");
         layout.catalogue = share + QLatin1String("/translations/english.qm");
         layout.shippedCables = share + QLatin1String("/cable/");
     } else {
@@ -56,8 +56,9 @@ int copyMissingCables(const QString &from, const QString &to)
 ProgramLayout setUpProgramPaths(const QString &programFile)
 {
     AppPaths::setAllFromFile(programFile);
-    const ProgramLayout layout = ProgramLayout::of(
-            AppPaths::folder(AppFolder), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const ProgramLayout layout = ProgramLayout::of(AppPaths::folder(AppFolder), [] {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    });
     AppPaths::setFolder(layout.cableFolder, CableFolder);
     ensureDir(AppPaths::folder(CableFolder));
     if (layout.installed)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Where the program finds its files.
 //
 // Portable: english.qm beside the program, and cable/ beside it is the cable folder.
@@ -17,9 +19,9 @@ struct ProgramLayout
     QString catalogue;     // english.qm
     QString shippedCables; // installed: the shipped types, ends in '/'; portable: empty
 
-    // `programFolder` ends in a separator (AppPaths' form); `userDataFolder` is where the
-    // user's data go (QStandardPaths' AppDataLocation).
-    static ProgramLayout of(const QString &programFolder, const QString &userDataFolder);
+    // `programFolder` ends in a separator (AppPaths' form); `userDataFolder` gives where the
+    // user's data go (QStandardPaths' AppDataLocation), asked only for an installed program.
+    static ProgramLayout of(const QString &programFolder, const std::function<QString()> &userDataFolder);
 };
 
 // Copies every shipped cable file (*.cbl) of `from` that `to` lacks; a file the user

@@ -7,8 +7,10 @@
 #include "cablefolder.h"
 #include "comparewindow.h"
 #include "feedline.h"
+#include "programlayout.h"
 
 #include <QDesktopServices>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QEvent>
 #include <QMessageBox>
@@ -21,6 +23,7 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    comboBoxCable->view()->installEventFilter(this);
     finishTexts();
     rescanCables();
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset)
@@ -45,7 +48,16 @@ void Widget::retranslate()
 {
     retranslateUi(this);
     finishTexts();
-    showCableTips();
+    cableTipsShown = false;
+}
+
+bool Widget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tooltips are made when the list first opens: thousands of cables need not
+    // wait for them at start-up.
+    if (event->type() == QEvent::Show && watched == comboBoxCable->view() && !cableTipsShown)
+        showCableTips();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Widget::finishTexts()
@@ -86,7 +98,7 @@ void Widget::rescanCables()
     const int selected = comboBoxCable->currentIndex();
     comboBoxCable->clear();
     comboBoxCable->addItems(entries);
-    showCableTips();
+    cableTipsShown = false;
     comboBoxCable->setCurrentIndex(selected);
 }
 
@@ -97,6 +109,7 @@ static QString spanText(const FrequencySpan &span)
 
 void Widget::showCableTips()
 {
+    cableTipsShown = true;
     for (int i = 0; i < cables.size() && i < comboBoxCable->count(); ++i) {
         const Cable &cable = cables.at(i);
         QStringList lines;
@@ -206,7 +219,7 @@ void Widget::on_comboBoxLang_currentIndexChanged(int index)
         while (QCoreApplication::removeTranslator(&translator)) {
         }
         // Qt's own German texts, where the catalogue is installed; nothing otherwise.
-        if (!toolkitGerman.isEmpty())
+        if (!toolkitGerman.isEmpty() || loadToolkitGerman())
             QCoreApplication::installTranslator(&toolkitGerman);
     }
 }

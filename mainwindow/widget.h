@@ -41,6 +41,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TestCableLibrary;
@@ -52,6 +53,7 @@ private:
     void showOtherSwrCaption();
     // The cable list's tooltips: maker, dealer, the first line of the remarks, the span.
     void showCableTips();
+    bool cableTipsShown = false;
     // Takes an accepted editor's cable: fits it when its points changed since the last
     // fit, writes its file and reads the cable folder again.
     void storeCable(CableDialog &dialog);

@@ -138,14 +138,15 @@ void TestAppPaths::portableOrInstalled()
     QTemporaryDir dir;
     const QString bin = dir.filePath(QStringLiteral("prefix/bin/"));
     QVERIFY(QDir().mkpath(bin));
-    ProgramLayout layout = ProgramLayout::of(bin, QStringLiteral("/home/op/.local/share/velmora"));
+    const auto home = [] { return QStringLiteral("/home/op/.local/share/velmora"); };
+    ProgramLayout layout = ProgramLayout::of(bin, home);
     QVERIFY(!layout.installed);
     QCOMPARE(layout.cableFolder, bin + QLatin1String("cable/"));
     QCOMPARE(layout.catalogue, bin + QLatin1String("english.qm"));
     QVERIFY(layout.shippedCables.isEmpty());
 
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/velmora"))));
-    layout = ProgramLayout::of(bin, QStringLiteral("/home/op/.local/share/velmora"));
+    layout = ProgramLayout::of(bin, home);
     QVERIFY(layout.installed);
     QCOMPARE(layout.cableFolder, QStringLiteral("/home/op/.local/share/velmora/cable/"));
     QCOMPARE(layout.catalogue, dir.filePath(QStringLiteral("prefix/share/velmora/translations/english.qm")));

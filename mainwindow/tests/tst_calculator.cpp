@@ -364,13 +364,18 @@ void TestCalculator::cableTips()
     QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=Bare\n"));
     Widget w;
     const Ui u = ui(w);
+    u.cable->showPopup(); // made when the list opens
+    u.cable->hidePopup();
     QCOMPARE(u.cable->itemData(0, Qt::ToolTipRole).toString(),
              QStringLiteral("Hersteller: Belden 8267\nBezugsquelle: Funkhaus\n"
                             "Maker and type: Belden 8267, RG-213/U.\nDatenblattwerte: 1–1000 MHz"));
     QVERIFY(u.cable->itemData(1, Qt::ToolTipRole).toString().isEmpty());
     u.lang->setCurrentIndex(2);
-    QTRY_COMPARE(u.cable->itemData(0, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Maker: Belden 8267"));
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    u.cable->showPopup();
+    u.cable->hidePopup();
+    QCOMPARE(u.cable->itemData(0, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Maker: Belden 8267"));
 }
 
 int main(int argc, char *argv[])
