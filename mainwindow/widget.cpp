@@ -9,8 +9,8 @@
 #include "feedline.h"
 #include "programlayout.h"
 
-#include <QDesktopServices>
 #include <QAbstractItemView>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QMessageBox>
@@ -18,6 +18,16 @@
 #include <QUrl>
 
 #include <cmath>
+
+namespace {
+
+// "50–2400": the span of a cable's datasheet points in MHz.
+QString spanText(const FrequencySpan &span)
+{
+    return QStringLiteral("%1–%2").arg(span.low).arg(span.high);
+}
+
+} // namespace
 
 Widget::Widget(QWidget *parent)
     : QWidget(parent)
@@ -91,7 +101,6 @@ void Widget::rescanCables()
     for (const Cable &cable : std::as_const(cables))
         entries << QStringLiteral("%1 (%2)").arg(cable.name, fileNameOf(cable));
 
-
     if (compareWindow)
         compareWindow->setCables(cables);
 
@@ -100,11 +109,6 @@ void Widget::rescanCables()
     comboBoxCable->addItems(entries);
     cableTipsShown = false;
     comboBoxCable->setCurrentIndex(selected);
-}
-
-static QString spanText(const FrequencySpan &span)
-{
-    return QStringLiteral("%1–%2").arg(span.low).arg(span.high);
 }
 
 void Widget::showCableTips()
