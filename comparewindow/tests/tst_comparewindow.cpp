@@ -2,6 +2,7 @@
 #include "cablechart.h"
 #include "comparewindow.h"
 #include "feedline.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ private slots:
     void csvExport();
     void saveReportsFailure();
     void doubleClickChoosesTheCable();
-    void englishTexts();
+    void textsInBothLanguagesFit();
 
 private:
     static QList<Cable> library();
@@ -281,7 +282,7 @@ void TestCompareWindow::doubleClickChoosesTheCable()
     QCOMPARE(chosen.first().first().toString(), QStringLiteral("/cables/a.cbl"));
 }
 
-void TestCompareWindow::englishTexts()
+void TestCompareWindow::textsInBothLanguagesFit()
 {
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELMORA_QM_FILE)));
@@ -290,8 +291,14 @@ void TestCompareWindow::englishTexts()
     QTRY_COMPARE(w.windowTitle(), QStringLiteral("Compare cables"));
     QCOMPARE(w.model()->headerData(CompareModel::Loss, Qt::Horizontal).toString(), QStringLiteral("Loss / dB"));
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("saveButton"))->text(), QStringLiteral("Save..."));
+    w.setCables(library());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList clipped = clippedTexts(&w);
     QCoreApplication::removeTranslator(&english);
     QTRY_COMPARE(w.windowTitle(), QStringLiteral("Kabel vergleichen"));
+    clipped << clippedTexts(&w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char *argv[])
