@@ -294,11 +294,11 @@ void TestCompareWindow::textsInBothLanguagesFit()
     w.setCables(library());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QStringList clipped = clippedTexts(&w);
+    // The layouts follow a new text with the next pass of the event loop.
+    QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     QCoreApplication::removeTranslator(&english);
     QTRY_COMPARE(w.windowTitle(), QStringLiteral("Kabel vergleichen"));
-    clipped << clippedTexts(&w);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char *argv[])
