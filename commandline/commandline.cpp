@@ -110,6 +110,7 @@ public:
     }
 
     QCommandLineParser &parser() { return m_parser; }
+    const QCommandLineParser &parser() const { return m_parser; }
 
     std::optional<Failure> parse(const QStringList &arguments)
     {
@@ -346,7 +347,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
 
 std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
 {
-    const QCommandLineParser &p = const_cast<Command &>(command).parser();
+    const QCommandLineParser &p = command.parser();
     if (withFrequency && !p.isSet(QStringLiteral("f")))
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (!p.isSet(QStringLiteral("l")))
