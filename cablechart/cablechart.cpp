@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -102,7 +103,29 @@ void CableChart::setMarkDeviations(bool on)
 void CableChart::setFrequency(double frequency)
 {
     m_frequency = frequency;
-    placeFrequencyLine();
+    // A frequency beyond the axis (630 m, 6 cm) widens it, and the curves with it.
+    if (frequencyRange() != std::make_pair(m_low, m_high))
+        rebuild();
+    else
+        placeFrequencyLine();
+}
+
+std::pair<double, double> CableChart::frequencyRange() const
+{
+    double low = lowestFrequency;
+    double high = highestFrequency;
+    const auto include = [&](double f) {
+        if (f > 0 && std::isfinite(f)) {
+            low = std::min(low, f);
+            high = std::max(high, f);
+        }
+    };
+    for (const ChartCable &cable : m_cables) {
+        for (const QPointF &p : cable.points)
+            include(p.x());
+    }
+    include(m_frequency);
+    return { low, high };
 }
 
 double CableChart::deviation(const ChartCable &cable, const QPointF &point)
@@ -157,7 +180,9 @@ void CableChart::rebuild()
         }
     };
 
-    const double step = std::log(highestFrequency / lowestFrequency) / (samples - 1);
+    std::tie(m_low, m_high) = frequencyRange();
+    m_x->setRange(m_low, m_high);
+    const double step = std::log(m_high / m_low) / (samples - 1);
     for (const ChartCable &cable : std::as_const(m_cables)) {
         Curve curve;
         if (cable.hasModel) {
@@ -165,12 +190,12 @@ void CableChart::rebuild()
             QList<QPointF> below, inside, above;
             QList<double> fs;
             for (int i = 0; i < samples; ++i)
-                fs << lowestFrequency * std::exp(step * i);
+                fs << (i == samples - 1 ? m_high : m_low * std::exp(step * i));
             if (cable.span.valid)
                 fs << cable.span.low << cable.span.high;
             std::sort(fs.begin(), fs.end());
             for (double f : std::as_const(fs)) {
-                if (f < lowestFrequency || f > highestFrequency)
+                if (f < m_low || f > m_high)
                     continue;
                 const double v = cable.per100m(f);
                 if (!(v > 0) || !std::isfinite(v))
@@ -238,7 +263,7 @@ void CableChart::placeFrequencyLine()
 {
     if (!m_frequencyLine)
         return;
-    const bool shown = m_frequency >= lowestFrequency && m_frequency <= highestFrequency;
+    const bool shown = m_frequency >= m_low && m_frequency <= m_high;
     if (shown)
         m_frequencyLine->replace({ QPointF(m_frequency, m_y->min()), QPointF(m_frequency, m_y->max()) });
     else

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <utility>
+
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
@@ -30,7 +32,8 @@ struct ChartCable
     double per100m(double frequency) const;
 };
 
-// Loss in dB per 100 m over frequency, both axes logarithmic (1 to 3000 MHz): per cable
+// Loss in dB per 100 m over frequency, both axes logarithmic (1 to 3000 MHz, widened to
+// every drawn point and the current frequency): per cable
 // the model, solid over the span of its support points and dashed outside it, the points
 // as markers in the same colour, and a vertical line at the current frequency. With
 // deviation marking on, a point that the model misses by more than 10 % is drawn in red
@@ -69,8 +72,12 @@ public:
     // Eight colours that tell curves apart, none of them the red of a missed point.
     static QColor palette(int i);
 
+    // The frequency axis spans at least this much.
     static constexpr double lowestFrequency = 1.0;
     static constexpr double highestFrequency = 3000.0;
+    // What it spans now, in MHz.
+    double axisLow() const { return m_low; }
+    double axisHigh() const { return m_high; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -78,6 +85,8 @@ protected:
 private:
     void rebuild();
     void placeFrequencyLine();
+    // The frequency axis: 1 to 3000 MHz, every point of the cables and the frequency.
+    std::pair<double, double> frequencyRange() const;
     QLineSeries *addLine(const QString &name, const QColor &colour, Qt::PenStyle style,
                          const QList<QPointF> &points);
     void attach(QAbstractSeries *series, bool inLegend);
@@ -88,5 +97,7 @@ private:
     QLogValueAxis *m_y;
     QLineSeries *m_frequencyLine = nullptr;
     double m_frequency;
+    double m_low = lowestFrequency;
+    double m_high = highestFrequency;
     bool m_markDeviations = false;
 };

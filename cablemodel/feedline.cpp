@@ -3,6 +3,8 @@
 
 #include "cable.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -32,15 +34,19 @@ FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace
     if (!std::isfinite(cableLoss) || !std::isfinite(extraLoss) || extraLoss < 0
             || !(swr >= 1.0) || !std::isfinite(swr) || !(power >= 0) || !std::isfinite(power))
         return r;
+    if (cableLoss < 0) {
+        r.modelNonPositive = true;
+        return r;
+    }
     r.valid = true;
-    // A model that goes below 0 at this frequency loses nothing.
-    r.cableLoss = cableLoss < 0 ? 0.0 : cableLoss;
+    r.cableLoss = cableLoss;
     r.extraLoss = extraLoss;
     const double ml = r.cableLoss + extraLoss;
     r.matchedLoss = ml;
 
-    // One pass through the line scales a reflection coefficient by 10^(-ML/10); both
-    // ways, 10^(-2 ML/10). No reflection (SWR 1) keeps every figure of a matched line.
+    // One pass through the line scales a reflection coefficient by 10^(-ML/20), the round
+    // trip from the transmitter to the antenna and back by 10^(-ML/10). No reflection
+    // (SWR 1) keeps every figure of a matched line.
     const double rho = reflectionOfSwr(swr);
     double rhoLoad = 0;
     if (swrAt == SwrPlace::Antenna) {
@@ -83,6 +89,18 @@ FeedlineResult feedline(const Cable *cable, const FeedlineInput &in)
 {
     if (!cable || !(in.frequency >= 0))
         return feedline(notANumber, 0, 1, SwrPlace::Antenna, 0);
+    if (cable->attenuation(in.frequency, 1.0) <= 0) {
+        FeedlineResult r = feedline(notANumber, 0, 1, SwrPlace::Antenna, 0);
+        r.modelNonPositive = true;
+        return r;
+    }
     return feedline(cable->attenuation(in.frequency, in.length), in.extraLoss, in.swr, in.swrAt,
                     in.power);
+}
+
+QString modelNonPositiveNote(double frequency)
+{
+    return QCoreApplication::translate("Feedline", "Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: "
+                                                   "keine Angabe möglich")
+            .arg(QString::number(frequency));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 struct Cable;
 
 // Where the SWR was read: at the antenna (the load) or at the transmitter.
@@ -22,14 +24,19 @@ struct FeedlineInput
 struct FeedlineResult
 {
     // False when nothing can be computed (no cable, a negative frequency, a loss that
-    // is not a finite number, an SWR below 1): every figure shows " *** ".
+    // is not a finite number, a model that gives no loss, an SWR below 1): every figure
+    // shows " *** ".
     bool valid = false;
-    // An SWR read at the transmitter that this line cannot give: more loss would be
-    // needed to hide that much reflection. The SWR at the antenna, the mismatch loss,
-    // the total loss and the powers at the antenna are then undefined.
+    // The cable's model gives 0 dB or less per metre at this frequency (a fit that goes
+    // below 0 outside its datasheet points): no figure would mean anything.
+    bool modelNonPositive = false;
+    // An SWR read at the transmitter that this line cannot give: the line loses too much
+    // to show that much reflection at the transmitter (what comes back has passed the
+    // line twice). The SWR at the antenna, the mismatch loss, the total loss and the
+    // powers at the antenna are then undefined.
     bool impossible = false;
 
-    double cableLoss;       // dB, the cable's loss, a negative model value taken as 0
+    double cableLoss;       // dB, the cable's loss
     double extraLoss;       // dB
     double matchedLoss;     // dB, cable + extra: the loss of a perfectly matched line
     double mismatchLoss;    // dB, what the reflection adds
@@ -43,13 +50,21 @@ struct FeedlineResult
 // The line's figures from the matched loss of the whole line (cable and extra parts),
 // the SWR read at `swrAt` and the transmitter power. With a mismatch the total loss is
 // 10*log10[(a^2 - r^2) / (a*(1 - r^2))], a = 10^(ML/10), r = (SWR - 1)/(SWR + 1): the
-// reflected power makes a second, third ... pass through the lossy line. It assumes a
-// line long compared with the variation of its loss, as every such estimate does.
+// reflected power makes a second, third ... pass through the lossy line. The formula
+// assumes a real characteristic impedance (forward and reflected power simply add) and
+// refers the loss to the power that enters the line. A negative cable loss is a model
+// that gives no loss: modelNonPositive, and no figures.
 FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace swrAt,
                         double power);
 
-// The figures of `cable` (none: nothing to compute) for one station.
+// The figures of `cable` (none: nothing to compute) for one station. A model at or below
+// 0 dB per metre at the frequency gives modelNonPositive and no figures, whatever the
+// length.
 FeedlineResult feedline(const Cable *cable, const FeedlineInput &in);
+
+// Why a line has no figures when its cable's model gives no loss at `frequency` MHz, in
+// the language in force: for the window's note line and the comparison's tooltip.
+QString modelNonPositiveNote(double frequency);
 
 // The reflection coefficient of an SWR, and the SWR of a reflection coefficient.
 double reflectionOfSwr(double swr);

@@ -6,6 +6,7 @@
 #include <cminpack.h>
 
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -52,7 +53,23 @@ int fitCurve(int nPar, double *par, int m, const double *t, const double *y,
                  qtf.data(), wa1.data(), wa2.data(), wa3.data(), wa4.data());
 }
 
-FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])
+namespace {
+
+// k2*f + k3*sqrt(f) per 100 m, par = {k2, k3}.
+double withoutConstant(double f, const double *par)
+{
+    return 100.0 * (par[0] * f + par[1] * std::sqrt(f));
+}
+
+// k3*sqrt(f) per 100 m, par = {k3}.
+double squareRootOnly(double f, const double *par)
+{
+    return 100.0 * (par[0] * std::sqrt(f));
+}
+
+} // namespace
+
+FitResult fitCoefficients(const double (&f)[10], const double (&d)[10], FitTerms terms)
 {
     // Only the rows that are points, in row order: an empty row between points must
     // neither become a point (0, 0) nor push a real point out.
@@ -68,7 +85,27 @@ FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])
     }
 
     double par[3] = { 0.005, 0.005, 0.005 };
-    fitCurve(3, par, m, t, y, attenuationModel);
+    switch (terms) {
+    case FitTerms::All:
+        fitCurve(3, par, m, t, y, attenuationModel);
+        break;
+    case FitTerms::WithoutConstant: {
+        double p[2] = { 0.005, 0.005 };
+        fitCurve(2, p, m, t, y, withoutConstant);
+        par[0] = 0;
+        par[1] = p[0];
+        par[2] = p[1];
+        break;
+    }
+    case FitTerms::SquareRootOnly: {
+        double p[1] = { 0.005 };
+        fitCurve(1, p, m, t, y, squareRootOnly);
+        par[0] = 0;
+        par[1] = 0;
+        par[2] = p[0];
+        break;
+    }
+    }
 
     double sum = 0;
     int n = 0;
@@ -80,6 +117,47 @@ FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])
         }
     }
     return { par[0], par[1], par[2], n > 0 ? sum / n : 0.0 };
+}
+
+FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])
+{
+    return fitCoefficients(f, d, FitTerms::All);
+}
+
+FitResult fitForLibrary(const double (&f)[10], const double (&d)[10], double low, double high,
+                        FitTerms *terms)
+{
+    const auto acceptable = [&](const FitResult &fit) {
+        return !coefficientsImplausible(fit.k1, fit.k2, fit.k3)
+                && modelPositiveBetween(fit.k1, fit.k2, fit.k3, low, high);
+    };
+    FitResult fit = fitCoefficients(f, d, FitTerms::All);
+    *terms = FitTerms::All;
+    if (acceptable(fit))
+        return fit;
+    fit = fitCoefficients(f, d, FitTerms::WithoutConstant);
+    *terms = FitTerms::WithoutConstant;
+    if (fit.k2 >= 0)
+        return fit;
+    *terms = FitTerms::SquareRootOnly;
+    return fitCoefficients(f, d, FitTerms::SquareRootOnly);
+}
+
+bool modelPositiveBetween(double k1, double k2, double k3, double low, double high)
+{
+    // k1 + k3*s + k2*s^2 with s = sqrt(f): its least value on [sqrt(low), sqrt(high)] lies
+    // at an end, or at the vertex of an upward parabola when that lies inside.
+    const double s0 = std::sqrt(low);
+    const double s1 = std::sqrt(high);
+    const auto g = [&](double s) { return k1 + k3 * s + k2 * s * s; };
+    if (!(g(s0) > 0) || !(g(s1) > 0))
+        return false;
+    if (k2 > 0) {
+        const double vertex = -k3 / (2 * k2);
+        if (vertex > s0 && vertex < s1 && !(g(vertex) > 0))
+            return false;
+    }
+    return true;
 }
 
 bool coefficientsImplausible(double k1, double k2, double k3)

@@ -19,6 +19,25 @@ FitResult fitCoefficients(const double (&f)[10], const double (&d)[10]);
 // True when k1 or k2 is at or below -0.001, or k3 is not positive.
 bool coefficientsImplausible(double k1, double k2, double k3);
 
+// Which terms a fit leaves free. Datasheets that start at 50 MHz can pull a free k1 below
+// 0, and the model then gives no loss at all on the low bands; holding k1 (and, if need
+// be, k2) at 0 keeps the loss above 0 everywhere.
+enum class FitTerms { All, WithoutConstant, SquareRootOnly };
+
+// Least squares of the points with the terms given: All is fitCoefficients itself;
+// WithoutConstant fits k2*f + k3*sqrt(f) (k1 = 0); SquareRootOnly fits k3*sqrt(f).
+FitResult fitCoefficients(const double (&f)[10], const double (&d)[10], FitTerms terms);
+
+// The fit for a library: the free fit where it is plausible and gives a loss above 0 from
+// `low` to `high` MHz; otherwise k1 held at 0, and k2 too when it then comes out negative.
+// `terms` tells which of them it is.
+FitResult fitForLibrary(const double (&f)[10], const double (&d)[10], double low, double high,
+                        FitTerms *terms);
+
+// True when k1 + k2*f + k3*sqrt(f) is above 0 at every frequency from `low` to `high`
+// MHz (0 <= low <= high). Exact: the model is a parabola in sqrt(f).
+bool modelPositiveBetween(double k1, double k2, double k3, double low, double high);
+
 // True when the mean squared residual exceeds 1.
 bool residualTooLarge(double error);
 

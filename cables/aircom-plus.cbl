@@ -10,7 +10,7 @@ d7=0
 d8=0
 d9=0
 dealer=
-error=0.00026853693568292696
+error=0.004262154562498832
 f0=145
 f1=432
 f2=1300
@@ -21,9 +21,9 @@ f6=0
 f7=0
 f8=0
 f9=0
-k1=-0.003590537448583439
-k2=1.1842331294498292e-05
-k3=0.003883147772957258
+k1=0
+k2=1.593476052720586e-05
+k3=0.0036165815398199377
 manufacturer=SSB-Electronic
 name=Aircom Plus
-remarks="Maker and type: SSB-Electronic, Aircom Plus.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 145 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: wiki.oevsv.at Antennenkabel, table 'Kabeldämpfung bei 100m' (OE3RBS 2010) https://wiki.oevsv.at/w/index.php?oldid=13537&title=Antennenkabel (secondary; SSB datasheet not reachable here)\nPublished in dB per 100 m.\nFit: RMS deviation 0.2 % from the published figures; largest +0.3 % at 432 MHz.\nThe fit to these figures gives a negative value for the constant term k1, so the editor's coefficient warning shows for this cable."
+remarks="Maker and type: SSB-Electronic, Aircom Plus.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 145 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: wiki.oevsv.at Antennenkabel, table 'Kabeldämpfung bei 100m' (OE3RBS 2010) https://wiki.oevsv.at/w/index.php?oldid=13537&title=Antennenkabel (secondary; SSB datasheet not reachable here)\nPublished in dB per 100 m.\nFit: RMS deviation 1.0 % from the published figures; largest +1.9 % at 145 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.003591, k2 = 1.184e-05, k3 = 0.003883) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."

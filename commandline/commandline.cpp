@@ -276,6 +276,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             o.insert(QStringLiteral("span_mhz"), span.valid ? QJsonValue(QJsonArray { span.low, span.high })
                                                             : QJsonValue(QJsonValue::Null));
             o.insert(QStringLiteral("impossible"), c.line.impossible);
+            o.insert(QStringLiteral("model_nonpositive"), c.line.modelNonPositive);
             array.append(o);
         }
         out << (bands ? QJsonDocument(array) : QJsonDocument(array.first().toObject())).toJson(QJsonDocument::Indented);
@@ -290,7 +291,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
                << QStringLiteral("extra_loss_db") << QStringLiteral("mismatch_loss_db") << QStringLiteral("total_loss_db")
                << QStringLiteral("swr_antenna") << QStringLiteral("swr_transmitter") << QStringLiteral("power_antenna_w")
                << QStringLiteral("power_antenna_dbm") << QStringLiteral("outside_span") << QStringLiteral("span_low_mhz")
-               << QStringLiteral("span_high_mhz") << QStringLiteral("impossible");
+               << QStringLiteral("span_high_mhz") << QStringLiteral("impossible") << QStringLiteral("model_nonpositive");
         out << header.join(QLatin1Char(',')) << '\n';
         const auto number = [](double v) { return std::isfinite(v) ? shortest(v) : QString(); };
         for (const Case &c : cases) {
@@ -303,7 +304,8 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
                 << number(c.line.swrTransmitter) << number(c.line.powerAntenna) << number(c.line.powerAntennaDbm)
                 << (span.excludes(c.input.frequency) ? QStringLiteral("true") : QStringLiteral("false"))
                 << (span.valid ? shortest(span.low) : QString()) << (span.valid ? shortest(span.high) : QString())
-                << (c.line.impossible ? QStringLiteral("true") : QStringLiteral("false"));
+                << (c.line.impossible ? QStringLiteral("true") : QStringLiteral("false"))
+                << (c.line.modelNonPositive ? QStringLiteral("true") : QStringLiteral("false"));
             out << row.join(QLatin1Char(',')) << '\n';
         }
         return;
@@ -321,12 +323,13 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         right << false;
     }
     header << QStringLiteral("f/MHz") << QStringLiteral("Length/m") << QStringLiteral("Power/W")
-           << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Mismatch/dB")
+           << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
            << QStringLiteral("Total/dB") << QStringLiteral("SWR ant.") << QStringLiteral("SWR TX")
            << QStringLiteral("At antenna/W") << QStringLiteral("At antenna/dBm") << QStringLiteral("Estimate");
     right << true << true << true << true << true << true << true << true << true << true << true << false;
     QList<QStringList> rows;
     bool impossible = false;
+    QStringList noLoss;
     for (const Case &c : cases) {
         QStringList row;
         if (bands)
@@ -338,8 +341,13 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             << (span.excludes(c.input.frequency) ? QStringLiteral("yes") : QString());
         rows << row;
         impossible = impossible || c.line.impossible;
+        if (c.line.modelNonPositive)
+            noLoss << shortest(c.input.frequency);
     }
     out << alignedTable(header, rows, right);
+    if (!noLoss.isEmpty())
+        out << "***: the cable model gives no loss at " << noLoss.join(QLatin1String(", "))
+            << " MHz; no figure possible.\n";
     if (impossible)
         out << "***: an SWR this high at the transmitter is not possible with this line; "
                "the reading or the cable data is wrong.\n";

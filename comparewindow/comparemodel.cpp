@@ -55,7 +55,7 @@ void CompareModel::setInput(const FeedlineInput &input)
     for (Row &row : m_rows)
         compute(row);
     if (!m_rows.isEmpty())
-        emit dataChanged(index(0, Loss), index(int(m_rows.size()) - 1, Outside));
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, Outside));
 }
 
 int CompareModel::checkedCount() const
@@ -115,8 +115,10 @@ double CompareModel::number(const Row &row, int column) const
     case Lost:
         // The share of the transmitter's power that never reaches the antenna.
         return -std::expm1(-row.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
+    case SwrLoss:
+        return row.line.mismatchLoss;
     case Per100m:
-        return row.line.valid ? std::max(row.per100m, 0.0) : std::nan("");
+        return row.line.valid ? row.per100m : std::nan("");
     case Span:
         return row.span.valid ? row.span.low : std::nan("");
     case Outside:
@@ -140,6 +142,8 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return CableChart::palette(row.colour);
     if (role == Qt::TextAlignmentRole && column != Name && column != File)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && row.line.modelNonPositive)
+        return modelNonPositiveNote(m_input.frequency);
     if (role == Qt::ToolTipRole && column == Outside && row.span.excludes(m_input.frequency))
         return tr("Außerhalb der Datenblattwerte: Schätzwert");
     if (role == SortRole) {
@@ -151,6 +155,9 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole)
         return QVariant();
+    // No figures where the model gives no loss: the tooltip says why.
+    if (row.line.modelNonPositive && column >= Loss && column <= Per100m)
+        return QString();
 
     switch (column) {
     case Name:
@@ -163,6 +170,8 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return fixed(row.line.powerAntenna, 1);
     case Lost:
         return fixed(number(row, Lost), 1);
+    case SwrLoss:
+        return fixed(row.line.mismatchLoss, 2);
     case Per100m:
         return fixed(number(row, Per100m), 2);
     case Span:
@@ -240,6 +249,8 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("An der Antenne");
     case Lost:
         return tr("Verlust / %");
+    case SwrLoss:
+        return tr("Zusatzverlust durch SWR (dB)");
     case Per100m:
         return tr("dB / 100 m");
     case Span:
@@ -279,11 +290,17 @@ bool CompareProxy::lessThan(const QModelIndex &left, const QModelIndex &right) c
             return c < 0;
     } else {
         const auto *model = static_cast<const CompareModel *>(sourceModel());
+        const bool ascending = sortOrder() == Qt::AscendingOrder;
+        // Cables without figures last, whichever way the column is sorted; then any
+        // undefined figure.
+        const bool a = model->hasFigures(left.row());
+        const bool b = model->hasFigures(right.row());
+        if (a != b)
+            return a == ascending;
         const double x = model->figure(left.row(), column);
         const double y = model->figure(right.row(), column);
-        // Undefined figures last, whichever way the column is sorted.
         if (std::isnan(x) != std::isnan(y))
-            return std::isnan(y) == (sortOrder() == Qt::AscendingOrder);
+            return std::isnan(y) == ascending;
         if (x != y && !std::isnan(x))
             return x < y;
     }

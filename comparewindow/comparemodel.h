@@ -17,7 +17,7 @@ class CompareModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Name, File, Loss, Power, Lost, Per100m, Span, Outside, Residual, ColumnCount };
+    enum Column { Name, File, Loss, Power, Lost, SwrLoss, Per100m, Span, Outside, Residual, ColumnCount };
     // The figure behind a cell, for sorting: a number, or the text of a text column.
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int maxChecked = 8;
@@ -47,6 +47,9 @@ public:
     // The number behind a figure column (NaN where undefined): what the sort compares,
     // without a detour through QVariant for each of the n log n comparisons.
     double figure(int row, int column) const { return number(m_rows.at(row), column); }
+    // False for a cable without figures for this station (its model gives no loss, or
+    // its coefficients are no numbers).
+    bool hasFigures(int row) const { return m_rows.at(row).line.valid; }
 
 signals:
     void checkedChanged();
@@ -70,8 +73,9 @@ private:
     FeedlineInput m_input;
 };
 
-// Sorts by the figures themselves, undefined ones last and equal ones in the library's
-// order; filters by name, ignoring case.
+// Sorts by the figures themselves, undefined ones (a cable whose model gives no loss
+// among them) last whichever way, equal ones in the library's order; filters by name,
+// ignoring case.
 class CompareProxy : public QSortFilterProxyModel
 {
     Q_OBJECT

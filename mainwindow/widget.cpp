@@ -162,11 +162,15 @@ void Widget::recalculate()
     show(mismatchLossLabel, r.mismatchLoss, 2);
     show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
     show(dbmLabel, r.powerAntennaDbm, 1);
-    // Beyond the datasheet's points the figures are the model's extrapolation.
+    // Beyond the datasheet's points the figures are the model's extrapolation; a model
+    // that gives no loss there gives no figures at all.
     const FrequencySpan span = i >= 0 && i < cables.size() ? cables.at(i).span() : FrequencySpan();
-    rangeNoteLabel->setText(span.excludes(in.frequency)
-                                    ? tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(span))
-                                    : QString());
+    if (r.modelNonPositive)
+        rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
+    else if (span.excludes(in.frequency))
+        rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(span)));
+    else
+        rangeNoteLabel->clear();
     impossibleLabel->setText(r.impossible ? tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
                                                "stark für dieses SWR am Sender.")
                                           : QString());

@@ -137,6 +137,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Restfehler</source>
         <translation>Residual</translation>
     </message>
+    <message>
+        <source>Zusatzverlust durch SWR (dB)</source>
+        <translation>Additional loss from SWR (dB)</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -179,6 +183,13 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Feedline</name>
+    <message>
+        <source>Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: keine Angabe möglich</source>
+        <translation>The cable model gives no loss at %1 MHz: no figure possible</translation>
     </message>
 </context>
 <context>
@@ -299,10 +310,6 @@ The input was not saved.</translation>
         <translation>Connectors, switches / dB:</translation>
     </message>
     <message>
-        <source>Fehlanpassungsverlust / dB:</source>
-        <translation>Mismatch loss / dB:</translation>
-    </message>
-    <message>
         <source>SWR am Sender:</source>
         <translation>SWR at the transmitter:</translation>
     </message>
@@ -337,6 +344,10 @@ The input was not saved.</translation>
     <message>
         <source>Außerhalb der Datenblattwerte (%1 MHz): Schätzwert</source>
         <translation>Outside the datasheet figures (%1 MHz): estimate</translation>
+    </message>
+    <message>
+        <source>Zusatzverlust durch SWR (dB)</source>
+        <translation>Additional loss from SWR (dB)</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ private slots:
     void missedPointsMarked_data();
     void missedPointsMarked();
     void frequencyLine();
+    void axisTakesEveryPointAndTheFrequency();
 };
 
 // A cable whose points reach from 50 to 2400 MHz, fitted exactly by the model.
@@ -146,6 +147,45 @@ void TestCableChart::frequencyLine()
     chart.setFrequency(435);
     chart.setCables({ rg(), rg(QStringLiteral("B"), 1) }); // redrawn, still there
     QCOMPARE(chart.frequencyLine()->at(0).x(), 435.0);
+}
+
+void TestCableChart::axisTakesEveryPointAndTheFrequency()
+{
+    // Hard line published from 0.5 MHz, and a cable published up to 5.8 GHz.
+    Cable low(QStringLiteral("heliax.cbl"));
+    low.k1 = 0;
+    low.k2 = 0.00001;
+    low.k3 = 0.004;
+    low.f[0] = 0.5;
+    low.d[0] = 0.29;
+    low.f[1] = 1000;
+    low.d[1] = 13.6;
+    Cable high = low;
+    high.f[0] = 30;
+    high.d[0] = 2.2;
+    high.f[1] = 5800;
+    high.d[1] = 36.4;
+    CableChart chart;
+    chart.setCables({ ChartCable::of(low, Qt::blue) });
+    QCOMPARE(chart.axisLow(), 0.5);
+    QCOMPARE(chart.axisHigh(), CableChart::highestFrequency);
+    const CableChart::Curve curve = chart.curves().first();
+    QCOMPARE(curve.points->count(), 2); // the 0.5 MHz point is drawn
+    QCOMPARE(curve.solid->points().first().x(), 0.5);
+
+    // 630 m lies below every point: the axis and the line follow it.
+    chart.setFrequency(0.475);
+    QCOMPARE(chart.axisLow(), 0.475);
+    QCOMPARE(chart.frequencyLine()->count(), 2);
+    QCOMPARE(chart.frequencyLine()->at(0).x(), 0.475);
+    QCOMPARE(chart.curves().first().dashed.first()->points().first().x(), 0.475);
+
+    chart.setFrequency(5700);
+    chart.setCables({ ChartCable::of(low, Qt::blue), ChartCable::of(high, Qt::red) });
+    QCOMPARE(chart.axisLow(), 0.5);
+    QCOMPARE(chart.axisHigh(), 5800.0);
+    QCOMPARE(chart.frequencyLine()->at(0).x(), 5700.0);
+    QCOMPARE(chart.curves().at(1).points->count(), 2);
 }
 
 QTEST_MAIN(TestCableChart)

@@ -25,6 +25,8 @@ private slots:
     void readingAtTheTransmitterIsTheInverse();
     void nothingToCompute_data();
     void nothingToCompute();
+    void modelWithoutLossIsReported_data();
+    void modelWithoutLossIsReported();
     void fromACable();
 };
 
@@ -56,7 +58,6 @@ void TestFeedline::figures_data()
     QTest::newRow("1 dB, SWR 2 at the antenna") << 1.0 << 0.0 << 2.0 << ant << false << 1.1959 << 2.0 << 1.7203 << 5e-4;
     QTest::newRow("3 dB, SWR 2 at the antenna") << 3.0 << 0.0 << 2.0 << ant << false << 3.3886 << 2.0 << 1.4011 << 5e-4;
     QTest::newRow("cable and extra loss together") << 2.5 << 0.5 << 2.0 << ant << false << 3.3886 << 2.0 << 1.4011 << 5e-4;
-    QTest::newRow("a negative model is no gain") << -4.0 << 1.0 << 2.0 << ant << false << 1.1959 << 2.0 << 1.7203 << 5e-4;
     // No loss: the reflection comes back whole and costs nothing.
     QTest::newRow("lossless line") << 0.0 << 0.0 << 3.0 << ant << false << 0.0 << 3.0 << 3.0 << 0.0;
     QTest::newRow("lossless line, read at the transmitter") << 0.0 << 0.0 << 3.0 << tx << false << 0.0 << 3.0 << 3.0 << 0.0;
@@ -85,7 +86,7 @@ void TestFeedline::figures()
     const FeedlineResult r = feedline(cable, extra, swr, at, 100.0);
     QVERIFY(r.valid);
     QCOMPARE(r.impossible, impossible);
-    QCOMPARE(r.matchedLoss, std::max(cable, 0.0) + extra);
+    QCOMPARE(r.matchedLoss, cable + extra);
     QVERIFY2(near(r.totalLoss, total, tolerance), qPrintable(QString::number(r.totalLoss, 'g', 12)));
     QVERIFY2(near(r.swrAntenna, swrAntenna, tolerance * swrAntenna), qPrintable(QString::number(r.swrAntenna, 'g', 12)));
     QVERIFY2(near(r.swrTransmitter, swrTransmitter, tolerance * swrTransmitter),
@@ -108,7 +109,6 @@ void TestFeedline::matchedLineIsTodaysResult_data()
     QTest::newRow("0 dB") << 0.0 << 100;
     QTest::newRow("3.47 dB") << 3.4695 << 100;
     QTest::newRow("awkward digits") << 1.0 / 3.0 << 99999;
-    QTest::newRow("negative model") << -0.25 << 7;
     QTest::newRow("power 0") << 5.0 << 0;
 }
 
@@ -120,7 +120,7 @@ void TestFeedline::matchedLineIsTodaysResult()
 
     for (SwrPlace at : { SwrPlace::Antenna, SwrPlace::Transmitter }) {
         const FeedlineResult r = feedline(cable, 0.0, 1.0, at, power);
-        const double a = cable < 0 ? 0 : cable;
+        const double a = cable;
         const double p = power / std::pow(10.0, a / 10.0);
         QVERIFY(std::memcmp(&r.totalLoss, &a, sizeof a) == 0);
         QVERIFY(std::memcmp(&r.powerAntenna, &p, sizeof p) == 0);
@@ -174,6 +174,50 @@ void TestFeedline::nothingToCompute()
     const FeedlineResult r = feedline(cable, extra, swr, SwrPlace::Antenna, 100);
     QVERIFY(!r.valid);
     QVERIFY(std::isnan(r.totalLoss) && std::isnan(r.powerAntenna) && std::isnan(r.swrTransmitter));
+}
+
+void TestFeedline::modelWithoutLossIsReported_data()
+{
+    QTest::addColumn<double>("k1");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<bool>("nonPositive");
+    // k1 + k3*sqrt(f) with k3 = 0.01: 0 at 1.44 MHz for k1 = -0.012.
+    QTest::newRow("below 0 at 160 m") << -0.0135 << 1.8 << 30.0 << true;
+    QTest::newRow("below 0, length 0 all the same") << -0.0135 << 1.8 << 0.0 << true;
+    QTest::newRow("exactly 0") << -0.012 << 1.44 << 30.0 << true;
+    QTest::newRow("above 0 at 2 m") << -0.0135 << 145.0 << 30.0 << false;
+    QTest::newRow("length 0 of a good model") << 0.001 << 1.8 << 0.0 << false;
+}
+
+// A model at or below 0 is no lossless cable: nothing is shown, and the result says why.
+void TestFeedline::modelWithoutLossIsReported()
+{
+    QFETCH(double, k1);
+    QFETCH(double, frequency);
+    QFETCH(double, length);
+    QFETCH(bool, nonPositive);
+
+    Cable c(QStringLiteral("c.cbl"));
+    c.k1 = k1;
+    c.k2 = 0;
+    c.k3 = 0.01;
+    FeedlineInput in;
+    in.frequency = frequency;
+    in.length = length;
+    in.power = 100;
+    in.swr = 1.5;
+    const FeedlineResult r = feedline(&c, in);
+    QCOMPARE(r.modelNonPositive, nonPositive);
+    QCOMPARE(r.valid, !nonPositive);
+    if (nonPositive) {
+        for (double v : { r.cableLoss, r.totalLoss, r.mismatchLoss, r.powerAntenna, r.powerAntennaDbm,
+                          r.swrAntenna, r.swrTransmitter })
+            QVERIFY(std::isnan(v));
+    }
+    // The line's own form: a negative cable loss is the same case.
+    const FeedlineResult line = feedline(-0.5, 0, 1, SwrPlace::Antenna, 100);
+    QVERIFY(line.modelNonPositive && !line.valid && std::isnan(line.totalLoss));
 }
 
 void TestFeedline::fromACable()

@@ -26,6 +26,7 @@ private slots:
     void lossIsTheComputation_data();
     void lossIsTheComputation();
     void bandsAreThePresets();
+    void modelWithoutLoss();
     void fitIsTheEditors();
     void listInTheWindowsOrder();
     void findingTheCable_data();
@@ -169,6 +170,8 @@ void TestCommandLine::lossIsTheComputation()
     QVERIFY(same("power_antenna_w", r.powerAntenna));
     QVERIFY(same("power_antenna_dbm", r.powerAntennaDbm));
     QCOMPARE(o.value(QLatin1String("impossible")).toBool(), r.impossible);
+    QVERIFY(o.value(QLatin1String("model_nonpositive")).isBool());
+    QVERIFY(!o.value(QLatin1String("model_nonpositive")).toBool());
     QCOMPARE(o.value(QLatin1String("outside_span")).toBool(), frequency < 50);
     QCOMPARE(o.value(QLatin1String("span_mhz")).toArray(), (QJsonArray { 50.0, 2400.0 }));
     QCOMPARE(o.value(QLatin1String("file")).toString(), QStringLiteral("a.cbl"));
@@ -197,6 +200,32 @@ void TestCommandLine::bandsAreThePresets()
     QCOMPARE(lines.size(), 15);
     QVERIFY(lines.first().startsWith(QLatin1String("band,file,name,frequency_mhz,length_m,power_w,")));
     QVERIFY2(lines.at(11).startsWith(QLatin1String("2m,a.cbl,Alpha,145,25,100,")), qPrintable(lines.at(11)));
+}
+
+void TestCommandLine::modelWithoutLoss()
+{
+    // A free fit to figures from 50 MHz on: no loss below about 2.9 MHz.
+    const QString neg = writePoints(QStringLiteral("neg.cbl"), "name=Neg\nk1=-0.01335\nk2=3.518e-05\nk3=0.007748\n");
+    const QJsonObject o = json({ "loss", neg, "-f", "1.8", "-l", "30", "--swr", "1.5" }).object();
+    QCOMPARE(o.value(QLatin1String("model_nonpositive")).toBool(), true);
+    for (const char *key : { "matched_loss_db", "mismatch_loss_db", "total_loss_db", "swr_antenna", "swr_transmitter",
+                             "power_antenna_w", "power_antenna_dbm" })
+        QVERIFY2(o.value(QLatin1String(key)).isNull(), key);
+
+    const Run csv = run({ "loss", neg, "-f", "1.8", "-l", "30", "--csv" });
+    QCOMPARE(csv.code, 0);
+    const QStringList lines = csv.out.trimmed().split(QLatin1Char('\n'));
+    const QStringList keys = lines.first().split(QLatin1Char(','));
+    const QStringList fields = lines.last().split(QLatin1Char(','));
+    QCOMPARE(fields.value(keys.indexOf(QLatin1String("model_nonpositive"))), QStringLiteral("true"));
+    QVERIFY(fields.value(keys.indexOf(QLatin1String("total_loss_db"))).isEmpty());
+
+    const Run plain = run({ "bands", neg, "-l", "30" });
+    QCOMPARE(plain.code, 0);
+    const QStringList table = plain.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(table.at(2).contains(QLatin1String(" *** ")), qPrintable(table.at(2))); // 160 m
+    QVERIFY(!table.at(12).contains(QLatin1String("***")));                            // 2 m
+    QVERIFY2(plain.out.contains(QLatin1String("the cable model gives no loss at 1.8 MHz")), qPrintable(plain.out));
 }
 
 void TestCommandLine::fitIsTheEditors()

@@ -25,6 +25,7 @@ private slots:
     void rowsCarryTheLineFigures();
     void sortedByLossEqualOnesInFileOrder();
     void extrapolationMark();
+    void modelWithoutLossSortsLast();
     void filterByName();
     void eightCurvesAtMost();
     void checkedCablesSurviveARescan();
@@ -154,6 +155,43 @@ void TestCompareWindow::extrapolationMark()
     QVERIFY(w.model()->index(0, CompareModel::Outside).data().toString().isEmpty());
 }
 
+void TestCompareWindow::modelWithoutLossSortsLast()
+{
+    QList<Cable> cables = library();
+    // A free fit to figures from 50 MHz on: no loss below about 2.9 MHz.
+    Cable neg(QStringLiteral("/cables/f.cbl"));
+    neg.name = QStringLiteral("Foxtrot");
+    neg.k1 = -0.01335;
+    neg.k2 = 3.518e-05;
+    neg.k3 = 0.007748;
+    cables << neg;
+    CompareWindow w;
+    w.setCables(cables);
+    w.setInput(station(1.8));
+    const QModelIndex name = w.model()->index(5, CompareModel::Name);
+    QCOMPARE(name.data().toString(), QStringLiteral("Foxtrot"));
+    QCOMPARE(w.model()->index(5, CompareModel::File).data().toString(), QStringLiteral("f.cbl"));
+    for (int column : { CompareModel::Loss, CompareModel::Power, CompareModel::Lost, CompareModel::SwrLoss,
+                        CompareModel::Per100m })
+        QVERIFY(w.model()->index(5, column).data().toString().isEmpty());
+    QCOMPARE(name.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Das Kabelmodell ergibt bei 1.8 MHz keine Dämpfung: keine Angabe möglich"));
+
+    auto *table = w.findChild<QTableView *>(QStringLiteral("compareTable"));
+    for (int column : { CompareModel::Loss, CompareModel::Per100m, CompareModel::Residual }) {
+        for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+            table->sortByColumn(column, order);
+            const QStringList names = namesInViewOrder(w);
+            QVERIFY2(QSet<QString>(names.cbegin() + 4, names.cend()) == (QSet<QString> { "Delta", "Foxtrot" }),
+                     qPrintable(names.join(QLatin1Char(','))));
+        }
+    }
+    // Where the model gives a loss, the row has its figures again.
+    w.setInput(station(145));
+    QVERIFY(!w.model()->index(5, CompareModel::Loss).data().toString().isEmpty());
+    QVERIFY(name.data(Qt::ToolTipRole).toString().isEmpty());
+}
+
 void TestCompareWindow::filterByName()
 {
     CompareWindow w;
@@ -225,17 +263,18 @@ void TestCompareWindow::csvExport()
     QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("filterEdit")), QStringLiteral("a"));
     const QStringList lines = QString::fromUtf8(w.csv()).split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), QStringLiteral("Kabel,Datei,Dämpfung / dB,An der Antenne,Verlust / %,"
-                                           "dB / 100 m,Datenblatt / MHz,Schätzwert,Restfehler"));
+                                           "Zusatzverlust durch SWR (dB),dB / 100 m,Datenblatt / MHz,Schätzwert,Restfehler"));
     // The rows as shown: filtered, sorted; a point whatever the locale, every digit.
     QCOMPARE(lines.size(), 1 + 4 + 1);
     QVERIFY(lines.last().isEmpty());
     const FeedlineResult bravo = feedline(&library()[1], station(145));
-    QCOMPARE(lines[1], QStringLiteral("\"Bravo, 50 Ohm\",b.cbl,%1,%2,%3,1,,,0.125")
+    QCOMPARE(lines[1], QStringLiteral("\"Bravo, 50 Ohm\",b.cbl,%1,%2,%3,%4,1,,,0.125")
                                .arg(QString::number(bravo.totalLoss, 'g', QLocale::FloatingPointShortest),
                                     QString::number(bravo.powerAntenna, 'g', QLocale::FloatingPointShortest),
-                                    w.model()->index(1, CompareModel::Lost).data(CompareModel::SortRole).toString()));
+                                    w.model()->index(1, CompareModel::Lost).data(CompareModel::SortRole).toString(),
+                                    QString::number(bravo.mismatchLoss, 'g', QLocale::FloatingPointShortest)));
     QVERIFY(lines[2].startsWith(QLatin1String("charlie,c.cbl,")));
-    QVERIFY2(lines[4].startsWith(QLatin1String("Delta,d.cbl,,,,,")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].startsWith(QLatin1String("Delta,d.cbl,,,,,,")), qPrintable(lines[4]));
     w.findChild<QLineEdit *>(QStringLiteral("filterEdit"))->clear();
     w.setInput(station(1.8));
     const QString echo = QString::fromUtf8(w.csv()).split(QLatin1Char('\n')).value(1);

@@ -43,6 +43,7 @@ private slots:
     void mismatchAndConnectors();
     void impossibleReading();
     void outsideTheDatasheet();
+    void modelWithoutLoss();
     void cableTips();
 
 private:
@@ -111,8 +112,6 @@ void TestCalculator::workedExamples_data()
         QTest::addRow("flat at %g MHz", f) << flat << -1 << f << 100.0 << 100 << "5.00" << "31.6";
     QTest::newRow("40m band") << QByteArray("k1=0.01\nk2=0.01\nk3=0.1\n") << 2 << 0.0 << 10.0 << 100
                               << "3.47" << "44.9";
-    QTest::newRow("negative model") << QByteArray("k1=-0.05\nk2=0\nk3=0\n") << -1 << 14.2 << 100.0
-                                    << 100 << "0.00" << "100.0";
     QTest::newRow("length 0") << flat << -1 << 7.1 << 0.0 << 100 << "0.00" << "100.0";
     QTest::newRow("power 0") << flat << -1 << 7.1 << 100.0 << 0 << "5.00" << "0.0";
     QTest::newRow("large power, 3 decimals of length")
@@ -353,6 +352,34 @@ void TestCalculator::outsideTheDatasheet()
     u.f->setValue(1.8);
     QCOMPARE(note->text(), QStringLiteral("Outside the datasheet figures (50–2400 MHz): estimate"));
     u.cable->setCurrentIndex(1); // no points, no span, nothing to say
+    QVERIFY(note->text().isEmpty());
+}
+
+void TestCalculator::modelWithoutLoss()
+{
+    // A free fit to figures from 50 MHz on: below 0 under about 2.9 MHz.
+    QVERIFY(writeCable(QStringLiteral("neg.cbl"), "name=Neg\nk1=-0.01335\nk2=3.518e-05\nk3=0.007748\n"
+                                                  "f0=50\nd0=4.5\nf1=2500\nd1=46\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *note = child<QLabel>(w, "rangeNoteLabel");
+    u.cable->setCurrentIndex(0);
+    QCOMPARE(u.f->value(), 1.8);
+    const char *figures[] = { "resultLabel", "powerLabel", "mismatchLossLabel", "otherSwrLabel", "dbmLabel" };
+    for (const char *name : figures)
+        QCOMPARE(child<QLabel>(w, name)->text(), QStringLiteral(" *** "));
+    QCOMPARE(note->text(), QStringLiteral("Das Kabelmodell ergibt bei 1.8 MHz keine Dämpfung: keine Angabe möglich"));
+
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    u.length->setValue(0.0); // no length is no way round it
+    QCOMPARE(u.result->text(), QStringLiteral(" *** "));
+    QCOMPARE(note->text(), QStringLiteral("The cable model gives no loss at 1.8 MHz: no figure possible"));
+
+    u.f->setValue(145);
+    u.length->setValue(100);
+    for (const char *name : figures)
+        QVERIFY(child<QLabel>(w, name)->text() != QStringLiteral(" *** "));
     QVERIFY(note->text().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // Turns the datasheet table into one cable file per cable type, and the list of them:
 //   makecables <cable_datasheets.csv> <output folder> [<cables.md>]
 
+#include "bandpresets.h"
 #include "cable.h"
 #include "datasheet.h"
 #include "fit.h"
@@ -71,7 +72,49 @@ QString percent(double value, bool sign = false)
     return QStringLiteral("%1%2 %").arg(sign && value >= 0 ? QStringLiteral("+") : QString()).arg(value, 0, 'f', 1);
 }
 
-QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &points, const FitResult &fit)
+// Where the free fit gives no loss, for the remarks: "below about 4.8 MHz".
+QString whereNoLoss(const FitResult &fit, double low, double high)
+{
+    const int steps = 400;
+    double lowestBad = 0, highestBad = 0;
+    bool any = false, atLowEnd = false;
+    for (int i = 0; i <= steps; ++i) {
+        const double f = low * std::pow(high / low, double(i) / steps);
+        if (modelPositiveBetween(fit.k1, fit.k2, fit.k3, f, f))
+            continue;
+        if (!any)
+            lowestBad = f;
+        highestBad = f;
+        atLowEnd = atLowEnd || i == 0;
+        any = true;
+    }
+    const auto mhz = [](double f) { return QString::number(f, 'g', 2); };
+    if (!any)
+        return QString();
+    if (atLowEnd)
+        return QStringLiteral("gives no loss below about %1 MHz").arg(mhz(highestBad));
+    return QStringLiteral("gives no loss above about %1 MHz").arg(mhz(lowestBad));
+}
+
+// The frequencies where a shipped cable must give a loss above 0: every band preset, and
+// down to half its lowest point.
+std::pair<double, double> checkedRange(const FrequencySpan &span)
+{
+    double low = bandPresets[0].frequency, high = low;
+    for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
+        low = std::min(low, preset->frequency);
+        high = std::max(high, preset->frequency);
+    }
+    return { std::min(low, span.low / 2), std::max(high, span.high) };
+}
+
+QString coefficients(const FitResult &fit)
+{
+    return QStringLiteral("k1 = %1, k2 = %2, k3 = %3").arg(fit.k1, 0, 'g', 4).arg(fit.k2, 0, 'g', 4).arg(fit.k3, 0, 'g', 4);
+}
+
+QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &points, const FitResult &fit,
+                   FitTerms terms, const FitResult &freeFit, double checkedLow, double checkedHigh)
 {
     QStringList lines;
     lines << (cable.cable == cable.maker() ? QStringLiteral("Maker and type: %1.").arg(cable.maker())
@@ -97,16 +140,30 @@ QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &point
                      .arg(percent(dev.rms), percent(dev.largest, true)).arg(dev.at);
     lines << notes;
 
-    QStringList negative;
-    if (fit.k1 <= -0.001)
-        negative << QStringLiteral("the constant term k1");
-    if (fit.k2 <= -0.001)
-        negative << QStringLiteral("the term k2 * f");
-    if (fit.k3 <= 0)
-        negative << QStringLiteral("the term k3 * sqrt(f)");
-    if (!negative.isEmpty())
-        lines << QStringLiteral("The fit to these figures gives a negative value for %1, so the editor's "
-                                "coefficient warning shows for this cable.").arg(negative.join(QLatin1String(" and ")));
+    if (terms != FitTerms::All) {
+        QStringList why;
+        QStringList negative;
+        if (freeFit.k1 <= -0.001)
+            negative << QStringLiteral("the constant term k1");
+        if (freeFit.k2 <= -0.001)
+            negative << QStringLiteral("the term k2 * f");
+        if (freeFit.k3 <= 0)
+            negative << QStringLiteral("the term k3 * sqrt(f)");
+        if (!negative.isEmpty())
+            why << QStringLiteral("is implausible (a negative value for %1)").arg(negative.join(QLatin1String(" and ")));
+        const QString noLoss = whereNoLoss(freeFit, checkedLow, checkedHigh);
+        if (!noLoss.isEmpty())
+            why << noLoss;
+        lines << QStringLiteral("Fit with %1: the free fit of all three terms (%2) was not used because it %3.")
+                         .arg(terms == FitTerms::WithoutConstant
+                                      ? QStringLiteral("k1 held at 0 (least squares of k2 * f + k3 * sqrt(f))")
+                                      : QStringLiteral("k1 and k2 held at 0 (least squares of k3 * sqrt(f); k2 came "
+                                                       "out negative with k1 at 0)"),
+                              coefficients(freeFit), why.join(QLatin1String(" and ")));
+        if (!negative.isEmpty())
+            lines << QStringLiteral("\"Berechnen\" in the editor fits all three terms freely again and then shows "
+                                    "the coefficient warning.");
+    }
     if (residualTooLarge(fit.error))
         lines << QStringLiteral("The three-term model cannot follow these figures closely (mean squared residual "
                                 "%1), so the editor's residual warning shows for this cable.").arg(fit.error, 0, 'g', 3);
@@ -163,8 +220,13 @@ int main(int argc, char *argv[])
                             "points; outside it the program marks its figures as estimates. RMS deviation: of "
                             "the fitted model from the published figures.")
           << QString()
-          << QStringLiteral("| Name | File | Maker | Impedance | Points | Span / MHz | RMS deviation | Source |")
-          << QStringLiteral("|---|---|---|---|---|---|---|---|");
+          << QStringLiteral("Fit: \"free\" where the least-squares fit of all three terms is plausible and gives a "
+                            "loss above 0 at every band preset (1.8 to 2400 MHz) and down to half the lowest point; "
+                            "otherwise \"k1 = 0\" (k1 held at 0) or \"k1 = k2 = 0\", and the cable's remarks give the "
+                            "free fit and why it was not used.")
+          << QString()
+          << QStringLiteral("| Name | File | Maker | Impedance | Points | Span / MHz | Fit | RMS deviation | Source |")
+          << QStringLiteral("|---|---|---|---|---|---|---|---|---|");
 
     QSet<QString> written;
     for (int n = 0; n < cables.size(); ++n) {
@@ -177,12 +239,15 @@ int main(int argc, char *argv[])
             cable.f[i] = points.at(i).frequency;
             cable.d[i] = points.at(i).attenuation;
         }
-        const FitResult fit = fitCoefficients(cable.f, cable.d);
+        const auto [checkedLow, checkedHigh] = checkedRange(cable.span());
+        FitTerms terms = FitTerms::All;
+        const FitResult fit = fitForLibrary(cable.f, cable.d, checkedLow, checkedHigh, &terms);
+        const FitResult freeFit = fitCoefficients(cable.f, cable.d);
         cable.k1 = fit.k1;
         cable.k2 = fit.k2;
         cable.k3 = fit.k3;
         cable.error = fit.error;
-        cable.remarks = remarksFor(sheet, points, fit);
+        cable.remarks = remarksFor(sheet, points, fit, terms, freeFit, checkedLow, checkedHigh);
 
         const QString file = entries.at(n).file;
         if (written.contains(file)) {
@@ -198,11 +263,15 @@ int main(int argc, char *argv[])
         }
 
         const Deviation dev = deviationOf(sheet, fit);
-        table << QStringLiteral("| %1 | `%2` | %3 | %4 | %5 | %6–%7 | %8 | %9 |")
+        const QString fitText = terms == FitTerms::All ? QStringLiteral("free")
+                : terms == FitTerms::WithoutConstant ? QStringLiteral("k1 = 0")
+                                                      : QStringLiteral("k1 = k2 = 0");
+        table << QStringLiteral("| %1 | `%2` | %3 | %4 | %5 | %6–%7 | %8 | %9 | %10 |")
                          .arg(markdownCell(cable.name), file, markdownCell(sheet.maker()),
                               markdownCell(sheet.impedance()), QString::number(points.size()),
                               QString::number(points.first().frequency), QString::number(points.last().frequency),
-                              percent(dev.rms), markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
+                              fitText, percent(dev.rms))
+                         .arg(markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
     }
 
     if (args.size() == 4) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bandpresets.h"
 #include "cable.h"
 #include "datasheet.h"
 #include "fit.h"
@@ -23,6 +24,7 @@ private slots:
     void twoMakersOfOneType();
     void everyCableType_data();
     void everyCableType();
+    void lossAboveZeroAtEveryBand();
 
 private:
     QString m_sourceDir = QStringLiteral(VELMORA_SOURCE_DIR);
@@ -188,12 +190,52 @@ void TestShippedCables::everyCableType()
 
     // The editor's warnings only where the figures themselves ask for them, and then the
     // remarks say so.
+    const FitResult freeFit = fitCoefficients(cable.f, cable.d);
     QCOMPARE(cable.remarks.contains(QLatin1String("coefficient warning")),
-             coefficientsImplausible(cable.k1, cable.k2, cable.k3));
+             coefficientsImplausible(freeFit.k1, freeFit.k2, freeFit.k3));
     QCOMPARE(cable.remarks.contains(QLatin1String("residual warning")), residualTooLarge(cable.error));
-    const FitResult fit = fitCoefficients(cable.f, cable.d);
+    // The free fit where it holds; otherwise k1 (and k2) held at 0, and the remarks give
+    // the free fit and why.
+    FitTerms terms = FitTerms::All;
+    const FitResult fit = fitForLibrary(cable.f, cable.d, std::min(1.8, span.low / 2), std::max(2400.0, span.high),
+                                        &terms);
     QCOMPARE(fit.k1, cable.k1);
+    QCOMPARE(fit.k2, cable.k2);
     QCOMPARE(fit.k3, cable.k3);
+    QCOMPARE(cable.remarks.contains(QLatin1String("the free fit of all three terms")), terms != FitTerms::All);
+}
+
+// Every shipped file gives a plausible model with a loss above 0 at every band and down
+// to half its lowest point: a cable must never look lossless on 160 m.
+void TestShippedCables::lossAboveZeroAtEveryBand()
+{
+    const QDir shipped(m_sourceDir + QLatin1String("/cables"));
+    QStringList broken;
+    for (const QString &file : shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files)) {
+        Cable cable(shipped.filePath(file));
+        cable.load(shipped.filePath(file));
+        const FrequencySpan span = cable.span();
+        if (coefficientsImplausible(cable.k1, cable.k2, cable.k3))
+            broken << file + QLatin1String(": implausible coefficients");
+        if (!modelPositiveBetween(cable.k1, cable.k2, cable.k3, std::min(1.8, span.low / 2), std::max(2400.0, span.high)))
+            broken << file + QLatin1String(": no loss somewhere from half its lowest point to 2400 MHz");
+        for (const BandPreset *band = bandPresets; band->frequency > 0; ++band) {
+            if (!(cable.attenuation(band->frequency, 1.0) > 0))
+                broken << file + QLatin1String(": no loss on ") + band->band;
+        }
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+
+    // The two that looked best on 160 m lose more there than 1-5/8 in hard line.
+    const auto lossAt160m = [&](const char *file) {
+        Cable cable(shipped.filePath(QLatin1String(file)));
+        cable.load(cable.filePath);
+        return cable.attenuation(1.8, 100);
+    };
+    const double hardLine = lossAt160m("ldf7-50a-1-5-8-in-heliax.cbl");
+    QVERIFY(hardLine > 0);
+    QVERIFY(lossAt160m("rg-214-telegartner.cbl") > hardLine);
+    QVERIFY(lossAt160m("rg-393-u.cbl") > hardLine);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCables)
