@@ -143,8 +143,7 @@ Cable CableDialog::cable() const
     c.k2 = k2;
     c.k3 = k3;
     c.error = error;
-    if (!filePath.isEmpty())
-        c.filePath = filePath;
+    c.filePath = filePath;
     for (int i = 0; i < 10; ++i) {
         c.f[i] = model.f[i];
         c.d[i] = model.d[i];

@@ -21,8 +21,8 @@ public:
 
     // Fills the dialog from a record, its file path included; clears model.dirty.
     void setCable(const Cable &c);
-    // A record of what the dialog holds. Without a file path of its own (a new cable) it
-    // keeps the new record's time-stamped path.
+    // A record of what the dialog holds, with the file of the cable given to setCable;
+    // a new cable has none yet (its owner names it when it saves it).
     Cable cable() const;
 
     // Shown in labelK1, labelK2, labelK3 and labelQuality; a new cable's defaults until

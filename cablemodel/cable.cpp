@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cable.h"
 
-#include "apppaths.h"
-
-#include <QDateTime>
-
 #include <cmath>
 
 Cable::Cable()
-    : Cable(AppPaths::fileInFolder(
-          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), CableFolder))
+    : Cable(QString())
 {
 }
 

@@ -31,11 +31,10 @@ struct FrequencySpan
 // 100 m) and the coefficients of the loss model k1 + k2*f + k3*sqrt(f) in dB per metre.
 struct Cable
 {
-    // Defaults; filePath is a new time-stamped name in the cable folder, so the
-    // path registry must be filled before the first record is made.
+    // Defaults, without a file: a new cable gets its file name where it is saved.
     Cable();
-    // The same defaults with a given file path, without reading the clock: for records
-    // that are read from their file right away.
+    // The same defaults with a given file path: for records read from their file right
+    // away.
     explicit Cable(const QString &path);
 
     QString name;

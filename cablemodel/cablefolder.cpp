@@ -37,6 +37,11 @@ QString fileNameOf(const Cable &cable)
     return QFileInfo(cable.filePath).fileName();
 }
 
+QString newCableFileName(const QDateTime &now)
+{
+    return now.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1String(".cbl");
+}
+
 int removeStaleTemporaries(const QString &folder, const QDateTime &now)
 {
     // What a save's temporary file is called: the cable file's name and six letters or

@@ -14,6 +14,10 @@ QList<Cable> readCableFolder(const QString &folder);
 // The name of a cable's file without its folder ("rg-58.cbl").
 QString fileNameOf(const Cable &cable);
 
+// The file name of a new cable accepted at `now` (local time): "20110302_090503.cbl".
+// Cable::saveAsNew takes the next free name when two cables are accepted within a second.
+QString newCableFileName(const QDateTime &now);
+
 // Removes the temporary files ("name.cbl.XXXXXX") that a save killed half-way left in
 // `folder`, once they are older than ten minutes: a save takes milliseconds, so none of
 // them is still being written. Nothing else is touched. Returns how many were removed.

@@ -10,6 +10,7 @@
 #include "programlayout.h"
 
 #include <QAbstractItemView>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -197,10 +198,14 @@ void Widget::storeCable(CableDialog &dialog)
 {
     if (dialog.model.dirty)
         dialog.on_calcButton_clicked();
-    const Cable cable = dialog.cable();
-    // A changed cable goes back to its own file; a new one never replaces a file, also
-    // when two are accepted within the same second.
-    const SaveResult saved = dialog.filePath.isEmpty() ? cable.saveAsNew() : cable.save();
+    Cable cable = dialog.cable();
+    // A changed cable goes back to its own file; a new one is named after the moment it
+    // was accepted and never replaces a file, also when two are accepted within the same
+    // second.
+    const bool isNew = cable.filePath.isEmpty();
+    if (isNew)
+        cable.filePath = AppPaths::fileInFolder(newCableFileName(QDateTime::currentDateTime()), CableFolder);
+    const SaveResult saved = isNew ? cable.saveAsNew() : cable.save();
     if (!saved) {
         QMessageBox::warning(this, tr("Achtung!"),
             tr("Die Kabeldatei %1 konnte nicht geschrieben werden.\n"

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
 #include "cablechart.h"
 #include "cabledialog.h"
 #include "fit.h"
@@ -49,15 +48,12 @@ private:
     // False (and the test fails) when the cell's editor did not open.
     [[nodiscard]] static bool typeCell(QTableView *view, int row, int column, const QString &text);
     static void fill(CableDialog &dialog, const double (&pts)[][2], int n);
-    QTemporaryDir m_dir;
+    QTranslator m_english;
 };
 
 void TestCableDialog::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    AppPaths::setAllFromFile(m_dir.filePath(QStringLiteral("velmora")));
-    AppPaths::setFolder(m_dir.filePath(QStringLiteral("cable")), CableFolder);
-    QVERIFY(translator.load(QStringLiteral(VELMORA_QM_FILE)));
+    QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
 }
 
 bool TestCableDialog::typeCell(QTableView *view, int row, int column, const QString &text)
@@ -189,14 +185,9 @@ void TestCableDialog::richTextRemarksComeBackPlain()
 
 void TestCableDialog::freshDialogMakesNewCable()
 {
-    const QDateTime before = QDateTime::currentDateTime();
     CableDialog dialog;
     const Cable c = dialog.cable();
-    const QDateTime after = QDateTime::currentDateTime();
-    QStringList expected;
-    for (const QDateTime &t : { before, after })
-        expected << AppPaths::fileInFolder(t.toString(QStringLiteral("yyyyMMdd_hhmmss.cbl")), CableFolder);
-    QVERIFY2(expected.contains(c.filePath), qPrintable(c.filePath));
+    QVERIFY(c.filePath.isEmpty()); // named by whoever saves it
     QCOMPARE(c.k1, 1.0);
     QCOMPARE(c.k2, 1.0);
     QCOMPARE(c.k3, 0.0);
@@ -317,11 +308,11 @@ void TestCableDialog::bothWarningsInOrder()
     QCOMPARE(dialog.error, fit.error);
 
     // In English too.
-    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::installTranslator(&m_english);
     MessageBoxLog english;
     ModalWatcher watcher([&](QWidget *w) { english.take(w); });
     dialog.on_calcButton_clicked();
-    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&m_english);
     QCOMPARE(english.titles.value(0), QStringLiteral("Attention!"));
     QVERIFY(english.texts.value(1).startsWith(QStringLiteral("The remaining error")));
 }
@@ -337,7 +328,7 @@ void TestCableDialog::noClippedText()
 {
     QFETCH(bool, english);
     if (english)
-        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::installTranslator(&m_english);
     CableDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -364,7 +355,7 @@ void TestCableDialog::noClippedText()
         }
         label->clear();
     }
-    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&m_english);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
 #include "cable.h"
+#include "cablefolder.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -10,9 +10,8 @@ class TestCable : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void defaults();
-    void defaultFileNameFromClock();
+    void newCableFileName();
     void model_data();
     void model();
     void attenuationOfLength();
@@ -21,17 +20,12 @@ private slots:
     void span();
 };
 
-void TestCable::initTestCase()
-{
-    AppPaths::setAllFromFile(QStringLiteral("/prog/velmora"));
-    AppPaths::setFolder(QStringLiteral("/prog/cable"), CableFolder);
-}
-
 void TestCable::defaults()
 {
     const Cable c;
     QVERIFY(c.name.isEmpty() && c.remarks.isEmpty() && c.dealer.isEmpty()
             && c.manufacturer.isEmpty());
+    QVERIFY(c.filePath.isEmpty()); // a plain record: a new cable is named where it is saved
     QCOMPARE(c.k1, 1.0);
     QCOMPARE(c.k2, 1.0);
     QCOMPARE(c.k3, 0.0);
@@ -43,18 +37,10 @@ void TestCable::defaults()
     }
 }
 
-void TestCable::defaultFileNameFromClock()
+void TestCable::newCableFileName()
 {
-    // The name is taken from the clock when the record is made; either side of a
-    // second boundary is right.
-    const QDateTime before = QDateTime::currentDateTime();
-    const Cable c;
-    const QDateTime after = QDateTime::currentDateTime();
-    const QStringList expected {
-        QStringLiteral("/prog/cable/") + before.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1String(".cbl"),
-        QStringLiteral("/prog/cable/") + after.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1String(".cbl"),
-    };
-    QVERIFY2(expected.contains(c.filePath), qPrintable(c.filePath));
+    QCOMPARE(::newCableFileName(QDateTime(QDate(2011, 3, 2), QTime(9, 5, 3))), QStringLiteral("20110302_090503.cbl"));
+    QCOMPARE(::newCableFileName(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59))), QStringLiteral("19991231_235959.cbl"));
 }
 
 void TestCable::model_data()

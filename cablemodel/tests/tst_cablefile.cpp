@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
 #include "cable.h"
 #include "cablefolder.h"
 
@@ -45,8 +44,6 @@ void TestCableFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    AppPaths::setAllFromFile(m_dir->filePath(QStringLiteral("velmora")));
-    AppPaths::setFolder(m_dir->path(), CableFolder);
 }
 
 QString TestCableFile::writeFile(const QString &name, const QByteArray &content)
