@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
 # Besides the build: the checks of the installed program and of the package.
-velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file
+# dosfstools and fusefat: a FAT image for the test of new cables on a file system without hard links.
+velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file dosfstools fusefat
 jobs=$(nproc)
 
 build="$root/build/test"

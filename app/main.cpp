@@ -20,10 +20,11 @@ int main(int argc, char *argv[])
     if (argc > 1 && wantsCommandLine(QString::fromLocal8Bit(argv[1]))) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-        setUpProgramPaths(QCoreApplication::applicationFilePath());
+        // The cable folder is prepared only by a command that reads it: --help writes nothing.
+        const ProgramLayout layout = setUpProgramPaths(QCoreApplication::applicationFilePath());
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return runCommandLine(QCoreApplication::arguments().mid(1), out, err);
+        return runCommandLine(QCoreApplication::arguments().mid(1), out, err, &layout);
     }
 #ifdef VELMORA_WARM_FONTCONFIG
     // Reading the font configuration is the largest part of building the window. It
@@ -35,7 +36,8 @@ int main(int argc, char *argv[])
     // The program's own file, not argv[0]: started through PATH, argv[0] is a bare name,
     // and its bytes are not Latin-1 on Linux.
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-    setUpProgramPaths(QCoreApplication::applicationFilePath());
+    const ProgramLayout layout = setUpProgramPaths(QCoreApplication::applicationFilePath());
+    const QString cableFolderProblem = prepareCableFolder(layout);
     QCoreApplication::installTranslator(&translator);
     // The German interface shows Qt's own buttons in German too (the window loads the
     // catalogue itself when the user switches to German later).
@@ -47,5 +49,8 @@ int main(int argc, char *argv[])
 #endif
     Widget window;
     window.show();
+    // Once, and the window works all the same: the shipped types may still be readable.
+    if (!cableFolderProblem.isEmpty())
+        window.warnCableFolder(layout.cableFolder, cableFolderProblem);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The outcome of writing a cable file: the path written, or why nothing was written.
 struct SaveResult
@@ -70,6 +71,10 @@ struct Cable
     // The span of the support points.
     FrequencySpan span() const;
 };
+
+// The keys among `keys` that the cable file at `path` does not hold (all of them when it
+// is no readable file).
+QStringList absentKeys(const QString &path, const QStringList &keys);
 
 // The model per 100 m, 100 * ((k1 + k2*f) + k3*sqrt(f)), with par = {k1, k2, k3}:
 // the callback form the curve fit expects.

@@ -2,6 +2,7 @@
 // Reading and writing cable files.
 
 #include "cable.h"
+#include "publishlink.h"
 #include "storedvariants.h"
 
 #include <QFileInfo>
@@ -15,9 +16,15 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 #include <cerrno>
+#include <cstdio>
+
+#ifndef Q_OS_WIN
+int (*publishLink)(const char *from, const char *to) = ::link;
+#endif
 
 namespace {
 
@@ -184,13 +191,34 @@ Moved moveNoReplace(const QString &from, const QString &to, QString *reason)
     return Moved::Failed;
 #else
     const QByteArray src = QFile::encodeName(from);
-    if (::link(src.constData(), QFile::encodeName(to).constData()) != 0) {
+    const QByteArray dst = QFile::encodeName(to);
+    if (publishLink(src.constData(), dst.constData()) == 0) {
+        ::unlink(src.constData());
+        return Moved::Yes;
+    }
+    if (errno == EEXIST)
+        return Moved::TargetExists;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) {
+        *reason = qt_error_string(errno);
+        return Moved::Failed;
+    }
+    // No hard links here. The exclusive create takes the name or finds it taken, as the
+    // link would; the rename then puts the whole file over the empty reservation, so a
+    // reader never sees part of it. A kill in between leaves an empty reservation, which
+    // the next read of the folder removes with the stale temporaries.
+    const int fd = ::open(dst.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
         if (errno == EEXIST)
             return Moved::TargetExists;
         *reason = qt_error_string(errno);
         return Moved::Failed;
     }
-    ::unlink(src.constData());
+    ::close(fd);
+    if (::rename(src.constData(), dst.constData()) != 0) {
+        *reason = qt_error_string(errno);
+        ::unlink(dst.constData());
+        return Moved::Failed;
+    }
     return Moved::Yes;
 #endif
 }
@@ -240,27 +268,63 @@ SaveResult Cable::saveAsNew() const
     return failed(qt_error_string(EEXIST));
 }
 
-void Cable::load(const QString &path)
+namespace {
+
+// What the settings reader reads for a cable file: the file itself, or a defused copy of a
+// file that holds a binary value. Empty when the copy could not be made.
+class SettingsSource
 {
-    filePath = path;
-    // A file that holds a binary value is read from a defused copy; any other straight
-    // from its path.
-    QString source = path;
-    std::unique_ptr<QTemporaryFile> copy;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+public:
+    explicit SettingsSource(const QString &path)
+        : m_path(path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return;
         const QByteArray raw = file.readAll();
         file.close();
         const QByteArray safe = disarmStoredVariants(raw);
-        if (safe.size() != raw.size()) {
-            copy = std::make_unique<QTemporaryFile>();
-            if (!copy->open() || copy->write(safe) != safe.size() || !copy->flush())
-                return;
-            copy->close();
-            source = copy->fileName();
+        if (safe.size() == raw.size())
+            return;
+        m_copy = std::make_unique<QTemporaryFile>();
+        if (!m_copy->open() || m_copy->write(safe) != safe.size() || !m_copy->flush()) {
+            m_path.clear();
+            return;
         }
+        m_copy->close();
+        m_path = m_copy->fileName();
     }
-    const QSettings s(source, QSettings::IniFormat);
+
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryFile> m_copy;
+};
+
+} // namespace
+
+QStringList absentKeys(const QString &path, const QStringList &keys)
+{
+    const SettingsSource source(path);
+    if (source.path().isEmpty() || !QFileInfo(path).isFile())
+        return keys;
+    const QSettings s(source.path(), QSettings::IniFormat);
+    QStringList absent;
+    for (const QString &key : keys) {
+        if (!s.contains(key))
+            absent << key;
+    }
+    return absent;
+}
+
+void Cable::load(const QString &path)
+{
+    filePath = path;
+    const SettingsSource source(path);
+    if (source.path().isEmpty())
+        return;
+    const QSettings s(source.path(), QSettings::IniFormat);
     name = toText(s.value(QStringLiteral("name"), name));
     remarks = toText(s.value(QStringLiteral("remarks"), remarks));
     dealer = toText(s.value(QStringLiteral("dealer"), dealer));

@@ -57,5 +57,11 @@ int removeStaleTemporaries(const QString &folder, const QDateTime &now)
         if (info.lastModified().secsTo(now) > 10 * 60 && QFile::remove(info.filePath()))
             ++removed;
     }
+    const QFileInfoList cableFiles = dir.entryInfoList({ QStringLiteral("*.cbl") }, QDir::Files);
+    for (const QFileInfo &info : cableFiles) {
+        if (info.size() == 0 && !info.isSymLink() && info.lastModified().secsTo(now) > 10 * 60
+                && QFile::remove(info.filePath()))
+            ++removed;
+    }
     return removed;
 }

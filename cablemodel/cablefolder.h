@@ -19,7 +19,9 @@ QString fileNameOf(const Cable &cable);
 QString newCableFileName(const QDateTime &now);
 
 // Removes the temporary files ("name.cbl.XXXXXX") that a save killed half-way left in
-// `folder`, once they are older than ten minutes: a save takes milliseconds, so none of
-// them is still being written. Nothing else is touched. Returns how many were removed.
+// `folder`, and the empty reservations ("name.cbl" of 0 bytes) that a save of a new cable
+// on a file system without hard links can leave, once they are older than ten minutes: a
+// save takes milliseconds, so none of them is still being written. An empty file holds no
+// cable. Nothing else is touched. Returns how many were removed.
 int removeStaleTemporaries(const QString &folder,
                            const QDateTime &now = QDateTime::currentDateTimeUtc());

@@ -4,10 +4,12 @@
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "cable.h"
+#include "cablefigures.h"
 #include "cablefolder.h"
-#include "csvfield.h"
 #include "feedline.h"
 #include "fit.h"
+#include "programlayout.h"
+#include "report.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,11 +18,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -31,6 +34,8 @@ const QString usage = QStringLiteral(
         "  velmora list [--csv|--json]\n"
         "  velmora loss CABLE -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]\n"
         "  velmora bands CABLE -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]\n"
+        "  velmora compare -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--sort KEY]\n"
+        "                  [--csv|--json]\n"
         "  velmora fit FILE [--json]\n"
         "  velmora --help | --version\n"
         "\n"
@@ -38,12 +43,14 @@ const QString usage = QStringLiteral(
         "CABLE: a file name in the cable folder (with or without .cbl), a path to a .cbl file,\n"
         "or a cable's name (whole name, any case).\n"
         "Defaults: power 100 W, SWR 1 at the antenna, extra loss 0 dB.\n"
+        "compare: every cable of the folder, lowest total loss first; --sort takes another key\n"
+        "of its CSV header (cables without figures last).\n"
         "FILE: one support point per line, \"MHz dB-per-100m\" separated by a comma, semicolon,\n"
-        "tab or blanks; # starts a comment; at most ten points.\n"
-        "Exit codes: 0 done, 1 a file could not be read, 2 bad input.\n");
+        "tab or blanks; # starts a comment; three to ten points.\n"
+        "Exit codes: 0 done, 1 a file or folder could not be read or used, 2 bad input.\n");
 
 const QStringList commands { QStringLiteral("list"), QStringLiteral("loss"), QStringLiteral("bands"),
-                             QStringLiteral("fit") };
+                             QStringLiteral("compare"), QStringLiteral("fit") };
 
 // A failure: the exit code and the one line that says why.
 struct Failure
@@ -52,20 +59,9 @@ struct Failure
     QString message;
 };
 
-// The shortest text that reads back to the same double, without an exponent; locale-free.
-QString shortest(double value)
-{
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
 QString fixed(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral("***");
-}
-
-QJsonValue jsonNumber(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
 // Columns of plain text for people: numbers right-aligned, text left-aligned.
@@ -82,7 +78,12 @@ QString alignedTable(const QStringList &header, const QList<QStringList> &rows, 
         QStringList padded;
         for (int c = 0; c < cells.size(); ++c)
             padded << (rightAligned[c] ? cells[c].rightJustified(width[c]) : cells[c].leftJustified(width[c]));
-        text += padded.join(QLatin1String("  ")).trimmed() + QLatin1Char('\n');
+        // Only the blanks at the end go: a right-aligned first column keeps its padding,
+        // so the header stands over its figures.
+        QString joined = padded.join(QLatin1String("  "));
+        while (joined.endsWith(QLatin1Char(' ')))
+            joined.chop(1);
+        text += joined + QLatin1Char('\n');
     };
     line(header);
     for (const QStringList &row : rows)
@@ -96,8 +97,9 @@ enum class Format { Plain, Csv, Json };
 class Command
 {
 public:
-    Command(const QString &name, const QString &positional, bool tables)
+    Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout)
         : m_name(name)
+        , m_layout(layout)
     {
         m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
         m_parser.addOption({ QStringLiteral("cable-folder"), QStringLiteral("The cable folder."), QStringLiteral("DIR") });
@@ -155,16 +157,23 @@ public:
         if (!ok || !std::isfinite(v))
             return fail(QStringLiteral("%1%2: '%3' is not a number").arg(dash, option, text));
         if (v < low || v > high)
-            return fail(QStringLiteral("%1%2: %3 lies outside %4 to %5").arg(dash, option, text, shortest(low), shortest(high)));
+            return fail(QStringLiteral("%1%2: %3 lies outside %4 to %5")
+                                .arg(dash, option, text, shortestNumber(low), shortestNumber(high)));
         *value = v;
         return std::nullopt;
     }
 
-    // The cable folder: --cable-folder, or the window's.
+    // The cable folder: --cable-folder, or the window's, made ready as the window makes it.
     std::optional<Failure> folder(QString *folder) const
     {
         if (!m_parser.isSet(QStringLiteral("cable-folder"))) {
             *folder = AppPaths::folder(CableFolder);
+            if (m_layout) {
+                if (const QString reason = prepareCableFolder(*m_layout); !reason.isEmpty())
+                    return fail(QStringLiteral("cannot use the cable folder %1: %2")
+                                        .arg(QDir::toNativeSeparators(*folder), reason),
+                                1);
+            }
             return std::nullopt;
         }
         *folder = m_parser.value(QStringLiteral("cable-folder"));
@@ -181,6 +190,7 @@ public:
 private:
     QString m_name;
     QString m_positional;
+    const ProgramLayout *m_layout;
     QCommandLineParser m_parser;
 };
 
@@ -207,8 +217,19 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
     };
     // Names such as "RG-213/U" hold a slash too: a path is one that exists.
     const bool pathLike = which.contains(QLatin1Char('/')) || which.contains(QDir::separator());
-    if (pathLike && QFileInfo::exists(which))
+    if (pathLike && QFileInfo::exists(which)) {
+        // Any file would read as a cable with the default coefficients: only a cable file
+        // with its model counts.
+        if (!which.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive) && !QFileInfo(which).isDir())
+            return command.fail(QStringLiteral("%1 is not a cable file (*.cbl)").arg(QDir::toNativeSeparators(which)));
+        if (auto failure = readable(command, which))
+            return failure;
+        const QStringList absent = absentKeys(which, { QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3") });
+        if (!absent.isEmpty())
+            return command.fail(QStringLiteral("%1 holds no cable model: %2 missing")
+                                        .arg(QDir::toNativeSeparators(which), absent.join(QLatin1String(", "))));
         return load(which);
+    }
     const QDir dir(folder);
     for (const QString &file : { which, which + QLatin1String(".cbl") }) {
         if (!pathLike && !which.isEmpty() && QFileInfo::exists(dir.filePath(file)))
@@ -246,75 +267,49 @@ struct Case
 {
     QString band;
     FeedlineInput input;
-    FeedlineResult line;
+    CableFigures figures;
 };
+
+// Explains the *** of a plain table: readings the line cannot give, models without loss.
+void footnotes(QTextStream &out, bool impossible, const QStringList &noLossAt)
+{
+    if (impossible)
+        out << "***: an SWR this high at the transmitter is not possible with this line; "
+               "the reading or the cable data is wrong.\n";
+    if (!noLossAt.isEmpty())
+        out << "***: the cable model gives no loss at " << noLossAt.join(QLatin1String(", "))
+            << " MHz; no figure possible.\n";
+}
 
 void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands)
 {
-    const FrequencySpan span = cable.span();
-    const QString file = fileNameOf(cable);
-    if (format == Format::Json) {
+    if (format != Format::Plain) {
+        QList<ReportRow> rows;
+        for (const Case &c : cases) {
+            ReportRow row = lineReport(cable, c.input, c.figures);
+            if (bands)
+                row.prepend({ QStringLiteral("band"), c.band });
+            rows << row;
+        }
+        if (format == Format::Csv) {
+            QStringList keys;
+            for (const ReportField &field : rows.first())
+                keys << field.first;
+            out << QString::fromUtf8(reportCsv(keys, rows));
+            return;
+        }
         QJsonArray array;
-        for (const Case &c : cases) {
-            QJsonObject o;
-            if (bands)
-                o.insert(QStringLiteral("band"), c.band);
-            o.insert(QStringLiteral("file"), file);
-            o.insert(QStringLiteral("name"), cable.name);
-            o.insert(QStringLiteral("frequency_mhz"), c.input.frequency);
-            o.insert(QStringLiteral("length_m"), c.input.length);
-            o.insert(QStringLiteral("power_w"), c.input.power);
-            o.insert(QStringLiteral("matched_loss_db"), jsonNumber(c.line.cableLoss));
-            o.insert(QStringLiteral("extra_loss_db"), jsonNumber(c.line.extraLoss));
-            o.insert(QStringLiteral("mismatch_loss_db"), jsonNumber(c.line.mismatchLoss));
-            o.insert(QStringLiteral("total_loss_db"), jsonNumber(c.line.totalLoss));
-            o.insert(QStringLiteral("swr_antenna"), jsonNumber(c.line.swrAntenna));
-            o.insert(QStringLiteral("swr_transmitter"), jsonNumber(c.line.swrTransmitter));
-            o.insert(QStringLiteral("power_antenna_w"), jsonNumber(c.line.powerAntenna));
-            o.insert(QStringLiteral("power_antenna_dbm"), jsonNumber(c.line.powerAntennaDbm));
-            o.insert(QStringLiteral("outside_span"), span.excludes(c.input.frequency));
-            o.insert(QStringLiteral("span_mhz"), span.valid ? QJsonValue(QJsonArray { span.low, span.high })
-                                                            : QJsonValue(QJsonValue::Null));
-            o.insert(QStringLiteral("impossible"), c.line.impossible);
-            o.insert(QStringLiteral("model_nonpositive"), c.line.modelNonPositive);
-            array.append(o);
-        }
+        for (const ReportRow &row : rows)
+            array.append(reportObject(row));
         out << (bands ? QJsonDocument(array) : QJsonDocument(array.first().toObject())).toJson(QJsonDocument::Indented);
-        return;
-    }
-    if (format == Format::Csv) {
-        QStringList header;
-        if (bands)
-            header << QStringLiteral("band");
-        header << QStringLiteral("file") << QStringLiteral("name") << QStringLiteral("frequency_mhz")
-               << QStringLiteral("length_m") << QStringLiteral("power_w") << QStringLiteral("matched_loss_db")
-               << QStringLiteral("extra_loss_db") << QStringLiteral("mismatch_loss_db") << QStringLiteral("total_loss_db")
-               << QStringLiteral("swr_antenna") << QStringLiteral("swr_transmitter") << QStringLiteral("power_antenna_w")
-               << QStringLiteral("power_antenna_dbm") << QStringLiteral("outside_span") << QStringLiteral("span_low_mhz")
-               << QStringLiteral("span_high_mhz") << QStringLiteral("impossible") << QStringLiteral("model_nonpositive");
-        out << header.join(QLatin1Char(',')) << '\n';
-        const auto number = [](double v) { return std::isfinite(v) ? shortest(v) : QString(); };
-        for (const Case &c : cases) {
-            QStringList row;
-            if (bands)
-                row << c.band;
-            row << csvField(file) << csvField(cable.name) << shortest(c.input.frequency) << shortest(c.input.length)
-                << shortest(c.input.power) << number(c.line.cableLoss) << number(c.line.extraLoss)
-                << number(c.line.mismatchLoss) << number(c.line.totalLoss) << number(c.line.swrAntenna)
-                << number(c.line.swrTransmitter) << number(c.line.powerAntenna) << number(c.line.powerAntennaDbm)
-                << (span.excludes(c.input.frequency) ? QStringLiteral("true") : QStringLiteral("false"))
-                << (span.valid ? shortest(span.low) : QString()) << (span.valid ? shortest(span.high) : QString())
-                << (c.line.impossible ? QStringLiteral("true") : QStringLiteral("false"))
-                << (c.line.modelNonPositive ? QStringLiteral("true") : QStringLiteral("false"));
-            out << row.join(QLatin1Char(',')) << '\n';
-        }
         return;
     }
 
     // For people: the window's decimals, units in the header.
-    out << "Cable: " << cable.name << " (" << file << ")";
+    const FrequencySpan span = cable.span();
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << ")";
     if (span.valid)
-        out << ", datasheet points " << shortest(span.low) << "–" << shortest(span.high) << " MHz";
+        out << ", datasheet points " << shortestNumber(span.low) << "–" << shortestNumber(span.high) << " MHz";
     out << '\n';
     QStringList header;
     QList<bool> right;
@@ -331,26 +326,22 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     bool impossible = false;
     QStringList noLoss;
     for (const Case &c : cases) {
+        const FeedlineResult &r = c.figures.line;
         QStringList row;
         if (bands)
             row << c.band;
-        row << fixed(c.input.frequency, 3) << fixed(c.input.length, 3) << shortest(c.input.power)
-            << fixed(c.line.cableLoss, 2) << fixed(c.line.extraLoss, 2) << fixed(c.line.mismatchLoss, 2)
-            << fixed(c.line.totalLoss, 2) << fixed(c.line.swrAntenna, 2) << fixed(c.line.swrTransmitter, 2)
-            << fixed(c.line.powerAntenna, 1) << fixed(c.line.powerAntennaDbm, 1)
-            << (span.excludes(c.input.frequency) ? QStringLiteral("yes") : QString());
+        row << fixed(c.input.frequency, 3) << fixed(c.input.length, 3) << shortestNumber(c.input.power)
+            << fixed(r.cableLoss, 2) << fixed(r.extraLoss, 2) << fixed(r.mismatchLoss, 2)
+            << fixed(r.totalLoss, 2) << fixed(r.swrAntenna, 2) << fixed(r.swrTransmitter, 2)
+            << fixed(r.powerAntenna, 1) << fixed(r.powerAntennaDbm, 1)
+            << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
         rows << row;
-        impossible = impossible || c.line.impossible;
-        if (c.line.modelNonPositive)
-            noLoss << shortest(c.input.frequency);
+        impossible = impossible || r.impossible;
+        if (r.modelNonPositive)
+            noLoss << shortestNumber(c.input.frequency);
     }
     out << alignedTable(header, rows, right);
-    if (!noLoss.isEmpty())
-        out << "***: the cable model gives no loss at " << noLoss.join(QLatin1String(", "))
-            << " MHz; no figure possible.\n";
-    if (impossible)
-        out << "***: an SWR this high at the transmitter is not possible with this line; "
-               "the reading or the cable data is wrong.\n";
+    footnotes(out, impossible, noLoss);
 }
 
 std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
@@ -390,9 +381,10 @@ void addStationOptions(QCommandLineParser &p, bool withFrequency)
     p.addOption({ QStringLiteral("extra-loss"), QStringLiteral("dB."), QStringLiteral("DB") });
 }
 
-std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTextStream &out)
+std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTextStream &out,
+                                  const ProgramLayout *layout)
 {
-    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true);
+    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout);
     addStationOptions(command.parser(), !bands);
     if (auto f = command.parse(arguments))
         return f;
@@ -402,7 +394,7 @@ std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTex
     QString folder;
     if (auto f = command.folder(&folder))
         return f;
-    Cable cable(QString{});
+    Cable cable;
     if (auto f = findCable(command, folder, command.argument(), &cable))
         return f;
 
@@ -410,18 +402,103 @@ std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTex
     if (bands) {
         for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
             in.frequency = preset->frequency;
-            cases.append({ preset->band, in, feedline(&cable, in) });
+            cases.append({ preset->band, in, cableFigures(cable, in) });
         }
     } else {
-        cases.append({ QString(), in, feedline(&cable, in) });
+        cases.append({ QString(), in, cableFigures(cable, in) });
     }
     writeCases(out, command.format(), cable, cases, bands);
     return std::nullopt;
 }
 
-std::optional<Failure> runList(const QStringList &arguments, QTextStream &out)
+std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("list"), QString(), true);
+    Command command(QStringLiteral("compare"), QString(), true, layout);
+    addStationOptions(command.parser(), true);
+    command.parser().addOption({ QStringLiteral("sort"), QStringLiteral("The key to sort by."), QStringLiteral("KEY") });
+    if (auto f = command.parse(arguments))
+        return f;
+    FeedlineInput in;
+    if (auto f = station(command, true, &in))
+        return f;
+    const QString key = command.parser().isSet(QStringLiteral("sort")) ? command.parser().value(QStringLiteral("sort"))
+                                                                      : QStringLiteral("total_loss_db");
+    if (!comparisonKeys().contains(key))
+        return command.fail(QStringLiteral("--sort: no key '%1'; one of %2").arg(key, comparisonKeys().join(QLatin1String(", "))));
+    QString folder;
+    if (auto f = command.folder(&folder))
+        return f;
+
+    const QList<Cable> cables = readCableFolder(folder);
+    QList<CableFigures> figures;
+    QList<ReportRow> reports;
+    for (const Cable &cable : cables) {
+        figures << cableFigures(cable, in);
+        reports << comparisonReport(cable, in, figures.last());
+    }
+    // Lowest first, as the comparison window opens; equal ones in the folder's order.
+    QList<int> order(cables.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QJsonValue x = reportValue(reports.at(a), key);
+        const QJsonValue y = reportValue(reports.at(b), key);
+        if (x.isString())
+            return QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive) < 0;
+        const auto number = [](const QJsonValue &v) {
+            return v.isBool() ? double(v.toBool()) : v.isDouble() ? v.toDouble() : std::nan("");
+        };
+        return rankByFigure(figures.at(a).hasFigures(), number(x), figures.at(b).hasFigures(), number(y), true) < 0;
+    });
+
+    QList<ReportRow> sorted;
+    for (int i : std::as_const(order))
+        sorted << reports.at(i);
+    switch (command.format()) {
+    case Format::Csv:
+        out << QString::fromUtf8(reportCsv(comparisonKeys(), sorted));
+        break;
+    case Format::Json: {
+        QJsonArray array;
+        for (const ReportRow &row : std::as_const(sorted))
+            array.append(reportObject(row));
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        break;
+    }
+    case Format::Plain: {
+        out << "Station: " << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.length) << " m, "
+            << shortestNumber(in.power) << " W, SWR " << shortestNumber(in.swr) << " at the "
+            << (in.swrAt == SwrPlace::Transmitter ? "transmitter" : "antenna") << ", extra loss "
+            << shortestNumber(in.extraLoss) << " dB\n";
+        QList<QStringList> rows;
+        bool impossible = false;
+        QStringList noLoss;
+        for (int i : std::as_const(order)) {
+            const CableFigures &f = figures.at(i);
+            const FeedlineResult &r = f.line;
+            rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, fixed(r.totalLoss, 2),
+                                  fixed(r.powerAntenna, 1), fixed(f.lostPercent, 1), fixed(r.mismatchLoss, 2),
+                                  fixed(f.per100m, 2),
+                                  f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
+                                               : QString(),
+                                  f.outsideSpan ? QStringLiteral("yes") : QString() };
+            impossible = impossible || r.impossible;
+            if (r.modelNonPositive && noLoss.isEmpty())
+                noLoss << shortestNumber(in.frequency);
+        }
+        out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Total/dB"),
+                              QStringLiteral("At antenna/W"), QStringLiteral("Lost/%"), QStringLiteral("Added by SWR/dB"),
+                              QStringLiteral("dB/100 m"), QStringLiteral("Points/MHz"), QStringLiteral("Estimate") },
+                            rows, { false, false, true, true, true, true, true, false, false });
+        footnotes(out, impossible, noLoss);
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("list"), QString(), true, layout);
     if (auto f = command.parse(arguments))
         return f;
     QString folder;
@@ -445,8 +522,9 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out)
         out << "file,name,span_low_mhz,span_high_mhz\n";
         for (const Cable &c : cables) {
             const FrequencySpan span = c.span();
-            out << csvField(fileNameOf(c)) << ',' << csvField(c.name) << ',' << (span.valid ? shortest(span.low) : QString())
-                << ',' << (span.valid ? shortest(span.high) : QString()) << '\n';
+            out << csvField(fileNameOf(c)) << ',' << csvField(c.name) << ','
+                << (span.valid ? shortestNumber(span.low) : QString()) << ','
+                << (span.valid ? shortestNumber(span.high) : QString()) << '\n';
         }
         break;
     case Format::Plain: {
@@ -454,7 +532,8 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out)
         for (const Cable &c : cables) {
             const FrequencySpan span = c.span();
             rows << QStringList { fileNameOf(c), c.name,
-                                  span.valid ? shortest(span.low) + QStringLiteral("–") + shortest(span.high) : QString() };
+                                  span.valid ? shortestNumber(span.low) + QStringLiteral("–") + shortestNumber(span.high)
+                                             : QString() };
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Points/MHz") }, rows,
                             { false, false, false });
@@ -466,7 +545,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out)
 
 std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
 {
-    Command command(QStringLiteral("fit"), QStringLiteral("FILE"), false);
+    Command command(QStringLiteral("fit"), QStringLiteral("FILE"), false, nullptr);
     if (auto f = command.parse(arguments))
         return f;
     const QString path = command.argument();
@@ -503,6 +582,10 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
         d[n] = db;
         ++n;
     }
+    // Fewer points than coefficients fit nothing: the solver would hand back its start values.
+    if (n < 3)
+        return command.fail(QStringLiteral("%1: %2 point%3; three coefficients need at least three")
+                                    .arg(path).arg(n).arg(n == 1 ? QString() : QStringLiteral("s")));
     const FitResult fit = fitCoefficients(f, d);
     const bool implausible = coefficientsImplausible(fit.k1, fit.k2, fit.k3);
     const bool large = residualTooLarge(fit.error);
@@ -540,7 +623,7 @@ bool wantsCommandLine(const QString &firstArgument)
             || !firstArgument.startsWith(QLatin1Char('-'));
 }
 
-int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
 {
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
@@ -550,9 +633,11 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     } else if (command == QLatin1String("--version")) {
         out << "velmora " << VELMORA_VERSION << '\n';
     } else if (command == QLatin1String("list")) {
-        failure = runList(rest, out);
+        failure = runList(rest, out, layout);
     } else if (command == QLatin1String("loss") || command == QLatin1String("bands")) {
-        failure = runFigures(rest, command == QLatin1String("bands"), out);
+        failure = runFigures(rest, command == QLatin1String("bands"), out, layout);
+    } else if (command == QLatin1String("compare")) {
+        failure = runCompare(rest, out, layout);
     } else if (command == QLatin1String("fit")) {
         failure = runFit(rest, out);
     } else {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QTextStream;
+struct ProgramLayout;
 
 // The command line: the window's computation for scripts, on machines without a display.
 //
@@ -21,6 +22,10 @@ class QTextStream;
 bool wantsCommandLine(const QString &firstArgument);
 
 // Runs `arguments` (the command first, without the program's own name), writing results
-// to `out` and messages to `err`. Returns the exit code: 0 done, 1 a file that could not be
-// read, 2 bad input. The output does not depend on the locale.
-int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// to `out` and messages to `err`. Returns the exit code: 0 done, 1 a file or folder that
+// could not be read or used, 2 bad input. The output does not depend on the locale.
+// A command that reads the window's cable folder first prepares it from `layout` (creates
+// it, adds the shipped types); without a layout it takes the registry's cable folder as it
+// is. Nothing else is written.
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   const ProgramLayout *layout = nullptr);

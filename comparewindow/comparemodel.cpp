@@ -21,8 +21,13 @@ CompareModel::CompareModel(QObject *parent)
 
 void CompareModel::compute(Row &row) const
 {
-    row.line = feedline(&row.cable, m_input);
-    row.per100m = row.cable.attenuation(m_input.frequency, 100.0);
+    row.figures = cableFigures(row.cable, m_input);
+}
+
+ReportRow CompareModel::report(int row) const
+{
+    const Row &r = m_rows.at(row);
+    return comparisonReport(r.cable, m_input, r.figures);
 }
 
 void CompareModel::setCables(const QList<Cable> &cables)
@@ -40,7 +45,6 @@ void CompareModel::setCables(const QList<Cable> &cables)
         Row row;
         row.cable = cable;
         row.file = QFileInfo(cable.filePath).fileName();
-        row.span = cable.span();
         row.colour = colours.value(cable.filePath, -1);
         compute(row);
         m_rows.append(row);
@@ -107,22 +111,22 @@ int CompareModel::columnCount(const QModelIndex &parent) const
 
 double CompareModel::number(const Row &row, int column) const
 {
+    const CableFigures &f = row.figures;
     switch (column) {
     case Loss:
-        return row.line.totalLoss;
+        return f.line.totalLoss;
     case Power:
-        return row.line.powerAntenna;
+        return f.line.powerAntenna;
     case Lost:
-        // The share of the transmitter's power that never reaches the antenna.
-        return -std::expm1(-row.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
+        return f.lostPercent;
     case SwrLoss:
-        return row.line.mismatchLoss;
+        return f.line.mismatchLoss;
     case Per100m:
-        return row.line.valid ? row.per100m : std::nan("");
+        return f.per100m;
     case Span:
-        return row.span.valid ? row.span.low : std::nan("");
+        return f.span.valid ? f.span.low : std::nan("");
     case Outside:
-        return row.span.excludes(m_input.frequency) ? 1 : 0;
+        return f.outsideSpan ? 1 : 0;
     case Residual:
         return row.cable.error;
     }
@@ -134,6 +138,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     const Row &row = m_rows.at(index.row());
+    const CableFigures &f = row.figures;
     const int column = index.column();
 
     if (role == Qt::CheckStateRole && column == Name)
@@ -142,9 +147,9 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return CableChart::palette(row.colour);
     if (role == Qt::TextAlignmentRole && column != Name && column != File)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && row.line.modelNonPositive)
+    if (role == Qt::ToolTipRole && f.line.modelNonPositive)
         return modelNonPositiveNote(m_input.frequency);
-    if (role == Qt::ToolTipRole && column == Outside && row.span.excludes(m_input.frequency))
+    if (role == Qt::ToolTipRole && column == Outside && f.outsideSpan)
         return tr("Außerhalb der Datenblattwerte: Schätzwert");
     if (role == SortRole) {
         if (column == Name)
@@ -156,7 +161,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return QVariant();
     // No figures where the model gives no loss: the tooltip says why.
-    if (row.line.modelNonPositive && column >= Loss && column <= Per100m)
+    if (f.line.modelNonPositive && column >= Loss && column <= Per100m)
         return QString();
 
     switch (column) {
@@ -165,19 +170,19 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case File:
         return row.file;
     case Loss:
-        return fixed(row.line.totalLoss, 2);
+        return fixed(f.line.totalLoss, 2);
     case Power:
-        return fixed(row.line.powerAntenna, 1);
+        return fixed(f.line.powerAntenna, 1);
     case Lost:
-        return fixed(number(row, Lost), 1);
+        return fixed(f.lostPercent, 1);
     case SwrLoss:
-        return fixed(row.line.mismatchLoss, 2);
+        return fixed(f.line.mismatchLoss, 2);
     case Per100m:
-        return fixed(number(row, Per100m), 2);
+        return fixed(f.per100m, 2);
     case Span:
-        return row.span.valid ? QStringLiteral("%1–%2").arg(row.span.low).arg(row.span.high) : QString();
+        return f.span.valid ? QStringLiteral("%1–%2").arg(f.span.low).arg(f.span.high) : QString();
     case Outside:
-        return row.span.excludes(m_input.frequency) ? tr("ja") : QString();
+        return f.outsideSpan ? tr("ja") : QString();
     case Residual:
         return QStringLiteral("%1").arg(row.cable.error, 0, 'g', 3);
     }
@@ -282,6 +287,7 @@ CompareProxy::CompareProxy(QObject *parent)
 bool CompareProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const int column = left.column();
+    const bool ascending = sortOrder() == Qt::AscendingOrder;
     if (column == CompareModel::Name || column == CompareModel::File) {
         const QString a = left.data(sortRole()).toString();
         const QString b = right.data(sortRole()).toString();
@@ -289,21 +295,14 @@ bool CompareProxy::lessThan(const QModelIndex &left, const QModelIndex &right) c
         if (c != 0)
             return c < 0;
     } else {
+        // The view turns the order round for a descending sort; the cables without figures
+        // and the undefined figures stay last all the same.
         const auto *model = static_cast<const CompareModel *>(sourceModel());
-        const bool ascending = sortOrder() == Qt::AscendingOrder;
-        // Cables without figures last, whichever way the column is sorted; then any
-        // undefined figure.
-        const bool a = model->hasFigures(left.row());
-        const bool b = model->hasFigures(right.row());
-        if (a != b)
-            return a == ascending;
-        const double x = model->figure(left.row(), column);
-        const double y = model->figure(right.row(), column);
-        if (std::isnan(x) != std::isnan(y))
-            return std::isnan(y) == ascending;
-        if (x != y && !std::isnan(x))
-            return x < y;
+        const int rank = rankByFigure(model->hasFigures(left.row()), model->figure(left.row(), column),
+                                      model->hasFigures(right.row()), model->figure(right.row(), column), ascending);
+        if (rank != 0)
+            return (rank < 0) == ascending;
     }
     // Equal figures keep the library's order, whichever way the column is sorted.
-    return (left.row() < right.row()) == (sortOrder() == Qt::AscendingOrder);
+    return (left.row() < right.row()) == ascending;
 }

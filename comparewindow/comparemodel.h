@@ -3,7 +3,8 @@
 
 #include "cable.h"
 #include "cablechart.h"
-#include "feedline.h"
+#include "cablefigures.h"
+#include "report.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -49,7 +50,10 @@ public:
     double figure(int row, int column) const { return number(m_rows.at(row), column); }
     // False for a cable without figures for this station (its model gives no loss, or
     // its coefficients are no numbers).
-    bool hasFigures(int row) const { return m_rows.at(row).line.valid; }
+    bool hasFigures(int row) const { return m_rows.at(row).figures.hasFigures(); }
+    // What the comparison writes for programs about this row (the CSV of the window and
+    // of `velmora compare`).
+    ReportRow report(int row) const;
 
 signals:
     void checkedChanged();
@@ -59,9 +63,7 @@ private:
     {
         Cable cable;
         QString file;
-        FrequencySpan span;
-        FeedlineResult line;
-        double per100m = 0;
+        CableFigures figures;
         int colour = -1; // palette slot while checked
     };
     void compute(Row &row) const;

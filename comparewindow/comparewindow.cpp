@@ -2,7 +2,7 @@
 #include "comparewindow.h"
 
 #include "cablechart.h"
-#include "csvfield.h"
+#include "report.h"
 
 #include <QEvent>
 #include <QDir>
@@ -133,30 +133,10 @@ void CompareWindow::retranslate()
 
 QByteArray CompareWindow::csv() const
 {
-    QStringList lines;
-    QStringList header;
-    for (int c = 0; c < CompareModel::ColumnCount; ++c)
-        header << csvField(m_model->headerData(c, Qt::Horizontal).toString());
-    lines << header.join(QLatin1Char(','));
-    for (int r = 0; r < m_proxy->rowCount(); ++r) {
-        const int row = m_proxy->mapToSource(m_proxy->index(r, 0)).row();
-        QStringList fields;
-        for (int c = 0; c < CompareModel::ColumnCount; ++c) {
-            const QModelIndex cell = m_model->index(row, c);
-            QString text;
-            if (c == CompareModel::Name || c == CompareModel::File || c == CompareModel::Span
-                    || c == CompareModel::Outside) {
-                text = cell.data().toString();
-            } else {
-                // Unrounded, with a point: the shortest text that reads back as the same number.
-                const double value = cell.data(CompareModel::SortRole).toDouble();
-                text = std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
-            }
-            fields << csvField(text);
-        }
-        lines << fields.join(QLatin1Char(','));
-    }
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    QList<ReportRow> rows;
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        rows << m_model->report(m_proxy->mapToSource(m_proxy->index(r, 0)).row());
+    return reportCsv(comparisonKeys(), rows);
 }
 
 QString CompareWindow::saveTo(const QString &path) const

@@ -27,8 +27,8 @@ public:
     // Checks the cable of this file (the main window's cable, when the window opens).
     void check(const QString &filePath);
 
-    // The table as CSV: a header row, then the rows as shown (sorted and filtered), a
-    // point as decimal separator, UTF-8.
+    // The rows as shown (sorted and filtered) as CSV: what `velmora compare --csv` writes
+    // for them, with the station's inputs on every row.
     QByteArray csv() const;
     // Writes the table as CSV, or the chart as PNG for a name ending in ".png". Empty
     // when written, otherwise why not.

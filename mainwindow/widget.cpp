@@ -210,10 +210,24 @@ void Widget::storeCable(CableDialog &dialog)
         QMessageBox::warning(this, tr("Achtung!"),
             tr("Die Kabeldatei %1 konnte nicht geschrieben werden.\n"
                "Die Eingaben wurden nicht gespeichert.").arg(QDir::toNativeSeparators(cable.filePath))
-                + QLatin1Char('\n') + saved.reason,
+                + QLatin1Char('\n') + reasonText(saved.reason),
             QMessageBox::Ok);
     }
     rescanCables();
+}
+
+QString Widget::reasonText(const QString &reason)
+{
+    return reason.isEmpty() ? tr("Das System nennt keinen Grund.") : reason;
+}
+
+void Widget::warnCableFolder(const QString &folder, const QString &reason)
+{
+    QMessageBox::warning(this, tr("Achtung!"),
+        tr("Der Kabelordner %1 kann nicht angelegt oder beschrieben werden.\n"
+           "Neue und geänderte Kabeltypen können nicht gespeichert werden.").arg(QDir::toNativeSeparators(folder))
+            + QLatin1Char('\n') + reasonText(reason),
+        QMessageBox::Ok);
 }
 
 void Widget::on_comboBoxBand_currentIndexChanged(int index)

@@ -24,6 +24,13 @@ public:
     // The address the web button opens; also the second line of label_7.
     static QString homePage();
 
+    // Says that the cable folder cannot be created or written, with the system's reason:
+    // new and changed cable types cannot be saved. Shown once, at start-up.
+    void warnCableFolder(const QString &folder, const QString &reason);
+    // The system's reason for a failure as the warnings show it, or a word that it gave
+    // none (an empty last line would look like a missing text).
+    static QString reasonText(const QString &reason);
+
 public slots:
     void on_newButton_clicked();
     void on_changeButton_clicked();

@@ -10,7 +10,40 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
+
+std::filesystem::path nativePath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Why nothing can be written into `folder`; empty when it can.
+QString cannotWrite(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(folder).isWritable() ? QString() : qt_error_string(ERROR_ACCESS_DENIED);
+#else
+    // The system's own answer: also a read-only file system or an immutable folder, which
+    // the permission bits do not show (and root ignores).
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return QString();
+    return qt_error_string(errno);
+#endif
+}
 
 QString withSlash(const QString &folder)
 {
@@ -24,11 +57,13 @@ ProgramLayout ProgramLayout::of(const QString &programFolder, const std::functio
 {
     ProgramLayout layout;
     const QString share = QDir::cleanPath(programFolder + QLatin1String("../share/velmora"));
-    layout.installed = QFileInfo(share).isDir();
+    // The shipped library tells an installation; share/velmora/ alone may be nothing but
+    // a user's data folder beside ~/.local/bin.
+    layout.installed = QFileInfo(share + QLatin1String("/library")).isDir();
     if (layout.installed) {
         layout.cableFolder = withSlash(userDataFolder()) + QLatin1String("cable/");
         layout.catalogue = share + QLatin1String("/translations/english.qm");
-        layout.shippedCables = share + QLatin1String("/cable/");
+        layout.shippedCables = share + QLatin1String("/library/");
     } else {
         layout.cableFolder = programFolder + QLatin1String("cable/");
         layout.catalogue = programFolder + QLatin1String("english.qm");
@@ -53,19 +88,40 @@ int copyMissingCables(const QString &from, const QString &to)
     return copied;
 }
 
+QString userDataFolder()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // QStandardPaths takes a relative XDG_DATA_HOME as given, relative to the current folder.
+    QString base = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QLatin1String("/.local/share");
+    return QDir::cleanPath(base) + QLatin1String("/velmora");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#endif
+}
+
 ProgramLayout setUpProgramPaths(const QString &programFile)
 {
     AppPaths::setAllFromFile(programFile);
-    const ProgramLayout layout = ProgramLayout::of(AppPaths::folder(AppFolder), [] {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    });
+    const ProgramLayout layout = ProgramLayout::of(AppPaths::folder(AppFolder), userDataFolder);
     AppPaths::setFolder(layout.cableFolder, CableFolder);
-    ensureDir(AppPaths::folder(CableFolder));
-    if (layout.installed)
-        copyMissingCables(layout.shippedCables, AppPaths::folder(CableFolder));
     // Without a catalogue the translator stays empty and the German texts show.
     (void)translator.load(layout.catalogue, QString(), QString(), QString());
     return layout;
+}
+
+QString prepareCableFolder(const ProgramLayout &layout)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(nativePath(layout.cableFolder), ec);
+    if (ec)
+        return qt_error_string(ec.value());
+    if (const QString reason = cannotWrite(layout.cableFolder); !reason.isEmpty())
+        return reason;
+    if (layout.installed)
+        copyMissingCables(layout.shippedCables, layout.cableFolder);
+    return QString();
 }
 
 bool loadToolkitGerman()

@@ -40,7 +40,7 @@ done
 check "AppStream data are valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "icon installed" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 check "English catalogue installed" test -s "$prefix/share/velmora/translations/english.qm"
-shipped=$(ls "$prefix/share/velmora/cable" | wc -l)
+shipped=$(ls "$prefix/share/velmora/library" | wc -l)
 check "shipped cable types installed ($shipped)" test "$shipped" -ge 70
 
 before=$(cd "$dest" && find . | sort)
@@ -63,13 +63,28 @@ start() {
 }
 user="$XDG_DATA_HOME/velmora/cable"
 check "installed program starts, in English" start
-check "user cable folder holds the shipped types" diff -r "$prefix/share/velmora/cable" "$user"
+check "user cable folder holds the shipped types" diff -r "$prefix/share/velmora/library" "$user"
 printf 'name=LMR-400 (my own figures)\nk1=0.001\n' > "$user/lmr-400.cbl"
 rm "$user/h-155.cbl"
 check "installed program starts again" start
 check "a changed shipped file survives the next start" grep -q 'my own figures' "$user/lmr-400.cbl"
 check "a missing shipped file comes back" test -s "$user/h-155.cbl"
 check "nothing written below the installed prefix" test "$before" = "$(cd "$dest" && find . | sort)"
+check "velmora --help and --version write nothing" sh -c '
+    rm -rf "$0/xdg" && XDG_DATA_HOME="$0/xdg" "$1" --help >/dev/null && XDG_DATA_HOME="$0/xdg" "$1" --version >/dev/null &&
+    test ! -e "$0/xdg"' "$work" "$prefix/bin/velmora"
+
+# Installed into the home folder (cmake --install --prefix ~/.local): a reinstall leaves the
+# cables the user changed alone.
+homeprefix="$HOME/.local"
+cmake --install "$build" --prefix "$homeprefix" >/dev/null
+check "installed into ~/.local, the command line lists the shipped types" \
+    sh -c '"$0" list | grep -q "lmr-400.cbl"' "$homeprefix/bin/velmora"
+printf 'name=Airborne 10 (my own figures)\nk1=0.001\nk2=0\nk3=0.01\n' > "$user/airborne-10.cbl"
+cmake --install "$build" --prefix "$homeprefix" >/dev/null
+check "a reinstall into ~/.local keeps a changed cable" grep -q 'my own figures' "$user/airborne-10.cbl"
+check "the shipped library below ~/.local is the package's own" \
+    cmp "$homeprefix/share/velmora/library/airborne-10.cbl" "$prefix/share/velmora/library/airborne-10.cbl"
 
 if [ -n "$deb" ]; then
     dpkg-deb --info "$deb" > "$work/info"
@@ -78,7 +93,7 @@ if [ -n "$deb" ]; then
     check "package depends on Qt's German texts" grep -q 'Depends:.*qt6-translations-l10n' "$work/info"
     for f in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
              ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
-             ./usr/share/velmora/translations/english.qm ./usr/share/velmora/cable/lmr-400.cbl; do
+             ./usr/share/velmora/translations/english.qm ./usr/share/velmora/library/lmr-400.cbl; do
         check "package holds $f" grep -q " $f\$" "$work/contents"
     done
 fi

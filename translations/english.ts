@@ -349,5 +349,15 @@ The input was not saved.</translation>
         <source>Zusatzverlust durch SWR (dB)</source>
         <translation>Additional loss from SWR (dB)</translation>
     </message>
+    <message>
+        <source>Das System nennt keinen Grund.</source>
+        <translation>The system gave no reason.</translation>
+    </message>
+    <message>
+        <source>Der Kabelordner %1 kann nicht angelegt oder beschrieben werden.
+Neue und geänderte Kabeltypen können nicht gespeichert werden.</source>
+        <translation>The cable folder %1 cannot be created or written.
+New and changed cable types cannot be saved.</translation>
+    </message>
 </context>
 </TS>

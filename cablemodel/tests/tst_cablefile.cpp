@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cable.h"
 #include "cablefolder.h"
+#include "publishlink.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
 
 #include <cmath>
 #include <cstring>
@@ -31,6 +35,7 @@ private slots:
     void failedSaveKeepsFileAndShowsDisk();
     void saveAsNewNeverReplaces_data();
     void saveAsNewNeverReplaces();
+    void newCablesOnARealFatFileSystem();
     void unquotedCommasReadAsWritten();
     void staleTemporariesRemoved();
 
@@ -289,14 +294,34 @@ void TestCableFile::failedSaveKeepsFileAndShowsDisk()
 void TestCableFile::saveAsNewNeverReplaces_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain folder") << QString();
+    QTest::addColumn<int>("linkRefused"); // errno of a file system without hard links; 0: links work
+    QTest::newRow("plain folder") << QString() << 0;
     // Placeholders in the folder's own name must stay text.
-    QTest::newRow("folder named like placeholders") << QStringLiteral("ham%2radio%3");
+    QTest::newRow("folder named like placeholders") << QStringLiteral("ham%2radio%3") << 0;
+    // FAT, exFAT and some network shares refuse hard links in one of these ways.
+    QTest::newRow("no hard links (EPERM)") << QString() << EPERM;
+    QTest::newRow("no hard links (EOPNOTSUPP)") << QString() << int(EOPNOTSUPP);
+    QTest::newRow("no hard links (ENOSYS)") << QString() << ENOSYS;
+}
+
+static int refusedLinkErrno = 0;
+
+static int refusingLink(const char *, const char *)
+{
+    errno = refusedLinkErrno;
+    return -1;
 }
 
 void TestCableFile::saveAsNewNeverReplaces()
 {
     QFETCH(QString, folder);
+    QFETCH(int, linkRefused);
+    const auto realLink = publishLink;
+    const auto restore = qScopeGuard([&] { publishLink = realLink; });
+    if (linkRefused != 0) {
+        refusedLinkErrno = linkRefused;
+        publishLink = refusingLink;
+    }
     QDir dir(m_dir->path());
     if (!folder.isEmpty()) {
         QVERIFY(dir.mkdir(folder));
@@ -319,12 +344,58 @@ void TestCableFile::saveAsNewNeverReplaces()
 
     const QStringList names { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") };
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(files.size(), 3);
+    QCOMPARE(files.size(), 3); // no temporaries, no reservations left
     for (int i = 0; i < 3; ++i) {
         Cable c;
         c.load(dir.filePath(files[i]));
         QCOMPARE(c.name, names[i]);
     }
+}
+
+void TestCableFile::newCablesOnARealFatFileSystem()
+{
+    // A FAT image as on a USB stick: the kernel's vfat where the machine may mount it,
+    // otherwise the FUSE driver. Both refuse hard links.
+    QTemporaryDir work;
+    const QString image = work.filePath(QStringLiteral("stick.img"));
+    const QString mount = work.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(mount));
+    {
+        QFile img(image);
+        QVERIFY(img.open(QIODevice::WriteOnly) && img.resize(8 * 1024 * 1024));
+    }
+    QProcess mkfs;
+    mkfs.start(QStringLiteral("mkfs.vfat"), { image });
+    if (!mkfs.waitForFinished(30000) || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
+        QSKIP("mkfs.vfat (dosfstools) is not available");
+    QString how;
+    if (QProcess::execute(QStringLiteral("mount"), { QStringLiteral("-o"), QStringLiteral("loop"), image, mount }) == 0)
+        how = QStringLiteral("umount");
+    else if (QProcess::execute(QStringLiteral("fusefat"), { QStringLiteral("-o"), QStringLiteral("rw+"), image, mount }) == 0)
+        how = QStringLiteral("fusermount");
+    else
+        QSKIP("this machine mounts no FAT image (neither a loop mount nor fusefat)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(how, how == QLatin1String("umount") ? QStringList { mount } : QStringList { QStringLiteral("-u"), mount });
+    });
+
+    Cable first;
+    first.name = QStringLiteral("first");
+    first.k1 = 0.001;
+    first.filePath = mount + QLatin1String("/20110302_090503.cbl");
+    Cable second = first;
+    second.name = QStringLiteral("second");
+    const SaveResult a = first.saveAsNew();
+    QVERIFY2(a, qPrintable(a.reason));
+    const SaveResult b = second.saveAsNew();
+    QVERIFY2(b, qPrintable(b.reason));
+    QCOMPARE(b.path, mount + QLatin1String("/20110302_090503_2.cbl"));
+    const QList<Cable> cables = readCableFolder(mount);
+    QCOMPARE(cables.size(), 2);
+    QCOMPARE(cables.at(0).name, QStringLiteral("first"));
+    QCOMPARE(cables.at(1).name, QStringLiteral("second"));
+    QCOMPARE(cables.at(1).k1, 0.001);
+    QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestCableFile::unquotedCommasReadAsWritten()
@@ -352,7 +423,7 @@ void TestCableFile::unquotedCommasReadAsWritten()
 void TestCableFile::staleTemporariesRemoved()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const struct { const char *name; int minutesOld; bool removed; } files[] = {
+    const struct { const char *name; int minutesOld; bool removed; const char *content = "x"; } files[] = {
         { "a.cbl.Ab3dE9", 11, true },    // left by a killed save
         { "b.CBL.xYz123", 60 * 24, true },
         { "c.cbl.Qw12er", 9, false },    // may still be written by another instance
@@ -362,20 +433,24 @@ void TestCableFile::staleTemporariesRemoved()
         { "g.cbl.Ab3dE99", 60, false },
         { "h.cbl.Ab-dE9", 60, false },
         { "i.cbl.Ab3dE9.bak", 60, false },
+        // A name reserved by a save without hard links that was killed before its rename.
+        { "k.cbl", 11, true, "" },
+        { "l.cbl", 9, false, "" },       // may be renamed over at any moment
+        { "m.txt", 60, false, "" },
     };
     for (const auto &file : files) {
-        QFile f(writeFile(QString::fromLatin1(file.name), "x"));
+        QFile f(writeFile(QString::fromLatin1(file.name), file.content));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(now.addSecs(-60 * file.minutesOld), QFileDevice::FileModificationTime));
     }
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("j.cbl.Zz99zz")));
 
-    QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 2);
+    QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 3);
     for (const auto &file : files)
         QVERIFY2(QFile::exists(m_dir->filePath(QString::fromLatin1(file.name))) != file.removed, file.name);
     QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("j.cbl.Zz99zz"))).isDir());
-    // They never were cable types.
-    QCOMPARE(readCableFolder(m_dir->path()).size(), 1);
+    // They never were cable types (but for the young reservation, which is one in a moment).
+    QCOMPARE(readCableFolder(m_dir->path()).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCableFile)

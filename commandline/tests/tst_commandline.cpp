@@ -5,8 +5,10 @@
 #include "commandline.h"
 #include "feedline.h"
 #include "fit.h"
+#include "programlayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <cerrno>
 
 // The command line against a small cable folder: the figures are the computation's own,
 // names are found or refused, bad input never guessed at.
@@ -33,6 +37,12 @@ private slots:
     void findingTheCable();
     void badInput_data();
     void badInput();
+    void cableGivenAsAPath_data();
+    void cableGivenAsAPath();
+    void compareEveryCable();
+    void unusableCableFolder();
+    void helpAndVersionWriteNothing();
+    void plainTableForPeople_data();
     void plainTableForPeople();
     void sameBytesInAnyLocaleWithoutADisplay();
 
@@ -343,6 +353,12 @@ void TestCommandLine::badInput_data()
             << QStringList { "fit", "POINTS:1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n" } << 2
             << "FILE:11: more than ten points";
     QTest::newRow("fit: no such file") << QStringList { "fit", "/nonexistent/points.txt" } << 2 << "no file";
+    // Three coefficients from fewer points would be the solver's start values, not a fit.
+    QTest::newRow("fit: two points") << QStringList { "fit", "POINTS:10 4\n50 9\n" } << 2 << "FILE: 2 points; three coefficients need at least three";
+    QTest::newRow("fit: no points") << QStringList { "fit", "POINTS:# only a comment\n" } << 2 << "FILE: 0 points";
+    QTest::newRow("compare: unknown sort key") << QStringList { "compare", "-f", "7", "-l", "10", "--sort", "price" } << 2
+                                               << "--sort: no key 'price'";
+    QTest::newRow("compare: a cable") << QStringList { "compare", "a", "-f", "7", "-l", "10" } << 2 << "unexpected argument 'a'";
 }
 
 void TestCommandLine::badInput()
@@ -365,8 +381,168 @@ void TestCommandLine::badInput()
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
 }
 
+void TestCommandLine::cableGivenAsAPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+    // Any file would read as a cable with k1 = k2 = 1: 1460 dB on 2 m.
+    QTest::newRow("notes") << "notes.txt" << QByteArray("k1=0.01\nk2=0\nk3=0.05\n") << 2 << "is not a cable file (*.cbl)";
+    QTest::newRow("no model") << "nomodel.cbl" << QByteArray("name=Mine\n") << 2 << "holds no cable model: k1, k2, k3 missing";
+    QTest::newRow("no k3") << "part.cbl" << QByteArray("k1=0.01\nk2=0\n") << 2 << "k3 missing";
+    QTest::newRow("a cable file") << "whole.CBL" << QByteArray("name=Whole\nk1=0.01\nk2=0\nk3=0.05\n") << 0 << "";
+}
+
+void TestCommandLine::cableGivenAsAPath()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    const Run r = run({ "loss", writePoints(file, content), "-f", "145", "-l", "10", "--cable-folder", m_folder });
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    if (code == 0)
+        QVERIFY(r.out.contains(QLatin1String("Cable: Whole")));
+}
+
+void TestCommandLine::compareEveryCable()
+{
+    const QStringList station { "-f", "145", "-l", "30", "-p", "750", "--swr", "1.5", "--extra-loss", "0.2" };
+    const QJsonArray rows = json(QStringList { "compare" } + station).array();
+    QCOMPARE(rows.size(), 3);
+    // Lowest total loss first: the twins lose 2 dB per 100 m, Alpha more than 4 at 145 MHz.
+    QStringList files;
+    double last = 0;
+    for (const QJsonValue &v : rows) {
+        const QJsonObject o = v.toObject();
+        files << o.value(QLatin1String("file")).toString();
+        // The station on every row.
+        QCOMPARE(o.value(QLatin1String("frequency_mhz")).toDouble(), 145.0);
+        QCOMPARE(o.value(QLatin1String("length_m")).toDouble(), 30.0);
+        QCOMPARE(o.value(QLatin1String("power_w")).toDouble(), 750.0);
+        QCOMPARE(o.value(QLatin1String("swr")).toDouble(), 1.5);
+        QCOMPARE(o.value(QLatin1String("swr_at")).toString(), QStringLiteral("antenna"));
+        QCOMPARE(o.value(QLatin1String("extra_loss_db")).toDouble(), 0.2);
+        QVERIFY(o.value(QLatin1String("total_loss_db")).toDouble() >= last);
+        last = o.value(QLatin1String("total_loss_db")).toDouble();
+        QVERIFY(o.contains(QLatin1String("model_nonpositive")) && o.contains(QLatin1String("lost_percent")));
+    }
+    QCOMPARE(files, (QStringList { "b.cbl", "c.cbl", "a.cbl" }));
+    Cable a = alpha();
+    FeedlineInput in;
+    in.frequency = 145;
+    in.length = 30;
+    in.power = 750;
+    in.swr = 1.5;
+    in.extraLoss = 0.2;
+    QCOMPARE(rows.at(2).toObject().value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+
+    const QJsonArray byName = json(QStringList { "compare", "--sort", "name", "--swr-at-transmitter" } + station).array();
+    QCOMPARE(byName.at(0).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Alpha"));
+    QCOMPARE(byName.at(0).toObject().value(QLatin1String("swr_at")).toString(), QStringLiteral("transmitter"));
+
+    const Run csv = run(QStringList { "compare", "--csv", "--cable-folder", m_folder } + station);
+    QCOMPARE(csv.code, 0);
+    const QStringList lines = csv.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("file,name,frequency_mhz,length_m,power_w,swr,swr_at,extra_loss_db,")),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(3).startsWith(QLatin1String("a.cbl,Alpha,145,30,750,1.5,antenna,0.2,")), qPrintable(lines.at(3)));
+
+    const Run plain = run(QStringList { "compare", "--cable-folder", m_folder } + station);
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.startsWith(QLatin1String("Station: 145 MHz, 30 m, 750 W, SWR 1.5 at the antenna")));
+    QVERIFY(plain.out.contains(QLatin1String("a.cbl  Alpha")));
+}
+
+void TestCommandLine::unusableCableFolder()
+{
+    // The window's cable folder below a regular file: it cannot be made.
+    const QString plain = writePoints(QStringLiteral("plainfile"), "not a folder");
+    ProgramLayout layout;
+    layout.cableFolder = plain + QLatin1String("/velmora/cable/");
+    const QString before = AppPaths::folder(CableFolder);
+    AppPaths::setFolder(layout.cableFolder, CableFolder);
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int code = runCommandLine({ "list" }, o, e, &layout);
+    const int withFolder = runCommandLine({ "list", "--cable-folder", m_folder }, o, e, &layout);
+    const int help = runCommandLine({ "--help" }, o, e, &layout);
+    AppPaths::setFolder(before, CableFolder);
+    QCOMPARE(code, 1);
+    QVERIFY2(err.contains(QLatin1String("cannot use the cable folder ")) && err.contains(qt_error_string(ENOTDIR)),
+             qPrintable(err));
+    QCOMPARE(withFolder, 0); // a folder of one's own needs no other
+    QCOMPARE(help, 0);
+}
+
+void TestCommandLine::helpAndVersionWriteNothing()
+{
+    // A copy of the program, installed (beside share/velmora/library) and portable.
+    QTemporaryDir dir;
+    const QString installed = dir.filePath(QStringLiteral("usr/bin/velmora"));
+    const QString portable = dir.filePath(QStringLiteral("portable/velmora"));
+    for (const QString &copy : { installed, portable }) {
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_EXE), copy));
+    }
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("usr/share/velmora/library"))));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    const auto files = [&] {
+        QStringList all;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = files();
+    for (const QString &program : { installed, portable }) {
+        for (const char *option : { "--help", "--version" }) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home);
+            env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
+            p.setProcessEnvironment(env);
+            p.setWorkingDirectory(home);
+            p.start(program, { QLatin1String(option) });
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY(!p.readAllStandardOutput().isEmpty());
+        }
+    }
+    QCOMPARE(files(), before);
+}
+
+void TestCommandLine::plainTableForPeople_data()
+{
+    QTest::addColumn<bool>("bands");
+    QTest::newRow("bands") << true;
+    QTest::newRow("loss") << false;
+}
+
 void TestCommandLine::plainTableForPeople()
 {
+    QFETCH(bool, bands);
+    if (!bands) {
+        const Run r = run({ "loss", "alpha", "-f", "145", "-l", "20", "--cable-folder", m_folder });
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3); // cable, header, one case
+        // The first column is right-aligned: its header ends where its figure ends.
+        QCOMPARE(lines.at(1).indexOf(QLatin1String("f/MHz")) + 5, lines.at(2).indexOf(QLatin1String("145.000")) + 7);
+        const Cable a = alpha();
+        FeedlineInput in;
+        in.frequency = 145;
+        in.length = 20;
+        const QString total = QString::number(feedline(&a, in).totalLoss, 'f', 2);
+        const qsizetype totalEnd = lines.at(1).indexOf(QLatin1String("Total/dB")) + 8;
+        QCOMPARE(lines.at(2).mid(totalEnd - total.size(), total.size()), total);
+        return;
+    }
     const Run r = run({ "bands", "alpha", "-l", "20", "--cable-folder", m_folder });
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cablechart.h"
+#include "commandline.h"
 #include "comparewindow.h"
 #include "feedline.h"
 #include "textfit.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -13,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTranslator>
 
 // The comparison: its table model, sorting and filter, the curves of the checked cables,
@@ -30,6 +33,7 @@ private slots:
     void eightCurvesAtMost();
     void checkedCablesSurviveARescan();
     void csvExport();
+    void modelsPassTheModelTester();
     void saveReportsFailure();
     void doubleClickChoosesTheCable();
     void textsInBothLanguagesFit();
@@ -257,31 +261,47 @@ void TestCompareWindow::checkedCablesSurviveARescan()
 
 void TestCompareWindow::csvExport()
 {
+    // The library as files, so that the command line reads the very same cables.
+    QTemporaryDir dir;
+    QList<Cable> cables;
+    for (Cable c : library()) {
+        c.filePath = dir.filePath(QFileInfo(c.filePath).fileName());
+        QVERIFY(c.save());
+        Cable back(c.filePath);
+        back.load(c.filePath);
+        cables << back;
+    }
+    const auto command = [&](const QStringList &options) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int code = runCommandLine(QStringList { "compare", "--csv", "--cable-folder", dir.path(), "-f", "145", "-l",
+                                                      "100", "--swr", "1.5", "--extra-loss", "0.2" } + options,
+                                        o, e);
+        return code == 0 ? out.toUtf8() : err.toUtf8();
+    };
     CompareWindow w;
-    w.setCables(library());
+    w.setCables(cables);
     w.setInput(station(145));
+    // As it opens, sorted by loss: what `velmora compare --csv` writes, byte for byte.
+    QCOMPARE(w.csv(), command({}));
+    auto *table = w.findChild<QTableView *>(QStringLiteral("compareTable"));
+    table->sortByColumn(CompareModel::Name, Qt::AscendingOrder);
+    QCOMPARE(w.csv(), command({ "--sort", "name" }));
+
+    // The rows as shown: filtered, in the view's order; a point whatever the locale.
+    table->sortByColumn(CompareModel::Loss, Qt::AscendingOrder);
     QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("filterEdit")), QStringLiteral("a"));
     const QStringList lines = QString::fromUtf8(w.csv()).split(QLatin1Char('\n'));
-    QCOMPARE(lines.first(), QStringLiteral("Kabel,Datei,Dämpfung / dB,An der Antenne,Verlust / %,"
-                                           "Zusatzverlust durch SWR (dB),dB / 100 m,Datenblatt / MHz,Schätzwert,Restfehler"));
-    // The rows as shown: filtered, sorted; a point whatever the locale, every digit.
     QCOMPARE(lines.size(), 1 + 4 + 1);
     QVERIFY(lines.last().isEmpty());
-    const FeedlineResult bravo = feedline(&library()[1], station(145));
-    QCOMPARE(lines[1], QStringLiteral("\"Bravo, 50 Ohm\",b.cbl,%1,%2,%3,%4,1,,,0.125")
-                               .arg(QString::number(bravo.totalLoss, 'g', QLocale::FloatingPointShortest),
-                                    QString::number(bravo.powerAntenna, 'g', QLocale::FloatingPointShortest),
-                                    w.model()->index(1, CompareModel::Lost).data(CompareModel::SortRole).toString(),
-                                    QString::number(bravo.mismatchLoss, 'g', QLocale::FloatingPointShortest)));
-    QVERIFY(lines[2].startsWith(QLatin1String("charlie,c.cbl,")));
-    QVERIFY2(lines[4].startsWith(QLatin1String("Delta,d.cbl,,,,,,")), qPrintable(lines[4]));
-    w.findChild<QLineEdit *>(QStringLiteral("filterEdit"))->clear();
-    w.setInput(station(1.8));
-    const QString echo = QString::fromUtf8(w.csv()).split(QLatin1Char('\n')).value(1);
-    QVERIFY2(echo.startsWith(QLatin1String("Echo RG,e.cbl,")) && echo.endsWith(QStringLiteral(",50–2400,ja,0.125")),
-             qPrintable(echo));
+    QCOMPARE(lines.first(), comparisonKeys().join(QLatin1Char(',')));
+    const FeedlineResult bravo = feedline(&cables[1], station(145));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("b.cbl,\"Bravo, 50 Ohm\",145,100,100,1.5,antenna,0.2,1,%1,%2,")
+                                         .arg(shortestNumber(bravo.mismatchLoss), shortestNumber(bravo.totalLoss))),
+             qPrintable(lines[1]));
+    QVERIFY(lines[2].startsWith(QLatin1String("c.cbl,charlie,")));
+    QVERIFY2(lines[4].startsWith(QLatin1String("d.cbl,Delta,145,100,100,1.5,antenna,0.2,,,,")), qPrintable(lines[4]));
 
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QCOMPARE(w.saveTo(path), QString());
     QFile written(path);
@@ -290,6 +310,25 @@ void TestCompareWindow::csvExport()
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     QCOMPARE(w.saveTo(png), QString());
     QVERIFY(!QImage(png).isNull());
+}
+
+void TestCompareWindow::modelsPassTheModelTester()
+{
+    CompareWindow w;
+    QAbstractItemModelTester source(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester proxy(w.proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    w.setCables(library());
+    w.setInput(station(145));
+    w.check(QStringLiteral("/cables/e.cbl"));
+    w.setInput(station(1.8, 30));
+    QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("filterEdit")), QStringLiteral("o"));
+    w.findChild<QTableView *>(QStringLiteral("compareTable"))->sortByColumn(CompareModel::Residual, Qt::DescendingOrder);
+    QList<Cable> fewer = library();
+    fewer.removeAt(2);
+    w.setCables(fewer);
+    w.model()->retranslate();
+    w.setCables({});
+    QCOMPARE(w.proxy()->rowCount(), 0);
 }
 
 void TestCompareWindow::saveReportsFailure()

@@ -39,6 +39,8 @@ private slots:
     void unwritableFolderWarnsAndLosesNothing_data();
     void unwritableFolderWarnsAndLosesNothing();
     void toolkitButtonsFollowTheLanguage();
+    void cableFolderWarning_data();
+    void cableFolderWarning();
 
 private:
     // What the user does in the editor; then OK (or Cancel).
@@ -355,6 +357,39 @@ void TestCableEditing::toolkitButtonsFollowTheLanguage()
     while (QCoreApplication::removeTranslator(&translator)) {
     }
     QCoreApplication::removeTranslator(&toolkitGerman);
+}
+
+void TestCableEditing::cableFolderWarning_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("German") << false << "Operation not permitted" << "Operation not permitted";
+    QTest::newRow("German, no reason") << false << "" << "Das System nennt keinen Grund.";
+    QTest::newRow("English, no reason") << true << "" << "The system gave no reason.";
+}
+
+// The folder that cannot be used, named with the system's reason; a word where it gave none.
+void TestCableEditing::cableFolderWarning()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, reason);
+    QFETCH(QString, lastLine);
+    QTranslator translation;
+    if (english) {
+        QVERIFY(translation.load(QStringLiteral(VELMORA_QM_FILE)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    Widget w;
+    const QString folder = QStringLiteral("/home/op/.local/share/velmora/cable/");
+    ModalWatcher watcher([&](QWidget *modal) { m_boxes.take(modal); });
+    w.warnCableFolder(folder, reason);
+    const QString said = Widget::reasonText(reason);
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(said, lastLine);
+    QCOMPARE(m_boxes.texts.size(), 1);
+    QVERIFY2(m_boxes.texts.first().contains(folder), qPrintable(m_boxes.texts.first()));
+    QCOMPARE(m_boxes.texts.first().section(QLatin1Char('\n'), -1), lastLine);
 }
 
 QTEST_MAIN(TestCableEditing)

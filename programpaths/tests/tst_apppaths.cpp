@@ -7,9 +7,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 class TestAppPaths : public QObject
 {
@@ -25,6 +28,10 @@ private slots:
     void portableOrInstalled();
     void shippedCablesOnlyWhereMissing();
     void installedStartUp();
+    void userDataFolderFollowsXdg_data();
+    void userDataFolderFollowsXdg();
+    void cableFolderThatCannotBeUsed();
+
 };
 
 // Writes a file with its folders.
@@ -145,12 +152,29 @@ void TestAppPaths::portableOrInstalled()
     QCOMPARE(layout.catalogue, bin + QLatin1String("english.qm"));
     QVERIFY(layout.shippedCables.isEmpty());
 
-    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/velmora"))));
+    // A portable build copied into ~/.local/bin: share/velmora beside it is only the
+    // user's data folder, and the build stays portable.
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/velmora/cable"))));
+    layout = ProgramLayout::of(bin, home);
+    QVERIFY(!layout.installed);
+    QCOMPARE(layout.cableFolder, bin + QLatin1String("cable/"));
+
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/velmora/library"))));
     layout = ProgramLayout::of(bin, home);
     QVERIFY(layout.installed);
     QCOMPARE(layout.cableFolder, QStringLiteral("/home/op/.local/share/velmora/cable/"));
     QCOMPARE(layout.catalogue, dir.filePath(QStringLiteral("prefix/share/velmora/translations/english.qm")));
-    QCOMPARE(layout.shippedCables, dir.filePath(QStringLiteral("prefix/share/velmora/cable/")));
+    QCOMPARE(layout.shippedCables, dir.filePath(QStringLiteral("prefix/share/velmora/library/")));
+
+    // Installed into the home folder itself: the shipped types and the user's cables are
+    // two folders, so a reinstall cannot overwrite a cable the user changed.
+    const QString local = dir.filePath(QStringLiteral("home/.local"));
+    QVERIFY(QDir().mkpath(local + QLatin1String("/bin")));
+    QVERIFY(QDir().mkpath(local + QLatin1String("/share/velmora/library")));
+    layout = ProgramLayout::of(local + QLatin1String("/bin/"), [&] { return local + QLatin1String("/share/velmora"); });
+    QVERIFY(layout.installed);
+    QCOMPARE(layout.cableFolder, local + QLatin1String("/share/velmora/cable/"));
+    QCOMPARE(layout.shippedCables, local + QLatin1String("/share/velmora/library/"));
 }
 
 void TestAppPaths::shippedCablesOnlyWhereMissing()
@@ -170,7 +194,12 @@ void TestAppPaths::shippedCablesOnlyWhereMissing()
     QCOMPARE(copyMissingCables(shipped, user), 0);
     // Deleted by the user: back at the next start (the rule is simply "what is missing").
     QVERIFY(QFile::remove(user + QLatin1String("/b.cbl")));
+    // A package installs its files read-only; the user's copy is theirs to change.
+    QVERIFY(QFile::setPermissions(shipped + QLatin1String("/b.cbl"),
+                                  QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
     QCOMPARE(copyMissingCables(shipped, user), 1);
+    QVERIFY(QFile::permissions(user + QLatin1String("/b.cbl")) & QFile::WriteOwner);
+    QVERIFY(!(QFile::permissions(shipped + QLatin1String("/b.cbl")) & QFile::WriteOwner));
 }
 
 void TestAppPaths::installedStartUp()
@@ -178,7 +207,7 @@ void TestAppPaths::installedStartUp()
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("usr"));
     QVERIFY(put(prefix + QLatin1String("/bin/velmora"), "program"));
-    QVERIFY(put(prefix + QLatin1String("/share/velmora/cable/lmr-400.cbl"), "name=LMR-400\n"));
+    QVERIFY(put(prefix + QLatin1String("/share/velmora/library/lmr-400.cbl"), "name=LMR-400\n"));
     QFile qm(QStringLiteral(VELMORA_QM_FILE));
     QVERIFY(qm.open(QIODevice::ReadOnly));
     QVERIFY(put(prefix + QLatin1String("/share/velmora/translations/english.qm"), qm.readAll()));
@@ -191,10 +220,58 @@ void TestAppPaths::installedStartUp()
     const QString user = dir.filePath(QStringLiteral("home/.local/share/velmora/cable/"));
     QCOMPARE(AppPaths::folder(CableFolder), user);
     QCOMPARE(AppPaths::folder(AppFolder), prefix + QLatin1String("/bin/"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("home")))); // nothing written yet
+    QCOMPARE(prepareCableFolder(layout), QString());
     QCOMPARE(tree(user), QStringList { QStringLiteral("lmr-400.cbl") });
     QVERIFY(!translator.isEmpty()); // english.qm found in share/velmora/translations
     QCOMPARE(tree(prefix), installed); // nothing written below the prefix
     qunsetenv("XDG_DATA_HOME");
+}
+
+void TestAppPaths::userDataFolderFollowsXdg_data()
+{
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QString>("folder");
+    const QString home = QDir::homePath() + QLatin1String("/.local/share/velmora");
+    QTest::newRow("absolute") << QByteArray("/srv/data/") << "/srv/data/velmora";
+    QTest::newRow("unset") << QByteArray() << home;
+    // Invalid by the XDG rules: ignored, not taken relative to the current folder.
+    QTest::newRow("relative") << QByteArray("data/here") << home;
+    QTest::newRow("dot") << QByteArray(".") << home;
+}
+
+void TestAppPaths::userDataFolderFollowsXdg()
+{
+    QFETCH(QByteArray, xdg);
+    QFETCH(QString, folder);
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    if (xdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdg);
+    const QString got = userDataFolder();
+    qputenv("XDG_DATA_HOME", before);
+    QCOMPARE(got, folder);
+}
+
+void TestAppPaths::cableFolderThatCannotBeUsed()
+{
+    QTemporaryDir dir;
+    // A folder below a regular file cannot be made, whoever asks.
+    QVERIFY(put(dir.filePath(QStringLiteral("plain")), "a file"));
+    ProgramLayout layout;
+    layout.cableFolder = dir.filePath(QStringLiteral("plain/velmora/cable/"));
+    const QString reason = prepareCableFolder(layout);
+    QVERIFY2(reason == qt_error_string(ENOTDIR), qPrintable(reason));
+
+    // A folder that exists but takes no file (immutable: root ignores permission bits).
+    layout.cableFolder = dir.filePath(QStringLiteral("cable/"));
+    QVERIFY(QDir().mkpath(layout.cableFolder));
+    if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), layout.cableFolder }) != 0)
+        QSKIP("chattr +i is not possible here");
+    const QString notWritable = prepareCableFolder(layout);
+    QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), layout.cableFolder });
+    QCOMPARE(notWritable, qt_error_string(EPERM));
 }
 
 QTEST_GUILESS_MAIN(TestAppPaths)

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report.h"
+
+#include "cablefolder.h"
+
+#include <QJsonArray>
+#include <QLocale>
+
+#include <cmath>
+
+QString csvField(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    }
+    return text;
+}
+
+QString shortestNumber(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QJsonValue reportNumber(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+namespace {
+
+QString csvText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return shortestNumber(value.toDouble());
+    case QJsonValue::String:
+        return csvField(value.toString());
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QByteArray reportCsv(const QStringList &keys, const QList<ReportRow> &rows)
+{
+    QStringList lines;
+    QStringList header;
+    for (const QString &key : keys)
+        header << csvField(key);
+    lines << header.join(QLatin1Char(','));
+    for (const ReportRow &row : rows) {
+        QStringList fields;
+        for (const QString &key : keys)
+            fields << csvText(reportValue(row, key));
+        lines << fields.join(QLatin1Char(','));
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QJsonObject reportObject(const ReportRow &row)
+{
+    QJsonObject o;
+    for (const ReportField &field : row) {
+        // A span is one value in JSON and two columns in CSV.
+        if (field.first == QLatin1String("span_low_mhz") || field.first == QLatin1String("span_high_mhz"))
+            continue;
+        o.insert(field.first, field.second);
+    }
+    const QJsonValue low = reportValue(row, QStringLiteral("span_low_mhz"));
+    if (!low.isUndefined()) {
+        const QJsonValue high = reportValue(row, QStringLiteral("span_high_mhz"));
+        o.insert(QStringLiteral("span_mhz"), low.isNull() ? QJsonValue(QJsonValue::Null) : QJsonArray { low, high });
+    }
+    return o;
+}
+
+QJsonValue reportValue(const ReportRow &row, const QString &key)
+{
+    for (const ReportField &field : row) {
+        if (field.first == key)
+            return field.second;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+{
+    const FeedlineResult &r = f.line;
+    return {
+        { QStringLiteral("file"), fileNameOf(cable) },
+        { QStringLiteral("name"), cable.name },
+        { QStringLiteral("frequency_mhz"), in.frequency },
+        { QStringLiteral("length_m"), in.length },
+        { QStringLiteral("power_w"), in.power },
+        { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
+        { QStringLiteral("extra_loss_db"), reportNumber(r.extraLoss) },
+        { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) },
+        { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
+        { QStringLiteral("swr_antenna"), reportNumber(r.swrAntenna) },
+        { QStringLiteral("swr_transmitter"), reportNumber(r.swrTransmitter) },
+        { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
+        { QStringLiteral("power_antenna_dbm"), reportNumber(r.powerAntennaDbm) },
+        { QStringLiteral("outside_span"), f.outsideSpan },
+        { QStringLiteral("span_low_mhz"), f.span.valid ? QJsonValue(f.span.low) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("impossible"), r.impossible },
+        { QStringLiteral("model_nonpositive"), r.modelNonPositive },
+    };
+}
+
+ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+{
+    const FeedlineResult &r = f.line;
+    return {
+        { QStringLiteral("file"), fileNameOf(cable) },
+        { QStringLiteral("name"), cable.name },
+        { QStringLiteral("frequency_mhz"), in.frequency },
+        { QStringLiteral("length_m"), in.length },
+        { QStringLiteral("power_w"), in.power },
+        { QStringLiteral("swr"), in.swr },
+        { QStringLiteral("swr_at"), in.swrAt == SwrPlace::Transmitter ? QStringLiteral("transmitter")
+                                                                     : QStringLiteral("antenna") },
+        { QStringLiteral("extra_loss_db"), in.extraLoss },
+        { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
+        { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) },
+        { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
+        { QStringLiteral("swr_antenna"), reportNumber(r.swrAntenna) },
+        { QStringLiteral("swr_transmitter"), reportNumber(r.swrTransmitter) },
+        { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
+        { QStringLiteral("power_antenna_dbm"), reportNumber(r.powerAntennaDbm) },
+        { QStringLiteral("lost_percent"), reportNumber(f.lostPercent) },
+        { QStringLiteral("loss_per_100m_db"), reportNumber(f.per100m) },
+        { QStringLiteral("span_low_mhz"), f.span.valid ? QJsonValue(f.span.low) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("outside_span"), f.outsideSpan },
+        { QStringLiteral("residual"), reportNumber(cable.error) },
+        { QStringLiteral("impossible"), r.impossible },
+        { QStringLiteral("model_nonpositive"), r.modelNonPositive },
+    };
+}
+
+QStringList comparisonKeys()
+{
+    static const QStringList keys = [] {
+        const Cable none;
+        const FeedlineInput in;
+        QStringList k;
+        for (const ReportField &field : comparisonReport(none, in, cableFigures(none, in)))
+            k << field.first;
+        return k;
+    }();
+    return keys;
+}
