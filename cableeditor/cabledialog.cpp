@@ -5,6 +5,13 @@
 #include "fit.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QChart>
 #include <QLegend>
 #include <QDoubleSpinBox>
@@ -13,6 +20,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -41,6 +49,26 @@ QString numberText(double value)
     return QStringLiteral("%1").arg(value, 0, 'g', 6);
 }
 
+// A value of the electrical data as typed: empty is "not given" (NaN); a decimal comma
+// counts as a point. False for anything else that is no number.
+bool typedNumber(const QString &typed, double *value)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        *value = std::nan("");
+        return true;
+    }
+    bool ok = false;
+    *value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+// Every digit of a stored value, so that an untouched field saves what it showed.
+QString exactText(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
+}
+
 } // namespace
 
 CableDialog::CableDialog(QWidget *parent)
@@ -53,11 +81,15 @@ CableDialog::CableDialog(QWidget *parent)
     k3 = defaults.k3;
     error = defaults.error;
     setupUi(this);
-    // The chart takes the room to the right of the form.
-    m_chart = new CableChart(this);
+    // The chart and the electrical data take the room to the right of the form.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->setGeometry(392, 10, 418, 557);
+    m_chart = new CableChart(m_tabs);
     m_chart->setObjectName(QStringLiteral("chartView"));
-    m_chart->setGeometry(392, 10, 418, 557);
     m_chart->setMarkDeviations(true);
+    m_tabs->addTab(m_chart, tr("Diagramm"));
+    m_tabs->addTab(makeElectricalPage(), tr("Elektrische Daten"));
     m_chart->chart()->legend()->hide(); // one cable: the form names it
     resize(820, height());
     connect(&model, &QAbstractItemModel::dataChanged, this, [this] {
@@ -95,6 +127,135 @@ void CableDialog::setCable(const Cable &c)
     labelQuality->setText(numberText(error));
     m_hasModel = true;
     updateChart();
+    showElectrical(c);
+}
+
+QWidget *CableDialog::makeElectricalPage()
+{
+    auto *page = new QWidget(m_tabs);
+    page->setObjectName(QStringLiteral("electricalPage"));
+    const auto field = [&](const char *name) {
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(QLatin1String(name));
+        return edit;
+    };
+    m_impedance = field("lineEditImpedance");
+    m_velocityFactor = field("lineEditVelocityFactor");
+    m_capacitance = field("lineEditCapacitance");
+    m_ambient = field("lineEditAmbient");
+    m_impedance->setPlaceholderText(tr("50 (nicht angegeben)"));
+    m_velocityFactor->setPlaceholderText(tr("unbekannt"));
+
+    m_ratings = new QTableWidget(0, 2, page);
+    m_ratings->setObjectName(QStringLiteral("powerRatingTable"));
+    m_ratings->setHorizontalHeaderLabels({ tr("Frequenz / MHz"), tr("Leistung / W") });
+    m_ratings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_ratings->verticalHeader()->setDefaultSectionSize(24);
+    connect(m_ratings, &QTableWidget::cellChanged, this, &CableDialog::keepBlankRatingRow);
+    keepBlankRatingRow();
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("Impedanz / Ω:"), m_impedance);
+    form->addRow(tr("Verkürzungsfaktor:"), m_velocityFactor);
+    form->addRow(tr("Kapazität / pF/m:"), m_capacitance);
+    auto *ratingTitle = new QLabel(tr("Belastbarkeit laut Datenblatt (mittlere Leistung, SWR 1):"), page);
+    ratingTitle->setWordWrap(true);
+    auto *ambientRow = new QFormLayout;
+    ambientRow->addRow(tr("Umgebungstemperatur / °C:"), m_ambient);
+    auto *hint = new QLabel(tr("Leer lassen, was das Datenblatt nicht nennt. Zwischen den Werten wird "
+                               "interpoliert, darüber hinaus mit der Dämpfung umgerechnet."), page);
+    hint->setWordWrap(true);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addSpacing(8);
+    layout->addWidget(ratingTitle);
+    layout->addLayout(ambientRow);
+    layout->addWidget(m_ratings, 1);
+    layout->addWidget(hint);
+    return page;
+}
+
+void CableDialog::keepBlankRatingRow()
+{
+    const auto blank = [&](int row) {
+        for (int column = 0; column < 2; ++column) {
+            const QTableWidgetItem *item = m_ratings->item(row, column);
+            if (item && !item->text().trimmed().isEmpty())
+                return false;
+        }
+        return true;
+    };
+    const int rows = m_ratings->rowCount();
+    if ((rows == 0 || !blank(rows - 1)) && rows < Cable::maxPowerRatingPoints)
+        m_ratings->insertRow(rows);
+}
+
+void CableDialog::showElectrical(const Cable &c)
+{
+    m_keptTexts = c.keptTexts;
+    m_impedance->setText(exactText(c.impedance));
+    m_velocityFactor->setText(exactText(c.velocityFactor));
+    m_capacitance->setText(exactText(c.capacitance));
+    m_ambient->setText(exactText(c.ambient));
+    // A value the file holds but that is no valid one stays in the file unless replaced;
+    // the field tells what it is.
+    const struct { QLineEdit *edit; const char *key; } fields[] = {
+        { m_impedance, "impedance" }, { m_velocityFactor, "velocityfactor" },
+        { m_capacitance, "capacitance" }, { m_ambient, "pambient" },
+    };
+    for (const auto &f : fields) {
+        if (c.keptTexts.contains(QLatin1String(f.key)))
+            f.edit->setPlaceholderText(tr("in der Datei: „%1“ (ungültig, bleibt erhalten)")
+                                               .arg(c.keptTexts.value(QLatin1String(f.key))));
+    }
+    m_ratings->blockSignals(true);
+    m_ratings->setRowCount(0);
+    m_ratings->setRowCount(int(c.powerRating.size()));
+    for (int i = 0; i < c.powerRating.size(); ++i) {
+        m_ratings->setItem(i, 0, new QTableWidgetItem(exactText(c.powerRating.at(i).frequency)));
+        m_ratings->setItem(i, 1, new QTableWidgetItem(exactText(c.powerRating.at(i).watts)));
+    }
+    m_ratings->blockSignals(false);
+    keepBlankRatingRow();
+}
+
+QString CableDialog::electricalProblem() const
+{
+    double v = 0;
+    if (!typedNumber(m_impedance->text(), &v) || !(std::isnan(v) || validImpedance(v)))
+        return tr("Die Impedanz muss eine Zahl größer als 0 sein (in Ω), zum Beispiel 50.");
+    if (!typedNumber(m_velocityFactor->text(), &v) || !(std::isnan(v) || validVelocityFactor(v)))
+        return tr("Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein, zum Beispiel 0.66.");
+    if (!typedNumber(m_capacitance->text(), &v) || !(std::isnan(v) || validCapacitance(v)))
+        return tr("Die Kapazität muss eine Zahl größer als 0 sein (in pF/m), zum Beispiel 101.");
+    if (!typedNumber(m_ambient->text(), &v) || !(std::isnan(v) || validAmbient(v)))
+        return tr("Die Umgebungstemperatur muss zwischen -100 und 200 °C liegen, zum Beispiel 40.");
+    int points = 0;
+    for (int row = 0; row < m_ratings->rowCount(); ++row) {
+        const QString f = m_ratings->item(row, 0) ? m_ratings->item(row, 0)->text() : QString();
+        const QString w = m_ratings->item(row, 1) ? m_ratings->item(row, 1)->text() : QString();
+        if (f.trimmed().isEmpty() && w.trimmed().isEmpty())
+            continue;
+        double mhz = 0, watts = 0;
+        if (!typedNumber(f, &mhz) || !typedNumber(w, &watts) || !validRatingPoint(mhz, watts))
+            return tr("Belastbarkeit, Zeile %1: Frequenz (MHz) und Leistung (W) müssen beide Zahlen größer als 0 sein.")
+                    .arg(row + 1);
+        ++points;
+    }
+    if (points > Cable::maxPowerRatingPoints)
+        return tr("Höchstens %1 Werte für die Belastbarkeit.").arg(Cable::maxPowerRatingPoints);
+    return QString();
+}
+
+void CableDialog::accept()
+{
+    const QString problem = electricalProblem();
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    m_tabs->setCurrentIndex(1);
+    QMessageBox::warning(this, tr("Achtung!"), problem, QMessageBox::Ok);
 }
 
 void CableDialog::on_calcButton_clicked()
@@ -147,6 +308,28 @@ Cable CableDialog::cable() const
     for (int i = 0; i < 10; ++i) {
         c.f[i] = model.f[i];
         c.d[i] = model.d[i];
+    }
+    // The electrical data as typed; accept() has refused what is out of range. A field
+    // left empty keeps the text of an invalid value the file held.
+    c.keptTexts = m_keptTexts;
+    const struct { QLineEdit *edit; double *value; bool (*valid)(double); const char *key; } fields[] = {
+        { m_impedance, &c.impedance, validImpedance, "impedance" },
+        { m_velocityFactor, &c.velocityFactor, validVelocityFactor, "velocityfactor" },
+        { m_capacitance, &c.capacitance, validCapacitance, "capacitance" },
+        { m_ambient, &c.ambient, validAmbient, "pambient" },
+    };
+    for (const auto &f : fields) {
+        double v = 0;
+        if (typedNumber(f.edit->text(), &v) && f.valid(v)) {
+            *f.value = v;
+            c.keptTexts.remove(QLatin1String(f.key));
+        }
+    }
+    for (int row = 0; row < m_ratings->rowCount() && c.powerRating.size() < Cable::maxPowerRatingPoints; ++row) {
+        double mhz = 0, watts = 0;
+        if (m_ratings->item(row, 0) && m_ratings->item(row, 1) && typedNumber(m_ratings->item(row, 0)->text(), &mhz)
+                && typedNumber(m_ratings->item(row, 1)->text(), &watts) && validRatingPoint(mhz, watts))
+            c.powerRating.append({ mhz, watts });
     }
     return c;
 }

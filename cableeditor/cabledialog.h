@@ -6,8 +6,12 @@
 #include "vtable.h"
 
 #include <QDialog>
+#include <QMap>
 
 class CableChart;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
 
 // The modal editor of one cable type: texts, support points, the fit and its warnings.
 // It reads and writes no files; its owner saves what cable() returns.
@@ -44,11 +48,29 @@ public slots:
     // The chart beside the table: the points, and the model once there is one.
     CableChart *chart() const { return m_chart; }
 
+    // Closes the dialog as accepted, unless an electrical value is out of its range: then
+    // it says which and how, shows it, and stays open.
+    void accept() override;
+    // Why the electrical data cannot be taken as they are; empty when they can.
+    QString electricalProblem() const;
+
 private:
     void showCoefficients();
     void updateChart();
+    QWidget *makeElectricalPage();
+    void showElectrical(const Cable &c);
+    // Keeps one empty row at the end of the power rating table to type into.
+    void keepBlankRatingRow();
 
     CableChart *m_chart;
+    QTabWidget *m_tabs;
+    QLineEdit *m_impedance;
+    QLineEdit *m_velocityFactor;
+    QLineEdit *m_capacitance;
+    QLineEdit *m_ambient;
+    QTableWidget *m_ratings;
+    // Texts of the loaded file's invalid electrical values: kept unless replaced.
+    QMap<QString, QString> m_keptTexts;
     // Coefficients that belong to the points: loaded with a cable, or fitted.
     bool m_hasModel = false;
     bool m_loading = false;

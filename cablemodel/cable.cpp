@@ -2,6 +2,7 @@
 #include "cable.h"
 
 #include <cmath>
+#include <limits>
 
 Cable::Cable()
     : Cable(QString())
@@ -10,12 +11,21 @@ Cable::Cable()
 
 Cable::Cable(const QString &path)
     : filePath(path)
+    , impedance(std::numeric_limits<double>::quiet_NaN())
+    , velocityFactor(std::numeric_limits<double>::quiet_NaN())
+    , capacitance(std::numeric_limits<double>::quiet_NaN())
+    , ambient(std::numeric_limits<double>::quiet_NaN())
 {
     for (int i = 0; i < 10; ++i) {
         f[i] = 0.0;
         d[i] = 0.0;
         used[i] = false;
     }
+}
+
+double Cable::nominalImpedance() const
+{
+    return impedance > 0 ? impedance : 50.0;
 }
 
 double Cable::attenuation(double frequency, double length) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +30,16 @@ struct FrequencySpan
     bool excludes(double frequency) const { return valid && (frequency < low || frequency > high); }
 };
 
+// One published power rating of a cable: the maximum average power at a matched line.
+struct PowerRatingPoint
+{
+    double frequency; // MHz, above 0
+    double watts;     // W, above 0
+};
+
 // One cable type: its texts, the file that holds it, ten support points (MHz, dB per
-// 100 m) and the coefficients of the loss model k1 + k2*f + k3*sqrt(f) in dB per metre.
+// 100 m), the coefficients of the loss model k1 + k2*f + k3*sqrt(f) in dB per metre, and
+// the electrical data of its datasheet.
 struct Cable
 {
     // Defaults, without a file: a new cable gets its file name where it is saved.
@@ -51,6 +61,20 @@ struct Cable
     double k3 = 0.0;
     double error = 0.0;
 
+    // Electrical data; NaN (or no points) where the file gives none.
+    double impedance;      // nominal characteristic impedance, ohm, above 0
+    double velocityFactor; // 0 < VF <= 1
+    double capacitance;    // pF per metre, above 0; informative only
+    QList<PowerRatingPoint> powerRating; // by frequency; at most maxPowerRatingPoints
+    double ambient;        // degrees Celsius the power ratings hold for
+    static constexpr int maxPowerRatingPoints = 64;
+    // Values in the file that are no number or out of their range, by key: they count as
+    // absent, and save writes them back as they were (nothing the user typed is lost).
+    QMap<QString, QString> keptTexts;
+
+    // The nominal impedance: the file's, or 50 ohm.
+    double nominalImpedance() const;
+
     // Writes the record to filePath (INI, keys of other programs kept). The file is
     // replaced as a whole only once the new content is complete. False when it could
     // not be written (with the reason); the file then keeps its old content.
@@ -62,6 +86,7 @@ struct Cable
     SaveResult saveAsNew() const;
     // Sets filePath to `path` and reads the record from that file. Missing keys keep
     // the field's value ("error" becomes 0); a value that is not a number reads as 0.
+    // The electrical data are read as absent (NaN, no points) when missing or invalid.
     // A text with an unquoted comma, which the settings reader splits into a list,
     // reads as what was written: its parts joined by ", ".
     void load(const QString &path);
@@ -71,6 +96,16 @@ struct Cable
     // The span of the support points.
     FrequencySpan span() const;
 };
+
+// The ranges of the electrical data in a cable file; a value outside its range is absent.
+inline bool validImpedance(double ohm) { return ohm > 0 && ohm < 1e6; }
+inline bool validVelocityFactor(double vf) { return vf > 0 && vf <= 1; }
+inline bool validCapacitance(double pfPerMetre) { return pfPerMetre > 0 && pfPerMetre < 1e6; }
+inline bool validAmbient(double celsius) { return celsius >= -100 && celsius <= 200; }
+inline bool validRatingPoint(double mhz, double watts)
+{
+    return mhz > 0 && mhz < 1e9 && watts > 0 && watts < 1e12;
+}
 
 // The keys among `keys` that the cable file at `path` does not hold (all of them when it
 // is no readable file).

@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cablefigures.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
 
 CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
 {
@@ -10,9 +20,63 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
     f.line = feedline(&cable, in);
     f.span = cable.span();
     f.outsideSpan = f.span.excludes(in.frequency);
-    f.per100m = f.line.valid ? cable.attenuation(in.frequency, 100.0) : std::numeric_limits<double>::quiet_NaN();
+    f.per100m = f.line.valid ? cable.attenuation(in.frequency, 100.0) : undefined;
     f.lostPercent = -std::expm1(-f.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
+
+    f.impedance = cable.nominalImpedance();
+    f.velocityFactor = cable.velocityFactor;
+    const double hz = in.frequency * 1e6;
+    f.wavelength = hz > 0 ? speedOfLight * f.velocityFactor / hz : undefined;
+    f.electricalLength = hz >= 0 ? 360.0 * in.length * hz / (speedOfLight * f.velocityFactor) : undefined;
+    f.rating = powerRating(cable, in.frequency);
+    f.deratedRating = f.rating / f.line.swrAntenna;
+    f.overRating = in.power > f.deratedRating; // false where either is unknown
     return f;
+}
+
+double powerRating(const Cable &cable, double frequency)
+{
+    const auto byFrequency = [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; };
+    QList<PowerRatingPoint> points = cable.powerRating; // read from a file: in order already
+    if (!std::is_sorted(points.cbegin(), points.cend(), byFrequency))
+        std::stable_sort(points.begin(), points.end(), byFrequency);
+    if (points.isEmpty() || !(frequency > 0))
+        return undefined;
+    const PowerRatingPoint &first = points.first();
+    const PowerRatingPoint &last = points.last();
+    const auto sameHeat = [&](const PowerRatingPoint &end) {
+        const double atEnd = cable.attenuation(end.frequency, 1.0);
+        const double here = cable.attenuation(frequency, 1.0);
+        return atEnd > 0 && here > 0 ? end.watts * atEnd / here : undefined;
+    };
+    if (frequency < first.frequency)
+        return sameHeat(first);
+    if (frequency > last.frequency)
+        return sameHeat(last);
+    for (int i = 1; i < points.size(); ++i) {
+        const PowerRatingPoint &a = points.at(i - 1);
+        const PowerRatingPoint &b = points.at(i);
+        if (frequency > b.frequency)
+            continue;
+        if (frequency == b.frequency)
+            return b.watts;
+        if (frequency == a.frequency || a.frequency == b.frequency)
+            return a.watts;
+        const double t = std::log10(frequency / a.frequency) / std::log10(b.frequency / a.frequency);
+        return std::pow(10.0, std::log10(a.watts) + t * (std::log10(b.watts) - std::log10(a.watts)));
+    }
+    return first.watts; // a single point, asked at its own frequency
+}
+
+QString overRatingNote(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+{
+    const QString source = validAmbient(cable.ambient)
+            ? QCoreApplication::translate("CableFigures", "Datenblatt, %1 °C").arg(QString::number(cable.ambient))
+            : QCoreApplication::translate("CableFigures", "Datenblatt");
+    return QCoreApplication::translate("CableFigures", "Über der Belastbarkeit des Kabels: %1 W bei %2 MHz und SWR %3 (%4)")
+            .arg(QString::number(f.deratedRating, 'f', 0),
+                 QString::number(in.frequency, 'g', QLocale::FloatingPointShortest),
+                 QString::number(std::round(f.line.swrAntenna * 100) / 100), source);
 }
 
 int rankByFigure(bool aHasFigures, double a, bool bHasFigures, double b, bool ascending)

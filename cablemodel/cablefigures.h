@@ -12,8 +12,20 @@ struct CableFigures
     FeedlineResult line;
     FrequencySpan span;
     bool outsideSpan = false; // the frequency lies outside the datasheet points: an estimate
-    double per100m;           // dB per 100 m at the frequency; NaN without figures
-    double lostPercent;       // share of the transmitter's power that never reaches the antenna
+    double per100m = undefinedFigure;     // dB per 100 m at the frequency; NaN without figures
+    double lostPercent = undefinedFigure; // % of the transmitter's power lost on the way
+
+    // What the cable file says about the cable.
+    double impedance = undefinedFigure;        // nominal, ohm (50 when the file gives none)
+    double velocityFactor = undefinedFigure;   // NaN when unknown
+    double wavelength = undefinedFigure;       // in the cable, m; NaN with VF unknown or at 0 MHz
+    double electricalLength = undefinedFigure; // degrees; NaN with VF unknown
+    // Average power the line takes at the frequency: the datasheet's rating (NaN without
+    // points), and that divided by the SWR at the antenna (NaN where the SWR there is
+    // unknown). Peak power and voltage breakdown are not modelled.
+    double rating = undefinedFigure;
+    double deratedRating = undefinedFigure;
+    bool overRating = false;  // the transmitter's power exceeds the derated rating
 
     // Whether there is anything to show: false for a model without loss or coefficients
     // that are no numbers. Such cables go last in any order of figures.
@@ -21,6 +33,22 @@ struct CableFigures
 };
 
 CableFigures cableFigures(const Cable &cable, const FeedlineInput &in);
+
+// The cable's maximum average power in W at `frequency` MHz into a matched line, from its
+// datasheet's ratings. Inside their span: log10(W) interpolated linearly over log10(MHz)
+// between the neighbouring points. Outside it: the heat per metre of the end point on that
+// side held constant, P_end * A(f_end) / A(f) with A the cable's loss model (for most
+// datasheets P * A is nearly constant). NaN without points, or where the model gives no
+// loss: never a guess.
+double powerRating(const Cable &cable, double frequency);
+
+// What the window's note and the comparison's tooltip say when the transmitter's power
+// exceeds the derated rating, in the language in force: "Über der Belastbarkeit des Kabels:
+// 640 W bei 28.5 MHz und SWR 1.5 (Datenblatt, 40 °C)".
+QString overRatingNote(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
+
+// The speed of light in vacuum, m/s.
+constexpr double speedOfLight = 299792458.0;
 
 // How two cables rank by one figure: negative when `a` comes first, positive when `b`
 // does, 0 when they rank equal (the caller keeps the library's order). Cables without

@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -81,7 +83,7 @@ bool isPlainDecimal(QStringView text)
 // the byte-string conversion, the same correctly rounded one without the locale
 // machinery of the text conversion and several times faster: a cable folder may hold
 // thousands of files of 24 numbers each.
-double toNumber(const QVariant &value)
+double toNumber(const QVariant &value, bool *ok = nullptr)
 {
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
@@ -89,13 +91,16 @@ double toNumber(const QVariant &value)
         if (text.size() <= qsizetype(sizeof ascii) && isPlainDecimal(text)) {
             for (qsizetype i = 0; i < text.size(); ++i)
                 ascii[i] = char(text[i].unicode());
-            bool ok = false;
-            const double number = QByteArrayView(ascii, text.size()).toDouble(&ok);
-            if (ok)
+            bool converted = false;
+            const double number = QByteArrayView(ascii, text.size()).toDouble(&converted);
+            if (converted) {
+                if (ok)
+                    *ok = true;
                 return number;
+            }
         }
     }
-    return value.toDouble();
+    return value.toDouble(ok);
 }
 
 // A stored text. The settings reader splits an unquoted "RG-58, 50 Ohm" into a list;
@@ -105,6 +110,97 @@ QString toText(const QVariant &value)
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1String(", "));
     return value.toString();
+}
+
+// The keys of the electrical data. The power ratings are pairs pf<i> (MHz) and pw<i> (W).
+const QString impedanceKey = QStringLiteral("impedance");
+const QString velocityFactorKey = QStringLiteral("velocityfactor");
+const QString capacitanceKey = QStringLiteral("capacitance");
+const QString ambientKey = QStringLiteral("pambient");
+
+QStringList numberedKeys(const QString &prefix)
+{
+    QStringList keys;
+    for (int n = 0; n < Cable::maxPowerRatingPoints; ++n)
+        keys << prefix + QString::number(n);
+    return keys;
+}
+
+// "pf<i>" for which 'f', "pw<i>" for which 'w'; made once.
+const QString &ratingKey(QChar which, int i)
+{
+    static const QStringList frequencies = numberedKeys(QStringLiteral("pf"));
+    static const QStringList watts = numberedKeys(QStringLiteral("pw"));
+    return (which == QLatin1Char('w') ? watts : frequencies)[i];
+}
+
+// The index of a power rating key ("pf12" gives 12), or -1 for any other key.
+int ratingIndex(const QString &key)
+{
+    if (key.size() < 3 || key.size() > 4 || key[0] != QLatin1Char('p')
+            || (key[1] != QLatin1Char('f') && key[1] != QLatin1Char('w')))
+        return -1;
+    bool ok = false;
+    const int i = QStringView(key).mid(2).toInt(&ok);
+    return ok && i >= 0 && i < Cable::maxPowerRatingPoints && key == ratingKey(key[1], i) ? i : -1;
+}
+
+// Writes one value of the electrical data: a valid one as a number, an invalid one the
+// file held as the text it was; otherwise the key goes.
+void writeOptional(QSettings &s, const Cable &c, const QString &key, double value, bool valid)
+{
+    if (valid)
+        s.setValue(key, value);
+    else if (c.keptTexts.contains(key))
+        s.setValue(key, c.keptTexts.value(key));
+    else
+        s.remove(key);
+}
+
+// The text of a value that is no valid number, as it was typed: the settings reader splits
+// "0,66" at its comma.
+QString typedText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+void writeElectrical(QSettings &s, const Cable &c)
+{
+    writeOptional(s, c, impedanceKey, c.impedance, validImpedance(c.impedance));
+    writeOptional(s, c, velocityFactorKey, c.velocityFactor, validVelocityFactor(c.velocityFactor));
+    writeOptional(s, c, capacitanceKey, c.capacitance, validCapacitance(c.capacitance));
+    writeOptional(s, c, ambientKey, c.ambient, validAmbient(c.ambient));
+    // Pairs the file held with an invalid value keep their keys; the points take the
+    // other places, in order of frequency.
+    QList<bool> kept(Cable::maxPowerRatingPoints, false);
+    for (auto it = c.keptTexts.cbegin(); it != c.keptTexts.cend(); ++it) {
+        if (const int i = ratingIndex(it.key()); i >= 0)
+            kept[i] = true;
+    }
+    QList<PowerRatingPoint> points = c.powerRating;
+    std::stable_sort(points.begin(), points.end(),
+                     [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; });
+    int next = 0;
+    for (const PowerRatingPoint &p : std::as_const(points)) {
+        while (next < Cable::maxPowerRatingPoints && kept[next])
+            ++next;
+        if (next == Cable::maxPowerRatingPoints)
+            break;
+        s.setValue(ratingKey(QLatin1Char('f'), next), p.frequency);
+        s.setValue(ratingKey(QLatin1Char('w'), next), p.watts);
+        kept[next++] = true;
+    }
+    for (int i = 0; i < Cable::maxPowerRatingPoints; ++i) {
+        for (const QChar which : { QLatin1Char('f'), QLatin1Char('w') }) {
+            const QString &key = ratingKey(which, i);
+            if (c.keptTexts.contains(key))
+                s.setValue(key, c.keptTexts.value(key));
+            else if (!kept[i])
+                s.remove(key);
+        }
+    }
 }
 
 // Writes the record, merged into `existing` (the current cable file, or empty for a new
@@ -155,6 +251,7 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
         s.setValue(fKey(i), c.f[i]);
         s.setValue(dKey(i), c.d[i]);
     }
+    writeElectrical(s, c);
     errno = 0;
     s.sync();
     if (s.status() != QSettings::NoError) {
@@ -338,4 +435,48 @@ void Cable::load(const QString &path)
         d[i] = toNumber(s.value(dKey(i), d[i]));
     }
     // The used flags are not stored: used0 ... used9 in a file are left alone.
+
+    // The electrical data: what is missing or invalid is absent; the text of an invalid
+    // value is kept for the next save.
+    keptTexts.clear();
+    const auto optional = [&](const QString &key, bool (*valid)(double)) {
+        const QVariant value = s.value(key);
+        if (!value.isValid())
+            return std::numeric_limits<double>::quiet_NaN();
+        bool ok = false;
+        const double number = toNumber(value, &ok);
+        if (ok && valid(number))
+            return number;
+        keptTexts.insert(key, typedText(value));
+        return std::numeric_limits<double>::quiet_NaN();
+    };
+    impedance = optional(impedanceKey, validImpedance);
+    velocityFactor = optional(velocityFactorKey, validVelocityFactor);
+    capacitance = optional(capacitanceKey, validCapacitance);
+    ambient = optional(ambientKey, validAmbient);
+    powerRating.clear();
+    QList<bool> seen(maxPowerRatingPoints, false);
+    const QStringList keys = s.childKeys();
+    for (const QString &key : keys) {
+        const int i = ratingIndex(key);
+        if (i < 0 || seen[i])
+            continue;
+        seen[i] = true;
+        const QString &fKey = ratingKey(QLatin1Char('f'), i);
+        const QString &wKey = ratingKey(QLatin1Char('w'), i);
+        const QVariant fValue = s.value(fKey), wValue = s.value(wKey);
+        bool fOk = false, wOk = false;
+        const double mhz = fValue.isValid() ? toNumber(fValue, &fOk) : 0;
+        const double watts = wValue.isValid() ? toNumber(wValue, &wOk) : 0;
+        if (fOk && wOk && validRatingPoint(mhz, watts)) {
+            powerRating.append({ mhz, watts });
+            continue;
+        }
+        for (const auto &[k, v] : { std::pair { fKey, fValue }, std::pair { wKey, wValue } }) {
+            if (v.isValid())
+                keptTexts.insert(k, typedText(v));
+        }
+    }
+    std::stable_sort(powerRating.begin(), powerRating.end(),
+                     [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; });
 }

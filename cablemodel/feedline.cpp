@@ -4,6 +4,7 @@
 #include "cable.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -102,5 +103,5 @@ QString modelNonPositiveNote(double frequency)
 {
     return QCoreApplication::translate("Feedline", "Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: "
                                                    "keine Angabe möglich")
-            .arg(QString::number(frequency));
+            .arg(QString::number(frequency, 'g', QLocale::FloatingPointShortest));
 }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <limits>
+
 #include <QString>
 
 struct Cable;
+
+// What a figure holds where it is undefined: not a number.
+constexpr double undefinedFigure = std::numeric_limits<double>::quiet_NaN();
 
 // Where the SWR was read: at the antenna (the load) or at the transmitter.
 enum class SwrPlace { Antenna, Transmitter };
@@ -36,15 +41,16 @@ struct FeedlineResult
     // powers at the antenna are then undefined.
     bool impossible = false;
 
-    double cableLoss;       // dB, the cable's loss
-    double extraLoss;       // dB
-    double matchedLoss;     // dB, cable + extra: the loss of a perfectly matched line
-    double mismatchLoss;    // dB, what the reflection adds
-    double totalLoss;       // dB, matched + mismatch
-    double swrAntenna;
-    double swrTransmitter;
-    double powerAntenna;    // in the unit of the transmitter power
-    double powerAntennaDbm; // dBm, the transmitter power taken in W; undefined for 0 W
+    double cableLoss = undefinedFigure;    // dB, the cable's loss
+    double extraLoss = undefinedFigure;    // dB
+    double matchedLoss = undefinedFigure;  // dB, cable + extra: the loss of a matched line
+    double mismatchLoss = undefinedFigure; // dB, what the SWR adds (0 for a lossless line)
+    double totalLoss = undefinedFigure;    // dB, matched + mismatch
+    double swrAntenna = undefinedFigure;
+    double swrTransmitter = undefinedFigure;
+    double powerAntenna = undefinedFigure; // in the unit of the transmitter power
+    // dBm, the transmitter power taken in W; undefined for 0 W
+    double powerAntennaDbm = undefinedFigure;
 };
 
 // The line's figures from the matched loss of the whole line (cable and extra parts),

@@ -43,6 +43,20 @@ QString csvText(const QJsonValue &value)
     }
 }
 
+// What the cable file says about the cable, and the power it takes.
+ReportRow electricalReport(const CableFigures &f)
+{
+    return {
+        { QStringLiteral("impedance_ohm"), reportNumber(f.impedance) },
+        { QStringLiteral("velocity_factor"), reportNumber(f.velocityFactor) },
+        { QStringLiteral("power_rating_w"), reportNumber(f.rating) },
+        { QStringLiteral("power_rating_derated_w"), reportNumber(f.deratedRating) },
+        { QStringLiteral("over_rating"), f.overRating },
+        { QStringLiteral("wavelength_in_cable_m"), reportNumber(f.wavelength) },
+        { QStringLiteral("electrical_length_deg"), reportNumber(f.electricalLength) },
+    };
+}
+
 } // namespace
 
 QByteArray reportCsv(const QStringList &keys, const QList<ReportRow> &rows)
@@ -90,7 +104,7 @@ QJsonValue reportValue(const ReportRow &row, const QString &key)
 ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
-    return {
+    return ReportRow {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
         { QStringLiteral("frequency_mhz"), in.frequency },
@@ -109,13 +123,13 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
         { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("impossible"), r.impossible },
         { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    };
+    } + electricalReport(f);
 }
 
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
-    return {
+    return ReportRow {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
         { QStringLiteral("frequency_mhz"), in.frequency },
@@ -140,7 +154,7 @@ ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const Ca
         { QStringLiteral("residual"), reportNumber(cable.error) },
         { QStringLiteral("impossible"), r.impossible },
         { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    };
+    } + electricalReport(f);
 }
 
 QStringList comparisonKeys()

@@ -1,4 +1,5 @@
 [General]
+capacitance=75
 d0=1.52
 d1=2.09
 d2=4.29
@@ -21,9 +22,24 @@ f6=432
 f7=1000
 f8=1296
 f9=2400
+impedance=50
 k1=0.0027724447915034
 k2=2.7882947190142666e-05
 k3=0.005481997418202752
 manufacturer=SSB-Electronic
 name=Aircell 7
-remarks="Maker and type: SSB-Electronic, Aircell 7.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: SSB Aircell 7 datasheet https://www.ssb.de/download/Kabel/ENG/6070%20ENG.pdf (via a third-party cable table); 2010 SSB catalog values are ~5% higher (e.g. 144 MHz 7.6), see TA3HRJ/coax-cable-database export/csv/attenuation.csv A0290-A0309\nPublished in dB per 100 m.\nFit: RMS deviation 0.9 % from the published figures; largest -2.5 % at 10 MHz."
+pambient=40
+pf0=10
+pf1=100
+pf2=500
+pf3=1000
+pf4=2000
+pf5=3000
+pw0=2040
+pw1=620
+pw2=260
+pw3=180
+pw4=120
+pw5=90
+remarks="Maker and type: SSB-Electronic, Aircell 7.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: SSB Aircell 7 datasheet https://www.ssb.de/download/Kabel/ENG/6070%20ENG.pdf (via a third-party cable table); 2010 SSB catalog values are ~5% higher (e.g. 144 MHz 7.6), see TA3HRJ/coax-cable-database export/csv/attenuation.csv A0290-A0309\nPublished in dB per 100 m.\nFit: RMS deviation 0.9 % from the published figures; largest -2.5 % at 10 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.83, capacitance 75 pF/m.\nPower rating: 6 datasheet figures from 10 to 3000 MHz, the maximum average power at a matched line at 40 °C ambient; between them interpolated, beyond them scaled by the loss.\nElectrical data source: TA3HRJ SSB-AIRCELL7 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S049 https://www.rigpix.com/otherusefulinfo/coax/aircell7.pdf | power: https://github.com/TA3HRJ/coax-cable-database/blob/b7c0b4b14d6c8e88d62026da6df8b01ca176be97/export/csv/power.csv | olgierd Aircell-7 (https://github.com/olgierd/coaxcalculator/blob/d3b86a8/cables.yaml) | http://www.digisolutions.de/hobbykeller/funktechnik/antennenkabel.html\nElectrical data note: conflict: VF 0.83 (TA3HRJ) vs 0.85 (olgierd); C 75 pF/m vs 74 pF/m (http://www.digisolutions.de/hobbykeller/funktechnik/antennenkabel.html); check: 1/(c*VF*C) = 53.6 ohm vs nominal 50"
+velocityfactor=0.83

@@ -1,4 +1,5 @@
 [General]
+capacitance=84
 d0=4.5
 d1=8.2
 d2=15.2
@@ -21,9 +22,11 @@ f6=0
 f7=0
 f8=0
 f9=0
+impedance=50
 k1=0
 k2=1.593476052720586e-05
 k3=0.0036165815398199377
 manufacturer=SSB-Electronic
 name=Aircom Plus
-remarks="Maker and type: SSB-Electronic, Aircom Plus.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 145 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: wiki.oevsv.at Antennenkabel, table 'Kabeldämpfung bei 100m' (OE3RBS 2010) https://wiki.oevsv.at/w/index.php?oldid=13537&title=Antennenkabel (secondary; SSB datasheet not reachable here)\nPublished in dB per 100 m.\nFit: RMS deviation 1.0 % from the published figures; largest +1.9 % at 145 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.003591, k2 = 1.184e-05, k3 = 0.003883) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+remarks="Maker and type: SSB-Electronic, Aircom Plus.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 145 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: wiki.oevsv.at Antennenkabel, table 'Kabeldämpfung bei 100m' (OE3RBS 2010) https://wiki.oevsv.at/w/index.php?oldid=13537&title=Antennenkabel (secondary; SSB datasheet not reachable here)\nPublished in dB per 100 m.\nFit: RMS deviation 1.0 % from the published figures; largest +1.9 % at 145 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.003591, k2 = 1.184e-05, k3 = 0.003883) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.85, capacitance 84 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: secondary: http://www.digisolutions.de/hobbykeller/funktechnik/antennenkabel.html\nElectrical data note: no power points found; VF and C only from a secondary hobby table (digisolutions.de); no SSB sheet found; check: 1/(c*VF*C) = 46.7 ohm vs nominal 50"
+velocityfactor=0.85

@@ -1,4 +1,5 @@
 [General]
+capacitance=78.7
 d0=1.64
 d1=2.625
 d2=3.281
@@ -21,9 +22,11 @@ f6=0
 f7=0
 f8=0
 f9=0
+impedance=50
 k1=0.005971096843725663
 k2=2.632314608419278e-05
 k3=0.0034743246616070643
 manufacturer=Belden 9913
 name=Belden 9913
-remarks="Maker and type: Belden 9913.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 450 MHz (the span of the points), not measurements of a particular cable.\nSource: Santa Clara County ARES/RACES Coaxial Cable page, table 'Belden 9913' https://scc-ares-races.org/operations/equipment/antenna/cable (secondary; 0.1 dB/100 ft resolution)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.6 % from the published figures; largest +5.0 % at 10 MHz.\nAn RG-8 size low-loss cable."
+remarks="Maker and type: Belden 9913.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 450 MHz (the span of the points), not measurements of a particular cable.\nSource: Santa Clara County ARES/RACES Coaxial Cable page, table 'Belden 9913' https://scc-ares-races.org/operations/equipment/antenna/cable (secondary; 0.1 dB/100 ft resolution)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.6 % from the published figures; largest +5.0 % at 10 MHz.\nAn RG-8 size low-loss cable.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.84, capacitance 78.7 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: secondary: https://github.com/NanoVNA-Saver/nanovna-saver/blob/094b0185e786146a8b324a6d367b59b911e6f5a3/src/NanoVNASaver/Windows/TDR.py ; https://scribd.com/document/288288424/Coaxial-Cable-Specifications\nElectrical data note: no power points found; VF 0.84 in NanoVNA-Saver's TDR cable list and in NA5N's compilation (24 pF/ft = 78.7 pF/m); no Belden sheet read"
+velocityfactor=0.84

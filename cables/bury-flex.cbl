@@ -1,4 +1,5 @@
 [General]
+capacitance=80.7
 d0=1.969
 d1=3.609
 d2=4.921
@@ -21,9 +22,11 @@ f6=900
 f7=1000
 f8=0
 f9=0
+impedance=50
 k1=0.00934916556207263
 k2=3.712197390209395e-05
 k3=0.003458875974922672
 manufacturer=Davis RF
 name=Bury-Flex
-remarks="Maker and type: Davis RF, Bury-Flex.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Davis RF BURY-FLEX distributor page (RF Parts) https://www.rfparts.com/coax/coax-other/buryflex.html (via TA3HRJ/coax-cable-database export/csv/attenuation.csv and its archived page text kaynaklar/S040_DavisRF_BuryFlex_RFParts.txt)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.3 % from the published figures; largest +4.9 % at 10 MHz."
+remarks="Maker and type: Davis RF, Bury-Flex.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Davis RF BURY-FLEX distributor page (RF Parts) https://www.rfparts.com/coax/coax-other/buryflex.html (via TA3HRJ/coax-cable-database export/csv/attenuation.csv and its archived page text kaynaklar/S040_DavisRF_BuryFlex_RFParts.txt)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.3 % from the published figures; largest +4.9 % at 10 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.82, capacitance 80.7 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ DAV-BURYFLEX (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S040 https://www.rfparts.com/coax/coax-other/buryflex.html\nElectrical data note: no power points in TA3HRJ; distributor page, no maker sheet (TA3HRJ note)"
+velocityfactor=0.82

@@ -1,4 +1,5 @@
 [General]
+capacitance=80
 d0=0.8
 d1=2.8
 d2=4
@@ -21,9 +22,11 @@ f6=1000
 f7=1350
 f8=1750
 f9=2400
+impedance=50
 k1=-6.419603438554135e-05
 k2=2.1642387958166207e-05
 k3=0.003755885637510913
 manufacturer=Belden H1000C1
 name=H-1000
-remarks="Maker and type: Belden H1000C1, H-1000.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden H1000C1 Technical Data (nominal) https://catalog.belden.com/techdata/EN/H1000C1_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; same values in a third-party cable table)\nPublished in dB per 100 m.\nFit: RMS deviation 1.9 % from the published figures; largest +5.5 % at 5 MHz."
+remarks="Maker and type: Belden H1000C1, H-1000.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden H1000C1 Technical Data (nominal) https://catalog.belden.com/techdata/EN/H1000C1_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; same values in a third-party cable table)\nPublished in dB per 100 m.\nFit: RMS deviation 1.9 % from the published figures; largest +5.5 % at 5 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.83, capacitance 80 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-H1000C1 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S039 https://catalog.belden.com/techdata/EN/H1000C1_techdata.pdf | olgierd h1000-belden (https://github.com/olgierd/coaxcalculator/blob/d3b86a8/cables.yaml)\nElectrical data note: no power points in TA3HRJ; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.83

@@ -1,4 +1,5 @@
 [General]
+capacitance=84
 d0=2.5
 d1=9.1
 d2=13.4
@@ -21,9 +22,11 @@ f6=1350
 f7=2400
 f8=3000
 f9=0
+impedance=50
 k1=0.008485413066340104
 k2=4.498346565303532e-05
 k3=0.007650760000546405
 manufacturer=Belden H155A01
 name=H-155
-remarks="Maker and type: Belden H155A01, H-155.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 3000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden H155A01 techdata https://catalog.belden.com/techdata/EN/H155A01_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv, nominal); identical values in a third-party cable table from https://www.tme.eu/Document/18ee3e29381bee0e348180bedff1050b/H155BK_EN.PDF\nPublished in dB per 100 m.\nFit: RMS deviation 1.3 % from the published figures; largest +3.3 % at 5 MHz."
+remarks="Maker and type: Belden H155A01, H-155.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 5 to 3000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden H155A01 techdata https://catalog.belden.com/techdata/EN/H155A01_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv, nominal); identical values in a third-party cable table from https://www.tme.eu/Document/18ee3e29381bee0e348180bedff1050b/H155BK_EN.PDF\nPublished in dB per 100 m.\nFit: RMS deviation 1.3 % from the published figures; largest +3.3 % at 5 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.8, capacitance 84 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-H155A01 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S008 https://catalog.belden.com/techdata/EN/H155A01_techdata.pdf | olgierd h155-belden (https://github.com/olgierd/coaxcalculator/blob/d3b86a8/cables.yaml)\nElectrical data note: no power points in TA3HRJ; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.8

@@ -1,4 +1,5 @@
 [General]
+capacitance=52.8
 d0=0.656
 d1=1.64
 d2=2.953
@@ -21,9 +22,11 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=75
 k1=0.007183794832950154
 k2=5.172562300610286e-05
 k3=0.0025454955598719436
 manufacturer=Belden 9292
 name=RG-11 foam
-remarks="Maker and type: Belden 9292, RG-11 foam.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 9292 Technical Data https://catalog.belden.com/techdata/EN/9292_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 17.1 % from the published figures; largest +49.1 % at 1 MHz."
+remarks="Maker and type: Belden 9292, RG-11 foam.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 9292 Technical Data https://catalog.belden.com/techdata/EN/9292_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 17.1 % from the published figures; largest +49.1 % at 1 MHz.\nElectrical data: nominal impedance 75 ohm, velocity factor 0.84, capacitance 52.8 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-9292 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S046 https://catalog.belden.com/techdata/EN/9292_techdata.pdf\nElectrical data note: no power points in TA3HRJ"
+velocityfactor=0.84

@@ -1,4 +1,5 @@
 [General]
+capacitance=95
 d0=0.984
 d1=3.609
 d2=8.53
@@ -21,9 +22,11 @@ f6=900
 f7=1000
 f8=2000
 f9=0
+impedance=50
 k1=0
 k2=4.684177723991544e-05
 k3=0.012069018128109973
 manufacturer=Belden 83242
 name=RG-142
-remarks="Maker and type: Belden 83242, RG-142.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 2000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 83242 Technical Data https://catalog.belden.com/techdata/EN/83242_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 8.1 % from the published figures; largest +23.1 % at 1 MHz.\nThe 1 MHz figure lies more than 15 % off the fit, but agrees with sqrt(f) scaling from 10 MHz within the rounding of the published dB/100 ft: kept. The datasheet's 400 MHz figure (6.9 dB/100 ft, 22.64 dB/100 m) is left out: it rises only 1.23 times from 200 MHz where conductor loss alone gives 1.41, and lies 15 % below the curve through the other points; likely a misprint.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.002661, k2 = 4.217e-05, k3 = 0.01232) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+remarks="Maker and type: Belden 83242, RG-142.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 2000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 83242 Technical Data https://catalog.belden.com/techdata/EN/83242_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 8.1 % from the published figures; largest +23.1 % at 1 MHz.\nThe 1 MHz figure lies more than 15 % off the fit, but agrees with sqrt(f) scaling from 10 MHz within the rounding of the published dB/100 ft: kept. The datasheet's 400 MHz figure (6.9 dB/100 ft, 22.64 dB/100 m) is left out: it rises only 1.23 times from 200 MHz where conductor loss alone gives 1.41, and lies 15 % below the curve through the other points; likely a misprint.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.002661, k2 = 4.217e-05, k3 = 0.01232) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.7, capacitance 95 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-83242 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S018 https://catalog.belden.com/techdata/EN/83242_techdata.pdf\nElectrical data note: no power points in TA3HRJ; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.7

@@ -1,4 +1,5 @@
 [General]
+capacitance=95
 d0=3.937
 d1=8.858
 d2=18.373
@@ -21,9 +22,11 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=50
 k1=0.009021153685629774
 k2=0.0001582373460249709
 k3=0.02484029660650728
 manufacturer=Belden 83269
 name=RG-188
-remarks="Maker and type: Belden 83269, RG-188.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 83269 Technical Data https://catalog.belden.com/techdata/EN/83269_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.8 % from the published figures; largest -13.6 % at 1 MHz."
+remarks="Maker and type: Belden 83269, RG-188.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 83269 Technical Data https://catalog.belden.com/techdata/EN/83269_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.8 % from the published figures; largest -13.6 % at 1 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.7, capacitance 95 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-83269 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S016 https://catalog.belden.com/techdata/EN/83269_techdata.pdf\nElectrical data note: no power points in TA3HRJ; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.7

@@ -21,9 +21,11 @@ f6=1000
 f7=1200
 f8=1800
 f9=2500
+impedance=50
 k1=0
 k2=5.1056588217515834e-05
 k3=0.00674751348456691
 manufacturer=Telegärtner
 name=RG-214 (Telegärtner)
-remarks="Maker and type: Telegärtner, RG-214.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 2500 MHz (the span of the points), not measurements of a particular cable.\nSource: Telegärtner RG-214 datasheet L01002B0000KP https://www.kabeltechnika.pl/dat/kabeltechnika/L01002B0000KP.pdf (via a third-party cable table)\nPublished in dB per 100 m.\nFit: RMS deviation 4.6 % from the published figures; largest +11.7 % at 50 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01335, k2 = 3.518e-05, k3 = 0.007748) was not used because it is implausible (a negative value for the constant term k1) and gives no loss below about 2.9 MHz.\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+remarks="Maker and type: Telegärtner, RG-214.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 2500 MHz (the span of the points), not measurements of a particular cable.\nSource: Telegärtner RG-214 datasheet L01002B0000KP https://www.kabeltechnika.pl/dat/kabeltechnika/L01002B0000KP.pdf (via a third-party cable table)\nPublished in dB per 100 m.\nFit: RMS deviation 4.6 % from the published figures; largest +11.7 % at 50 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01335, k2 = 3.518e-05, k3 = 0.007748) was not used because it is implausible (a negative value for the constant term k1) and gives no loss below about 2.9 MHz.\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.66.\nPower rating: none published, so the program gives none.\nElectrical data source: olgierd RG-214 (https://github.com/olgierd/coaxcalculator/blob/d3b86a8/cables.yaml)\nElectrical data note: no power points found; capacitance not found; olgierd lists velocity_factor as 66 (percent); read as 0.66"
+velocityfactor=0.66

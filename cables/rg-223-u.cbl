@@ -1,4 +1,5 @@
 [General]
+capacitance=101
 d0=1.312
 d1=3.937
 d2=9.186
@@ -21,9 +22,17 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=50
 k1=0
 k2=7.206731423665796e-05
 k3=0.012881074590977183
 manufacturer=Belden 9273
 name=RG-223/U
-remarks="Maker and type: Belden 9273, RG-223/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 9273 Technical Data https://catalog.belden.com/techdata/EN/9273_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.2 % from the published figures; largest +5.3 % at 10 MHz.\nThe 1 MHz figure lies more than 15 % off the fit, but agrees with sqrt(f) scaling from 10 MHz within the rounding of the published dB/100 ft: kept.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.002528, k2 = 6.37e-05, k3 = 0.01321) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+pf0=50
+pf1=400
+pf2=1000
+pw0=350
+pw1=86
+pw2=50
+remarks="Maker and type: Belden 9273, RG-223/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 9273 Technical Data https://catalog.belden.com/techdata/EN/9273_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.2 % from the published figures; largest +5.3 % at 10 MHz.\nThe 1 MHz figure lies more than 15 % off the fit, but agrees with sqrt(f) scaling from 10 MHz within the rounding of the published dB/100 ft: kept.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.002528, k2 = 6.37e-05, k3 = 0.01321) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.66, capacitance 101 pF/m.\nPower rating: 3 datasheet figures from 50 to 1000 MHz, the maximum average power at a matched line (ambient temperature not stated); between them interpolated, beyond them scaled by the loss.\nElectrical data source: TA3HRJ BEL-9273 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S017 https://catalog.belden.com/techdata/EN/9273_techdata.pdf | power: https://github.com/TA3HRJ/coax-cable-database/blob/b7c0b4b14d6c8e88d62026da6df8b01ca176be97/export/csv/power.csv\nElectrical data note: power ambient not stated in TA3HRJ export; only 3 power points in the sheet"
+velocityfactor=0.66

@@ -1,4 +1,5 @@
 [General]
+capacitance=95
 d0=18.37
 d1=27.23
 d2=39.37
@@ -21,9 +22,11 @@ f6=2000
 f7=3000
 f8=0
 f9=0
+impedance=50
 k1=0
 k2=0.00010002314178338256
 k3=0.026683449164510382
 manufacturer=Belden 84316
 name=RG-316
-remarks="Maker and type: Belden 84316, RG-316.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 3000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 84316 techdata https://catalog.belden.com/techdata/EN/84316_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.1 % from the published figures; largest +5.4 % at 50 MHz.\nBelow 50 MHz the copper-clad steel centre conductor gives more loss than this model: the datasheet has 3.94 dB/100 m at 1 MHz and 8.86 dB/100 m at 10 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01733, k2 = 8.113e-05, k3 = 0.02797) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+remarks="Maker and type: Belden 84316, RG-316.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 3000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 84316 techdata https://catalog.belden.com/techdata/EN/84316_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 2.1 % from the published figures; largest +5.4 % at 50 MHz.\nBelow 50 MHz the copper-clad steel centre conductor gives more loss than this model: the datasheet has 3.94 dB/100 m at 1 MHz and 8.86 dB/100 m at 10 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01733, k2 = 8.113e-05, k3 = 0.02797) was not used because it is implausible (a negative value for the constant term k1).\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.7, capacitance 95 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-84316 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S015 https://catalog.belden.com/techdata/EN/84316_techdata.pdf | cross-check: https://github.com/NanoVNA-Saver/nanovna-saver/blob/094b0185e786146a8b324a6d367b59b911e6f5a3/src/NanoVNASaver/Windows/TDR.py\nElectrical data note: no power points in TA3HRJ; conflict: VF 0.7 vs 0.695 in NanoVNA-Saver TDR list 'RG316 (0.695), generic'; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.7

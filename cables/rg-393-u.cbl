@@ -21,9 +21,10 @@ f6=0
 f7=0
 f8=0
 f9=0
+impedance=50
 k1=0
 k2=2.1117533287867904e-05
 k3=0.006742901567434769
 manufacturer="MIL-C-17 type, Codan table"
 name=RG-393/U
-remarks="Maker and type: MIL-C-17 type, Codan table, RG-393/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 850 MHz (the span of the points), not measurements of a particular cable.\nSource: Codan Radio Repeater Systems Training Guide, Appendix H p.65, nominal attenuation dB/100 m https://www.manualsdir.com/manuals/761036/codan-radio-radio-repeater-systems-training-guide.html?page=73 (secondary table; maker not named)\nPublished in dB per 100 m.\nFit: RMS deviation 3.2 % from the published figures; largest +5.9 % at 50 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01216, k2 = -1.81e-05, k3 = 0.008263) was not used because it is implausible (a negative value for the constant term k1) and gives no loss below about 2.2 MHz.\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning."
+remarks="Maker and type: MIL-C-17 type, Codan table, RG-393/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 50 to 850 MHz (the span of the points), not measurements of a particular cable.\nSource: Codan Radio Repeater Systems Training Guide, Appendix H p.65, nominal attenuation dB/100 m https://www.manualsdir.com/manuals/761036/codan-radio-radio-repeater-systems-training-guide.html?page=73 (secondary table; maker not named)\nPublished in dB per 100 m.\nFit: RMS deviation 3.2 % from the published figures; largest +5.9 % at 50 MHz.\nFit with k1 held at 0 (least squares of k2 * f + k3 * sqrt(f)): the free fit of all three terms (k1 = -0.01216, k2 = -1.81e-05, k3 = 0.008263) was not used because it is implausible (a negative value for the constant term k1) and gives no loss below about 2.2 MHz.\n\"Berechnen\" in the editor fits all three terms freely again and then shows the coefficient warning.\nElectrical data: nominal impedance 50 ohm, velocity factor not published.\nPower rating: none published, so the program gives none.\nElectrical data source: \nElectrical data note: impedance: nominal 50 ohm of the attenuation source (docs/cables.md); no electrical data found; no power points found; VF not found; capacitance not found"

@@ -1,4 +1,5 @@
 [General]
+capacitance=96.5
 d0=13.451
 d1=28.215
 d2=46.588
@@ -21,9 +22,11 @@ f6=0
 f7=0
 f8=0
 f9=0
+impedance=50
 k1=0.0005937089618868391
 k2=6.0714457190743124e-05
 k3=0.012818681305046622
 manufacturer=Harbour Industries M17/128-RG400
 name=RG-400
-remarks="Maker and type: Harbour Industries M17/128-RG400, RG-400.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 100 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: Harbour Industries (Marmon A&D) M17/128-RG400 product page, typical attenuation https://marmon-ad.com/products/wire-cable/rf-cable/m17-series/m17-128-rg400 (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 0.2 % from the published figures; largest -0.3 % at 400 MHz."
+remarks="Maker and type: Harbour Industries M17/128-RG400, RG-400.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 100 to 2400 MHz (the span of the points), not measurements of a particular cable.\nSource: Harbour Industries (Marmon A&D) M17/128-RG400 product page, typical attenuation https://marmon-ad.com/products/wire-cable/rf-cable/m17-series/m17-128-rg400 (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 0.2 % from the published figures; largest -0.3 % at 400 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.7, capacitance 96.5 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ HAR-M17-128-RG400 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S019 https://marmon-ad.com/products/wire-cable/rf-cable/m17-series/m17-128-rg400\nElectrical data note: no power points in TA3HRJ; no power table published (TA3HRJ note)"
+velocityfactor=0.7

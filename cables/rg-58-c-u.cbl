@@ -1,4 +1,5 @@
 [General]
+capacitance=101.7
 d0=4.7
 d1=7.9
 d2=10.8
@@ -21,9 +22,11 @@ f6=430
 f7=800
 f8=0
 f9=0
+impedance=50
 k1=0.004072167517471497
 k2=0.00015408176592968966
 k3=0.01352628611232391
 manufacturer=Messi & Paoloni (catalog)
 name=RG-58 C/U
-remarks="Maker and type: Messi & Paoloni (catalog), RG-58 C/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 800 MHz (the span of the points), not measurements of a particular cable.\nSource: M&P 50 Ohm Coaxial Cables & Connectors Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C)\nPublished in dB per 100 m.\nFit: RMS deviation 1.8 % from the published figures; largest +3.0 % at 10 MHz."
+remarks="Maker and type: Messi & Paoloni (catalog), RG-58 C/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 800 MHz (the span of the points), not measurements of a particular cable.\nSource: M&P 50 Ohm Coaxial Cables & Connectors Catalog 2022 p.17 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv; 20 C)\nPublished in dB per 100 m.\nFit: RMS deviation 1.8 % from the published figures; largest +3.0 % at 10 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.66, capacitance 101.7 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ MP-RG58CU (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S028 https://messi.it/dati/layout/files/cartellaelementi/50-ohm-coaxial-cables-connectors-catalog-2022-min.pdf | secondary: https://scribd.com/document/288288424/Coaxial-Cable-Specifications\nElectrical data note: no power points in TA3HRJ; VF/C are the generic RG-58C row of NA5N's compilation (0.66, 31 pF/ft), not M&P's own sheet"
+velocityfactor=0.66

@@ -1,4 +1,5 @@
 [General]
+capacitance=85.3
 d0=1.312
 d1=4.265
 d2=10.171
@@ -21,9 +22,11 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=54
 k1=0.0017012844315868543
 k2=0.00019121235509305794
 k3=0.012520191446296175
 manufacturer=Belden 8219
 name=RG-58 foam
-remarks="Maker and type: Belden 8219, RG-58 foam.\nImpedance: 50 Ω class; datasheet nominal 54 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8219 Technical Data https://catalog.belden.com/techdata/EN/8219_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 3.4 % from the published figures; largest +9.9 % at 1 MHz."
+remarks="Maker and type: Belden 8219, RG-58 foam.\nImpedance: 50 Ω class; datasheet nominal 54 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8219 Technical Data https://catalog.belden.com/techdata/EN/8219_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 3.4 % from the published figures; largest +9.9 % at 1 MHz.\nElectrical data: nominal impedance 54 ohm, velocity factor 0.76, capacitance 85.3 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-8219 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S020 https://catalog.belden.com/techdata/EN/8219_techdata.pdf | cross-check: https://github.com/NanoVNA-Saver/nanovna-saver/blob/094b0185e786146a8b324a6d367b59b911e6f5a3/src/NanoVNASaver/Windows/TDR.py\nElectrical data note: no power points in TA3HRJ; conflict: VF 0.76 vs 0.73 in NanoVNA-Saver TDR list 'RG-58A/U 54 ohm Foam (Belden 8219) (0.73)'; sheet title says 50 ohm, nominal impedance 54 ohm (TA3HRJ note); check: 1/(c*VF*C) = 51.5 ohm vs nominal 54"
+velocityfactor=0.76

@@ -1,4 +1,5 @@
 [General]
+capacitance=101
 d0=1.312
 d1=4.921
 d2=12.139
@@ -21,9 +22,11 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=50
 k1=-0.0001861764876074605
 k2=0.0002737340560350236
 k3=0.014890411253671567
 manufacturer=Belden 8259
 name=RG-58/U
-remarks="Maker and type: Belden 8259, RG-58/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8259 Technical Data (nominal) https://catalog.belden.com/techdata/EN/8259_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.8 % from the published figures; largest +14.2 % at 1 MHz."
+remarks="Maker and type: Belden 8259, RG-58/U.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8259 Technical Data (nominal) https://catalog.belden.com/techdata/EN/8259_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.8 % from the published figures; largest +14.2 % at 1 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.66, capacitance 101 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-8259 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S004 https://catalog.belden.com/techdata/EN/8259_techdata.pdf\nElectrical data note: no power points in TA3HRJ; Belden sheet gives no power table (TA3HRJ note)"
+velocityfactor=0.66

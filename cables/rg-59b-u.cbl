@@ -1,4 +1,5 @@
 [General]
+capacitance=67.3
 d0=1.969
 d1=3.609
 d2=7.874
@@ -21,9 +22,11 @@ f6=700
 f7=900
 f8=1000
 f9=0
+impedance=75
 k1=0.00812741571628861
 k2=8.397168363305656e-05
 k3=0.009460925986226294
 manufacturer=Belden 8263
 name=RG-59B/U
-remarks="Maker and type: Belden 8263, RG-59B/U.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8263 Technical Data, nominal insertion loss https://catalog.belden.com/techdata/EN/8263_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.3 % from the published figures; largest -10.2 % at 1 MHz."
+remarks="Maker and type: Belden 8263, RG-59B/U.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 1000 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 8263 Technical Data, nominal insertion loss https://catalog.belden.com/techdata/EN/8263_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 4.3 % from the published figures; largest -10.2 % at 1 MHz.\nElectrical data: nominal impedance 75 ohm, velocity factor 0.66, capacitance 67.3 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-8263 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S044 https://catalog.belden.com/techdata/EN/8263_techdata.pdf\nElectrical data note: no power points in TA3HRJ"
+velocityfactor=0.66

@@ -1,4 +1,5 @@
 [General]
+capacitance=53.1
 d0=0.787
 d1=1.444
 d2=2.001
@@ -21,9 +22,11 @@ f6=143
 f7=360
 f8=1500
 f9=2250
+impedance=75
 k1=0.004111081903925847
 k2=1.7963358636397436e-05
 k3=0.005827322080298618
 manufacturer=Belden 1694A
 name=RG-6
-remarks="Maker and type: Belden 1694A, RG-6.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 2250 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 1694A Technical Data https://catalog.belden.com/techdata/EN/1694A_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 8.8 % from the published figures; largest +26.5 % at 1 MHz."
+remarks="Maker and type: Belden 1694A, RG-6.\nImpedance: 75 Ω.\nFigures: nominal datasheet values from 1 to 2250 MHz (the span of the points), not measurements of a particular cable.\nSource: Belden 1694A Technical Data https://catalog.belden.com/techdata/EN/1694A_techdata.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nConverted from the published dB per 100 ft (x 3.2808); not published metric figures.\nFit: RMS deviation 8.8 % from the published figures; largest +26.5 % at 1 MHz.\nElectrical data: nominal impedance 75 ohm, velocity factor 0.82, capacitance 53.1 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ BEL-1694A (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S045 https://catalog.belden.com/techdata/EN/1694A_techdata.pdf\nElectrical data note: no power points in TA3HRJ"
+velocityfactor=0.82

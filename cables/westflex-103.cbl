@@ -1,4 +1,5 @@
 [General]
+capacitance=78
 d0=0.9
 d1=1.7
 d2=2.7
@@ -21,9 +22,11 @@ f6=432
 f7=1000
 f8=1296
 f9=2000
+impedance=50
 k1=0.0027969612228410765
 k2=4.1348130214711936e-05
 k3=0.0027216594936905546
 manufacturer=Westflex
 name=Westflex 103
-remarks="Maker and type: Westflex, Westflex 103.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 2000 MHz (the span of the points), not measurements of a particular cable.\nSource: Westflex 103 Technical Specification (H. Westlake, 2007) https://www.freebytes.com/catalog/images/cables/westflex103/w103-data.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nPublished in dB per 100 m.\nFit: RMS deviation 11.9 % from the published figures; largest +31.3 % at 10 MHz."
+remarks="Maker and type: Westflex, Westflex 103.\nImpedance: 50 Ω.\nFigures: nominal datasheet values from 10 to 2000 MHz (the span of the points), not measurements of a particular cable.\nSource: Westflex 103 Technical Specification (H. Westlake, 2007) https://www.freebytes.com/catalog/images/cables/westflex103/w103-data.pdf (via TA3HRJ/coax-cable-database export/csv/attenuation.csv)\nPublished in dB per 100 m.\nFit: RMS deviation 11.9 % from the published figures; largest +31.3 % at 10 MHz.\nElectrical data: nominal impedance 50 ohm, velocity factor 0.85, capacitance 78 pF/m.\nPower rating: none published, so the program gives none.\nElectrical data source: TA3HRJ WFX-103 (https://github.com/TA3HRJ/coax-cable-database/blob/67caaba16d06c3402069069de7d4b0abb47b9058/export/csv/cables.csv) from S052 https://www.freebytes.com/catalog/images/cables/westflex103/w103-data.pdf\nElectrical data note: no power points in TA3HRJ; no power table published (TA3HRJ note)"
+velocityfactor=0.85

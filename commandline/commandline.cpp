@@ -270,6 +270,21 @@ struct Case
     CableFigures figures;
 };
 
+// What "Rating/W" in a plain table stands for.
+QString ratingNote(const Cable &cable)
+{
+    return QStringLiteral("Rating/W: the datasheet's average power rating (%1) divided by the SWR at the "
+                          "antenna; peak power and voltage breakdown are not modelled.\n")
+            .arg(validAmbient(cable.ambient) ? QStringLiteral("%1 °C ambient").arg(shortestNumber(cable.ambient))
+                                            : QStringLiteral("ambient not stated"));
+}
+
+// A rating for people: whole watts, empty where the datasheet gives none.
+QString wattsText(double watts)
+{
+    return std::isfinite(watts) ? QString::number(watts, 'f', 0) : QString();
+}
+
 // Explains the *** of a plain table: readings the line cannot give, models without loss.
 void footnotes(QTextStream &out, bool impossible, const QStringList &noLossAt)
 {
@@ -320,8 +335,10 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     header << QStringLiteral("f/MHz") << QStringLiteral("Length/m") << QStringLiteral("Power/W")
            << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
            << QStringLiteral("Total/dB") << QStringLiteral("SWR ant.") << QStringLiteral("SWR TX")
-           << QStringLiteral("At antenna/W") << QStringLiteral("At antenna/dBm") << QStringLiteral("Estimate");
-    right << true << true << true << true << true << true << true << true << true << true << true << false;
+           << QStringLiteral("At antenna/W") << QStringLiteral("At antenna/dBm") << QStringLiteral("Rating/W")
+           << QStringLiteral("Over rating") << QStringLiteral("Estimate");
+    right << true << true << true << true << true << true << true << true << true << true << true << true << false
+          << false;
     QList<QStringList> rows;
     bool impossible = false;
     QStringList noLoss;
@@ -333,7 +350,8 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         row << fixed(c.input.frequency, 3) << fixed(c.input.length, 3) << shortestNumber(c.input.power)
             << fixed(r.cableLoss, 2) << fixed(r.extraLoss, 2) << fixed(r.mismatchLoss, 2)
             << fixed(r.totalLoss, 2) << fixed(r.swrAntenna, 2) << fixed(r.swrTransmitter, 2)
-            << fixed(r.powerAntenna, 1) << fixed(r.powerAntennaDbm, 1)
+            << fixed(r.powerAntenna, 1) << fixed(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
+            << (c.figures.overRating ? QStringLiteral("yes") : QString())
             << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
         rows << row;
         impossible = impossible || r.impossible;
@@ -342,6 +360,8 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     }
     out << alignedTable(header, rows, right);
     footnotes(out, impossible, noLoss);
+    if (!cable.powerRating.isEmpty())
+        out << ratingNote(cable);
 }
 
 std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
@@ -480,16 +500,23 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                                   fixed(f.per100m, 2),
                                   f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
-                                  f.outsideSpan ? QStringLiteral("yes") : QString() };
+                                  f.outsideSpan ? QStringLiteral("yes") : QString(),
+                                  shortestNumber(f.impedance),
+                                  std::isfinite(f.velocityFactor) ? shortestNumber(f.velocityFactor) : QString(),
+                                  wattsText(f.deratedRating), f.overRating ? QStringLiteral("yes") : QString() };
             impossible = impossible || r.impossible;
             if (r.modelNonPositive && noLoss.isEmpty())
                 noLoss << shortestNumber(in.frequency);
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Total/dB"),
                               QStringLiteral("At antenna/W"), QStringLiteral("Lost/%"), QStringLiteral("Added by SWR/dB"),
-                              QStringLiteral("dB/100 m"), QStringLiteral("Points/MHz"), QStringLiteral("Estimate") },
-                            rows, { false, false, true, true, true, true, true, false, false });
+                              QStringLiteral("dB/100 m"), QStringLiteral("Points/MHz"), QStringLiteral("Estimate"),
+                              QStringLiteral("Z/ohm"), QStringLiteral("VF"), QStringLiteral("Rating/W"),
+                              QStringLiteral("Over rating") },
+                            rows, { false, false, true, true, true, true, true, false, false, true, true, true, false });
         footnotes(out, impossible, noLoss);
+        out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna; peak power and "
+               "voltage breakdown are not modelled.\n";
         break;
     }
     }
@@ -513,18 +540,21 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, c
             array.append(QJsonObject { { QStringLiteral("file"), fileNameOf(c) },
                                        { QStringLiteral("name"), c.name },
                                        { QStringLiteral("span_mhz"), span.valid ? QJsonValue(QJsonArray { span.low, span.high })
-                                                                                : QJsonValue(QJsonValue::Null) } });
+                                                                                : QJsonValue(QJsonValue::Null) },
+                                       { QStringLiteral("impedance_ohm"), c.nominalImpedance() },
+                                       { QStringLiteral("velocity_factor"), reportNumber(c.velocityFactor) } });
         }
         out << QJsonDocument(array).toJson(QJsonDocument::Indented);
         break;
     }
     case Format::Csv:
-        out << "file,name,span_low_mhz,span_high_mhz\n";
+        out << "file,name,span_low_mhz,span_high_mhz,impedance_ohm,velocity_factor\n";
         for (const Cable &c : cables) {
             const FrequencySpan span = c.span();
             out << csvField(fileNameOf(c)) << ',' << csvField(c.name) << ','
                 << (span.valid ? shortestNumber(span.low) : QString()) << ','
-                << (span.valid ? shortestNumber(span.high) : QString()) << '\n';
+                << (span.valid ? shortestNumber(span.high) : QString()) << ',' << shortestNumber(c.nominalImpedance())
+                << ',' << (validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString()) << '\n';
         }
         break;
     case Format::Plain: {
@@ -533,10 +563,13 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, c
             const FrequencySpan span = c.span();
             rows << QStringList { fileNameOf(c), c.name,
                                   span.valid ? shortestNumber(span.low) + QStringLiteral("–") + shortestNumber(span.high)
-                                             : QString() };
+                                             : QString(),
+                                  shortestNumber(c.nominalImpedance()),
+                                  validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString() };
         }
-        out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Points/MHz") }, rows,
-                            { false, false, false });
+        out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Points/MHz"),
+                              QStringLiteral("Z/ohm"), QStringLiteral("VF") },
+                            rows, { false, false, false, true, true });
         break;
     }
     }

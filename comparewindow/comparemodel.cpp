@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparemodel.h"
 
+#include <QColor>
 #include <QFileInfo>
 
 #include <cmath>
@@ -59,7 +60,7 @@ void CompareModel::setInput(const FeedlineInput &input)
     for (Row &row : m_rows)
         compute(row);
     if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, Outside));
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
 }
 
 int CompareModel::checkedCount() const
@@ -117,6 +118,8 @@ double CompareModel::number(const Row &row, int column) const
         return f.line.totalLoss;
     case Power:
         return f.line.powerAntenna;
+    case Rating:
+        return f.deratedRating;
     case Lost:
         return f.lostPercent;
     case SwrLoss:
@@ -129,6 +132,10 @@ double CompareModel::number(const Row &row, int column) const
         return f.outsideSpan ? 1 : 0;
     case Residual:
         return row.cable.error;
+    case VelocityFactor:
+        return f.velocityFactor;
+    case Impedance:
+        return f.impedance;
     }
     return std::nan("");
 }
@@ -149,6 +156,14 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && f.line.modelNonPositive)
         return modelNonPositiveNote(m_input.frequency);
+    if (f.overRating && f.line.valid) {
+        if (role == Qt::ToolTipRole)
+            return overRatingNote(row.cable, m_input, f);
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 222, 222);
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::black); // readable on the mark in any palette
+    }
     if (role == Qt::ToolTipRole && column == Outside && f.outsideSpan)
         return tr("Außerhalb der Datenblattwerte: Schätzwert");
     if (role == SortRole) {
@@ -173,6 +188,9 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return fixed(f.line.totalLoss, 2);
     case Power:
         return fixed(f.line.powerAntenna, 1);
+    case Rating:
+        // Unknown where the datasheet gives no rating: nothing to show, nothing wrong.
+        return std::isfinite(f.deratedRating) ? QString::number(f.deratedRating, 'f', 0) : QString();
     case Lost:
         return fixed(f.lostPercent, 1);
     case SwrLoss:
@@ -185,6 +203,10 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return f.outsideSpan ? tr("ja") : QString();
     case Residual:
         return QStringLiteral("%1").arg(row.cable.error, 0, 'g', 3);
+    case VelocityFactor:
+        return std::isfinite(f.velocityFactor) ? QString::number(f.velocityFactor) : QString();
+    case Impedance:
+        return QString::number(f.impedance);
     }
     return QVariant();
 }
@@ -241,6 +263,12 @@ void CompareModel::allNamesChanged()
 
 QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        if (section == VelocityFactor)
+            return tr("Verkürzungsfaktor des Kabels");
+        if (section == Rating)
+            return tr("Belastbarkeit laut Datenblatt, geteilt durch das SWR an der Antenne");
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
@@ -252,6 +280,8 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Dämpfung / dB");
     case Power:
         return tr("An der Antenne");
+    case Rating:
+        return tr("Belastbarkeit / W");
     case Lost:
         return tr("Verlust / %");
     case SwrLoss:
@@ -264,6 +294,10 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Schätzwert");
     case Residual:
         return tr("Restfehler");
+    case VelocityFactor:
+        return tr("VF");
+    case Impedance:
+        return tr("Impedanz / Ω");
     }
     return QVariant();
 }

@@ -4,6 +4,7 @@
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "cabledialog.h"
+#include "cablefigures.h"
 #include "cablefolder.h"
 #include "comparewindow.h"
 #include "feedline.h"
@@ -147,34 +148,48 @@ FeedlineInput Widget::input() const
 void Widget::recalculate()
 {
     const int i = comboBoxCable->currentIndex();
+    const Cable *cable = i >= 0 && i < cables.size() ? &cables.at(i) : nullptr;
     const FeedlineInput in = input();
-    const FeedlineResult r = feedline(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, in);
     if (compareWindow)
         compareWindow->setInput(in);
+    if (!cable) {
+        showFigures(in, nullptr, CableFigures());
+        return;
+    }
+    showFigures(in, cable, cableFigures(*cable, in));
+}
 
-    // Undefined figures (no cable, coefficients that are nan or inf, an impossible
-    // reading) show " *** ".
-    const auto show = [](QLabel *label, double value, int decimals) {
-        label->setText(std::isfinite(value) ? QStringLiteral("%1").arg(value, 0, 'f', decimals, QLatin1Char(' '))
-                                            : QStringLiteral(" *** "));
+void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f)
+{
+    const FeedlineResult &r = f.line;
+    // Undefined figures (no cable, coefficients that are nan or inf, a model without loss,
+    // an impossible reading) show " *** ".
+    const auto show = [&](QLabel *label, double value, int decimals) {
+        label->setText(cable && std::isfinite(value)
+                               ? QStringLiteral("%1").arg(value, 0, 'f', decimals, QLatin1Char(' '))
+                               : QStringLiteral(" *** "));
     };
     show(resultLabel, r.totalLoss, 2);
     show(powerLabel, r.powerAntenna, 1);
     show(mismatchLossLabel, r.mismatchLoss, 2);
     show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
     show(dbmLabel, r.powerAntennaDbm, 1);
+    show(ratingLabel, r.valid ? f.deratedRating : std::nan(""), 0);
     // Beyond the datasheet's points the figures are the model's extrapolation; a model
     // that gives no loss there gives no figures at all.
-    const FrequencySpan span = i >= 0 && i < cables.size() ? cables.at(i).span() : FrequencySpan();
-    if (r.modelNonPositive)
+    if (cable && r.modelNonPositive)
         rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
-    else if (span.excludes(in.frequency))
-        rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(span)));
+    else if (cable && f.outsideSpan)
+        rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(f.span)));
     else
         rangeNoteLabel->clear();
-    impossibleLabel->setText(r.impossible ? tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
-                                               "stark für dieses SWR am Sender.")
-                                          : QString());
+    if (cable && r.impossible) {
+        impossibleLabel->setText(tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender."));
+    } else if (cable && r.valid && f.overRating) {
+        impossibleLabel->setText(overRatingNote(*cable, in, f));
+    } else {
+        impossibleLabel->clear();
+    }
 }
 
 void Widget::on_newButton_clicked()

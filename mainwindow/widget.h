@@ -10,6 +10,7 @@
 
 class CableDialog;
 class CompareWindow;
+struct CableFigures;
 struct FeedlineInput;
 
 // The calculator window.
@@ -67,6 +68,8 @@ private:
     // Writes the line's loss, the power at the antenna and the mismatch figures for the
     // current inputs.
     void recalculate();
+    // Shows the figures of `cable` (none: " *** " everywhere) and what the notes say.
+    void showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &figures);
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list
     // keeps its selection by position.
     void rescanCables();

@@ -2,7 +2,8 @@
 #pragma once
 
 // Finds texts that do not fit their widgets at the current font: captions, buttons,
-// group box titles and combo box items. Returns one line per clipped text.
+// group box titles and combo box items. Widgets that are not shown (on another tab) are left
+// out: they are laid out when they show. Returns one line per clipped text.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ inline QStringList clippedTexts(const QWidget *window)
     };
 
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->objectName().startsWith(QLatin1String("qt_")))
+        if (label->objectName().startsWith(QLatin1String("qt_")) || !label->isVisibleTo(window))
             continue;
         const QFontMetrics fm(label->font());
         if (label->wordWrap()) {
@@ -42,6 +43,8 @@ inline QStringList clippedTexts(const QWidget *window)
         report(label, label->text(), int(lines.size()) * fm.height(), label->contentsRect().height());
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window))
+            continue;
         const QStyle *style = button->style();
         const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
                 + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
@@ -50,6 +53,8 @@ inline QStringList clippedTexts(const QWidget *window)
                button->width());
     }
     for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
         QStyleOptionGroupBox opt;
         opt.initFrom(box);
         opt.text = box->title();
@@ -60,6 +65,8 @@ inline QStringList clippedTexts(const QWidget *window)
         report(box, box->title(), label.right() + 1, box->width());
     }
     for (const QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(window))
+            continue;
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();

@@ -90,6 +90,97 @@ Die Genauigkeit der interpolierten Werte wird etwas darunter leiden.</source>
 Probably the measurement error of the attenuation values used is relatively large.
 The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Elektrische Daten</source>
+        <translation>Electrical data</translation>
+    </message>
+    <message>
+        <source>50 (nicht angegeben)</source>
+        <translation>50 (not given)</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Frequenz / MHz</source>
+        <translation>Frequency / MHz</translation>
+    </message>
+    <message>
+        <source>Leistung / W</source>
+        <translation>Power / W</translation>
+    </message>
+    <message>
+        <source>Impedanz / Ω:</source>
+        <translation>Impedance / Ω:</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor:</source>
+        <translation>Velocity factor:</translation>
+    </message>
+    <message>
+        <source>Kapazität / pF/m:</source>
+        <translation>Capacitance / pF/m:</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit laut Datenblatt (mittlere Leistung, SWR 1):</source>
+        <translation>Power rating of the datasheet (average power, SWR 1):</translation>
+    </message>
+    <message>
+        <source>Umgebungstemperatur / °C:</source>
+        <translation>Ambient temperature / °C:</translation>
+    </message>
+    <message>
+        <source>Leer lassen, was das Datenblatt nicht nennt. Zwischen den Werten wird interpoliert, darüber hinaus mit der Dämpfung umgerechnet.</source>
+        <translation>Leave empty what the datasheet does not give. Between the figures the program interpolates; beyond them it scales by the loss.</translation>
+    </message>
+    <message>
+        <source>in der Datei: „%1“ (ungültig, bleibt erhalten)</source>
+        <translation>in the file: “%1” (invalid, kept)</translation>
+    </message>
+    <message>
+        <source>Die Impedanz muss eine Zahl größer als 0 sein (in Ω), zum Beispiel 50.</source>
+        <translation>The impedance must be a number above 0 (in Ω), for example 50.</translation>
+    </message>
+    <message>
+        <source>Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein, zum Beispiel 0.66.</source>
+        <translation>The velocity factor must be above 0 and at most 1, for example 0.66.</translation>
+    </message>
+    <message>
+        <source>Die Kapazität muss eine Zahl größer als 0 sein (in pF/m), zum Beispiel 101.</source>
+        <translation>The capacitance must be a number above 0 (in pF/m), for example 101.</translation>
+    </message>
+    <message>
+        <source>Die Umgebungstemperatur muss zwischen -100 und 200 °C liegen, zum Beispiel 40.</source>
+        <translation>The ambient temperature must lie between -100 and 200 °C, for example 40.</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit, Zeile %1: Frequenz (MHz) und Leistung (W) müssen beide Zahlen größer als 0 sein.</source>
+        <translation>Power rating, row %1: frequency (MHz) and power (W) must both be numbers above 0.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Werte für die Belastbarkeit.</source>
+        <translation>At most %1 power ratings.</translation>
+    </message>
+</context>
+<context>
+    <name>CableFigures</name>
+    <message>
+        <source>Datenblatt, %1 °C</source>
+        <translation>datasheet, %1 °C</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>datasheet</translation>
+    </message>
+    <message>
+        <source>Über der Belastbarkeit des Kabels: %1 W bei %2 MHz und SWR %3 (%4)</source>
+        <translation>Above the cable&apos;s power rating: %1 W at %2 MHz and SWR %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>CompareModel</name>
@@ -140,6 +231,26 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Zusatzverlust durch SWR (dB)</source>
         <translation>Additional loss from SWR (dB)</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor des Kabels</source>
+        <translation>The cable&apos;s velocity factor</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit laut Datenblatt, geteilt durch das SWR an der Antenne</source>
+        <translation>Power rating of the datasheet, divided by the SWR at the antenna</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit / W</source>
+        <translation>Power rating / W</translation>
+    </message>
+    <message>
+        <source>VF</source>
+        <translation>VF</translation>
+    </message>
+    <message>
+        <source>Impedanz / Ω</source>
+        <translation>Impedance / Ω</translation>
     </message>
 </context>
 <context>
@@ -358,6 +469,10 @@ The input was not saved.</translation>
 Neue und geänderte Kabeltypen können nicht gespeichert werden.</source>
         <translation>The cable folder %1 cannot be created or written.
 New and changed cable types cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit (W)</source>
+        <translation>Power rating (W)</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -43,6 +45,9 @@ private slots:
     void noClippedText_data();
     void noClippedText();
     void chartFollowsTheTable();
+    void electricalData();
+    void electricalDataOutOfRangeRefused_data();
+    void electricalDataOutOfRangeRefused();
 
 private:
     // False (and the test fails) when the cell's editor did not open.
@@ -84,9 +89,13 @@ void TestCableDialog::form()
 {
     CableDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("CableDialog"));
-    // The form as it always was, and the chart to its right.
+    // The form as it always was, and the chart and the electrical data to its right.
     QCOMPARE(dialog.size(), QSize(820, 577));
-    QCOMPARE(child<QWidget>(dialog, "chartView")->geometry(), QRect(392, 10, 418, 557));
+    auto *tabs = child<QTabWidget>(dialog, "tabWidget");
+    QCOMPARE(tabs->geometry(), QRect(392, 10, 418, 557));
+    QCOMPARE(tabs->widget(0), child<QWidget>(dialog, "chartView"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Elektrische Daten"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kabel anlegen oder ändern"));
     for (const char *name : { "lineEditName", "lineEditManufacturer", "lineEditDealer" })
         QVERIFY(child<QLineEdit>(dialog, name)->text().isEmpty());
@@ -355,6 +364,11 @@ void TestCableDialog::noClippedText()
         }
         label->clear();
     }
+    // The electrical data, shown.
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    QTRY_VERIFY(child<QWidget>(dialog, "electricalPage")->isVisible());
+    QTest::qWait(20); // its layout follows with the next pass of the event loop
+    clipped << clippedTexts(&dialog);
     QCoreApplication::removeTranslator(&m_english);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
@@ -399,6 +413,84 @@ void TestCableDialog::chartFollowsTheTable()
     loaded.setCable(c);
     QVERIFY(loaded.chart()->curves().value(0).solid);
     QCOMPARE(loaded.chart()->curves().value(0).points->count() + loaded.chart()->curves().value(0).badPoints->count(), 1);
+}
+
+void TestCableDialog::electricalData()
+{
+    Cable in(QStringLiteral("/cables/x.cbl"));
+    in.impedance = 75;
+    in.velocityFactor = 0.660197;
+    in.capacitance = 1.0 / 3.0; // every digit survives the field
+    in.ambient = 40;
+    in.powerRating = { { 1.8, 2000 }, { 145, 400.5 } };
+    in.keptTexts.insert(QStringLiteral("pf7"), QStringLiteral("abc")); // an invalid pair of the file
+    CableDialog dialog;
+    dialog.setCable(in);
+    QCOMPARE(child<QLineEdit>(dialog, "lineEditVelocityFactor")->text(), QStringLiteral("0.660197"));
+    auto *table = child<QTableWidget>(dialog, "powerRatingTable");
+    QCOMPARE(table->rowCount(), 3); // the two points and a row to type into
+    Cable out = dialog.cable();
+    QCOMPARE(out.impedance, 75.0);
+    QCOMPARE(out.velocityFactor, 0.660197);
+    QCOMPARE(out.capacitance, 1.0 / 3.0);
+    QCOMPARE(out.ambient, 40.0);
+    QCOMPARE(out.powerRating.size(), 2);
+    QCOMPARE(out.powerRating.at(1).watts, 400.5);
+    QCOMPARE(out.keptTexts, in.keptTexts);
+
+    // Typed: a decimal comma is a point, an empty field is "not given", a new rating row.
+    child<QLineEdit>(dialog, "lineEditVelocityFactor")->setText(QStringLiteral("0,82"));
+    child<QLineEdit>(dialog, "lineEditCapacitance")->clear();
+    table->setItem(2, 0, new QTableWidgetItem(QStringLiteral("1296")));
+    table->setItem(2, 1, new QTableWidgetItem(QStringLiteral("150")));
+    QCOMPARE(table->rowCount(), 4);
+    QVERIFY(dialog.electricalProblem().isEmpty());
+    out = dialog.cable();
+    QCOMPARE(out.velocityFactor, 0.82);
+    QVERIFY(std::isnan(out.capacitance));
+    QCOMPARE(out.powerRating.size(), 3);
+    QCOMPARE(out.powerRating.last().frequency, 1296.0);
+
+    // A fresh dialog: nothing given, nothing kept.
+    CableDialog fresh;
+    const Cable none = fresh.cable();
+    QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty());
+    QVERIFY(none.keptTexts.isEmpty());
+}
+
+void TestCableDialog::electricalDataOutOfRangeRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("VF above 1") << "lineEditVelocityFactor" << "1.5" << "Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein";
+    QTest::newRow("VF 0") << "lineEditVelocityFactor" << "0" << "Verkürzungsfaktor";
+    QTest::newRow("impedance a word") << "lineEditImpedance" << "fifty" << "Die Impedanz muss eine Zahl größer als 0 sein";
+    QTest::newRow("negative capacitance") << "lineEditCapacitance" << "-100" << "Die Kapazität";
+    QTest::newRow("ambient too hot") << "lineEditAmbient" << "400" << "Umgebungstemperatur";
+    QTest::newRow("rating without power") << "row" << "145" << "Belastbarkeit, Zeile 1:";
+}
+
+void TestCableDialog::electricalDataOutOfRangeRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    CableDialog dialog;
+    if (field == QLatin1String("row"))
+        child<QTableWidget>(dialog, "powerRatingTable")->setItem(0, 0, new QTableWidgetItem(typed));
+    else
+        dialog.findChild<QLineEdit *>(field)->setText(typed);
+    MessageBoxLog boxes;
+    ModalWatcher watcher([&](QWidget *modal) { boxes.take(modal); });
+    dialog.show();
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    // Refused with a clear message, and still open on the page that shows the value.
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(said), qPrintable(boxes.texts.first()));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(child<QTabWidget>(dialog, "tabWidget")->currentIndex(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestCableDialog)

@@ -37,6 +37,8 @@ private slots:
     void saveAsNewNeverReplaces();
     void newCablesOnARealFatFileSystem();
     void unquotedCommasReadAsWritten();
+    void electricalDataRoundTrip();
+    void invalidElectricalValuesKept();
     void staleTemporariesRemoved();
 
 private:
@@ -418,6 +420,82 @@ void TestCableFile::unquotedCommasReadAsWritten()
     back.load(c.filePath);
     QCOMPARE(back.name, c.name);
     QCOMPARE(back.remarks, c.remarks);
+}
+
+void TestCableFile::electricalDataRoundTrip()
+{
+    Cable c;
+    c.name = QStringLiteral("RG-6");
+    c.impedance = 75;
+    c.velocityFactor = 0.66;
+    c.capacitance = 1.0 / 3.0;
+    c.ambient = 40;
+    // Any order in; by frequency out.
+    c.powerRating = { { 145, 400 }, { 1.8, 2000.5 }, { 28.5, 900 } };
+    c.filePath = m_dir->filePath(QStringLiteral("rg6.cbl"));
+    QVERIFY(c.save());
+    const QByteArray raw = readFile(c.filePath);
+    for (const char *line : { "impedance=75\n", "velocityfactor=0.66\n", "pambient=40\n", "pf0=1.8\n", "pw0=2000.5\n",
+                              "pf2=145\n" })
+        QVERIFY2(raw.contains(line), line);
+
+    Cable back;
+    back.load(c.filePath);
+    QCOMPARE(back.impedance, 75.0);
+    QCOMPARE(back.nominalImpedance(), 75.0);
+    QCOMPARE(back.velocityFactor, 0.66);
+    QCOMPARE(back.capacitance, 1.0 / 3.0);
+    QCOMPARE(back.ambient, 40.0);
+    QCOMPARE(back.powerRating.size(), 3);
+    QCOMPARE(back.powerRating.at(0).frequency, 1.8);
+    QCOMPARE(back.powerRating.at(0).watts, 2000.5);
+    QCOMPARE(back.powerRating.at(2).frequency, 145.0);
+    QVERIFY(back.keptTexts.isEmpty());
+
+    // Cleared: the keys go. A file without them has none, and reads as before.
+    back.velocityFactor = std::nan("");
+    back.powerRating.removeLast();
+    QVERIFY(back.save());
+    const QByteArray after = readFile(c.filePath);
+    QVERIFY(!after.contains("velocityfactor") && !after.contains("pf2") && after.contains("pf1=28.5"));
+    Cable plain;
+    plain.filePath = m_dir->filePath(QStringLiteral("plain.cbl"));
+    QVERIFY(plain.save());
+    QVERIFY(!readFile(plain.filePath).contains("impedance"));
+    Cable none;
+    none.load(plain.filePath);
+    QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty());
+    QCOMPARE(none.nominalImpedance(), 50.0);
+}
+
+void TestCableFile::invalidElectricalValuesKept()
+{
+    // Typed by hand: a decimal comma, words, values out of their ranges, half a pair.
+    const QString path = writeFile(QStringLiteral("hand.cbl"),
+                                   "[General]\nname=Hand\nvelocityfactor=1.5\nimpedance=fifty\ncapacitance=0,66\n"
+                                   "pambient=-300\npf0=1.8\npw0=0\npf1=14\npw1=500\npf2=28\npf70=1\npw70=2\n");
+    Cable c;
+    c.load(path);
+    QVERIFY(std::isnan(c.velocityFactor) && std::isnan(c.impedance) && std::isnan(c.capacitance)
+            && std::isnan(c.ambient));
+    QCOMPARE(c.nominalImpedance(), 50.0);
+    QCOMPARE(c.powerRating.size(), 1); // pf70 is no power rating key: at most 64 points
+    QCOMPARE(c.powerRating.first().watts, 500.0);
+    QCOMPARE(c.keptTexts.value(QStringLiteral("capacitance")), QStringLiteral("0,66"));
+
+    // Saved with a point added: every typed text is still there, and still no value.
+    c.powerRating.append({ 50, 300 });
+    QVERIFY(c.save());
+    Cable back;
+    back.load(path);
+    QCOMPARE(back.keptTexts, c.keptTexts);
+    for (const char *key : { "velocityfactor", "impedance", "capacitance", "pambient", "pf0", "pw0", "pf2" })
+        QVERIFY2(back.keptTexts.contains(QLatin1String(key)), key);
+    QCOMPARE(back.powerRating.size(), 2);
+    const QByteArray raw = readFile(path);
+    for (const char *line : { "velocityfactor=1.5\n", "impedance=fifty\n", "pambient=-300\n", "pw0=0\n", "pf2=28\n",
+                              "pf70=1\n" })
+        QVERIFY2(raw.contains(line), line);
 }
 
 void TestCableFile::staleTemporariesRemoved()

@@ -4,8 +4,10 @@
 #include "cable.h"
 #include "commandline.h"
 #include "feedline.h"
+#include "cablefigures.h"
 #include "fit.h"
 #include "programlayout.h"
+#include "report.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,6 +33,7 @@ private slots:
     void lossIsTheComputation();
     void bandsAreThePresets();
     void modelWithoutLoss();
+    void electricalKeys();
     void fitIsTheEditors();
     void listInTheWindowsOrder();
     void findingTheCable_data();
@@ -236,6 +239,55 @@ void TestCommandLine::modelWithoutLoss()
     QVERIFY2(table.at(2).contains(QLatin1String(" *** ")), qPrintable(table.at(2))); // 160 m
     QVERIFY(!table.at(12).contains(QLatin1String("***")));                            // 2 m
     QVERIFY2(plain.out.contains(QLatin1String("the cable model gives no loss at 1.8 MHz")), qPrintable(plain.out));
+}
+
+void TestCommandLine::electricalKeys()
+{
+    // Without electrical data: 50 ohm, the rest unknown, never over a rating.
+    const QJsonObject bare = json({ "loss", "alpha", "-f", "14", "-l", "30" }).object();
+    QCOMPARE(bare.value(QLatin1String("impedance_ohm")).toDouble(), 50.0);
+    for (const char *key : { "velocity_factor", "power_rating_w", "power_rating_derated_w", "wavelength_in_cable_m",
+                             "electrical_length_deg" })
+        QVERIFY2(bare.contains(QLatin1String(key)) && bare.value(QLatin1String(key)).isNull(), key);
+    QCOMPARE(bare.value(QLatin1String("over_rating")), QJsonValue(false));
+
+    const QString rated = writePoints(QStringLiteral("rated.cbl"),
+                                      "name=Rated\nk1=0\nk2=0\nk3=0.01\nimpedance=75\nvelocityfactor=0.66\n"
+                                      "pf0=10\npw0=3000\npf1=100\npw1=300\npambient=40\n");
+    const QJsonObject o = json({ "loss", rated, "-f", "14", "-l", "30", "-p", "1500", "--swr", "2" }).object();
+    FeedlineInput in;
+    in.frequency = 14;
+    in.length = 30;
+    in.power = 1500;
+    in.swr = 2;
+    Cable c(rated);
+    c.load(rated);
+    const CableFigures f = cableFigures(c, in);
+    QCOMPARE(o.value(QLatin1String("impedance_ohm")).toDouble(), 75.0);
+    QCOMPARE(o.value(QLatin1String("velocity_factor")).toDouble(), 0.66);
+    QCOMPARE(o.value(QLatin1String("power_rating_w")).toDouble(), f.rating);
+    QCOMPARE(o.value(QLatin1String("power_rating_derated_w")).toDouble(), f.rating / 2);
+    QCOMPARE(o.value(QLatin1String("over_rating")).toBool(), true);
+    QCOMPARE(o.value(QLatin1String("wavelength_in_cable_m")).toDouble(), speedOfLight * 0.66 / 14e6);
+    QCOMPARE(o.value(QLatin1String("electrical_length_deg")).toDouble(), f.electricalLength);
+
+    // The same keys in CSV, for bands and compare; list names impedance and VF.
+    const Run csv = run({ "bands", rated, "-l", "30", "--csv" });
+    const QStringList header = csv.out.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+    for (const char *key : { "impedance_ohm", "velocity_factor", "power_rating_w", "power_rating_derated_w", "over_rating",
+                             "wavelength_in_cable_m", "electrical_length_deg" }) {
+        QVERIFY2(header.contains(QLatin1String(key)), key);
+        QVERIFY2(comparisonKeys().contains(QLatin1String(key)), key);
+    }
+    const QJsonArray list = json({ "list" }).array();
+    QCOMPARE(list.at(0).toObject().value(QLatin1String("impedance_ohm")).toDouble(), 50.0);
+    QVERIFY(list.at(0).toObject().contains(QLatin1String("velocity_factor")));
+    QVERIFY(list.at(0).toObject().value(QLatin1String("velocity_factor")).isNull());
+
+    // For people: the derated rating, and a word that it is exceeded.
+    const Run plain = run({ "loss", rated, "-f", "14", "-l", "30", "-p", "1500", "--swr", "2" });
+    QVERIFY2(plain.out.contains(QLatin1String("Rating/W")) && plain.out.contains(QStringLiteral("40 °C ambient")),
+             qPrintable(plain.out));
 }
 
 void TestCommandLine::fitIsTheEditors()

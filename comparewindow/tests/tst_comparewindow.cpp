@@ -29,6 +29,7 @@ private slots:
     void sortedByLossEqualOnesInFileOrder();
     void extrapolationMark();
     void modelWithoutLossSortsLast();
+    void electricalDataAndRating();
     void filterByName();
     void eightCurvesAtMost();
     void checkedCablesSurviveARescan();
@@ -194,6 +195,47 @@ void TestCompareWindow::modelWithoutLossSortsLast()
     w.setInput(station(145));
     QVERIFY(!w.model()->index(5, CompareModel::Loss).data().toString().isEmpty());
     QVERIFY(name.data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+void TestCompareWindow::electricalDataAndRating()
+{
+    QList<Cable> cables = library();
+    // Echo: a 75 ohm cable rated 500 W at 100 MHz and 200 W at 1000 MHz, VF 0.66.
+    cables[4].impedance = 75;
+    cables[4].velocityFactor = 0.66;
+    cables[4].powerRating = { { 100, 500 }, { 1000, 200 } };
+    cables[4].ambient = 40;
+    CompareWindow w;
+    w.setCables(cables);
+    FeedlineInput in = station(100); // SWR 1.5 at the antenna, 100 W
+    w.setInput(in);
+    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) { return w.model()->index(row, column).data(role); };
+    QCOMPARE(cell(4, CompareModel::VelocityFactor).toString(), QStringLiteral("0.66"));
+    QCOMPARE(cell(4, CompareModel::Impedance).toString(), QStringLiteral("75"));
+    QCOMPARE(cell(0, CompareModel::Impedance).toString(), QStringLiteral("50")); // none in the file
+    QVERIFY(cell(0, CompareModel::VelocityFactor).toString().isEmpty());
+    QCOMPARE(cell(4, CompareModel::Rating, CompareModel::SortRole).toDouble(), 500 / 1.5);
+    QCOMPARE(cell(4, CompareModel::Rating).toString(), QStringLiteral("333"));
+    QVERIFY(cell(0, CompareModel::Rating).toString().isEmpty()); // no ratings: no figure
+    QVERIFY(!cell(4, CompareModel::Name, Qt::BackgroundRole).isValid());
+
+    // 400 W is more than the line takes at SWR 1.5: the whole row is marked and says why.
+    in.power = 400;
+    w.setInput(in);
+    for (int column = 0; column < CompareModel::ColumnCount; ++column) {
+        QVERIFY(cell(4, column, Qt::BackgroundRole).isValid());
+        QCOMPARE(cell(4, column, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Über der Belastbarkeit des Kabels: 333 W bei 100 MHz und SWR 1.5 (Datenblatt, 40 °C)"));
+    }
+    QVERIFY(!cell(0, CompareModel::Name, Qt::BackgroundRole).isValid());
+    // The command line's keys for the same row.
+    const ReportRow report = w.model()->report(4);
+    QCOMPARE(reportValue(report, QStringLiteral("power_rating_w")).toDouble(), 500.0);
+    QCOMPARE(reportValue(report, QStringLiteral("power_rating_derated_w")).toDouble(), 500 / 1.5);
+    QCOMPARE(reportValue(report, QStringLiteral("over_rating")).toBool(), true);
+    QCOMPARE(reportValue(report, QStringLiteral("velocity_factor")).toDouble(), 0.66);
+    QVERIFY(reportValue(w.model()->report(0), QStringLiteral("velocity_factor")).isNull());
+    QCOMPARE(reportValue(w.model()->report(0), QStringLiteral("over_rating")).toBool(), false);
 }
 
 void TestCompareWindow::filterByName()

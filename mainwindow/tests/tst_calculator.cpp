@@ -44,6 +44,7 @@ private slots:
     void impossibleReading();
     void outsideTheDatasheet();
     void modelWithoutLoss();
+    void powerRating();
     void cableTips();
 
 private:
@@ -380,6 +381,41 @@ void TestCalculator::modelWithoutLoss()
     u.length->setValue(100);
     for (const char *name : figures)
         QVERIFY(child<QLabel>(w, name)->text() != QStringLiteral(" *** "));
+    QVERIFY(note->text().isEmpty());
+}
+
+void TestCalculator::powerRating()
+{
+    // Rated 3000 W at 10 MHz and 300 W at 100 MHz, at 40 degrees; and a cable without ratings.
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=Rated\nk1=0\nk2=0\nk3=0.01\n"
+                                                "pf0=10\npw0=3000\npf1=100\npw1=300\npambient=40\n"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=Unrated\nk1=0\nk2=0\nk3=0.01\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *rating = child<QLabel>(w, "ratingLabel");
+    auto *note = child<QLabel>(w, "impossibleLabel");
+    QCOMPARE(child<QLabel>(w, "labelRating")->text(), QStringLiteral("Belastbarkeit (W)"));
+    u.cable->setCurrentIndex(0);
+    u.f->setValue(100);
+    QCOMPARE(rating->text(), QStringLiteral("300"));
+    QVERIFY(note->text().isEmpty());
+    // SWR 1.5 at the antenna: 200 W, and 250 W is too much.
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(1.5);
+    QCOMPARE(rating->text(), QStringLiteral("200"));
+    u.power->setValue(250);
+    QCOMPARE(note->text(), QStringLiteral("Über der Belastbarkeit des Kabels: 200 W bei 100 MHz und SWR 1.5 (Datenblatt, 40 °C)"));
+    u.power->setValue(200);
+    QVERIFY(note->text().isEmpty());
+
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    QCOMPARE(child<QLabel>(w, "labelRating")->text(), QStringLiteral("Power rating (W)"));
+    u.power->setValue(1000);
+    QCOMPARE(note->text(), QStringLiteral("Above the cable's power rating: 200 W at 100 MHz and SWR 1.5 (datasheet, 40 °C)"));
+
+    // No ratings in the file: no figure, and nobody told they are over it.
+    u.cable->setCurrentIndex(1);
+    QCOMPARE(rating->text(), QStringLiteral(" *** "));
     QVERIFY(note->text().isEmpty());
 }
 

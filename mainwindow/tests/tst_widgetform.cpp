@@ -219,7 +219,8 @@ void TestWidgetForm::noClippedText()
     if (english)
         QCoreApplication::installTranslator(&translator);
     QFile cable(AppPaths::fileInFolder(QStringLiteral("loss.cbl"), CableFolder));
-    QVERIFY(cable.open(QIODevice::WriteOnly) && cable.write("name=Loss\nk1=0.01\nk2=0\nk3=0\n") > 0);
+    QVERIFY(cable.open(QIODevice::WriteOnly)
+            && cable.write("name=Loss\nk1=0.01\nk2=0\nk3=0\npf0=1.8\npw0=10831\npf1=2400\npw1=375\npambient=40\n") > 0);
     cable.close();
     const auto removeCable = qScopeGuard([&] { cable.remove(); });
     Widget w;
@@ -238,6 +239,13 @@ void TestWidgetForm::noClippedText()
     child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(99.0);
     QVERIFY(!child<QLabel>(w, "impossibleLabel")->text().isEmpty());
+    clipped << clippedTexts(&w);
+    // Over the cable's power rating, with the longest figures.
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(1.23);
+    child<QDoubleSpinBox>(w, "spinBoxF")->setValue(1296.125);
+    child<QSpinBox>(w, "spinBoxPower")->setValue(100000);
+    QVERIFY(child<QLabel>(w, "impossibleLabel")->text().contains(QLatin1String("1296.125")));
     clipped << clippedTexts(&w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }

@@ -133,6 +133,63 @@ bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString 
     return true;
 }
 
+bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.readAll()));
+    const QStringList header = records.value(0);
+    const QStringList wanted { "file", "impedance_ohm", "velocity_factor", "capacitance_pf_per_m", "power_points",
+                               "power_ambient_c", "source", "note" };
+    for (const QString &column : wanted) {
+        if (!header.contains(column)) {
+            *error = QStringLiteral("%1: no column %2").arg(path, column);
+            return false;
+        }
+    }
+    const auto column = [&](const QStringList &r, const char *name) { return r.value(header.indexOf(QLatin1String(name))); };
+    // An empty cell is "not published"; anything else must be a number.
+    const auto number = [](const QString &text, bool *ok) {
+        if (text.isEmpty()) {
+            *ok = true;
+            return std::nan("");
+        }
+        return text.toDouble(ok);
+    };
+    rows->clear();
+    for (int line = 1; line < records.size(); ++line) {
+        const QStringList &r = records.at(line);
+        if (r.size() == 1 && r.first().isEmpty())
+            continue;
+        ElectricalRow row;
+        row.file = column(r, "file");
+        bool okZ = false, okV = false, okC = false, okA = false;
+        row.impedance = column(r, "impedance_ohm").toDouble(&okZ);
+        row.velocityFactor = number(column(r, "velocity_factor"), &okV);
+        row.capacitance = number(column(r, "capacitance_pf_per_m"), &okC);
+        row.ambient = number(column(r, "power_ambient_c"), &okA);
+        row.source = column(r, "source");
+        row.note = column(r, "note");
+        bool okP = true;
+        for (const QString &pair : column(r, "power_points").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            bool okF = false, okW = false;
+            const double mhz = pair.section(QLatin1Char(':'), 0, 0).toDouble(&okF);
+            const double watts = pair.section(QLatin1Char(':'), 1, 1).toDouble(&okW);
+            okP = okP && okF && okW && pair.count(QLatin1Char(':')) == 1;
+            row.powerPoints.append({ mhz, watts });
+        }
+        if (row.file.isEmpty() || !okZ || !okV || !okC || !okA || !okP || rows->contains(row.file)) {
+            *error = QStringLiteral("%1: record %2 is not one cable's electrical data").arg(path).arg(line + 1);
+            return false;
+        }
+        rows->insert(row.file, row);
+    }
+    return true;
+}
+
 QString cableFileName(const QString &cable)
 {
     QString name;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // One published attenuation figure of a cable type, as in data/cable_datasheets.csv.
@@ -52,6 +54,24 @@ QList<LibraryEntry> libraryEntries(const QList<DatasheetCable> &cables);
 // db_per_100m, source and an optional note). Returns false with a message on a
 // malformed file.
 bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString *error);
+
+// The electrical data of one shipped cable type, as in data/cable_electrical.csv.
+struct ElectricalRow
+{
+    QString file;
+    double impedance = 0;      // ohm
+    double velocityFactor = 0; // NaN: not published
+    double capacitance = 0;    // pF per metre; NaN: not published
+    QList<QPair<double, double>> powerPoints; // MHz, W
+    double ambient = 0;        // degrees Celsius; NaN: not stated
+    QString source;
+    QString note;
+};
+
+// Reads the electrical table (a header line with file, impedance_ohm, velocity_factor,
+// capacitance_pf_per_m, power_points, power_ambient_c, source and note) into rows by file
+// name. Returns false with a message on a malformed file.
+bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error);
 
 // The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl"; letters with
 // accents lose them ("Telegärtner" gives "telegartner").

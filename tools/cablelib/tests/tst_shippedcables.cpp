@@ -25,6 +25,7 @@ private slots:
     void everyCableType_data();
     void everyCableType();
     void lossAboveZeroAtEveryBand();
+    void electricalDataAreTheTables();
 
 private:
     QString m_sourceDir = QStringLiteral(VELMORA_SOURCE_DIR);
@@ -46,8 +47,8 @@ void TestShippedCables::filesAreCurrent()
     QVERIFY(out.isValid());
     QProcess tool;
     const QString doc = out.filePath(QStringLiteral("cables.md"));
-    tool.start(QStringLiteral(MAKECABLES_EXE),
-               { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"), out.path(), doc });
+    tool.start(QStringLiteral(MAKECABLES_EXE), { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"),
+                                                 m_sourceDir + QLatin1String("/data/cable_electrical.csv"), out.path(), doc });
     QVERIFY(tool.waitForFinished(60000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
@@ -236,6 +237,39 @@ void TestShippedCables::lossAboveZeroAtEveryBand()
     QVERIFY(hardLine > 0);
     QVERIFY(lossAt160m("rg-214-telegartner.cbl") > hardLine);
     QVERIFY(lossAt160m("rg-393-u.cbl") > hardLine);
+}
+
+// Every shipped file carries the electrical table's figures, and its remarks name the source.
+void TestShippedCables::electricalDataAreTheTables()
+{
+    QHash<QString, ElectricalRow> table;
+    QString error;
+    QVERIFY2(readElectrical(m_sourceDir + QLatin1String("/data/cable_electrical.csv"), &table, &error), qPrintable(error));
+    const QDir shipped(m_sourceDir + QLatin1String("/cables"));
+    const QStringList files = shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files);
+    QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    int points = 0, withVf = 0;
+    for (const ElectricalRow &row : std::as_const(table)) {
+        Cable cable(shipped.filePath(row.file));
+        cable.load(cable.filePath);
+        QVERIFY2(same(cable.impedance, row.impedance), qPrintable(row.file));
+        QVERIFY2(same(cable.velocityFactor, row.velocityFactor), qPrintable(row.file));
+        QVERIFY2(same(cable.capacitance, row.capacitance), qPrintable(row.file));
+        QVERIFY2(same(cable.ambient, row.ambient), qPrintable(row.file));
+        QCOMPARE(cable.powerRating.size(), row.powerPoints.size());
+        for (int i = 0; i < row.powerPoints.size(); ++i) {
+            QCOMPARE(cable.powerRating.at(i).frequency, row.powerPoints.at(i).first);
+            QCOMPARE(cable.powerRating.at(i).watts, row.powerPoints.at(i).second);
+        }
+        QVERIFY(cable.keptTexts.isEmpty());
+        QVERIFY2(cable.remarks.contains(QLatin1String("Electrical data source: ") + row.source), qPrintable(row.file));
+        points += int(row.powerPoints.size());
+        withVf += std::isfinite(row.velocityFactor);
+    }
+    // What the table promises: 68 velocity factors, 775 ratings.
+    QCOMPARE(withVf, 68);
+    QCOMPARE(points, 775);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCables)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Pictures of every window in both languages on a virtual X server, with the shipped cables:
+#   tools/screenshots.sh [output folder]     (default: build/screenshots)
+# The English ones without a suffix are the README's pictures in docs/.
+set -euo pipefail
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+. "$root/scripts/deps.sh"
+velmora_install_deps xvfb xauth
+out=$(mkdir -p "${1:-$root/build/screenshots}" && readlink -f "${1:-$root/build/screenshots}")
+build="$root/build/screenshots-build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELMORA_SCREENSHOTS=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target screenshots >/dev/null
+cables=$(mktemp -d)
+trap 'rm -rf "$cables"' EXIT
+cp "$root"/cables/*.cbl "$cables/"
+for lang in en de; do
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tools/screenshots/screenshots" "$out" "$lang" "$cables"
+done

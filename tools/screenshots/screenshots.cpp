@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of every window in a given state, for the README and for looking at a change in
+// both languages:
+//   screenshots <output folder> <de|en> <cable folder>
+// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare and
+// cabledialog pictures (suffix -de for German).
+
+#include "apppaths.h"
+#include "cabledialog.h"
+#include "comparewindow.h"
+#include "programlayout.h"
+#include "widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+QString g_out;
+QString g_suffix;
+
+void save(QWidget *w, const QString &name)
+{
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        std::fprintf(stderr, "%s was not shown\n", qPrintable(name));
+    QTest::qWait(300);
+    const QString path = g_out + QLatin1Char('/') + name + g_suffix + QLatin1String(".png");
+    if (!w->grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+template<class T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no %s", name);
+    return c;
+}
+
+int selectCable(QComboBox *list, const QString &file)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).endsWith(QLatin1Char('(') + file + QLatin1Char(')'))) {
+            list->setCurrentIndex(i);
+            return i;
+        }
+    }
+    qFatal("no cable %s", qPrintable(file));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: screenshots <output folder> <de|en> <cable folder>\n");
+        return 2;
+    }
+    g_out = args.at(1);
+    const bool english = args.at(2) == QLatin1String("en");
+    g_suffix = english ? QString() : QStringLiteral("-de");
+    AppPaths::setAllFromFile(QCoreApplication::applicationFilePath());
+    AppPaths::setFolder(args.at(3), CableFolder);
+    QTranslator catalogue;
+    if (english) {
+        if (!catalogue.load(QStringLiteral(VELMORA_QM_FILE)))
+            qFatal("no english.qm");
+        QCoreApplication::installTranslator(&catalogue);
+    } else if (loadToolkitGerman()) {
+        QCoreApplication::installTranslator(&toolkitGerman);
+    }
+
+    Widget w;
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(8); // 10 m
+    child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(30);
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(750);
+    child<QDoubleSpinBox>(&w, "spinBoxSwr")->setValue(1.8);
+    child<QDoubleSpinBox>(&w, "spinBoxExtraLoss")->setValue(0.3);
+    save(&w, QStringLiteral("mainwindow"));
+    // Over the rating: thin cable, full power.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("airborne-5.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(10); // 2 m
+    save(&w, QStringLiteral("mainwindow-over"));
+
+    // The comparison, with three curves.
+    child<QComboBox>(&w, "comboBoxCable")->setCurrentIndex(
+            selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl")));
+    QTest::mouseClick(child<QPushButton>(&w, "compareButton"), Qt::LeftButton);
+    auto *compare = w.findChild<CompareWindow *>();
+    compare->check(AppPaths::fileInFolder(QStringLiteral("rg-213-u.cbl"), CableFolder));
+    compare->check(AppPaths::fileInFolder(QStringLiteral("lmr-400.cbl"), CableFolder));
+    compare->resize(1400, 620);
+    save(compare, QStringLiteral("compare"));
+    compare->hide();
+
+    // The editor with a shipped cable, on each of its tabs.
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CableDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no editor");
+        save(dialog, QStringLiteral("cabledialog"));
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        for (int i = 1; tabs && i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            save(dialog, QStringLiteral("cabledialog-tab%1").arg(i));
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(child<QPushButton>(&w, "changeButton"), Qt::LeftButton);
+    return 0;
+}
