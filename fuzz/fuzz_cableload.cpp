@@ -5,6 +5,7 @@
 // record must hold exactly what QVariant makes of each stored value.
 
 #include "cable.h"
+#include "cablefigures.h"
 #include "fit.h"
 #include "storedvariants.h"
 
@@ -63,6 +64,29 @@ bool sameNumbers(const Cable &cable, const Cable &defaults, const QSettings &s)
     return ok;
 }
 
+// The electrical data as the record holds them: each value absent (NaN) or in its range, at
+// most 64 ratings, all valid.
+bool electricalInRange(const Cable &c)
+{
+    const auto inRange = [](double v, bool (*valid)(double)) { return std::isnan(v) || valid(v); };
+    bool ok = inRange(c.impedance, validImpedance) && inRange(c.velocityFactor, validVelocityFactor)
+            && inRange(c.capacitance, validCapacitance) && inRange(c.ambient, validAmbient)
+            && c.powerRating.size() <= Cable::maxPowerRatingPoints;
+    for (const PowerRatingPoint &p : c.powerRating)
+        ok = ok && validRatingPoint(p.frequency, p.watts);
+    return ok;
+}
+
+bool sameElectrical(const Cable &a, const Cable &b)
+{
+    bool ok = same(a.impedance, b.impedance) && same(a.velocityFactor, b.velocityFactor)
+            && same(a.capacitance, b.capacitance) && same(a.ambient, b.ambient)
+            && a.powerRating.size() == b.powerRating.size() && a.keptTexts == b.keptTexts;
+    for (int i = 0; ok && i < a.powerRating.size(); ++i)
+        ok = same(a.powerRating[i].frequency, b.powerRating[i].frequency) && same(a.powerRating[i].watts, b.powerRating[i].watts);
+    return ok;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -93,7 +117,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FitResult fit = fitCoefficients(cable.f, cable.d);
     sink = sink + fit.error + (coefficientsImplausible(fit.k1, fit.k2, fit.k3) ? 1 : 0)
             + (residualTooLarge(fit.error) ? 1 : 0);
+    for (double f : { 0.5, 1.8, 145.0, 5800.0 })
+        sink = sink + powerRating(cable, f);
     (void)sink;
+    if (!electricalInRange(cable))
+        std::abort();
+    // What the program reads it writes back: the same electrical data, the same kept texts.
+    // (A save costs a temporary file and a rename: only where there is something to keep.)
+    const bool electrical = !cable.keptTexts.isEmpty() || !cable.powerRating.isEmpty() || !std::isnan(cable.impedance)
+            || !std::isnan(cable.velocityFactor) || !std::isnan(cable.capacitance) || !std::isnan(cable.ambient);
+    Cable copy = cable;
+    copy.filePath = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
+    if (electrical && copy.save()) {
+        Cable back(copy.filePath);
+        back.load(copy.filePath);
+        if (!sameElectrical(cable, back))
+            std::abort();
+        QFile::remove(copy.filePath);
+    }
 
     QFile::remove(path);
 

@@ -1,0 +1,15 @@
+[General]
+name=Rated
+k1=0.001
+k2=1e-05
+k3=0.004
+impedance=75
+velocityfactor=0.66
+capacitance=67,3
+pambient=40
+pf0=1.8
+pw0=10831
+pf1=145
+pw1=1710
+pf2=abc
+pw5=3
