@@ -2,6 +2,7 @@
 #include "report.h"
 
 #include "cablefolder.h"
+#include "lineimpedance.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -168,4 +169,37 @@ QStringList comparisonKeys()
         return k;
     }();
     return keys;
+}
+
+ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r)
+{
+    return {
+        { QStringLiteral("file"), fileNameOf(cable) },
+        { QStringLiteral("name"), cable.name },
+        { QStringLiteral("frequency_mhz"), in.frequency },
+        { QStringLiteral("length_m"), in.length },
+        { QStringLiteral("power_w"), in.power },
+        { QStringLiteral("impedance_ohm"), reportNumber(r.r0) },
+        { QStringLiteral("velocity_factor"), reportNumber(in.velocityFactor) },
+        { QStringLiteral("zo_re"), reportNumber(r.zo.real()) },
+        { QStringLiteral("zo_im"), reportNumber(r.zo.imag()) },
+        { QStringLiteral("load_re"), reportNumber(r.load.real()) },
+        { QStringLiteral("load_im"), reportNumber(r.load.imag()) },
+        { QStringLiteral("input_re"), reportNumber(r.input.real()) },
+        { QStringLiteral("input_im"), reportNumber(r.input.imag()) },
+        { QStringLiteral("gamma_load"), reportNumber(r.gammaLoad) },
+        { QStringLiteral("gamma_input"), reportNumber(r.gammaInput) },
+        { QStringLiteral("swr_load"), reportNumber(r.swrLoad) },
+        { QStringLiteral("swr_input"), reportNumber(r.swrInput) },
+        { QStringLiteral("return_loss_load_db"), reportNumber(r.returnLossLoad) },
+        { QStringLiteral("return_loss_input_db"), reportNumber(r.returnLossInput) },
+        { QStringLiteral("matched_loss_db"), reportNumber(r.matchedLoss) },
+        { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
+        { QStringLiteral("power_load_w"), reportNumber(r.powerLoad) },
+        { QStringLiteral("power_load_dbm"), reportNumber(r.powerLoadDbm) },
+        { QStringLiteral("electrical_length_deg"), reportNumber(r.electricalLength) },
+        { QStringLiteral("electrical_length_wavelengths"), reportNumber(r.wavelengths) },
+        { QStringLiteral("wavelength_in_cable_m"), reportNumber(r.wavelength) },
+        { QStringLiteral("load_not_passive"), r.loadNotPassive },
+    };
 }

@@ -42,3 +42,8 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
 // Its keys, in column order.
 QStringList comparisonKeys();
+
+struct LineImpedanceInput;
+struct LineImpedanceResult;
+// What `impedance` writes: the line, both ends and the loss.
+ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result);

@@ -8,6 +8,7 @@
 #include "cablefolder.h"
 #include "feedline.h"
 #include "fit.h"
+#include "lineimpedance.h"
 #include "programlayout.h"
 #include "report.h"
 
@@ -36,6 +37,7 @@ const QString usage = QStringLiteral(
         "  velmora bands CABLE -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]\n"
         "  velmora compare -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--sort KEY]\n"
         "                  [--csv|--json]\n"
+        "  velmora impedance CABLE -f MHZ -l M (--load Z | --input Z) [-p W] [--vf V] [--csv|--json]\n"
         "  velmora fit FILE [--json]\n"
         "  velmora --help | --version\n"
         "\n"
@@ -45,12 +47,14 @@ const QString usage = QStringLiteral(
         "Defaults: power 100 W, SWR 1 at the antenna, extra loss 0 dB.\n"
         "compare: every cable of the folder, lowest total loss first; --sort takes another key\n"
         "of its CSV header (cables without figures last).\n"
+        "impedance: Z at the antenna (--load) or read at the transmitter (--input), written R, R+jX,\n"
+        "R-jX, R+Xj or R-Xj (a point as decimal separator, R above 0); --vf for a cable without one.\n"
         "FILE: one support point per line, \"MHz dB-per-100m\" separated by a comma, semicolon,\n"
         "tab or blanks; # starts a comment; three to ten points.\n"
         "Exit codes: 0 done, 1 a file or folder could not be read or used, 2 bad input.\n");
 
 const QStringList commands { QStringLiteral("list"), QStringLiteral("loss"), QStringLiteral("bands"),
-                             QStringLiteral("compare"), QStringLiteral("fit") };
+                             QStringLiteral("compare"), QStringLiteral("impedance"), QStringLiteral("fit") };
 
 // A failure: the exit code and the one line that says why.
 struct Failure
@@ -523,6 +527,120 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
     return std::nullopt;
 }
 
+std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout);
+    QCommandLineParser &p = command.parser();
+    p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
+    p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
+    p.addOption({ QStringLiteral("load"), QStringLiteral("Impedance at the antenna."), QStringLiteral("Z") });
+    p.addOption({ QStringLiteral("input"), QStringLiteral("Impedance read at the transmitter."), QStringLiteral("Z") });
+    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    if (auto f = command.parse(arguments))
+        return f;
+    if (!p.isSet(QStringLiteral("f")))
+        return command.fail(QStringLiteral("missing -f MHZ"));
+    if (!p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("missing -l M"));
+    const bool atLoad = p.isSet(QStringLiteral("load"));
+    if (atLoad == p.isSet(QStringLiteral("input")))
+        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
+    LineImpedanceInput in;
+    if (auto f = command.number(QStringLiteral("f"), 0, 100000, 0, &in.frequency))
+        return f;
+    if (in.frequency <= 0)
+        return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
+    if (auto f = command.number(QStringLiteral("l"), 0, 10000, 0, &in.length))
+        return f;
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in.power))
+        return f;
+    const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
+    const QString text = p.value(option);
+    if (!parseImpedance(text, &in.impedance))
+        return command.fail(QStringLiteral("--%1: '%2' is no impedance (R, R+jX, R-jX, R+Xj or R-Xj)").arg(option, text));
+    if (!(in.impedance.real() > 0))
+        return command.fail(QStringLiteral("--%1: '%2': R must be above 0 ohm").arg(option, text));
+    in.at = atLoad ? ImpedanceAt::Load : ImpedanceAt::Input;
+    if (p.isSet(QStringLiteral("vf"))) {
+        if (auto f = command.number(QStringLiteral("vf"), 0, 1, 0, &in.velocityFactor))
+            return f;
+        if (!validVelocityFactor(in.velocityFactor))
+            return command.fail(QStringLiteral("--vf: %1 lies outside (0, 1]").arg(p.value(QStringLiteral("vf"))));
+    }
+    QString folder;
+    if (auto f = command.folder(&folder))
+        return f;
+    Cable cable;
+    if (auto f = findCable(command, folder, command.argument(), &cable))
+        return f;
+    if (!p.isSet(QStringLiteral("vf")))
+        in.velocityFactor = cable.velocityFactor;
+    const LineImpedanceResult r = lineImpedance(cable, in);
+    switch (r.problem) {
+    case LineProblem::None:
+        break;
+    case LineProblem::NoVelocityFactor:
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+    case LineProblem::ModelNonPositive:
+        return command.fail(QStringLiteral("the cable model gives no loss at %1 MHz; no figure possible")
+                                    .arg(shortestNumber(in.frequency)));
+    default:
+        return command.fail(lineProblemText(r.problem));
+    }
+
+    const ReportRow report = impedanceReport(cable, in, r);
+    if (command.format() == Format::Json) {
+        out << QJsonDocument(reportObject(report)).toJson(QJsonDocument::Indented);
+        return std::nullopt;
+    }
+    if (command.format() == Format::Csv) {
+        QStringList keys;
+        for (const ReportField &field : report)
+            keys << field.first;
+        out << QString::fromUtf8(reportCsv(keys, { report }));
+        return std::nullopt;
+    }
+    // For people.
+    const auto line = [&](const QString &label, const QString &value) {
+        out << (label + QLatin1Char(':')).leftJustified(30) << value << '\n';
+    };
+    const auto end = [&](const Impedance &z, double swr, double gamma, double returnLoss) {
+        return QStringLiteral("%1 ohm   SWR %2   |Gamma| %3   return loss %4 dB")
+                .arg(impedanceText(z), fixed(swr, 2), fixed(gamma, 3), fixed(returnLoss, 2));
+    };
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
+        << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    line(QStringLiteral("Line"), QStringLiteral("%1 m at %2 MHz: %3 degrees, %4 wavelengths")
+                                         .arg(shortestNumber(in.length), shortestNumber(in.frequency),
+                                              fixed(r.electricalLength, 1), fixed(r.wavelengths, 4)));
+    line(QStringLiteral("Wavelength in the cable"), QStringLiteral("%1 m").arg(fixed(r.wavelength, 3)));
+    line(QStringLiteral("Zo"), impedanceText(r.zo, 3) + QStringLiteral(" ohm"));
+    line(atLoad ? QStringLiteral("At the antenna (given)") : QStringLiteral("At the antenna"),
+         end(r.load, r.swrLoad, r.gammaLoad, r.returnLossLoad));
+    line(atLoad ? QStringLiteral("At the transmitter") : QStringLiteral("At the transmitter (read)"),
+         end(r.input, r.swrInput, r.gammaInput, r.returnLossInput));
+    line(QStringLiteral("Matched loss"), fixed(r.matchedLoss, 2) + QStringLiteral(" dB"));
+    line(QStringLiteral("Total loss"), fixed(r.totalLoss, 2) + QStringLiteral(" dB"));
+    line(QStringLiteral("Power at the antenna"), QStringLiteral("%1 W (%2 dBm) of %3 W")
+                                                          .arg(fixed(r.powerLoad, 1), fixed(r.powerLoadDbm, 1),
+                                                               shortestNumber(in.power)));
+    if (!atLoad) {
+        // The inverse is sensitive: how far the load moves with the velocity factor.
+        for (const double factor : { 0.99, 1.01 }) {
+            LineImpedanceInput other = in;
+            other.velocityFactor = in.velocityFactor * factor;
+            const LineImpedanceResult o = lineImpedance(cable, other);
+            line(QStringLiteral("At the antenna, VF %1 %").arg(factor < 1 ? QStringLiteral("-1") : QStringLiteral("+1")),
+                 o.valid() ? impedanceText(o.load) + QStringLiteral(" ohm") : QStringLiteral("***"));
+        }
+    }
+    if (r.loadNotPassive)
+        out << "***: no passive antenna gives this reading through this line (its R would be at or below 0); "
+               "the reading, the length or the cable data is wrong.\n";
+    return std::nullopt;
+}
+
 std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
 {
     Command command(QStringLiteral("list"), QString(), true, layout);
@@ -671,6 +789,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         failure = runFigures(rest, command == QLatin1String("bands"), out, layout);
     } else if (command == QLatin1String("compare")) {
         failure = runCompare(rest, out, layout);
+    } else if (command == QLatin1String("impedance")) {
+        failure = runImpedance(rest, out, layout);
     } else if (command == QLatin1String("fit")) {
         failure = runFit(rest, out);
     } else {

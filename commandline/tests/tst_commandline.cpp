@@ -6,6 +6,7 @@
 #include "feedline.h"
 #include "cablefigures.h"
 #include "fit.h"
+#include "lineimpedance.h"
 #include "programlayout.h"
 #include "report.h"
 
@@ -34,6 +35,7 @@ private slots:
     void bandsAreThePresets();
     void modelWithoutLoss();
     void electricalKeys();
+    void impedanceIsTheModel();
     void fitIsTheEditors();
     void listInTheWindowsOrder();
     void findingTheCable_data();
@@ -290,6 +292,57 @@ void TestCommandLine::electricalKeys()
              qPrintable(plain.out));
 }
 
+void TestCommandLine::impedanceIsTheModel()
+{
+    // RG-58 like, VF 0.66, into a short 160 m vertical; and the same read at the transmitter.
+    const QString rg58 = writePoints(QStringLiteral("rg58.cbl"), "name=RG-58\nk1=-0.000186\nk2=0.000274\nk3=0.01489\n"
+                                                                 "velocityfactor=0.66\n");
+    Cable c(rg58);
+    c.load(rg58);
+    LineImpedanceInput in;
+    in.frequency = 1.8;
+    in.length = 30;
+    in.power = 100;
+    in.velocityFactor = 0.66;
+    in.impedance = Impedance(10, -150);
+    const LineImpedanceResult r = lineImpedance(c, in);
+    const QJsonObject o = json({ "impedance", rg58, "-f", "1.8", "-l", "30", "--load", "10 - j150" }).object();
+    const QStringList keys { "file", "name", "frequency_mhz", "length_m", "power_w", "impedance_ohm", "velocity_factor",
+                             "zo_re", "zo_im", "load_re", "load_im", "input_re", "input_im", "gamma_load", "gamma_input",
+                             "swr_load", "swr_input", "return_loss_load_db", "return_loss_input_db", "matched_loss_db",
+                             "total_loss_db", "power_load_w", "electrical_length_deg", "electrical_length_wavelengths",
+                             "wavelength_in_cable_m", "load_not_passive" };
+    for (const QString &key : keys)
+        QVERIFY2(o.contains(key), qPrintable(key));
+    QCOMPARE(o.value(QLatin1String("zo_re")).toDouble(), r.zo.real());
+    QCOMPARE(o.value(QLatin1String("input_im")).toDouble(), r.input.imag());
+    QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), r.totalLoss);
+    QCOMPARE(o.value(QLatin1String("power_load_w")).toDouble(), r.powerLoad);
+    QCOMPARE(o.value(QLatin1String("load_not_passive")), QJsonValue(false));
+
+    // Read at the transmitter, in the other spellings: back to the antenna's 10 - j150.
+    const QString reading = QStringLiteral("%1+%2j").arg(shortestNumber(r.input.real()), shortestNumber(r.input.imag()));
+    const QJsonObject back = json({ "impedance", rg58, "-f", "1.8", "-l", "30", "--input", reading, "--vf", "0.66" }).object();
+    QVERIFY(std::fabs(back.value(QLatin1String("load_re")).toDouble() - 10) < 1e-6);
+    QVERIFY(std::fabs(back.value(QLatin1String("load_im")).toDouble() + 150) < 1e-6);
+
+    // A reading no passive antenna gives: exit 0, the flag, no loss or powers.
+    const Run impossible = run({ "impedance", rg58, "-f", "1.8", "-l", "30", "--input", "0.5", "--json" });
+    QCOMPARE(impossible.code, 0);
+    const QJsonObject no = QJsonDocument::fromJson(impossible.out.toUtf8()).object();
+    QCOMPARE(no.value(QLatin1String("load_not_passive")), QJsonValue(true));
+    for (const char *key : { "total_loss_db", "power_load_w", "swr_load" })
+        QVERIFY2(no.value(QLatin1String(key)).isNull(), key);
+    QVERIFY(!no.value(QLatin1String("load_re")).isNull());
+
+    // For people: both ends, and how far the load moves with the velocity factor.
+    const Run plain = run({ "impedance", rg58, "-f", "1.8", "-l", "30", "--input", reading });
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.contains(QLatin1String("At the antenna:               10.00 - j150.00 ohm")));
+    QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF -1 %:")));
+    QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF +1 %:")));
+}
+
 void TestCommandLine::fitIsTheEditors()
 {
     const QString file = writePoints(QStringLiteral("points.txt"),
@@ -411,6 +464,24 @@ void TestCommandLine::badInput_data()
     QTest::newRow("compare: unknown sort key") << QStringList { "compare", "-f", "7", "-l", "10", "--sort", "price" } << 2
                                                << "--sort: no key 'price'";
     QTest::newRow("compare: a cable") << QStringList { "compare", "a", "-f", "7", "-l", "10" } << 2 << "unexpected argument 'a'";
+    const QStringList imp { "impedance", "a", "-f", "7", "-l", "10" };
+    QTest::newRow("impedance: no velocity factor") << imp + QStringList { "--load", "50" } << 2
+                                                   << "a.cbl gives no velocity factor; give one with --vf";
+    QTest::newRow("impedance: no impedance") << imp + QStringList { "--vf", "0.66" } << 2 << "give one of --load Z";
+    QTest::newRow("impedance: both ends") << imp + QStringList { "--vf", "0.66", "--load", "50", "--input", "50" } << 2
+                                          << "give one of --load Z";
+    QTest::newRow("impedance: no number") << imp + QStringList { "--vf", "0.66", "--load", "50+i3" } << 2
+                                          << "--load: '50+i3' is no impedance";
+    QTest::newRow("impedance: decimal comma") << imp + QStringList { "--vf", "0.66", "--input", "50,5" } << 2
+                                              << "--input: '50,5' is no impedance";
+    QTest::newRow("impedance: R 0") << imp + QStringList { "--vf", "0.66", "--load", "0-j50" } << 2 << "R must be above 0";
+    QTest::newRow("impedance: VF above 1") << imp + QStringList { "--vf", "1.2", "--load", "50" } << 2 << "--vf: 1.2 lies outside";
+    QTest::newRow("impedance: VF 0") << imp + QStringList { "--vf", "0", "--load", "50" } << 2 << "--vf: 0 lies outside (0, 1]";
+    QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
+                                      << 2 << "no impedance at 0 MHz";
+    QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
+                                                              "--load", "50" }
+                                             << 2 << "the cable model gives no loss at 1.8 MHz";
 }
 
 void TestCommandLine::badInput()
@@ -424,6 +495,9 @@ void TestCommandLine::badInput()
         arguments[1] = file;
         said.replace(QLatin1String("FILE"), file);
     }
+    const int neg = int(arguments.indexOf(QLatin1String("NEG")));
+    if (neg >= 0)
+        arguments[neg] = writePoints(QStringLiteral("neg.cbl"), "name=Neg\nk1=-0.01335\nk2=3.518e-05\nk3=0.007748\n");
     if (!arguments.contains(QLatin1String("--cable-folder")))
         arguments = QStringList { arguments.first(), "--cable-folder", m_folder } + arguments.mid(1);
     const Run r = run(arguments);
