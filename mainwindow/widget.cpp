@@ -7,6 +7,7 @@
 #include "cablefigures.h"
 #include "cablefolder.h"
 #include "comparewindow.h"
+#include "linewindow.h"
 #include "feedline.h"
 #include "programlayout.h"
 
@@ -152,6 +153,10 @@ void Widget::recalculate()
     const FeedlineInput in = input();
     if (compareWindow)
         compareWindow->setInput(in);
+    if (lineWindow) {
+        lineWindow->setCable(cable);
+        lineWindow->setStation(in.frequency, in.length, in.power);
+    }
     if (!cable) {
         showFigures(in, nullptr, CableFigures());
         return;
@@ -317,6 +322,20 @@ void Widget::on_compareButton_clicked()
     compareWindow->show();
     compareWindow->raise();
     compareWindow->activateWindow();
+}
+
+void Widget::on_impedanceButton_clicked()
+{
+    if (!lineWindow) {
+        lineWindow = new LineWindow(this);
+        const int i = comboBoxCable->currentIndex();
+        lineWindow->setCable(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr);
+        const FeedlineInput in = input();
+        lineWindow->setStation(in.frequency, in.length, in.power);
+    }
+    lineWindow->show();
+    lineWindow->raise();
+    lineWindow->activateWindow();
 }
 
 void Widget::selectCable(const QString &filePath)

@@ -10,6 +10,7 @@
 
 class CableDialog;
 class CompareWindow;
+class LineWindow;
 struct CableFigures;
 struct FeedlineInput;
 
@@ -46,6 +47,7 @@ public slots:
     void on_comboBoxSwrAt_currentIndexChanged(int index);
     void on_spinBoxExtraLoss_valueChanged(double newVal);
     void on_compareButton_clicked();
+    void on_impedanceButton_clicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -83,4 +85,6 @@ private:
     QList<Cable> cables;
     // The comparison window, once opened; it follows the inputs and the library.
     QPointer<CompareWindow> compareWindow;
+    // The line and impedance window, once opened; it follows the cable and the station.
+    QPointer<LineWindow> lineWindow;
 };

@@ -304,6 +304,184 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
 </context>
 <context>
+    <name>LineImpedance</name>
+    <message>
+        <source>Bei 0 MHz hat eine Leitung keine Impedanz.</source>
+        <translation>A line has no impedance at 0 MHz.</translation>
+    </message>
+    <message>
+        <source>Der Verkürzungsfaktor des Kabels ist nicht bekannt: bitte eingeben.</source>
+        <translation>The cable's velocity factor is not known: please enter it.</translation>
+    </message>
+    <message>
+        <source>Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein.</source>
+        <translation>The velocity factor must be above 0 and at most 1.</translation>
+    </message>
+    <message>
+        <source>Der Widerstand R muss größer als 0 Ω sein.</source>
+        <translation>The resistance R must be above 0 Ω.</translation>
+    </message>
+    <message>
+        <source>Das Kabelmodell ergibt bei dieser Frequenz keine Dämpfung: keine Angabe möglich.</source>
+        <translation>The cable model gives no loss at this frequency: no figure possible.</translation>
+    </message>
+</context>
+<context>
+    <name>LineWindow</name>
+    <message>
+        <source>eingegeben; das Kabel nennt keinen</source>
+        <translation>typed; the cable gives none</translation>
+    </message>
+    <message>
+        <source>das Kabel nennt keinen</source>
+        <translation>the cable gives none</translation>
+    </message>
+    <message>
+        <source>abweichend vom Kabel (%1)</source>
+        <translation>differs from the cable (%1)</translation>
+    </message>
+    <message>
+        <source>wie im Kabel</source>
+        <translation>as in the cable</translation>
+    </message>
+    <message>
+        <source>Kein Kabel gewählt.</source>
+        <translation>No cable chosen.</translation>
+    </message>
+    <message>
+        <source>Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre 0 Ω oder kleiner): Messung, Länge, Verkürzungsfaktor oder Kabeldaten stimmen nicht.</source>
+        <translation>No passive antenna gives this reading through this line (its R would be 0 Ω or less): the reading, the length, the velocity factor or the cable data are wrong.</translation>
+    </message>
+    <message>
+        <source>%1: %2 m bei %3 MHz, %4 W; Nennimpedanz %5 Ω</source>
+        <translation>%1: %2 m at %3 MHz, %4 W; nominal impedance %5 Ω</translation>
+    </message>
+    <message>
+        <source>Leitung und Impedanz</source>
+        <translation>Line and impedance</translation>
+    </message>
+    <message>
+        <source>Gegeben</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>R / Ω:</source>
+        <translation>R / Ω:</translation>
+    </message>
+    <message>
+        <source>X / Ω:</source>
+        <translation>X / Ω:</translation>
+    </message>
+    <message>
+        <source>Wo:</source>
+        <translation>Where:</translation>
+    </message>
+    <message>
+        <source>an der Antenne</source>
+        <translation>at the antenna</translation>
+    </message>
+    <message>
+        <source>am Sender gemessen</source>
+        <translation>measured at the transmitter</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor:</source>
+        <translation>Velocity factor:</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Wert des Kabels</source>
+        <translation>Cable's value</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Impedanz / Ω:</source>
+        <translation>Impedance / Ω:</translation>
+    </message>
+    <message>
+        <source>SWR (%1 Ω):</source>
+        <translation>SWR (%1 Ω):</translation>
+    </message>
+    <message>
+        <source>|Γ|:</source>
+        <translation>|Γ|:</translation>
+    </message>
+    <message>
+        <source>Rückflussdämpfung / dB:</source>
+        <translation>Return loss / dB:</translation>
+    </message>
+    <message>
+        <source>Wellenwiderstand Zo / Ω:</source>
+        <translation>Characteristic impedance Zo / Ω:</translation>
+    </message>
+    <message>
+        <source>Dämpfung angepasst / dB:</source>
+        <translation>Matched loss / dB:</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung / dB:</source>
+        <translation>Total loss / dB:</translation>
+    </message>
+    <message>
+        <source>Leistung an der Antenne:</source>
+        <translation>Power at the antenna:</translation>
+    </message>
+    <message>
+        <source>Elektrische Länge:</source>
+        <translation>Electrical length:</translation>
+    </message>
+    <message>
+        <source>Wellenlänge im Kabel / m:</source>
+        <translation>Wavelength in the cable / m:</translation>
+    </message>
+    <message>
+        <source>Antenne bei VF −1 % / Ω:</source>
+        <translation>Antenna at VF −1 % / Ω:</translation>
+    </message>
+    <message>
+        <source>Antenne bei VF +1 % / Ω:</source>
+        <translation>Antenna at VF +1 % / Ω:</translation>
+    </message>
+    <message>
+        <source>Bild speichern...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bild (*.png)</source>
+        <translation>Picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>VTable</name>
     <message>
         <source>Frequenz/MHz</source>
@@ -473,6 +651,10 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Belastbarkeit (W)</source>
         <translation>Power rating (W)</translation>
+    </message>
+    <message>
+        <source>Impedanz...</source>
+        <translation>Impedance...</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "bandpresets.h"
 #include "childwidget.h"
 #include "feedline.h"
+#include "linewindow.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ private slots:
     void outsideTheDatasheet();
     void modelWithoutLoss();
     void powerRating();
+    void lineWindowFollows();
     void cableTips();
 
 private:
@@ -417,6 +419,38 @@ void TestCalculator::powerRating()
     u.cable->setCurrentIndex(1);
     QCOMPARE(rating->text(), QStringLiteral(" *** "));
     QVERIFY(note->text().isEmpty());
+}
+
+void TestCalculator::lineWindowFollows()
+{
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.001\nk2=0.0001\nk3=0.015\nvelocityfactor=0.66\n"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=B\nk1=0.001\nk2=0.0001\nk3=0.015\nvelocityfactor=0.85\n"));
+    Widget w;
+    const Ui u = ui(w);
+    u.cable->setCurrentIndex(0);
+    u.length->setValue(30);
+    QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
+    auto *line = w.findChild<LineWindow *>();
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->windowTitle(), QStringLiteral("Leitung und Impedanz"));
+    QCOMPARE(line->input().frequency, 1.8);
+    QCOMPARE(line->input().length, 30.0);
+    QCOMPARE(line->input().velocityFactor, 0.66);
+    // Live: the station and the cable of the main window.
+    u.f->setValue(14.2);
+    u.length->setValue(45);
+    u.power->setValue(750);
+    QCOMPARE(line->input().frequency, 14.2);
+    QCOMPARE(line->input().length, 45.0);
+    QCOMPARE(line->input().power, 750.0);
+    u.cable->setCurrentIndex(1);
+    QCOMPARE(line->input().velocityFactor, 0.85);
+    QVERIFY(line->result().valid());
+    // The button brings the same window back.
+    line->hide();
+    QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
+    QCOMPARE(w.findChildren<LineWindow *>().size(), 1);
+    QVERIFY(line->isVisible());
 }
 
 void TestCalculator::cableTips()

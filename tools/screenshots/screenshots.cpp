@@ -8,6 +8,7 @@
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
+#include "linewindow.h"
 #include "programlayout.h"
 #include "widget.h"
 
@@ -108,6 +109,19 @@ int main(int argc, char *argv[])
     compare->resize(1400, 620);
     save(compare, QStringLiteral("compare"));
     compare->hide();
+
+    // The line window: an analyser's reading in the shack, 30 m of RG-58 on 160 m.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-58-u.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(0);
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(100);
+    QTest::mouseClick(child<QPushButton>(&w, "impedanceButton"), Qt::LeftButton);
+    auto *line = w.findChild<LineWindow *>();
+    child<QComboBox>(line, "comboBoxAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(line, "spinBoxR")->setValue(7.28);
+    child<QDoubleSpinBox>(line, "spinBoxX")->setValue(24.49);
+    save(line, QStringLiteral("impedance"));
+    line->hide();
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
 
     // The editor with a shipped cable, on each of its tabs.
     QTimer::singleShot(0, [&] {

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the line window: an input change until its figures are recomputed and the window
+// with its Smith chart is painted again.
+//   bench_impedance [rounds]
+// Prints the median and the worst of the rounds in ms, for changes of R, X, the velocity
+// factor and the main window's length.
+
+#include "linewindow.h"
+#include "smithchart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void report(const char *what, QList<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-40s median %8.3f ms   max %8.3f ms   (%lld runs)\n", what, ms.at(ms.size() / 2), ms.last(),
+                static_cast<long long>(ms.size()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+
+    // 30 m of RG-58 on 160 m, read at the transmitter: the busiest case (the VF +-1 % rows).
+    Cable cable(QStringLiteral("rg-58-u.cbl"));
+    cable.name = QStringLiteral("RG-58/U");
+    cable.k1 = -0.000186;
+    cable.k2 = 0.000274;
+    cable.k3 = 0.01489;
+    cable.velocityFactor = 0.66;
+    LineWindow w;
+    w.setCable(&cable);
+    w.setStation(1.8, 30, 100);
+    w.findChild<QComboBox *>(QStringLiteral("comboBoxAt"))->setCurrentIndex(1);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 1;
+    QTest::qWait(200);
+
+    auto *r = w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxR"));
+    auto *x = w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxX"));
+    auto *vf = w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxVf"));
+    QList<double> all;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        switch (i % 4) {
+        case 0:
+            r->setValue(5 + i % 50);
+            break;
+        case 1:
+            x->setValue(-200 + i % 400);
+            break;
+        case 2:
+            vf->setValue(0.6 + 0.001 * (i % 100));
+            break;
+        case 3:
+            w.setStation(1.8, 20 + i % 40, 100);
+            break;
+        }
+        // Everything the change touched, painted now rather than at the next frame.
+        w.repaint();
+        all << timer.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+    }
+    report("input change, recomputed and painted", all);
+    return 0;
+}

@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linewindow.h"
+
+#include "cablefigures.h"
+#include "smithchart.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int pathSamples = 200;
+
+QString fixed(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral(" *** ");
+}
+
+// A read-out that keeps room for an everyday impedance, so the table does not jump with
+// each figure, and grows for a longer one.
+class ReadOut : public QLabel
+{
+public:
+    ReadOut(QWidget *parent, const char *name)
+        : QLabel(parent)
+    {
+        setObjectName(QLatin1String(name));
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().expandedTo(room()); }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(room()); }
+
+private:
+    QSize room() const { return { fontMetrics().horizontalAdvance(QStringLiteral("999.99 - j999.99")) + 8, 0 }; }
+};
+
+QLabel *readOut(QWidget *parent, const char *name)
+{
+    return new ReadOut(parent, name);
+}
+
+} // namespace
+
+LineWindow::LineWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("LineWindow"));
+    m_station = new QLabel(this);
+    m_station->setObjectName(QStringLiteral("stationLabel"));
+    m_station->setWordWrap(true);
+
+    // What is given: R + jX, where it was taken, the velocity factor for this calculation.
+    m_given = new QGroupBox(this);
+    m_rCaption = new QLabel(m_given);
+    m_xCaption = new QLabel(m_given);
+    m_atCaption = new QLabel(m_given);
+    m_vfCaption = new QLabel(m_given);
+    m_r = new QDoubleSpinBox(m_given);
+    m_r->setObjectName(QStringLiteral("spinBoxR"));
+    m_r->setRange(0, 100000);
+    m_r->setDecimals(2);
+    m_r->setValue(50);
+    m_x = new QDoubleSpinBox(m_given);
+    m_x->setObjectName(QStringLiteral("spinBoxX"));
+    m_x->setRange(-100000, 100000);
+    m_x->setDecimals(2);
+    m_at = new QComboBox(m_given);
+    m_at->setObjectName(QStringLiteral("comboBoxAt"));
+    m_at->addItems({ QString(), QString() });
+    m_vf = new QDoubleSpinBox(m_given);
+    m_vf->setObjectName(QStringLiteral("spinBoxVf"));
+    m_vf->setRange(0, 1);
+    m_vf->setDecimals(4);
+    m_vf->setSingleStep(0.01);
+    m_vfNote = new QLabel(m_given);
+    m_vfNote->setObjectName(QStringLiteral("vfNoteLabel"));
+    m_vfReset = new QPushButton(m_given);
+    m_vfReset->setObjectName(QStringLiteral("vfResetButton"));
+    m_rCaption->setBuddy(m_r);
+    m_xCaption->setBuddy(m_x);
+    m_atCaption->setBuddy(m_at);
+    m_vfCaption->setBuddy(m_vf);
+    auto *given = new QGridLayout(m_given);
+    given->addWidget(m_rCaption, 0, 0);
+    given->addWidget(m_r, 0, 1);
+    given->addWidget(m_xCaption, 1, 0);
+    given->addWidget(m_x, 1, 1);
+    given->addWidget(m_atCaption, 2, 0);
+    given->addWidget(m_at, 2, 1, 1, 2);
+    given->addWidget(m_vfCaption, 3, 0);
+    given->addWidget(m_vf, 3, 1);
+    given->addWidget(m_vfReset, 3, 2);
+    given->addWidget(m_vfNote, 4, 1, 1, 2);
+    given->setColumnStretch(1, 1);
+
+    // What follows: both ends side by side, then the line.
+    m_results = new QGroupBox(this);
+    auto *grid = new QGridLayout(m_results);
+    m_antennaHead = new QLabel(m_results);
+    m_transmitterHead = new QLabel(m_results);
+    for (QLabel *head : { m_antennaHead, m_transmitterHead }) {
+        head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = head->font();
+        bold.setBold(true);
+        head->setFont(bold);
+    }
+    grid->addWidget(m_antennaHead, 0, 1);
+    grid->addWidget(m_transmitterHead, 0, 2);
+    int row = 1;
+    const auto twoEnds = [&](QLabel *&caption, QLabel *&load, QLabel *&input, const char *loadName, const char *inputName) {
+        caption = new QLabel(m_results);
+        load = readOut(m_results, loadName);
+        input = readOut(m_results, inputName);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(load, row, 1);
+        grid->addWidget(input, row, 2);
+        ++row;
+    };
+    twoEnds(m_zCaption, m_zLoad, m_zInput, "loadLabel", "inputLabel");
+    twoEnds(m_swrCaption, m_swrLoad, m_swrInput, "swrLoadLabel", "swrInputLabel");
+    twoEnds(m_gammaCaption, m_gammaLoad, m_gammaInput, "gammaLoadLabel", "gammaInputLabel");
+    twoEnds(m_rlCaption, m_rlLoad, m_rlInput, "returnLossLoadLabel", "returnLossInputLabel");
+    const auto one = [&](QLabel *&caption, QLabel *&value, const char *name) {
+        caption = new QLabel(m_results);
+        value = readOut(m_results, name);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row, 1, 1, 2);
+        ++row;
+    };
+    one(m_zoCaption, m_zo, "zoLabel");
+    one(m_matchedCaption, m_matched, "matchedLossLabel");
+    one(m_totalCaption, m_total, "totalLossLabel");
+    one(m_powerCaption, m_power, "powerLabel");
+    one(m_electricalCaption, m_electrical, "electricalLengthLabel");
+    one(m_wavelengthCaption, m_wavelength, "wavelengthLabel");
+    one(m_vfMinusCaption, m_vfMinus, "vfMinusLabel");
+    one(m_vfPlusCaption, m_vfPlus, "vfPlusLabel");
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("noteLabel"));
+    m_note->setWordWrap(true);
+    m_note->setMinimumHeight(3 * fontMetrics().height());
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_chart = new SmithChart(this);
+    m_save = new QPushButton(this);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_station);
+    left->addWidget(m_given);
+    left->addWidget(m_results);
+    left->addWidget(m_note);
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_chart, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_save);
+    right->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    connect(m_r, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
+    connect(m_x, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
+    connect(m_vf, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
+    connect(m_at, &QComboBox::currentIndexChanged, this, &LineWindow::recompute);
+    connect(m_vfReset, &QPushButton::clicked, this, [this] {
+        m_vf->setValue(m_cable && validVelocityFactor(m_cable->velocityFactor) ? m_cable->velocityFactor : 0.0);
+    });
+    connect(m_save, &QPushButton::clicked, this, &LineWindow::savePictureDialog);
+    retranslate();
+    resize(980, 620);
+}
+
+LineWindow::~LineWindow() = default;
+
+void LineWindow::setCable(const Cable *cable)
+{
+    // Another cable, or the file's velocity factor changed: the field takes the cable's (0
+    // shows "unknown" and asks for one). The same cable again keeps what was typed.
+    const auto vfOf = [](const std::optional<Cable> &c) { return c ? c->velocityFactor : undefinedFigure; };
+    const bool same = cable && m_cable && cable->filePath == m_cable->filePath
+            && (cable->velocityFactor == m_cable->velocityFactor
+                || (std::isnan(cable->velocityFactor) && std::isnan(m_cable->velocityFactor)));
+    m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
+    if (!same) {
+        const QSignalBlocker block(m_vf);
+        const double vf = vfOf(m_cable);
+        m_vf->setValue(validVelocityFactor(vf) ? vf : 0.0);
+    }
+    recompute();
+}
+
+void LineWindow::setStation(double frequency, double length, double power)
+{
+    m_input.frequency = frequency;
+    m_input.length = length;
+    m_input.power = power;
+    recompute();
+}
+
+void LineWindow::recompute()
+{
+    m_input.impedance = Impedance(m_r->value(), m_x->value());
+    m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
+    m_input.velocityFactor = m_vf->value() > 0 ? m_vf->value() : undefinedFigure;
+    m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
+    showResult();
+}
+
+void LineWindow::showResult()
+{
+    const LineImpedanceResult &r = m_result;
+    const bool shown = m_cable && r.valid();
+    const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : QStringLiteral(" *** ")); };
+    set(m_zLoad, impedanceText(r.load));
+    set(m_zInput, impedanceText(r.input));
+    set(m_swrLoad, fixed(r.swrLoad, 2));
+    set(m_swrInput, fixed(r.swrInput, 2));
+    set(m_gammaLoad, fixed(r.gammaLoad, 3));
+    set(m_gammaInput, fixed(r.gammaInput, 3));
+    // A perfect match reflects nothing: its return loss is infinite.
+    set(m_rlLoad, r.gammaLoad == 0 ? QStringLiteral("∞") : fixed(r.returnLossLoad, 2));
+    set(m_rlInput, r.gammaInput == 0 ? QStringLiteral("∞") : fixed(r.returnLossInput, 2));
+    set(m_zo, impedanceText(r.zo, 3));
+    set(m_matched, fixed(r.matchedLoss, 2));
+    set(m_total, fixed(r.totalLoss, 2));
+    set(m_power, std::isfinite(r.powerLoad)
+                         ? QStringLiteral("%1 W  (%2 dBm)").arg(fixed(r.powerLoad, 1), fixed(r.powerLoadDbm, 1))
+                         : QStringLiteral(" *** "));
+    set(m_electrical, QStringLiteral("%1°  =  %2 λ").arg(fixed(r.electricalLength, 1), fixed(r.wavelengths, 4)));
+    set(m_wavelength, fixed(r.wavelength, 3));
+
+    // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF.
+    const bool reading = m_input.at == ImpedanceAt::Input;
+    for (QLabel *l : { m_vfMinusCaption, m_vfPlusCaption, m_vfMinus, m_vfPlus })
+        l->setVisible(reading);
+    if (reading) {
+        const auto moved = [&](double factor) {
+            LineImpedanceInput other = m_input;
+            other.velocityFactor = m_input.velocityFactor * factor;
+            const LineImpedanceResult o = m_cable ? lineImpedance(*m_cable, other) : LineImpedanceResult();
+            return o.valid() ? impedanceText(o.load) : QStringLiteral(" *** ");
+        };
+        set(m_vfMinus, moved(0.99));
+        set(m_vfPlus, moved(1.01));
+    }
+
+    // Marked when the velocity factor is not the cable's.
+    const double fileVf = m_cable ? m_cable->velocityFactor : undefinedFigure;
+    const bool differs = validVelocityFactor(fileVf) ? std::fabs(m_vf->value() - fileVf) > 0.5e-4 : m_vf->value() > 0;
+    m_vfNote->setText(!m_cable ? QString()
+                               : !validVelocityFactor(fileVf)
+                               ? (m_vf->value() > 0 ? tr("eingegeben; das Kabel nennt keinen") : tr("das Kabel nennt keinen"))
+                               : differs ? tr("abweichend vom Kabel (%1)").arg(QString::number(fileVf))
+                                         : tr("wie im Kabel"));
+    QFont font = m_vf->font();
+    font.setBold(differs);
+    m_vf->setFont(font);
+    m_vfReset->setEnabled(differs);
+
+    QString note;
+    if (!m_cable)
+        note = tr("Kein Kabel gewählt.");
+    else if (r.problem == LineProblem::ModelNonPositive)
+        note = modelNonPositiveNote(m_input.frequency);
+    else if (!r.valid())
+        note = lineProblemText(r.problem);
+    else if (r.loadNotPassive)
+        note = tr("Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre 0 Ω oder kleiner): "
+                  "Messung, Länge, Verkürzungsfaktor oder Kabeldaten stimmen nicht.");
+    m_note->setText(note);
+
+    if (shown) {
+        QList<Impedance> path;
+        path.reserve(pathSamples + 1);
+        for (int i = 0; i <= pathSamples; ++i)
+            path << impedanceAlongLine(*m_cable, m_input, r, double(i) / pathSamples);
+        m_chart->setLine(r.r0, r.load, r.input, path);
+    } else {
+        m_chart->clear();
+    }
+
+    // The SWR a meter in a system of the cable's nominal impedance reads.
+    m_swrCaption->setText(tr("SWR (%1 Ω):").arg(QString::number(m_cable ? m_cable->nominalImpedance() : 50.0)));
+    m_station->setText(!m_cable ? QString()
+                                : tr("%1: %2 m bei %3 MHz, %4 W; Nennimpedanz %5 Ω")
+                                          .arg(m_cable->name, QString::number(m_input.length, 'g', QLocale::FloatingPointShortest),
+                                               QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
+                                               QString::number(m_input.power, 'g', QLocale::FloatingPointShortest),
+                                               QString::number(m_cable->nominalImpedance())));
+}
+
+void LineWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void LineWindow::retranslate()
+{
+    setWindowTitle(tr("Leitung und Impedanz"));
+    m_given->setTitle(tr("Gegeben"));
+    m_rCaption->setText(tr("R / Ω:"));
+    m_xCaption->setText(tr("X / Ω:"));
+    m_atCaption->setText(tr("Wo:"));
+    m_at->setItemText(0, tr("an der Antenne"));
+    m_at->setItemText(1, tr("am Sender gemessen"));
+    m_vfCaption->setText(tr("Verkürzungsfaktor:"));
+    m_vf->setSpecialValueText(tr("unbekannt"));
+    m_vfReset->setText(tr("Wert des Kabels"));
+    m_results->setTitle(tr("Ergebnis"));
+    m_antennaHead->setText(tr("Antenne"));
+    m_transmitterHead->setText(tr("Sender"));
+    m_zCaption->setText(tr("Impedanz / Ω:"));
+    m_gammaCaption->setText(tr("|Γ|:"));
+    m_rlCaption->setText(tr("Rückflussdämpfung / dB:"));
+    m_zoCaption->setText(tr("Wellenwiderstand Zo / Ω:"));
+    m_matchedCaption->setText(tr("Dämpfung angepasst / dB:"));
+    m_totalCaption->setText(tr("Gesamtdämpfung / dB:"));
+    m_powerCaption->setText(tr("Leistung an der Antenne:"));
+    m_electricalCaption->setText(tr("Elektrische Länge:"));
+    m_wavelengthCaption->setText(tr("Wellenlänge im Kabel / m:"));
+    m_vfMinusCaption->setText(tr("Antenne bei VF −1 % / Ω:"));
+    m_vfPlusCaption->setText(tr("Antenne bei VF +1 % / Ω:"));
+    m_save->setText(tr("Bild speichern..."));
+    m_chart->setEndNames(tr("Antenne"), tr("Sender"));
+    showResult();
+}
+
+QString LineWindow::savePicture(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QSize size = m_chart->size().expandedTo(QSize(600, 600));
+    if (!m_chart->picture(size).save(&file, "PNG"))
+        return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
+    return file.commit() ? QString() : file.errorString();
+}
+
+void LineWindow::savePictureDialog()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QStringLiteral("smith.png"),
+                                                tr("Bild (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        path += QLatin1String(".png");
+    const QString reason = savePicture(path);
+    if (!reason.isEmpty()) {
+        QMessageBox::warning(this, tr("Achtung!"),
+                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
+                                     + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
+    }
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "lineimpedance.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class SmithChart;
+
+// What an antenna analyser reads in the shack, and what the antenna is: an impedance at one
+// end of the main window's line (cable, frequency, length, power), seen at the other end
+// through the lossy line with its complex characteristic impedance, on a Smith chart. Not
+// modal; the main window keeps it up to date.
+class LineWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineWindow(QWidget *parent = nullptr);
+    ~LineWindow() override;
+
+    // The main window's cable (none: no figures). Another cable brings its velocity factor;
+    // the same one again keeps a velocity factor typed for this calculation.
+    void setCable(const Cable *cable);
+    void setStation(double frequency, double length, double power);
+
+    const LineImpedanceInput &input() const { return m_input; }
+    const LineImpedanceResult &result() const { return m_result; }
+    SmithChart *chart() const { return m_chart; }
+
+    // Writes the Smith chart as a PNG picture; empty when written, otherwise why not.
+    QString savePicture(const QString &path) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void recompute();
+    void showResult();
+    void retranslate();
+    void savePictureDialog();
+
+    std::optional<Cable> m_cable;
+    LineImpedanceInput m_input;
+    LineImpedanceResult m_result;
+
+    // Inputs.
+    QLabel *m_station;
+    QGroupBox *m_given;
+    QLabel *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption, *m_vfNote;
+    QDoubleSpinBox *m_r, *m_x, *m_vf;
+    QComboBox *m_at;
+    QPushButton *m_vfReset;
+    // Results: captions and values.
+    QGroupBox *m_results;
+    QLabel *m_antennaHead, *m_transmitterHead;
+    QLabel *m_zCaption, *m_swrCaption, *m_gammaCaption, *m_rlCaption;
+    QLabel *m_zLoad, *m_zInput, *m_swrLoad, *m_swrInput, *m_gammaLoad, *m_gammaInput, *m_rlLoad, *m_rlInput;
+    QLabel *m_zoCaption, *m_matchedCaption, *m_totalCaption, *m_powerCaption, *m_electricalCaption,
+            *m_wavelengthCaption;
+    QLabel *m_zo, *m_matched, *m_total, *m_power, *m_electrical, *m_wavelength;
+    QLabel *m_vfMinusCaption, *m_vfPlusCaption, *m_vfMinus, *m_vfPlus;
+    QLabel *m_note;
+    SmithChart *m_chart;
+    QPushButton *m_save;
+};

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "smithchart.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+const double gridValues[] = { 0.2, 0.5, 1.0, 2.0, 5.0 };
+const QColor loadColour(200, 40, 40);
+const QColor inputColour(30, 100, 200);
+const QColor pathColour(40, 140, 60);
+constexpr double pickRadius = 8; // px
+
+} // namespace
+
+SmithChart::SmithChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("smithChart"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void SmithChart::setLine(double r0, const Impedance &load, const Impedance &input, const QList<Impedance> &path)
+{
+    m_hasLine = true;
+    m_r0 = r0;
+    m_load = load;
+    m_input = input;
+    m_path = path;
+    update();
+}
+
+void SmithChart::clear()
+{
+    m_hasLine = false;
+    m_path.clear();
+    update();
+}
+
+void SmithChart::setEndNames(const QString &load, const QString &input)
+{
+    m_loadName = load;
+    m_inputName = input;
+    update();
+}
+
+QPointF SmithChart::gamma(const Impedance &z, double r0)
+{
+    const Impedance g = (z - r0) / (z + r0);
+    return { g.real(), g.imag() };
+}
+
+QPointF SmithChart::place(const QPointF &g, const QSize &size)
+{
+    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    return centre + QPointF(g.x() * radius, -g.y() * radius);
+}
+
+QPointF SmithChart::position(const Impedance &z) const
+{
+    return place(gamma(z, m_r0), size());
+}
+
+QString SmithChart::describe(const Impedance &z) const
+{
+    return impedanceText(z) + QStringLiteral(" Ω");
+}
+
+QString SmithChart::tipAt(const QPointF &pos) const
+{
+    if (!m_hasLine)
+        return QString();
+    const auto near = [&](const Impedance &z) { return QLineF(position(z), pos).length() <= pickRadius; };
+    if (near(m_load))
+        return m_loadName + QStringLiteral(": ") + describe(m_load);
+    if (near(m_input))
+        return m_inputName + QStringLiteral(": ") + describe(m_input);
+    double best = pickRadius;
+    QString tip;
+    for (const Impedance &z : m_path) {
+        const double d = QLineF(position(z), pos).length();
+        if (d <= best) {
+            best = d;
+            tip = describe(z);
+        }
+    }
+    return tip;
+}
+
+bool SmithChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = tipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SmithChart::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    draw(p, size());
+}
+
+QImage SmithChart::picture(const QSize &size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    draw(p, size);
+    return image;
+}
+
+void SmithChart::draw(QPainter &p, const QSize &size) const
+{
+    p.fillRect(QRect(QPoint(), size), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const auto at = [&](double gx, double gy) { return centre + QPointF(gx * radius, -gy * radius); };
+    const auto circle = [&](double gx, double gy, double r) {
+        return QRectF(at(gx - r, gy + r), at(gx + r, gy - r));
+    };
+
+    // The grid, inside the unit circle.
+    QPainterPath unit;
+    unit.addEllipse(circle(0, 0, 1));
+    p.save();
+    p.setClipPath(unit);
+    p.setPen(QPen(QColor(190, 190, 190), 1));
+    for (double r : gridValues)
+        p.drawEllipse(circle(r / (1 + r), 0, 1 / (1 + r)));
+    for (double x : gridValues) {
+        p.drawEllipse(circle(1, 1 / x, 1 / x));
+        p.drawEllipse(circle(1, -1 / x, 1 / x));
+    }
+    p.drawLine(at(-1, 0), at(1, 0));
+    p.restore();
+    p.setPen(QPen(QColor(110, 110, 110), 1.5));
+    p.drawEllipse(circle(0, 0, 1));
+
+    // Labels: resistance on the real axis, reactance at the rim.
+    QFont small = p.font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    p.setFont(small);
+    p.setPen(QColor(90, 90, 90));
+    for (double r : gridValues) {
+        const QPointF left = at((r - 1) / (r + 1), 0);
+        p.drawText(QRectF(left.x() + 2, left.y() + 1, 30, 14), Qt::AlignLeft | Qt::AlignTop, QString::number(r));
+    }
+    for (double x : gridValues) {
+        for (int sign : { 1, -1 }) {
+            // Where the arc x meets the rim: Gamma = (jx - 1)/(jx + 1).
+            const Impedance g = Impedance(-1, sign * x) / Impedance(1, sign * x);
+            const QPointF rim = at(g.real() * 1.07, g.imag() * 1.07);
+            p.drawText(QRectF(rim.x() - 20, rim.y() - 8, 40, 16), Qt::AlignCenter,
+                       (sign > 0 ? QStringLiteral("+j") : QStringLiteral("−j")) + QString::number(x));
+        }
+    }
+
+    if (!m_hasLine)
+        return;
+    // The load's SWR circle: where its reflection would lie on a lossless line.
+    const QPointF gl = gamma(m_load, m_r0);
+    const double swrRadius = std::hypot(gl.x(), gl.y());
+    if (std::isfinite(swrRadius)) {
+        p.setPen(QPen(loadColour, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(circle(0, 0, swrRadius));
+    }
+    // The way along the line: a lossy line spirals inwards.
+    QPolygonF way;
+    for (const Impedance &z : m_path) {
+        const QPointF g = gamma(z, m_r0);
+        if (std::isfinite(g.x()) && std::isfinite(g.y()))
+            way << at(g.x(), g.y());
+    }
+    p.setPen(QPen(pathColour, 2));
+    p.drawPolyline(way);
+    // The ends, named.
+    const auto end = [&](const Impedance &z, const QColor &colour, const QString &name) {
+        const QPointF g = gamma(z, m_r0);
+        if (!std::isfinite(g.x()) || !std::isfinite(g.y()))
+            return;
+        const QPointF c = at(g.x(), g.y());
+        p.setPen(QPen(colour.darker(130), 1));
+        p.setBrush(colour);
+        p.drawEllipse(c, 5, 5);
+        p.setPen(colour.darker(140));
+        p.drawText(QRectF(c.x() + 7, c.y() - 16, 160, 16), Qt::AlignLeft | Qt::AlignBottom, name);
+    };
+    end(m_load, loadColour, m_loadName);
+    end(m_input, inputColour, m_inputName);
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lineimpedance.h"
+
+#include <QList>
+#include <QWidget>
+
+// A Smith chart, normalised to a nominal impedance R0: the grid of constant resistance and
+// reactance, the load and the input of a line, the path along the line between them and the
+// load's SWR circle. Resting the pointer on a point of the line shows its impedance.
+class SmithChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SmithChart(QWidget *parent = nullptr);
+
+    // The line to draw: `path` runs from the load to the input (the impedances along it).
+    void setLine(double r0, const Impedance &load, const Impedance &input, const QList<Impedance> &path);
+    // Nothing but the grid.
+    void clear();
+
+    // Where an impedance lies on the chart, in widget coordinates.
+    QPointF position(const Impedance &z) const;
+    // What the pointer shows at `pos`: the impedance of the nearest point of the line within a
+    // few pixels (the load and the input first), empty elsewhere.
+    QString tipAt(const QPointF &pos) const;
+
+    // The chart on its own, for a picture file.
+    QImage picture(const QSize &size) const;
+
+    // Names of the two ends, in the language in force.
+    void setEndNames(const QString &load, const QString &input);
+
+    QSize sizeHint() const override { return { 420, 420 }; }
+    QSize minimumSizeHint() const override { return { 280, 280 }; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void draw(QPainter &p, const QSize &size) const;
+    // The reflection coefficient of an impedance against r0, and its place in an area.
+    static QPointF gamma(const Impedance &z, double r0);
+    static QPointF place(const QPointF &gamma, const QSize &size);
+    QString describe(const Impedance &z) const;
+
+    bool m_hasLine = false;
+    double m_r0 = 50;
+    Impedance m_load;
+    Impedance m_input;
+    QList<Impedance> m_path;
+    QString m_loadName;
+    QString m_inputName;
+};

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "childwidget.h"
+#include "linewindow.h"
+#include "smithchart.h"
+#include "textfit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <cmath>
+
+// The line window: the model's figures for the main window's line, the velocity factor
+// typed for one calculation, the Smith chart and its picture, both languages.
+class TestLineWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void figuresAreTheModel_data();
+    void figuresAreTheModel();
+    void velocityFactorForThisCalculation();
+    void noFiguresAndWhy();
+    void smithChart();
+    void picture();
+    void textsInBothLanguagesFit_data();
+    void textsInBothLanguagesFit();
+
+private:
+    QTranslator m_english;
+};
+
+// RG-58 like, from the shipped coefficients, VF 0.66.
+static Cable rg58()
+{
+    Cable c(QStringLiteral("/cables/rg-58-u.cbl"));
+    c.name = QStringLiteral("RG-58/U");
+    c.k1 = -0.0001861764876074605;
+    c.k2 = 0.0002737340560350236;
+    c.k3 = 0.014890411253671567;
+    c.velocityFactor = 0.66;
+    return c;
+}
+
+void TestLineWindow::initTestCase()
+{
+    QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
+}
+
+void TestLineWindow::figuresAreTheModel_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    QTest::newRow("at the antenna") << 0 << 10.0 << -150.0;
+    QTest::newRow("read at the transmitter") << 1 << 7.28 << 24.49;
+}
+
+void TestLineWindow::figuresAreTheModel()
+{
+    QFETCH(int, at);
+    QFETCH(double, r);
+    QFETCH(double, x);
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setCable(&cable);
+    w.setStation(1.8, 30, 100);
+    child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(at);
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(r);
+    child<QDoubleSpinBox>(w, "spinBoxX")->setValue(x);
+
+    LineImpedanceInput in;
+    in.frequency = 1.8;
+    in.length = 30;
+    in.power = 100;
+    in.velocityFactor = 0.66;
+    in.impedance = Impedance(r, x);
+    in.at = at == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
+    const LineImpedanceResult model = lineImpedance(cable, in);
+    QCOMPARE(w.result().totalLoss, model.totalLoss);
+    const auto text = [&](const char *name) { return child<QLabel>(w, name)->text(); };
+    QCOMPARE(text("loadLabel"), impedanceText(model.load));
+    QCOMPARE(text("inputLabel"), impedanceText(model.input));
+    QCOMPARE(text("zoLabel"), impedanceText(model.zo, 3));
+    QCOMPARE(text("totalLossLabel"), QString::number(model.totalLoss, 'f', 2));
+    QCOMPARE(text("swrInputLabel"), QString::number(model.swrInput, 'f', 2));
+    QCOMPARE(text("powerLabel"), QStringLiteral("%1 W  (%2 dBm)").arg(QString::number(model.powerLoad, 'f', 1),
+                                                                    QString::number(model.powerLoadDbm, 'f', 1)));
+    QVERIFY(text("electricalLengthLabel").startsWith(QStringLiteral("98.2°")));
+    // Only a reading at the transmitter asks how much the antenna moves with 1 % of VF.
+    auto *minus = child<QLabel>(w, "vfMinusLabel");
+    QCOMPARE(minus->isVisibleTo(&w), at == 1);
+    if (at == 1) {
+        LineImpedanceInput slower = in;
+        slower.velocityFactor = 0.66 * 0.99;
+        QCOMPARE(minus->text(), impedanceText(lineImpedance(cable, slower).load));
+    }
+
+    // It follows the main window's station.
+    w.setStation(1.8, 40, 100);
+    in.length = 40;
+    QCOMPARE(w.result().totalLoss, lineImpedance(cable, in).totalLoss);
+}
+
+void TestLineWindow::velocityFactorForThisCalculation()
+{
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setCable(&cable);
+    w.setStation(14.2, 30.48, 100);
+    auto *vf = child<QDoubleSpinBox>(w, "spinBoxVf");
+    auto *note = child<QLabel>(w, "vfNoteLabel");
+    auto *reset = child<QPushButton>(w, "vfResetButton");
+    QCOMPARE(vf->value(), 0.66);
+    QCOMPARE(note->text(), QStringLiteral("wie im Kabel"));
+    QVERIFY(!reset->isEnabled());
+
+    vf->setValue(0.68);
+    QCOMPARE(w.input().velocityFactor, 0.68);
+    QCOMPARE(note->text(), QStringLiteral("abweichend vom Kabel (0.66)"));
+    QVERIFY(vf->font().bold() && reset->isEnabled());
+    // The same cable again (the main window recalculates): the typed value stays.
+    w.setCable(&cable);
+    QCOMPARE(vf->value(), 0.68);
+    reset->click();
+    QCOMPARE(vf->value(), 0.66);
+
+    // A cable without one: "unknown", and no figures until one is typed.
+    Cable unknown = rg58();
+    unknown.filePath = QStringLiteral("/cables/other.cbl");
+    unknown.velocityFactor = std::nan("");
+    w.setCable(&unknown);
+    QCOMPARE(vf->text(), QStringLiteral("unbekannt"));
+    QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
+    QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoVelocityFactor));
+    vf->setValue(0.7);
+    QVERIFY(w.result().valid());
+    QCOMPARE(note->text(), QStringLiteral("eingegeben; das Kabel nennt keinen"));
+}
+
+void TestLineWindow::noFiguresAndWhy()
+{
+    LineWindow w;
+    w.setStation(1.8, 30, 100);
+    QCOMPARE(child<QLabel>(w, "noteLabel")->text(), QStringLiteral("Kein Kabel gewählt."));
+    QCOMPARE(child<QLabel>(w, "zoLabel")->text(), QStringLiteral(" *** "));
+    const Cable cable = rg58();
+    w.setCable(&cable);
+    // A reading below what the line loses on its own: no passive antenna gives it.
+    child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0.5);
+    child<QDoubleSpinBox>(w, "spinBoxX")->setValue(0);
+    QVERIFY(w.result().loadNotPassive);
+    QVERIFY(child<QLabel>(w, "noteLabel")->text().startsWith(QLatin1String("Keine passive Antenne")));
+    QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
+    QVERIFY(child<QLabel>(w, "loadLabel")->text() != QStringLiteral(" *** ")); // the impedance still shows
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0);
+    QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::ImpedanceNotPassive));
+    w.setStation(0, 30, 100);
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
+    QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoFrequency));
+}
+
+void TestLineWindow::smithChart()
+{
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setCable(&cable);
+    w.setStation(1.8, 30, 100);
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(10);
+    child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-150);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    SmithChart *chart = w.chart();
+    // Normalised to R0: 50 ohm is the centre, a short the left end, an open the right end.
+    const QPointF centre(chart->width() / 2.0, chart->height() / 2.0);
+    QVERIFY(QLineF(chart->position(50), centre).length() < 1e-9);
+    QVERIFY(chart->position(0).x() < chart->position(25).x());
+    QCOMPARE(chart->position(0).y(), centre.y());
+    QVERIFY(chart->position(Impedance(50, 50)).y() < centre.y()); // inductive: upper half
+    // The pointer on a point shows its impedance; elsewhere nothing.
+    const LineImpedanceResult &r = w.result();
+    QCOMPARE(chart->tipAt(chart->position(r.load)), QStringLiteral("Antenne: ") + impedanceText(r.load) + QStringLiteral(" Ω"));
+    QCOMPARE(chart->tipAt(chart->position(r.input) + QPointF(2, 1)),
+             QStringLiteral("Sender: ") + impedanceText(r.input) + QStringLiteral(" Ω"));
+    const Impedance halfway = impedanceAlongLine(cable, w.input(), r, 0.5);
+    QCOMPARE(chart->tipAt(chart->position(halfway)), impedanceText(halfway) + QStringLiteral(" Ω"));
+    QVERIFY(chart->tipAt(QPointF(1, 1)).isEmpty());
+    QVERIFY(std::abs(impedanceAlongLine(cable, w.input(), r, 0) - r.load) < 1e-9);
+    QVERIFY(std::abs(impedanceAlongLine(cable, w.input(), r, 1) - r.input) < 1e-9);
+}
+
+void TestLineWindow::picture()
+{
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setCable(&cable);
+    w.setStation(1.8, 30, 100);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("smith.png"));
+    QCOMPARE(w.savePicture(png), QString());
+    const QImage image(png);
+    QVERIFY(!image.isNull() && image.width() >= 600);
+    // Below a regular file nothing can be written: the reason comes back.
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(!w.savePicture(plain.fileName() + QLatin1String("/smith.png")).isEmpty());
+}
+
+void TestLineWindow::textsInBothLanguagesFit_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestLineWindow::textsInBothLanguagesFit()
+{
+    QFETCH(bool, english);
+    if (english)
+        QCoreApplication::installTranslator(&m_english);
+    const Cable cable = rg58();
+    LineWindow w;
+    QCOMPARE(w.windowTitle(), english ? QStringLiteral("Line and impedance") : QStringLiteral("Leitung und Impedanz"));
+    w.setCable(&cable);
+    w.setStation(1296.125, 10000, 100000);
+    child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1); // every row shown
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(99999.99);
+    child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-99999.99);
+    child<QDoubleSpinBox>(w, "spinBoxVf")->setValue(0.5);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
+    QCoreApplication::removeTranslator(&m_english);
+}
+
+QTEST_MAIN(TestLineWindow)
+#include "tst_linewindow.moc"
