@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
 # Besides the build: the checks of the installed program and of the package.
 # dosfstools and fusefat: a FAT image for the test of new cables on a file system without hard links.
-velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file dosfstools fusefat
+# man-db: the check that the installed manual page renders.
+velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file dosfstools fusefat man-db
 jobs=$(nproc)
 
 build="$root/build/test"

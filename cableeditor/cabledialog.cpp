@@ -5,6 +5,7 @@
 #include "fit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,14 @@ CableDialog::CableDialog(QWidget *parent)
     });
     updateChart();
     tableView->setModel(&model);
+    // The datasheet's unit for the loss column, under the table's caption.
+    m_lossUnit = new QComboBox(this);
+    m_lossUnit->setObjectName(QStringLiteral("comboBoxLossUnit"));
+    m_lossUnit->setGeometry(10, 262, 95, 22);
+    m_lossUnit->addItems({ QStringLiteral("dB/100 m"), QStringLiteral("dB/100 ft") });
+    m_lossUnit->setToolTip(tr("Einheit der Dämpfungswerte in der Tabelle; die Datei speichert dB/100 m."));
+    connect(m_lossUnit, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model.setLossPer100Feet(index == 1); });
     tableView->setItemDelegate(new SupportPointDelegate(tableView));
     // Columns as wide as their headers in the language in force, so none is cut.
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -128,6 +137,11 @@ void CableDialog::setCable(const Cable &c)
     m_hasModel = true;
     updateChart();
     showElectrical(c);
+}
+
+void CableDialog::setLossPer100Feet(bool feet)
+{
+    m_lossUnit->setCurrentIndex(feet ? 1 : 0);
 }
 
 QWidget *CableDialog::makeElectricalPage()

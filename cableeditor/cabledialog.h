@@ -9,6 +9,7 @@
 #include <QMap>
 
 class CableChart;
+class QComboBox;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
@@ -48,6 +49,9 @@ public slots:
     // The chart beside the table: the points, and the model once there is one.
     CableChart *chart() const { return m_chart; }
 
+    // The unit of the loss column: dB per 100 ft or per 100 m (the file keeps per 100 m).
+    void setLossPer100Feet(bool feet);
+
     // Closes the dialog as accepted, unless an electrical value is out of its range: then
     // it says which and how, shows it, and stays open.
     void accept() override;
@@ -69,6 +73,7 @@ private:
     QLineEdit *m_capacitance;
     QLineEdit *m_ambient;
     QTableWidget *m_ratings;
+    QComboBox *m_lossUnit;
     // Texts of the loaded file's invalid electrical values: kept unless replaced.
     QMap<QString, QString> m_keptTexts;
     // Coefficients that belong to the points: loaded with a cable, or fitted.

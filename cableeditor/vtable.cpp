@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vtable.h"
 
+#include "units.h"
+
+
 namespace {
 
 bool isValueRole(int role)
@@ -45,7 +48,7 @@ QVariant VTable::data(const QModelIndex &index, int role) const
     if (index.column() == 0)
         return f[index.row()];
     if (index.column() == 1)
-        return d[index.row()];
+        return m_feet ? d[index.row()] * metresPerFoot : d[index.row()];
     return QVariant();
 }
 
@@ -58,7 +61,16 @@ bool VTable::setData(const QModelIndex &index, const QVariant &value, int role)
     if (isValueRole(role) && index.column() == 0) {
         f[index.row()] = value.toDouble();
     } else if (isValueRole(role) && index.column() == 1) {
-        d[index.row()] = value.toDouble();
+        const double typed = value.toDouble();
+        if (!m_feet) {
+            d[index.row()] = typed;
+        } else {
+            // Per 100 ft in, per 100 m kept. What the cell showed, written back by the editor
+            // (six decimals), leaves the point as it was to the last digit.
+            const double shown = d[index.row()] * metresPerFoot;
+            if (typed != shown && typed != QString::number(shown, 'f', 6).toDouble())
+                d[index.row()] = typed / metresPerFoot;
+        }
     } else {
         return true;
     }
@@ -74,7 +86,18 @@ QVariant VTable::headerData(int section, Qt::Orientation orientation, int role) 
         return QVariant();
     if (orientation == Qt::Vertical)
         return QStringLiteral("%1").arg(section);
-    return section == 0 ? tr("Frequenz/MHz") : tr("Dämpfung/db/100m");
+    if (section == 0)
+        return tr("Frequenz/MHz");
+    return m_feet ? tr("Dämpfung/db/100ft") : tr("Dämpfung/db/100m");
+}
+
+void VTable::setLossPer100Feet(bool feet)
+{
+    if (feet == m_feet)
+        return;
+    m_feet = feet;
+    emit headerDataChanged(Qt::Horizontal, 1, 1);
+    emit dataChanged(index(0, 1), index(9, 1), { Qt::DisplayRole, Qt::EditRole });
 }
 
 Qt::ItemFlags VTable::flags(const QModelIndex &index) const

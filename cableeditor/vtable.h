@@ -22,7 +22,14 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // Shows and takes the loss column in dB per 100 ft; d[] keeps dB per 100 m, as the file.
+    void setLossPer100Feet(bool feet);
+    bool lossPer100Feet() const { return m_feet; }
+
     double f[10];
     double d[10];
     bool dirty;
+
+private:
+    bool m_feet = false;
 };

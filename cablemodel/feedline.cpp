@@ -2,6 +2,7 @@
 #include "feedline.h"
 
 #include "cable.h"
+#include "units.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -97,6 +98,11 @@ FeedlineResult feedline(const Cable *cable, const FeedlineInput &in)
     }
     return feedline(cable->attenuation(in.frequency, in.length), in.extraLoss, in.swr, in.swrAt,
                     in.power);
+}
+
+double lengthInFeet(double metres, double givenFeet)
+{
+    return std::isfinite(givenFeet) ? givenFeet : metres / metresPerFoot;
 }
 
 QString modelNonPositiveNote(double frequency)

@@ -23,7 +23,13 @@ struct FeedlineInput
     double swr = 1;        // 1 or more
     SwrPlace swrAt = SwrPlace::Antenna;
     double extraLoss = 0;  // dB, 0 or more
+    // The length as given in feet, where it was: reports give it back to the digit. NaN
+    // where it was given in metres.
+    double lengthFeet = std::numeric_limits<double>::quiet_NaN();
 };
+
+// The length in feet: as given, or converted from metres.
+double lengthInFeet(double metres, double givenFeet);
 
 // The figures of one line. Not a number where a figure is undefined.
 struct FeedlineResult

@@ -18,6 +18,7 @@ struct LineImpedanceInput
 {
     double frequency = 0;                  // MHz, above 0
     double length = 0;                     // m
+    double lengthFeet = undefinedFigure;   // as given in feet, where it was
     double power = 0;                      // W into the line
     double velocityFactor = undefinedFigure; // for this calculation: the cable's or one typed
     Impedance impedance;                   // R + jX in ohm, R above 0

@@ -3,6 +3,7 @@
 
 #include "cablefolder.h"
 #include "lineimpedance.h"
+#include "units.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -124,7 +125,7 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
         { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("impossible"), r.impossible },
         { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    } + electricalReport(f);
+    } + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
 }
 
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
@@ -155,7 +156,9 @@ ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const Ca
         { QStringLiteral("residual"), reportNumber(cable.error) },
         { QStringLiteral("impossible"), r.impossible },
         { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    } + electricalReport(f);
+    } + electricalReport(f)
+            + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
+                          { QStringLiteral("loss_per_100ft_db"), reportNumber(f.per100m * metresPerFoot) } };
 }
 
 QStringList comparisonKeys()
@@ -201,5 +204,6 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
         { QStringLiteral("electrical_length_wavelengths"), reportNumber(r.wavelengths) },
         { QStringLiteral("wavelength_in_cable_m"), reportNumber(r.wavelength) },
         { QStringLiteral("load_not_passive"), r.loadNotPassive },
+        { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
     };
 }

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One Qt Test executable per tst_*.cpp file of the calling folder, each a CTest test
-# run on the offscreen platform.
+# run on the offscreen platform, in a metric locale whatever the machine's (the window
+# measures in feet where the system locale is a US one); a test that needs another locale
+# sets it itself.
 function(velmora_add_tests)
     cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS" ${ARGN})
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
@@ -16,6 +18,6 @@ function(velmora_add_tests)
             add_dependencies(${name} ${ARG_DEPENDS})
         endif()
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
     endforeach()
 endfunction()

@@ -8,9 +8,11 @@
 #include "cablefolder.h"
 #include "feedline.h"
 #include "fit.h"
+#include "help.h"
 #include "lineimpedance.h"
 #include "programlayout.h"
 #include "report.h"
+#include "units.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -29,30 +31,6 @@
 
 namespace {
 
-const QString usage = QStringLiteral(
-        "Usage:\n"
-        "  velmora                      the calculator window\n"
-        "  velmora list [--csv|--json]\n"
-        "  velmora loss CABLE -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]\n"
-        "  velmora bands CABLE -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]\n"
-        "  velmora compare -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--sort KEY]\n"
-        "                  [--csv|--json]\n"
-        "  velmora impedance CABLE -f MHZ -l M (--load Z | --input Z) [-p W] [--vf V] [--csv|--json]\n"
-        "  velmora fit FILE [--json]\n"
-        "  velmora --help | --version\n"
-        "\n"
-        "Every command takes --cable-folder DIR (default: the window's cable folder).\n"
-        "CABLE: a file name in the cable folder (with or without .cbl), a path to a .cbl file,\n"
-        "or a cable's name (whole name, any case).\n"
-        "Defaults: power 100 W, SWR 1 at the antenna, extra loss 0 dB.\n"
-        "compare: every cable of the folder, lowest total loss first; --sort takes another key\n"
-        "of its CSV header (cables without figures last).\n"
-        "impedance: Z at the antenna (--load) or read at the transmitter (--input), written R, R+jX,\n"
-        "R-jX, R+Xj or R-Xj (a point as decimal separator, R above 0); --vf for a cable without one.\n"
-        "FILE: one support point per line, \"MHz dB-per-100m\" separated by a comma, semicolon,\n"
-        "tab or blanks; # starts a comment; three to ten points.\n"
-        "Exit codes: 0 done, 1 a file or folder could not be read or used, 2 bad input.\n");
-
 const QStringList commands { QStringLiteral("list"), QStringLiteral("loss"), QStringLiteral("bands"),
                              QStringLiteral("compare"), QStringLiteral("impedance"), QStringLiteral("fit") };
 
@@ -66,6 +44,12 @@ struct Failure
 QString fixed(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral("***");
+}
+
+// For people: a length in the unit the user gave it in.
+QString lengthText(double metres, double feet)
+{
+    return std::isfinite(feet) ? QString::number(feet, 'f', 3) : QString::number(metres, 'f', 3);
 }
 
 // Columns of plain text for people: numbers right-aligned, text left-aligned.
@@ -336,7 +320,9 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         header << QStringLiteral("Band");
         right << false;
     }
-    header << QStringLiteral("f/MHz") << QStringLiteral("Length/m") << QStringLiteral("Power/W")
+    const bool feet = !cases.isEmpty() && std::isfinite(cases.first().input.lengthFeet);
+    header << QStringLiteral("f/MHz") << (feet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m"))
+           << QStringLiteral("Power/W")
            << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
            << QStringLiteral("Total/dB") << QStringLiteral("SWR ant.") << QStringLiteral("SWR TX")
            << QStringLiteral("At antenna/W") << QStringLiteral("At antenna/dBm") << QStringLiteral("Rating/W")
@@ -351,7 +337,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         QStringList row;
         if (bands)
             row << c.band;
-        row << fixed(c.input.frequency, 3) << fixed(c.input.length, 3) << shortestNumber(c.input.power)
+        row << fixed(c.input.frequency, 3) << lengthText(c.input.length, c.input.lengthFeet) << shortestNumber(c.input.power)
             << fixed(r.cableLoss, 2) << fixed(r.extraLoss, 2) << fixed(r.mismatchLoss, 2)
             << fixed(r.totalLoss, 2) << fixed(r.swrAntenna, 2) << fixed(r.swrTransmitter, 2)
             << fixed(r.powerAntenna, 1) << fixed(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
@@ -368,6 +354,17 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         out << ratingNote(cable);
 }
 
+// -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
+std::optional<Failure> length(const Command &command, double *metres, double *feet)
+{
+    if (!command.parser().isSet(QStringLiteral("feet")))
+        return command.number(QStringLiteral("l"), 0, longestLineMetres, 0, metres);
+    if (auto f = command.number(QStringLiteral("l"), 0, longestLineFeet, 0, feet))
+        return f;
+    *metres = *feet * metresPerFoot;
+    return std::nullopt;
+}
+
 std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
 {
     const QCommandLineParser &p = command.parser();
@@ -375,6 +372,8 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Feedl
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (!p.isSet(QStringLiteral("l")))
         return command.fail(QStringLiteral("missing -l M"));
+    if (auto f = length(command, &in->length, &in->lengthFeet))
+        return f;
     if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
         return command.fail(QStringLiteral("--swr-at-transmitter needs --swr"));
     // The ranges of the window's fields.
@@ -382,8 +381,6 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Feedl
         if (auto f = command.number(QStringLiteral("f"), 0, 100000, 0, &in->frequency))
             return f;
     }
-    if (auto f = command.number(QStringLiteral("l"), 0, 10000, 0, &in->length))
-        return f;
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in->power))
         return f;
     if (auto f = command.number(QStringLiteral("swr"), 1, 99, 1, &in->swr))
@@ -403,6 +400,7 @@ void addStationOptions(QCommandLineParser &p, bool withFrequency)
     p.addOption({ QStringLiteral("swr"), QStringLiteral("SWR."), QStringLiteral("S") });
     p.addOption({ QStringLiteral("swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") });
     p.addOption({ QStringLiteral("extra-loss"), QStringLiteral("dB."), QStringLiteral("DB") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
 }
 
 std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTextStream &out,
@@ -489,7 +487,9 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         break;
     }
     case Format::Plain: {
-        out << "Station: " << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.length) << " m, "
+        const bool feet = std::isfinite(in.lengthFeet);
+        out << "Station: " << shortestNumber(in.frequency) << " MHz, "
+            << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft, ") : shortestNumber(in.length) + QStringLiteral(" m, "))
             << shortestNumber(in.power) << " W, SWR " << shortestNumber(in.swr) << " at the "
             << (in.swrAt == SwrPlace::Transmitter ? "transmitter" : "antenna") << ", extra loss "
             << shortestNumber(in.extraLoss) << " dB\n";
@@ -501,7 +501,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
             const FeedlineResult &r = f.line;
             rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, fixed(r.totalLoss, 2),
                                   fixed(r.powerAntenna, 1), fixed(f.lostPercent, 1), fixed(r.mismatchLoss, 2),
-                                  fixed(f.per100m, 2),
+                                  fixed(feet ? f.per100m * metresPerFoot : f.per100m, 2),
                                   f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
                                   f.outsideSpan ? QStringLiteral("yes") : QString(),
@@ -514,7 +514,8 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Total/dB"),
                               QStringLiteral("At antenna/W"), QStringLiteral("Lost/%"), QStringLiteral("Added by SWR/dB"),
-                              QStringLiteral("dB/100 m"), QStringLiteral("Points/MHz"), QStringLiteral("Estimate"),
+                              feet ? QStringLiteral("dB/100 ft") : QStringLiteral("dB/100 m"),
+                              QStringLiteral("Points/MHz"), QStringLiteral("Estimate"),
                               QStringLiteral("Z/ohm"), QStringLiteral("VF"), QStringLiteral("Rating/W"),
                               QStringLiteral("Over rating") },
                             rows, { false, false, true, true, true, true, true, false, false, true, true, true, false });
@@ -537,6 +538,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     p.addOption({ QStringLiteral("load"), QStringLiteral("Impedance at the antenna."), QStringLiteral("Z") });
     p.addOption({ QStringLiteral("input"), QStringLiteral("Impedance read at the transmitter."), QStringLiteral("Z") });
     p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     if (auto f = command.parse(arguments))
         return f;
     if (!p.isSet(QStringLiteral("f")))
@@ -551,7 +553,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         return f;
     if (in.frequency <= 0)
         return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
-    if (auto f = command.number(QStringLiteral("l"), 0, 10000, 0, &in.length))
+    if (auto f = length(command, &in.length, &in.lengthFeet))
         return f;
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in.power))
         return f;
@@ -611,10 +613,14 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     };
     out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
         << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
-    line(QStringLiteral("Line"), QStringLiteral("%1 m at %2 MHz: %3 degrees, %4 wavelengths")
-                                         .arg(shortestNumber(in.length), shortestNumber(in.frequency),
-                                              fixed(r.electricalLength, 1), fixed(r.wavelengths, 4)));
-    line(QStringLiteral("Wavelength in the cable"), QStringLiteral("%1 m").arg(fixed(r.wavelength, 3)));
+    const bool feet = std::isfinite(in.lengthFeet);
+    const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
+    line(QStringLiteral("Line"), QStringLiteral("%1 %2 at %3 MHz: %4 degrees, %5 wavelengths")
+                                         .arg(shortestNumber(feet ? in.lengthFeet : in.length), unit,
+                                              shortestNumber(in.frequency), fixed(r.electricalLength, 1),
+                                              fixed(r.wavelengths, 4)));
+    line(QStringLiteral("Wavelength in the cable"),
+         QStringLiteral("%1 %2").arg(fixed(feet ? r.wavelength / metresPerFoot : r.wavelength, 3), unit));
     line(QStringLiteral("Zo"), impedanceText(r.zo, 3) + QStringLiteral(" ohm"));
     line(atLoad ? QStringLiteral("At the antenna (given)") : QStringLiteral("At the antenna"),
          end(r.load, r.swrLoad, r.gammaLoad, r.returnLossLoad));
@@ -780,7 +786,7 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     const QStringList rest = arguments.mid(1);
     std::optional<Failure> failure;
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        out << usage;
+        out << helpText();
     } else if (command == QLatin1String("--version")) {
         out << "velmora " << VELMORA_VERSION << '\n';
     } else if (command == QLatin1String("list")) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFileInfo>
 
+#include "units.h"
+
 #include <cmath>
 
 namespace {
@@ -61,6 +63,16 @@ void CompareModel::setInput(const FeedlineInput &input)
         compute(row);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+}
+
+void CompareModel::setFeet(bool feet)
+{
+    if (feet == m_feet)
+        return;
+    m_feet = feet;
+    emit headerDataChanged(Qt::Horizontal, Per100m, Per100m);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Per100m), index(int(m_rows.size()) - 1, Per100m));
 }
 
 int CompareModel::checkedCount() const
@@ -125,7 +137,7 @@ double CompareModel::number(const Row &row, int column) const
     case SwrLoss:
         return f.line.mismatchLoss;
     case Per100m:
-        return f.per100m;
+        return m_feet ? f.per100m * metresPerFoot : f.per100m;
     case Span:
         return f.span.valid ? f.span.low : std::nan("");
     case Outside:
@@ -196,7 +208,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case SwrLoss:
         return fixed(f.line.mismatchLoss, 2);
     case Per100m:
-        return fixed(f.per100m, 2);
+        return fixed(number(row, Per100m), 2);
     case Span:
         return f.span.valid ? QStringLiteral("%1–%2").arg(f.span.low).arg(f.span.high) : QString();
     case Outside:
@@ -287,7 +299,7 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
     case SwrLoss:
         return tr("Zusatzverlust durch SWR (dB)");
     case Per100m:
-        return tr("dB / 100 m");
+        return m_feet ? tr("dB / 100 ft") : tr("dB / 100 m");
     case Span:
         return tr("Datenblatt / MHz");
     case Outside:

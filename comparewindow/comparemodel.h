@@ -31,6 +31,9 @@ public:
 
     void setCables(const QList<Cable> &cables);
     void setInput(const FeedlineInput &input);
+    // Loss per 100 ft instead of per 100 m in the per-100 column.
+    void setFeet(bool feet);
+    bool feet() const { return m_feet; }
     const FeedlineInput &input() const { return m_input; }
     const Cable &cable(int row) const { return m_rows.at(row).cable; }
 
@@ -77,6 +80,7 @@ private:
 
     QList<Row> m_rows;
     FeedlineInput m_input;
+    bool m_feet = false;
 };
 
 // Sorts by the figures themselves, undefined ones (a cable whose model gives no loss

@@ -109,6 +109,12 @@ void CompareWindow::setInput(const FeedlineInput &input)
     m_chart->setFrequency(input.frequency);
 }
 
+void CompareWindow::setFeet(bool feet)
+{
+    m_model->setFeet(feet);
+    m_table->resizeColumnToContents(CompareModel::Per100m);
+}
+
 void CompareWindow::check(const QString &filePath)
 {
     m_model->setChecked(filePath, true);

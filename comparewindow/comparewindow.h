@@ -24,6 +24,8 @@ public:
 
     void setCables(const QList<Cable> &cables);
     void setInput(const FeedlineInput &input);
+    // The per-100 column in dB per 100 ft instead of per 100 m.
+    void setFeet(bool feet);
     // Checks the cable of this file (the main window's cable, when the window opens).
     void check(const QString &filePath);
 

@@ -3,6 +3,7 @@
 
 #include "cablefigures.h"
 #include "smithchart.h"
+#include "units.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -222,6 +223,12 @@ void LineWindow::setStation(double frequency, double length, double power)
     recompute();
 }
 
+void LineWindow::setFeet(bool feet)
+{
+    m_feet = feet;
+    retranslate();
+}
+
 void LineWindow::recompute()
 {
     m_input.impedance = Impedance(m_r->value(), m_x->value());
@@ -252,7 +259,7 @@ void LineWindow::showResult()
                          ? QStringLiteral("%1 W  (%2 dBm)").arg(fixed(r.powerLoad, 1), fixed(r.powerLoadDbm, 1))
                          : QStringLiteral(" *** "));
     set(m_electrical, QStringLiteral("%1°  =  %2 λ").arg(fixed(r.electricalLength, 1), fixed(r.wavelengths, 4)));
-    set(m_wavelength, fixed(r.wavelength, 3));
+    set(m_wavelength, fixed(m_feet ? r.wavelength / metresPerFoot : r.wavelength, 3));
 
     // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF.
     const bool reading = m_input.at == ImpedanceAt::Input;
@@ -306,9 +313,11 @@ void LineWindow::showResult()
 
     // The SWR a meter in a system of the cable's nominal impedance reads.
     m_swrCaption->setText(tr("SWR (%1 Ω):").arg(QString::number(m_cable ? m_cable->nominalImpedance() : 50.0)));
+    const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_input.length / metresPerFoot, 'f', 3))
+                                  : tr("%1 m").arg(QString::number(m_input.length, 'g', QLocale::FloatingPointShortest));
     m_station->setText(!m_cable ? QString()
-                                : tr("%1: %2 m bei %3 MHz, %4 W; Nennimpedanz %5 Ω")
-                                          .arg(m_cable->name, QString::number(m_input.length, 'g', QLocale::FloatingPointShortest),
+                                : tr("%1: %2 bei %3 MHz, %4 W; Nennimpedanz %5 Ω")
+                                          .arg(m_cable->name, length,
                                                QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
                                                QString::number(m_input.power, 'g', QLocale::FloatingPointShortest),
                                                QString::number(m_cable->nominalImpedance())));
@@ -344,7 +353,7 @@ void LineWindow::retranslate()
     m_totalCaption->setText(tr("Gesamtdämpfung / dB:"));
     m_powerCaption->setText(tr("Leistung an der Antenne:"));
     m_electricalCaption->setText(tr("Elektrische Länge:"));
-    m_wavelengthCaption->setText(tr("Wellenlänge im Kabel / m:"));
+    m_wavelengthCaption->setText(m_feet ? tr("Wellenlänge im Kabel / ft:") : tr("Wellenlänge im Kabel / m:"));
     m_vfMinusCaption->setText(tr("Antenne bei VF −1 % / Ω:"));
     m_vfPlusCaption->setText(tr("Antenne bei VF +1 % / Ω:"));
     m_save->setText(tr("Bild speichern..."));

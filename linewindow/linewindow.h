@@ -31,6 +31,8 @@ public:
     // the same one again keeps a velocity factor typed for this calculation.
     void setCable(const Cable *cable);
     void setStation(double frequency, double length, double power);
+    // Lengths and the wavelength in feet instead of metres.
+    void setFeet(bool feet);
 
     const LineImpedanceInput &input() const { return m_input; }
     const LineImpedanceResult &result() const { return m_result; }
@@ -49,6 +51,7 @@ private:
     void savePictureDialog();
 
     std::optional<Cable> m_cable;
+    bool m_feet = false;
     LineImpedanceInput m_input;
     LineImpedanceResult m_result;
 

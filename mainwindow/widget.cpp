@@ -10,12 +10,14 @@
 #include "linewindow.h"
 #include "feedline.h"
 #include "programlayout.h"
+#include "units.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
@@ -37,6 +39,12 @@ Widget::Widget(QWidget *parent)
 {
     setupUi(this);
     comboBoxCable->view()->installEventFilter(this);
+    // Feet where the system measures in US units; nothing is stored. The length field then
+    // starts at 100 of the unit in force.
+    if (defaultLengthInFeet(QLocale::system())) {
+        lengthMetres = spinBoxL->value() * metresPerFoot;
+        comboBoxLengthUnit->setCurrentIndex(1);
+    }
     finishTexts();
     rescanCables();
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset)
@@ -84,6 +92,38 @@ void Widget::finishTexts()
     spinBoxSwr->setAccessibleName(labelSwr->text());
     comboBoxSwrAt->setAccessibleName(labelSwrAt->text());
     spinBoxExtraLoss->setAccessibleName(labelExtraLoss->text());
+    comboBoxLengthUnit->setAccessibleName(labelLengthUnit->text());
+    // The length caption names the unit in force, in the seed caption's place.
+    if (inFeet())
+        label_3->setText(tr("Länge / ft"));
+}
+
+bool Widget::defaultLengthInFeet(const QLocale &locale)
+{
+    return locale.measurementSystem() == QLocale::ImperialUSSystem;
+}
+
+bool Widget::inFeet() const
+{
+    return comboBoxLengthUnit->currentIndex() == 1;
+}
+
+void Widget::on_comboBoxLengthUnit_currentIndexChanged(int)
+{
+    // The field shows the same line in the other unit: its length in metres stays as it
+    // was, to the last digit, whatever the field can show.
+    const bool feet = inFeet();
+    label_3->setText(feet ? tr("Länge / ft") : tr("Länge / m"));
+    {
+        const QSignalBlocker block(spinBoxL);
+        spinBoxL->setMaximum(feet ? longestLineFeet : longestLineMetres);
+        spinBoxL->setValue(feet ? lengthMetres / metresPerFoot : lengthMetres);
+    }
+    if (compareWindow)
+        compareWindow->setFeet(feet);
+    if (lineWindow)
+        lineWindow->setFeet(feet);
+    recalculate();
 }
 
 void Widget::showOtherSwrCaption()
@@ -138,7 +178,9 @@ FeedlineInput Widget::input() const
 {
     FeedlineInput in;
     in.frequency = spinBoxF->value();
-    in.length = spinBoxL->value();
+    in.length = lengthMetres;
+    if (inFeet())
+        in.lengthFeet = spinBoxL->value();
     in.power = spinBoxPower->value();
     in.swr = spinBoxSwr->value();
     in.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
@@ -200,6 +242,7 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
 void Widget::on_newButton_clicked()
 {
     CableDialog dialog(this);
+    dialog.setLossPer100Feet(inFeet());
     if (dialog.exec() == QDialog::Accepted)
         storeCable(dialog);
 }
@@ -207,6 +250,7 @@ void Widget::on_newButton_clicked()
 void Widget::on_changeButton_clicked()
 {
     CableDialog dialog(this);
+    dialog.setLossPer100Feet(inFeet());
     const int i = comboBoxCable->currentIndex();
     if (i >= 0)
         dialog.setCable(cables.at(i));
@@ -281,8 +325,9 @@ void Widget::on_spinBoxF_valueChanged(double)
     recalculate();
 }
 
-void Widget::on_spinBoxL_valueChanged(double)
+void Widget::on_spinBoxL_valueChanged(double newVal)
 {
+    lengthMetres = inFeet() ? newVal * metresPerFoot : newVal;
     recalculate();
 }
 
@@ -313,6 +358,7 @@ void Widget::on_compareButton_clicked()
         // Built on the first click only: a window with a chart costs start-up time.
         compareWindow = new CompareWindow(this);
         connect(compareWindow, &CompareWindow::cableActivated, this, &Widget::selectCable);
+        compareWindow->setFeet(inFeet());
         compareWindow->setInput(input());
         compareWindow->setCables(cables);
         const int i = comboBoxCable->currentIndex();
@@ -328,6 +374,7 @@ void Widget::on_impedanceButton_clicked()
 {
     if (!lineWindow) {
         lineWindow = new LineWindow(this);
+        lineWindow->setFeet(inFeet());
         const int i = comboBoxCable->currentIndex();
         lineWindow->setCable(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr);
         const FeedlineInput in = input();

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLocale;
+
 class CableDialog;
 class CompareWindow;
 class LineWindow;
@@ -32,6 +34,10 @@ public:
     // The system's reason for a failure as the warnings show it, or a word that it gave
     // none (an empty last line would look like a missing text).
     static QString reasonText(const QString &reason);
+    // True where lengths are measured in feet by default: the imperial US system.
+    static bool defaultLengthInFeet(const QLocale &locale);
+    // The length unit in force: feet (the field, the comparison, the line window) or metres.
+    bool inFeet() const;
 
 public slots:
     void on_newButton_clicked();
@@ -48,6 +54,7 @@ public slots:
     void on_spinBoxExtraLoss_valueChanged(double newVal);
     void on_compareButton_clicked();
     void on_impedanceButton_clicked();
+    void on_comboBoxLengthUnit_currentIndexChanged(int index);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -83,6 +90,9 @@ private:
 
     // Entry i is shown by entry i of comboBoxCable.
     QList<Cable> cables;
+    // The line's length: what the length field shows, in metres to the last digit also when
+    // the field shows feet.
+    double lengthMetres = 100;
     // The comparison window, once opened; it follows the inputs and the library.
     QPointer<CompareWindow> compareWindow;
     // The line and impedance window, once opened; it follows the cable and the station.

@@ -40,6 +40,9 @@ done
 check "AppStream data are valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "icon installed" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 check "English catalogue installed" test -s "$prefix/share/velmora/translations/english.qm"
+check "manual page renders (man -l)" sh -c 'man -l "$0" 2>/dev/null | grep -q "velmora impedance CABLE"' \
+    "$prefix/share/man/man1/velmora.1.gz"
+check "man velmora finds the page" sh -c 'MANPATH="$0" man velmora 2>/dev/null | grep -q "EXIT STATUS"' "$prefix/share/man"
 shipped=$(ls "$prefix/share/velmora/library" | wc -l)
 check "shipped cable types installed ($shipped)" test "$shipped" -ge 70
 
@@ -93,7 +96,8 @@ if [ -n "$deb" ]; then
     check "package depends on Qt's German texts" grep -q 'Depends:.*qt6-translations-l10n' "$work/info"
     for f in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
              ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
-             ./usr/share/velmora/translations/english.qm ./usr/share/velmora/library/lmr-400.cbl; do
+             ./usr/share/velmora/translations/english.qm ./usr/share/velmora/library/lmr-400.cbl \
+             ./usr/share/man/man1/velmora.1.gz; do
         check "package holds $f" grep -q " $f\$" "$work/contents"
     done
 fi

@@ -166,6 +166,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Höchstens %1 Werte für die Belastbarkeit.</source>
         <translation>At most %1 power ratings.</translation>
     </message>
+    <message>
+        <source>Einheit der Dämpfungswerte in der Tabelle; die Datei speichert dB/100 m.</source>
+        <translation>Unit of the loss figures in the table; the file keeps dB/100 m.</translation>
+    </message>
 </context>
 <context>
     <name>CableFigures</name>
@@ -252,6 +256,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Impedanz / Ω</source>
         <translation>Impedance / Ω</translation>
     </message>
+    <message>
+        <source>dB / 100 ft</source>
+        <translation>dB / 100 ft</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -311,7 +319,7 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
     <message>
         <source>Der Verkürzungsfaktor des Kabels ist nicht bekannt: bitte eingeben.</source>
-        <translation>The cable's velocity factor is not known: please enter it.</translation>
+        <translation>The cable&apos;s velocity factor is not known: please enter it.</translation>
     </message>
     <message>
         <source>Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein.</source>
@@ -353,10 +361,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>No passive antenna gives this reading through this line (its R would be 0 Ω or less): the reading, the length, the velocity factor or the cable data are wrong.</translation>
     </message>
     <message>
-        <source>%1: %2 m bei %3 MHz, %4 W; Nennimpedanz %5 Ω</source>
-        <translation>%1: %2 m at %3 MHz, %4 W; nominal impedance %5 Ω</translation>
-    </message>
-    <message>
         <source>Leitung und Impedanz</source>
         <translation>Line and impedance</translation>
     </message>
@@ -394,7 +398,7 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
     <message>
         <source>Wert des Kabels</source>
-        <translation>Cable's value</translation>
+        <translation>Cable&apos;s value</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -480,6 +484,22 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1: %2 bei %3 MHz, %4 W; Nennimpedanz %5 Ω</source>
+        <translation>%1: %2 at %3 MHz, %4 W; nominal impedance %5 Ω</translation>
+    </message>
+    <message>
+        <source>Wellenlänge im Kabel / ft:</source>
+        <translation>Wavelength in the cable / ft:</translation>
+    </message>
 </context>
 <context>
     <name>VTable</name>
@@ -490,6 +510,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Dämpfung/db/100m</source>
         <translation>Loss/dB/100m</translation>
+    </message>
+    <message>
+        <source>Dämpfung/db/100ft</source>
+        <translation>Loss/dB/100ft</translation>
     </message>
 </context>
 <context>
@@ -655,6 +679,14 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Impedanz...</source>
         <translation>Impedance...</translation>
+    </message>
+    <message>
+        <source>Längeneinheit:</source>
+        <translation>Length unit:</translation>
+    </message>
+    <message>
+        <source>Länge / ft</source>
+        <translation>Length / ft</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -46,6 +47,7 @@ private slots:
     void noClippedText();
     void chartFollowsTheTable();
     void electricalData();
+    void lossPer100Feet();
     void electricalDataOutOfRangeRefused_data();
     void electricalDataOutOfRangeRefused();
 
@@ -456,6 +458,53 @@ void TestCableDialog::electricalData()
     const Cable none = fresh.cable();
     QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty());
     QVERIFY(none.keptTexts.isEmpty());
+}
+
+void TestCableDialog::lossPer100Feet()
+{
+    Cable in;
+    in.f[0] = 10;
+    in.d[0] = 4.6;   // dB per 100 m, as the file has it
+    in.f[1] = 144;
+    in.d[1] = 19.3;
+    in.f[2] = 430;
+    in.d[2] = 37.2;
+    CableDialog dialog;
+    dialog.setCable(in);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *unit = child<QComboBox>(dialog, "comboBoxLossUnit");
+    QCOMPARE(unit->currentIndex(), 0);
+    unit->setCurrentIndex(1);
+    QCOMPARE(dialog.model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Dämpfung/db/100ft"));
+    QCOMPARE(dialog.model.index(1, 1).data().toDouble(), 19.3 * 0.3048);
+    // Passing over the cells in feet changes nothing; a typed figure per 100 ft is kept per 100 m.
+    auto *view = child<QTableView>(dialog, "tableView");
+    for (int row = 0; row < 3; ++row) {
+        view->setFocus();
+        view->setCurrentIndex(dialog.model.index(row, 1));
+        QTest::keyClick(view, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(dialog.model.d[0], 4.6);
+    QCOMPARE(dialog.model.d[1], 19.3);
+    QCOMPARE(dialog.model.d[2], 37.2);
+    QVERIFY(typeCell(view, 3, 1, QStringLiteral("3.3"))); // 3.3 dB per 100 ft
+    QCOMPARE(dialog.model.d[3], 3.3 / 0.3048);
+    QCOMPARE(dialog.cable().d[3], 3.3 / 0.3048);
+    // The fit is the same whatever the unit the figures were typed in.
+    dialog.on_calcButton_clicked();
+    const double k3 = dialog.k3;
+    unit->setCurrentIndex(0);
+    QCOMPARE(dialog.model.index(3, 1).data().toDouble(), 3.3 / 0.3048);
+    dialog.on_calcButton_clicked();
+    QCOMPARE(dialog.k3, k3);
+    // The main window's unit is the editor's first choice.
+    CableDialog inFeet;
+    inFeet.setLossPer100Feet(true);
+    QCOMPARE(child<QComboBox>(inFeet, "comboBoxLossUnit")->currentIndex(), 1);
 }
 
 void TestCableDialog::electricalDataOutOfRangeRefused_data()

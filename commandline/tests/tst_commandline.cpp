@@ -6,6 +6,7 @@
 #include "feedline.h"
 #include "cablefigures.h"
 #include "fit.h"
+#include "help.h"
 #include "lineimpedance.h"
 #include "programlayout.h"
 #include "report.h"
@@ -36,6 +37,8 @@ private slots:
     void modelWithoutLoss();
     void electricalKeys();
     void impedanceIsTheModel();
+    void lengthsInFeet();
+    void helpAndManualPageAgree();
     void fitIsTheEditors();
     void listInTheWindowsOrder();
     void findingTheCable_data();
@@ -341,6 +344,85 @@ void TestCommandLine::impedanceIsTheModel()
     QVERIFY(plain.out.contains(QLatin1String("At the antenna:               10.00 - j150.00 ohm")));
     QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF -1 %:")));
     QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF +1 %:")));
+}
+
+void TestCommandLine::lengthsInFeet()
+{
+    // -l in feet: the line is 30.48 m, and the reports carry both lengths.
+    const QJsonObject o = json({ "loss", "alpha", "-f", "145", "-l", "100", "--feet" }).object();
+    QCOMPARE(o.value(QLatin1String("length_m")).toDouble(), 30.48);
+    QCOMPARE(o.value(QLatin1String("length_ft")).toDouble(), 100.0);
+    Cable a = alpha();
+    FeedlineInput in;
+    in.frequency = 145;
+    in.length = 30.48;
+    in.power = 100;
+    QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+    // A length typed in feet comes back to the digit.
+    QCOMPARE(json({ "loss", "alpha", "-f", "145", "-l", "1234.567", "--feet" }).object().value(QLatin1String("length_ft")).toDouble(),
+             1234.567);
+    // Without --feet: metres, and the feet all the same.
+    const QJsonObject metric = json({ "loss", "alpha", "-f", "145", "-l", "30.48" }).object();
+    QCOMPARE(metric.value(QLatin1String("length_ft")).toDouble(), 30.48 / 0.3048);
+    const QJsonObject line = json({ "impedance", "alpha", "-f", "14", "-l", "100", "--feet", "--vf", "0.66", "--load", "50" }).object();
+    QCOMPARE(line.value(QLatin1String("length_m")).toDouble(), 30.48);
+    QCOMPARE(line.value(QLatin1String("length_ft")).toDouble(), 100.0);
+    const QJsonArray compared = json({ "compare", "-f", "14", "-l", "100", "--feet" }).array();
+    QCOMPARE(compared.at(0).toObject().value(QLatin1String("length_m")).toDouble(), 30.48);
+    QCOMPARE(compared.at(0).toObject().value(QLatin1String("loss_per_100ft_db")).toDouble(),
+             compared.at(0).toObject().value(QLatin1String("loss_per_100m_db")).toDouble() * 0.3048);
+
+    // For people: feet and dB per 100 ft.
+    const Run bands = run({ "bands", "alpha", "-l", "100", "--feet", "--cable-folder", m_folder });
+    const QStringList table = bands.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(table.at(1).contains(QLatin1String("Length/ft")), qPrintable(table.at(1)));
+    QVERIFY(table.at(2).contains(QLatin1String(" 100.000 ")));
+    const Run compare = run({ "compare", "-f", "14", "-l", "100", "--feet", "--cable-folder", m_folder });
+    QVERIFY(compare.out.startsWith(QLatin1String("Station: 14 MHz, 100 ft,")));
+    QVERIFY(compare.out.contains(QLatin1String("dB/100 ft")));
+    const Run imp = run({ "impedance", "alpha", "-f", "14", "-l", "100", "--feet", "--vf", "0.66", "--load", "50",
+                          "--cable-folder", m_folder });
+    QVERIFY2(imp.out.contains(QLatin1String("100 ft at 14 MHz")) && imp.out.contains(QLatin1String(" ft\n")),
+             qPrintable(imp.out));
+
+    // The window's range, in feet: 10 km.
+    QCOMPARE(run({ "loss", "alpha", "-f", "145", "-l", "32808.399", "--feet", "--cable-folder", m_folder }).code, 0);
+    const Run tooLong = run({ "loss", "alpha", "-f", "145", "-l", "32808.4", "--feet", "--cable-folder", m_folder });
+    QCOMPARE(tooLong.code, 2);
+    QVERIFY2(tooLong.err.contains(QLatin1String("-l: 32808.4 lies outside 0 to 32808.399")), qPrintable(tooLong.err));
+}
+
+void TestCommandLine::helpAndManualPageAgree()
+{
+    const Run help = run({ "--help" });
+    QCOMPARE(help.code, 0);
+    QCOMPARE(help.out, helpText());
+    const QString page = manPage(QStringLiteral("9.9"));
+    QVERIFY(page.startsWith(QLatin1String(".TH VELMORA 1 \"\" \"velmora 9.9\"")));
+    for (const char *section : { ".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH OPTIONS",
+                                 ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES" })
+        QVERIFY2(page.contains(QLatin1String(section)), section);
+    const auto roffed = [](QString text) { return text.replace(QLatin1Char('-'), QLatin1String("\\-")); };
+    const Help &h = commandLineHelp();
+    // Every command with its options, every option, every exit code: in both.
+    for (const QString &line : h.synopsis) {
+        QVERIFY2(page.contains(roffed(line)), qPrintable(line));
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(help.out.contains(word), qPrintable(word));
+    }
+    for (const HelpSection &section : h.sections) {
+        for (const HelpEntry &e : section.entries) {
+            QVERIFY2(help.out.contains(e.term), qPrintable(e.term));
+            QVERIFY2(page.contains(roffed(e.term)), qPrintable(e.term));
+        }
+    }
+    for (const char *command : { "list", "loss", "bands", "compare", "impedance", "fit" })
+        QVERIFY2(help.out.contains(QStringLiteral("velmora %1 ").arg(QLatin1String(command))), command);
+    for (const char *option : { "--feet", "--load", "--input", "--vf", "--sort", "--cable-folder" })
+        QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    // Eighty columns, as a terminal has them.
+    for (const QString &line : help.out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
 }
 
 void TestCommandLine::fitIsTheEditors()

@@ -326,6 +326,12 @@ void TestCompareWindow::csvExport()
     w.setInput(station(145));
     // As it opens, sorted by loss: what `velmora compare --csv` writes, byte for byte.
     QCOMPARE(w.csv(), command({}));
+    // A length given in feet, in the window and on the command line.
+    FeedlineInput feet = station(145, 100 * 0.3048);
+    feet.lengthFeet = 100;
+    w.setInput(feet);
+    QCOMPARE(w.csv(), command({ "-l", "100", "--feet" }));
+    w.setInput(station(145));
     auto *table = w.findChild<QTableView *>(QStringLiteral("compareTable"));
     table->sortByColumn(CompareModel::Name, Qt::AscendingOrder);
     QCOMPARE(w.csv(), command({ "--sort", "name" }));

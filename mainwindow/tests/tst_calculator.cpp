@@ -47,6 +47,7 @@ private slots:
     void modelWithoutLoss();
     void powerRating();
     void lineWindowFollows();
+    void lengthInFeet();
     void cableTips();
 
 private:
@@ -451,6 +452,55 @@ void TestCalculator::lineWindowFollows()
     QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
     QCOMPARE(w.findChildren<LineWindow *>().size(), 1);
     QVERIFY(line->isVisible());
+}
+
+void TestCalculator::lengthInFeet()
+{
+    QCOMPARE(Widget::defaultLengthInFeet(QLocale(QLocale::English, QLocale::UnitedStates)), true);
+    QCOMPARE(Widget::defaultLengthInFeet(QLocale(QLocale::German, QLocale::Germany)), false);
+    QCOMPARE(Widget::defaultLengthInFeet(QLocale(QLocale::English, QLocale::UnitedKingdom)), false);
+
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.001\nk2=0.0001\nk3=0.015\nvelocityfactor=0.66\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *unit = child<QComboBox>(w, "comboBoxLengthUnit");
+    auto *caption = child<QLabel>(w, "label_3");
+    QCOMPARE(unit->currentIndex(), 0); // metric here: the seed's metres
+    QCOMPARE(caption->text(), QStringLiteral("Länge / m"));
+    u.cable->setCurrentIndex(0);
+    u.f->setValue(145);
+    u.length->setValue(33.333);
+    const QString metric = u.result->text();
+
+    // In feet: the field converts, the caption says so, the line is the same to the digit.
+    unit->setCurrentIndex(1);
+    QCOMPARE(caption->text(), QStringLiteral("Länge / ft"));
+    QCOMPARE(caption->geometry(), QRect(190, 30, 101, 16));
+    QCOMPARE(u.length->value(), 109.36);
+    QCOMPARE(u.result->text(), metric);
+    QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
+    QCOMPARE(w.findChild<LineWindow *>()->input().length, 33.333);
+    // Typed in feet: 100 ft is 30.48 m.
+    u.length->setValue(100);
+    QCOMPARE(w.findChild<LineWindow *>()->input().length, 30.48);
+    Cable a(QStringLiteral("a.cbl"));
+    a.k1 = 0.001;
+    a.k2 = 0.0001;
+    a.k3 = 0.015;
+    QCOMPARE(u.result->text(), QString::number(a.attenuation(145, 30.48), 'f', 2));
+    // The whole range: 10 km in feet.
+    u.length->setValue(99999);
+    QCOMPARE(u.length->value(), 32808.399);
+    // Back to metres, and the language: the caption follows both.
+    u.length->setValue(100);
+    unit->setCurrentIndex(0);
+    QCOMPARE(u.length->value(), 30.48);
+    unit->setCurrentIndex(1);
+    u.lang->setCurrentIndex(2);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
+    QCOMPARE(caption->text(), QStringLiteral("Length / ft"));
+    QCOMPARE(child<QLabel>(w, "labelLengthUnit")->text(), QStringLiteral("Length unit:"));
+    QCOMPARE(unit->currentIndex(), 1);
 }
 
 void TestCalculator::cableTips()

@@ -159,7 +159,8 @@ void TestWidgetForm::tabChain()
     Widget w;
     const char *chain[] = { "comboBoxCable", "spinBoxF", "spinBoxL", "comboBoxBand",
                             "newButton", "changeButton", "comboBoxLang", "webButton",
-                            "spinBoxSwr", "comboBoxSwrAt", "spinBoxExtraLoss", "compareButton", "impedanceButton" };
+                            "spinBoxSwr", "comboBoxSwrAt", "spinBoxExtraLoss", "comboBoxLengthUnit", "compareButton",
+                            "impedanceButton" };
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         // Tab skips what takes no focus and passes through the inner editors of spin boxes.
         QWidget *from = child<QWidget>(w, chain[i]);

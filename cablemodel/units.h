@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One international foot, exactly: lengths typed in feet and losses per 100 ft are converted
+// with it, and the files keep metres and dB per 100 m.
+constexpr double metresPerFoot = 0.3048;
+
+// The longest line the program takes: 10 km, in metres and in feet (rounded up to the
+// millimetre-like three decimals of the length fields).
+constexpr double longestLineMetres = 10000.0;
+constexpr double longestLineFeet = 32808.399;

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+Help makeHelp()
+{
+    Help h;
+    h.summary = QStringLiteral("coax cable loss and line calculator for radio amateurs");
+    const QString station = QStringLiteral("[-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--feet]");
+    h.synopsis = {
+        QString(),
+        QStringLiteral("list [--csv|--json]"),
+        QStringLiteral("loss CABLE -f MHZ -l LENGTH %1 [--csv|--json]").arg(station),
+        QStringLiteral("bands CABLE -l LENGTH %1 [--csv|--json]").arg(station),
+        QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
+        QStringLiteral("impedance CABLE -f MHZ -l LENGTH (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
+        QStringLiteral("fit FILE [--json]"),
+        QStringLiteral("--help | --version"),
+    };
+    h.sections = {
+        { QStringLiteral("Commands"),
+          { { QStringLiteral("(none)"), QStringLiteral("Opens the calculator window.") },
+            { QStringLiteral("list"), QStringLiteral("Every cable of the cable folder: file, name, the span of its datasheet "
+                                                     "points, nominal impedance and velocity factor.") },
+            { QStringLiteral("loss"), QStringLiteral("The line's figures at one frequency: the cable's loss, the extra loss, the "
+                                                     "additional loss from the SWR, the total loss, the SWR at both ends, the "
+                                                     "power at the antenna and the cable's power rating.") },
+            { QStringLiteral("bands"), QStringLiteral("The same for each of the fourteen amateur bands from 160 m to 13 cm.") },
+            { QStringLiteral("compare"), QStringLiteral("Every cable of the cable folder for one station with the comparison "
+                                                        "window's figures, lowest total loss first; its CSV is the one the "
+                                                        "comparison window saves.") },
+            { QStringLiteral("impedance"), QStringLiteral("An impedance at the antenna, or read at the transmitter, seen at the "
+                                                          "other end of the lossy line with its complex characteristic "
+                                                          "impedance: both ends, SWR, return loss, the loss and the electrical "
+                                                          "length; for a reading, the antenna for the velocity factor 1 % lower "
+                                                          "and higher.") },
+            { QStringLiteral("fit"), QStringLiteral("Fits k1, k2 and k3 to datasheet points as the cable editor does, with its "
+                                                    "warnings.") } } },
+        { QStringLiteral("Options"),
+          { { QStringLiteral("-f, --frequency MHZ"),
+              QStringLiteral("Frequency in MHz, 0 to 100000 (above 0 for impedance).") },
+            { QStringLiteral("-l, --length LENGTH"), QStringLiteral("Cable length in metres, 0 to 10000; in feet with --feet.") },
+            { QStringLiteral("--feet"), QStringLiteral("Lengths in feet: -l takes feet (up to 32808.399), and the plain tables "
+                                                       "show feet and dB per 100 ft. CSV and JSON always carry both length_m "
+                                                       "and length_ft.") },
+            { QStringLiteral("-p, --power W"), QStringLiteral("Transmitter power in W, 0 to 100000 (default 100).") },
+            { QStringLiteral("--swr S"), QStringLiteral("SWR, 1 to 99 (default 1), read at the antenna.") },
+            { QStringLiteral("--swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") },
+            { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, 0 to 20 "
+                                                                "(default 0).") },
+            { QStringLiteral("--sort KEY"), QStringLiteral("compare: sort by another key of its CSV header, lowest first "
+                                                           "(default total_loss_db); cables without figures last.") },
+            { QStringLiteral("--load Z"), QStringLiteral("impedance: the impedance at the antenna.") },
+            { QStringLiteral("--input Z"), QStringLiteral("impedance: the impedance an analyser reads at the transmitter.") },
+            { QStringLiteral("--vf V"), QStringLiteral("impedance: the velocity factor, above 0 and at most 1, for a cable file "
+                                                       "without one or instead of the file's.") },
+            { QStringLiteral("--cable-folder DIR"), QStringLiteral("The cable folder to read (default: the window's).") },
+            { QStringLiteral("--csv"), QStringLiteral("CSV for programs: a header of keys, then one line per case; numbers "
+                                                      "unrounded with a point, undefined ones empty.") },
+            { QStringLiteral("--json"), QStringLiteral("JSON for programs, with the same keys; undefined numbers are null.") },
+            { QStringLiteral("-h, --help"), QStringLiteral("This text.") },
+            { QStringLiteral("--version"), QStringLiteral("The program's version.") } } },
+        { QStringLiteral("Arguments"),
+          { { QStringLiteral("CABLE"), QStringLiteral("A file name in the cable folder (with or without .cbl), a path to a .cbl "
+                                                      "file that holds k1, k2 and k3, or a cable's whole name in any case.") },
+            { QStringLiteral("Z"), QStringLiteral("An impedance in ohm, written R, R+jX, R-jX, R+Xj or R-Xj (blanks allowed, a "
+                                                  "point as decimal separator, R above 0).") },
+            { QStringLiteral("FILE"), QStringLiteral("One datasheet point per line, \"MHz dB-per-100m\", separated by blanks, a "
+                                                     "tab, a comma or a semicolon; # starts a comment; three to ten points.") } } },
+        { QStringLiteral("Exit status"),
+          { { QStringLiteral("0"), QStringLiteral("Done, also where a figure is undefined (the output says why).") },
+            { QStringLiteral("1"), QStringLiteral("A file or folder could not be read or used.") },
+            { QStringLiteral("2"), QStringLiteral("Bad input: an option, a value, a cable or a line of a file; one line on "
+                                                  "standard error names it.") } } },
+        { QStringLiteral("Files"),
+          { { QStringLiteral("~/.local/share/velmora/cable/"),
+              QStringLiteral("The cable folder of an installed program ($XDG_DATA_HOME/velmora/cable/); the shipped types "
+                             "that it lacks are copied in from /usr/share/velmora/library/, and a file there is never "
+                             "replaced.") },
+            { QStringLiteral("cable/"), QStringLiteral("The cable folder of a portable copy: beside the program.") },
+            { QStringLiteral("*.cbl"), QStringLiteral("One cable type per file, INI format: name, remarks, dealer, manufacturer, "
+                                                      "k1, k2, k3 (dB per metre), error, f0/d0 to f9/d9 (MHz, dB per 100 m), "
+                                                      "impedance, velocityfactor, capacitance, pf0/pw0 to pf63/pw63 (power "
+                                                      "ratings, MHz and W) and pambient.") } } },
+        { QStringLiteral("Examples"),
+          { { QStringLiteral("velmora bands \"Ecoflex 10\" -l 25 -p 750 --extra-loss 0.2 --swr 1.5"),
+              QStringLiteral("Every band for 25 m of Ecoflex 10 at 750 W with 0.2 dB of connectors and SWR 1.5.") },
+            { QStringLiteral("velmora compare -f 145 -l 30 --csv > 2m.csv"),
+              QStringLiteral("Every cable for 30 m on 2 m, as CSV.") },
+            { QStringLiteral("velmora impedance rg-58-u -f 1.8 -l 100 --feet --input 7.28+j24.49"),
+              QStringLiteral("An analyser's reading in the shack, back to the antenna.") },
+            { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") } } },
+    };
+    return h;
+}
+
+// Words in lines of at most `width` characters, each after `indent`.
+QString wrapped(const QString &text, int indent, int width)
+{
+    QString out;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    return out;
+}
+
+// Text for roff: backslashes and minus signs escaped, no line starting with a control
+// character.
+QString roff(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\e"));
+    text.replace(QLatin1Char('-'), QLatin1String("\\-"));
+    if (text.startsWith(QLatin1Char('.')) || text.startsWith(QLatin1Char('\'')))
+        text.prepend(QLatin1String("\\&"));
+    return text;
+}
+
+} // namespace
+
+const Help &commandLineHelp()
+{
+    static const Help help = makeHelp();
+    return help;
+}
+
+QString helpText()
+{
+    const Help &h = commandLineHelp();
+    QString out = QStringLiteral("velmora: %1\n\nUsage:\n").arg(h.summary);
+    for (const QString &line : h.synopsis)
+        out += wrapped(QStringLiteral("velmora ") + line, 2, 80).replace(QLatin1String("\n  "), QLatin1String("\n      "));
+    for (const HelpSection &section : h.sections) {
+        out += QLatin1Char('\n') + section.title + QStringLiteral(":\n");
+        for (const HelpEntry &e : section.entries) {
+            out += QStringLiteral("  ") + e.term + QLatin1Char('\n');
+            out += wrapped(e.text, 8, 80);
+        }
+    }
+    return out;
+}
+
+QString manPage(const QString &version)
+{
+    const Help &h = commandLineHelp();
+    QString out;
+    out += QStringLiteral(".TH VELMORA 1 \"\" \"velmora %1\" \"User Commands\"\n").arg(version);
+    out += QStringLiteral(".SH NAME\nvelmora \\- %1\n").arg(roff(h.summary));
+    out += QStringLiteral(".SH SYNOPSIS\n.nf\n");
+    for (const QString &line : h.synopsis)
+        out += QStringLiteral("\\fBvelmora\\fR ") + roff(line) + QLatin1Char('\n');
+    out += QStringLiteral(".fi\n");
+    out += QStringLiteral(".SH DESCRIPTION\nVelmora tells how much signal a coaxial cable loses and what power reaches the "
+                          "antenna, with SWR, connectors, the cable's power rating and impedances through the lossy line. "
+                          "Without a command it opens its window; with one it answers on standard output with the very "
+                          "computation of the window, without a display. Plain output is for people; \\fB\\-\\-csv\\fR and "
+                          "\\fB\\-\\-json\\fR are for programs. The output never depends on the locale.\n");
+    for (const HelpSection &section : h.sections) {
+        out += QStringLiteral(".SH ") + section.title.toUpper() + QLatin1Char('\n');
+        for (const HelpEntry &e : section.entries) {
+            const bool code = section.title == QLatin1String("Examples") || section.title == QLatin1String("Files");
+            out += QStringLiteral(".TP\n") + (code || section.title == QLatin1String("Options")
+                                                     || section.title == QLatin1String("Commands")
+                                                  ? QStringLiteral("\\fB") + roff(e.term) + QStringLiteral("\\fR")
+                                                  : roff(e.term))
+                    + QLatin1Char('\n') + roff(e.text) + QLatin1Char('\n');
+        }
+    }
+    out += QStringLiteral(".SH SEE ALSO\nThe README of the program, and the window's own texts.\n");
+    return out;
+}

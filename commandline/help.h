@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The command line's help, written once: `velmora --help` and the manual page velmora(1)
+// are both made from it, so they cannot drift apart.
+struct HelpEntry
+{
+    QString term;
+    QString text;
+};
+
+struct HelpSection
+{
+    QString title;
+    QList<HelpEntry> entries;
+};
+
+struct Help
+{
+    QString summary;          // one line: what the program is
+    QStringList synopsis;     // one command per line, each after "velmora"
+    QList<HelpSection> sections;
+};
+
+const Help &commandLineHelp();
+
+// What `velmora --help` prints: plain text, 80 columns.
+QString helpText();
+
+// The manual page velmora(1) in roff (man) format, for `version`.
+QString manPage(const QString &version);
