@@ -103,60 +103,75 @@ QJsonValue reportValue(const ReportRow &row, const QString &key)
     return QJsonValue(QJsonValue::Undefined);
 }
 
-ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+namespace {
+
+// What every row of a station begins with: the cable and the station's figures.
+ReportRow stationReport(const Cable &cable, const FeedlineInput &in)
 {
-    const FeedlineResult &r = f.line;
-    return ReportRow {
+    return {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
         { QStringLiteral("frequency_mhz"), in.frequency },
         { QStringLiteral("length_m"), in.length },
         { QStringLiteral("power_w"), in.power },
-        { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
-        { QStringLiteral("extra_loss_db"), reportNumber(r.extraLoss) },
-        { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) },
+    };
+}
+
+// The line's total loss, SWR at both ends and the power at the antenna.
+ReportRow lineEndsReport(const FeedlineResult &r)
+{
+    return {
         { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
         { QStringLiteral("swr_antenna"), reportNumber(r.swrAntenna) },
         { QStringLiteral("swr_transmitter"), reportNumber(r.swrTransmitter) },
         { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
         { QStringLiteral("power_antenna_dbm"), reportNumber(r.powerAntennaDbm) },
-        { QStringLiteral("outside_span"), f.outsideSpan },
-        { QStringLiteral("span_low_mhz"), f.span.valid ? QJsonValue(f.span.low) : QJsonValue(QJsonValue::Null) },
-        { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
-        { QStringLiteral("impossible"), r.impossible },
-        { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    } + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
+    };
+}
+
+ReportRow spanReport(const FrequencySpan &span)
+{
+    return {
+        { QStringLiteral("span_low_mhz"), span.valid ? QJsonValue(span.low) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("span_high_mhz"), span.valid ? QJsonValue(span.high) : QJsonValue(QJsonValue::Null) },
+    };
+}
+
+} // namespace
+
+ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+{
+    const FeedlineResult &r = f.line;
+    // The keys of older releases keep their places; the new ones follow them.
+    return stationReport(cable, in)
+            + ReportRow { { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
+                          { QStringLiteral("extra_loss_db"), reportNumber(r.extraLoss) },
+                          { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) } }
+            + lineEndsReport(r) + ReportRow { { QStringLiteral("outside_span"), f.outsideSpan } } + spanReport(f.span)
+            + ReportRow { { QStringLiteral("impossible"), r.impossible },
+                          { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
+            + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
 }
 
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
-    return ReportRow {
-        { QStringLiteral("file"), fileNameOf(cable) },
-        { QStringLiteral("name"), cable.name },
-        { QStringLiteral("frequency_mhz"), in.frequency },
-        { QStringLiteral("length_m"), in.length },
-        { QStringLiteral("power_w"), in.power },
-        { QStringLiteral("swr"), in.swr },
-        { QStringLiteral("swr_at"), in.swrAt == SwrPlace::Transmitter ? QStringLiteral("transmitter")
-                                                                     : QStringLiteral("antenna") },
-        { QStringLiteral("extra_loss_db"), in.extraLoss },
-        { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
-        { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) },
-        { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
-        { QStringLiteral("swr_antenna"), reportNumber(r.swrAntenna) },
-        { QStringLiteral("swr_transmitter"), reportNumber(r.swrTransmitter) },
-        { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
-        { QStringLiteral("power_antenna_dbm"), reportNumber(r.powerAntennaDbm) },
-        { QStringLiteral("lost_percent"), reportNumber(f.lostPercent) },
-        { QStringLiteral("loss_per_100m_db"), reportNumber(f.per100m) },
-        { QStringLiteral("span_low_mhz"), f.span.valid ? QJsonValue(f.span.low) : QJsonValue(QJsonValue::Null) },
-        { QStringLiteral("span_high_mhz"), f.span.valid ? QJsonValue(f.span.high) : QJsonValue(QJsonValue::Null) },
-        { QStringLiteral("outside_span"), f.outsideSpan },
-        { QStringLiteral("residual"), reportNumber(cable.error) },
-        { QStringLiteral("impossible"), r.impossible },
-        { QStringLiteral("model_nonpositive"), r.modelNonPositive },
-    } + electricalReport(f)
+    return stationReport(cable, in)
+            + ReportRow { { QStringLiteral("swr"), in.swr },
+                          { QStringLiteral("swr_at"), in.swrAt == SwrPlace::Transmitter ? QStringLiteral("transmitter")
+                                                                                       : QStringLiteral("antenna") },
+                          { QStringLiteral("extra_loss_db"), in.extraLoss },
+                          { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
+                          { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) } }
+            + lineEndsReport(r)
+            + ReportRow { { QStringLiteral("lost_percent"), reportNumber(f.lostPercent) },
+                          { QStringLiteral("loss_per_100m_db"), reportNumber(f.per100m) } }
+            + spanReport(f.span)
+            + ReportRow { { QStringLiteral("outside_span"), f.outsideSpan },
+                          { QStringLiteral("residual"), reportNumber(cable.error) },
+                          { QStringLiteral("impossible"), r.impossible },
+                          { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
+            + electricalReport(f)
             + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
                           { QStringLiteral("loss_per_100ft_db"), reportNumber(f.per100m * metresPerFoot) } };
 }

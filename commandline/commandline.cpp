@@ -250,6 +250,15 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
                                 .arg(which, QDir::toNativeSeparators(folder)));
 }
 
+// The command's CABLE, found in its cable folder.
+std::optional<Failure> theCable(const Command &command, Cable *cable)
+{
+    QString folder;
+    if (auto f = command.folder(&folder))
+        return f;
+    return findCable(command, folder, command.argument(), cable);
+}
+
 // One computed case of `loss` or `bands`.
 struct Case
 {
@@ -413,11 +422,8 @@ std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTex
     FeedlineInput in;
     if (auto f = station(command, !bands, &in))
         return f;
-    QString folder;
-    if (auto f = command.folder(&folder))
-        return f;
     Cable cable;
-    if (auto f = findCable(command, folder, command.argument(), &cable))
+    if (auto f = theCable(command, &cable))
         return f;
 
     QList<Case> cases;
@@ -570,11 +576,8 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         if (!validVelocityFactor(in.velocityFactor))
             return command.fail(QStringLiteral("--vf: %1 lies outside (0, 1]").arg(p.value(QStringLiteral("vf"))));
     }
-    QString folder;
-    if (auto f = command.folder(&folder))
-        return f;
     Cable cable;
-    if (auto f = findCable(command, folder, command.argument(), &cable))
+    if (auto f = theCable(command, &cable))
         return f;
     if (!p.isSet(QStringLiteral("vf")))
         in.velocityFactor = cable.velocityFactor;
