@@ -90,6 +90,9 @@ struct Cable
     // A text with an unquoted comma, which the settings reader splits into a list,
     // reads as what was written: its parts joined by ", ".
     void load(const QString &path);
+    // Reads as load does; false when the file is there but holds no byte (no cable: the
+    // name a save on a file system without hard links reserves for a moment).
+    bool loadFile(const QString &path);
 
     // Attenuation of `length` metres at `frequency` MHz, in dB (may be negative or NaN).
     double attenuation(double frequency, double length) const;

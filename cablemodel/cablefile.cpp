@@ -380,6 +380,11 @@ public:
             return;
         const QByteArray raw = file.readAll();
         file.close();
+        m_empty = raw.isEmpty();
+        // Most files hold no electrical data: then their keys need no looking up (a folder
+        // may hold thousands of files). A key may also be written with %-escapes ("p%66").
+        m_mayHoldElectrical = raw.contains('%') || raw.contains("pf") || raw.contains("pw") || raw.contains("imped")
+                || raw.contains("velocity") || raw.contains("capac") || raw.contains("pamb");
         const QByteArray safe = disarmStoredVariants(raw);
         if (safe.size() == raw.size())
             return;
@@ -393,9 +398,15 @@ public:
     }
 
     const QString &path() const { return m_path; }
+    // False when the file's bytes cannot hold a key of the electrical data.
+    bool mayHoldElectrical() const { return m_mayHoldElectrical; }
+    // The file was read and holds no byte.
+    bool empty() const { return m_empty; }
 
 private:
     QString m_path;
+    bool m_empty = false;
+    bool m_mayHoldElectrical = true;
     std::unique_ptr<QTemporaryFile> m_copy;
 };
 
@@ -417,10 +428,15 @@ QStringList absentKeys(const QString &path, const QStringList &keys)
 
 void Cable::load(const QString &path)
 {
+    (void)loadFile(path);
+}
+
+bool Cable::loadFile(const QString &path)
+{
     filePath = path;
     const SettingsSource source(path);
     if (source.path().isEmpty())
-        return;
+        return true;
     const QSettings s(source.path(), QSettings::IniFormat);
     name = toText(s.value(QStringLiteral("name"), name));
     remarks = toText(s.value(QStringLiteral("remarks"), remarks));
@@ -439,8 +455,10 @@ void Cable::load(const QString &path)
     // The electrical data: what is missing or invalid is absent; the text of an invalid
     // value is kept for the next save.
     keptTexts.clear();
+    powerRating.clear();
+    const bool electrical = source.mayHoldElectrical();
     const auto optional = [&](const QString &key, bool (*valid)(double)) {
-        const QVariant value = s.value(key);
+        const QVariant value = electrical ? s.value(key) : QVariant();
         if (!value.isValid())
             return std::numeric_limits<double>::quiet_NaN();
         bool ok = false;
@@ -454,9 +472,8 @@ void Cable::load(const QString &path)
     velocityFactor = optional(velocityFactorKey, validVelocityFactor);
     capacitance = optional(capacitanceKey, validCapacitance);
     ambient = optional(ambientKey, validAmbient);
-    powerRating.clear();
     QList<bool> seen(maxPowerRatingPoints, false);
-    const QStringList keys = s.childKeys();
+    const QStringList keys = electrical ? s.childKeys() : QStringList();
     for (const QString &key : keys) {
         const int i = ratingIndex(key);
         if (i < 0 || seen[i])
@@ -479,4 +496,5 @@ void Cable::load(const QString &path)
     }
     std::stable_sort(powerRating.begin(), powerRating.end(),
                      [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; });
+    return !source.empty();
 }

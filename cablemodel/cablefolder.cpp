@@ -16,7 +16,7 @@ QString inFolder(const QString &folder, const QString &file)
 
 } // namespace
 
-QList<Cable> readCableFolder(const QString &folder)
+QList<Cable> readCableFolder(const QString &folder, QStringList *emptyFiles)
 {
     // The folder's own order: by name regardless of case.
     const QDir dir(folder);
@@ -26,8 +26,25 @@ QList<Cable> readCableFolder(const QString &folder)
     for (const QString &file : files) {
         const QString path = inFolder(folder, file);
         Cable cable(path);
-        cable.load(path);
+        if (!cable.loadFile(path) && emptyFiles)
+            emptyFiles->append(path);
         cables.append(cable);
+    }
+    return cables;
+}
+
+QList<Cable> tidyAndReadCableFolder(const QString &folder, const QDateTime &now)
+{
+    removeStaleTemporaries(folder, now);
+    // Empty files are found by reading, which the list does anyway: no extra look at the
+    // other thousands of files.
+    QStringList empty;
+    QList<Cable> cables = readCableFolder(folder, &empty);
+    for (const QString &path : std::as_const(empty)) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.lastModified().secsTo(now) <= 10 * 60 || !QFile::remove(path))
+            continue;
+        cables.removeIf([&](const Cable &c) { return c.filePath == path; });
     }
     return cables;
 }
@@ -55,12 +72,6 @@ int removeStaleTemporaries(const QString &folder, const QDateTime &now)
         if (!ours.match(info.fileName()).hasMatch() || info.isSymLink())
             continue;
         if (info.lastModified().secsTo(now) > 10 * 60 && QFile::remove(info.filePath()))
-            ++removed;
-    }
-    const QFileInfoList cableFiles = dir.entryInfoList({ QStringLiteral("*.cbl") }, QDir::Files);
-    for (const QFileInfo &info : cableFiles) {
-        if (info.size() == 0 && !info.isSymLink() && info.lastModified().secsTo(now) > 10 * 60
-                && QFile::remove(info.filePath()))
             ++removed;
     }
     return removed;

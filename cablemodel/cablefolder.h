@@ -9,7 +9,14 @@
 
 // Every cable file (*.cbl, files only, hidden ones left out) of `folder`, read with
 // Cable::load, sorted by file name regardless of case. A missing folder gives none.
-QList<Cable> readCableFolder(const QString &folder);
+// `emptyFiles`, when given, gets the paths of the files that hold no byte.
+QList<Cable> readCableFolder(const QString &folder, QStringList *emptyFiles = nullptr);
+
+// The window's read of its cable folder: first the stale temporaries go, then the folder is
+// read, and the empty files older than ten minutes (names reserved by a save that was killed
+// on a file system without hard links) go as well, from the folder and the list. An empty
+// file holds no cable; anything else stays.
+QList<Cable> tidyAndReadCableFolder(const QString &folder, const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 // The name of a cable's file without its folder ("rg-58.cbl").
 QString fileNameOf(const Cable &cable);
@@ -19,9 +26,7 @@ QString fileNameOf(const Cable &cable);
 QString newCableFileName(const QDateTime &now);
 
 // Removes the temporary files ("name.cbl.XXXXXX") that a save killed half-way left in
-// `folder`, and the empty reservations ("name.cbl" of 0 bytes) that a save of a new cable
-// on a file system without hard links can leave, once they are older than ten minutes: a
-// save takes milliseconds, so none of them is still being written. An empty file holds no
-// cable. Nothing else is touched. Returns how many were removed.
+// `folder`, once they are older than ten minutes: a save takes milliseconds, so none of
+// them is still being written. Nothing else is touched. Returns how many were removed.
 int removeStaleTemporaries(const QString &folder,
                            const QDateTime &now = QDateTime::currentDateTimeUtc());

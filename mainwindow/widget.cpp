@@ -135,10 +135,9 @@ void Widget::showOtherSwrCaption()
 void Widget::rescanCables()
 {
     const QString folder = AppPaths::folder(CableFolder);
-    removeStaleTemporaries(folder);
     // The list is complete before the combo box changes, so every index it signals
     // is valid.
-    cables = readCableFolder(folder);
+    cables = tidyAndReadCableFolder(folder);
     QStringList entries;
     entries.reserve(cables.size());
     for (const Cable &cable : std::as_const(cables))

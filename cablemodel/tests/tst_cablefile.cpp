@@ -523,12 +523,17 @@ void TestCableFile::staleTemporariesRemoved()
     }
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("j.cbl.Zz99zz")));
 
-    QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 3);
+    // The window's read of the folder: the temporaries go, and so do the old reservations,
+    // from the folder and from the list.
+    const QList<Cable> cables = tidyAndReadCableFolder(m_dir->path(), now);
     for (const auto &file : files)
         QVERIFY2(QFile::exists(m_dir->filePath(QString::fromLatin1(file.name))) != file.removed, file.name);
     QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("j.cbl.Zz99zz"))).isDir());
     // They never were cable types (but for the young reservation, which is one in a moment).
-    QCOMPARE(readCableFolder(m_dir->path()).size(), 2);
+    QCOMPARE(cables.size(), 2);
+    QCOMPARE(fileNameOf(cables.at(0)), QStringLiteral("d.cbl"));
+    QCOMPARE(fileNameOf(cables.at(1)), QStringLiteral("l.cbl"));
+    QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 0); // nothing left to remove
 }
 
 QTEST_GUILESS_MAIN(TestCableFile)
