@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparemodel.h"
 
+#include "units.h"
+
 #include <QColor>
 #include <QFileInfo>
-
-#include "units.h"
 
 #include <cmath>
 

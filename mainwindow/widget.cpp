@@ -198,11 +198,7 @@ void Widget::recalculate()
         lineWindow->setCable(cable);
         lineWindow->setStation(in.frequency, in.length, in.power);
     }
-    if (!cable) {
-        showFigures(in, nullptr, CableFigures());
-        return;
-    }
-    showFigures(in, cable, cableFigures(*cable, in));
+    showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
 }
 
 void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f)
@@ -230,7 +226,8 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     else
         rangeNoteLabel->clear();
     if (cable && r.impossible) {
-        impossibleLabel->setText(tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender."));
+        impossibleLabel->setText(tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
+                                    "stark für dieses SWR am Sender."));
     } else if (cable && r.valid && f.overRating) {
         impossibleLabel->setText(overRatingNote(*cable, in, f));
     } else {
