@@ -24,7 +24,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+int (*publishLink)(const char *from, const char *to) = nullptr; // MoveFileEx never replaces a file there
+#else
 int (*publishLink)(const char *from, const char *to) = ::link;
 #endif
 

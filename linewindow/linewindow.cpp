@@ -233,7 +233,13 @@ void LineWindow::recompute()
 {
     m_input.impedance = Impedance(m_r->value(), m_x->value());
     m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
-    m_input.velocityFactor = m_vf->value() > 0 ? m_vf->value() : undefinedFigure;
+    // The field keeps four decimals: showing the file's value, it stands for it to the last
+    // digit (0.660197), so the window computes what the command line computes.
+    const double shown = m_vf->value();
+    const double fileVf = m_cable ? m_cable->velocityFactor : undefinedFigure;
+    m_input.velocityFactor = !(shown > 0) ? undefinedFigure
+            : validVelocityFactor(fileVf) && std::fabs(shown - fileVf) < 0.5e-4 ? fileVf
+                                                                              : shown;
     m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
     showResult();
 }
@@ -278,7 +284,7 @@ void LineWindow::showResult()
 
     // Marked when the velocity factor is not the cable's.
     const double fileVf = m_cable ? m_cable->velocityFactor : undefinedFigure;
-    const bool differs = validVelocityFactor(fileVf) ? std::fabs(m_vf->value() - fileVf) > 0.5e-4 : m_vf->value() > 0;
+    const bool differs = validVelocityFactor(fileVf) ? m_input.velocityFactor != fileVf : m_vf->value() > 0;
     m_vfNote->setText(!m_cable ? QString()
                                : !validVelocityFactor(fileVf)
                                ? (m_vf->value() > 0 ? tr("eingegeben; das Kabel nennt keinen") : tr("das Kabel nennt keinen"))

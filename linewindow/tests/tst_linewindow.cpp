@@ -143,6 +143,15 @@ void TestLineWindow::velocityFactorForThisCalculation()
     vf->setValue(0.7);
     QVERIFY(w.result().valid());
     QCOMPARE(note->text(), QStringLiteral("eingegeben; das Kabel nennt keinen"));
+
+    // A file's velocity factor with more digits than the field shows: the calculation takes
+    // the file's, to the last digit.
+    Cable precise = rg58();
+    precise.filePath = QStringLiteral("/cables/precise.cbl");
+    precise.velocityFactor = 0.660197;
+    w.setCable(&precise);
+    QCOMPARE(w.input().velocityFactor, 0.660197);
+    QCOMPARE(note->text(), QStringLiteral("wie im Kabel"));
 }
 
 void TestLineWindow::noFiguresAndWhy()
