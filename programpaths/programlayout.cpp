@@ -2,6 +2,7 @@
 #include "programlayout.h"
 
 #include "apppaths.h"
+#include "shippedlibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,31 +62,17 @@ ProgramLayout ProgramLayout::of(const QString &programFolder, const std::functio
     // a user's data folder beside ~/.local/bin.
     layout.installed = QFileInfo(share + QLatin1String("/library")).isDir();
     if (layout.installed) {
-        layout.cableFolder = withSlash(userDataFolder()) + QLatin1String("cable/");
+        const QString data = withSlash(userDataFolder());
+        layout.cableFolder = data + QLatin1String("cable/");
+        layout.manifest = data + QLatin1String("library.manifest");
         layout.catalogue = share + QLatin1String("/translations/english.qm");
         layout.shippedCables = share + QLatin1String("/library/");
+        layout.shippedHistory = share + QLatin1String("/library-history.sha256");
     } else {
         layout.cableFolder = programFolder + QLatin1String("cable/");
         layout.catalogue = programFolder + QLatin1String("english.qm");
     }
     return layout;
-}
-
-int copyMissingCables(const QString &from, const QString &to)
-{
-    const QDir shipped(from);
-    const QDir user(to);
-    int copied = 0;
-    for (const QString &file : shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files)) {
-        const QString target = user.filePath(file);
-        // QFile::copy never overwrites: a file that appeared meanwhile stays.
-        if (!QFileInfo::exists(target) && QFile::copy(shipped.filePath(file), target)) {
-            // Shipped files are read-only in the package; the user's copy is theirs.
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::WriteUser);
-            ++copied;
-        }
-    }
-    return copied;
 }
 
 QString userDataFolder()
@@ -120,7 +107,8 @@ QString prepareCableFolder(const ProgramLayout &layout)
     if (const QString reason = cannotWrite(layout.cableFolder); !reason.isEmpty())
         return reason;
     if (layout.installed)
-        copyMissingCables(layout.shippedCables, layout.cableFolder);
+        updateShippedCables(layout.shippedCables, layout.cableFolder, layout.manifest,
+                            readShippedHistory(layout.shippedHistory));
     return QString();
 }
 

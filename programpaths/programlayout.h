@@ -20,6 +20,8 @@ struct ProgramLayout
     QString cableFolder;   // ends in '/'
     QString catalogue;     // english.qm
     QString shippedCables; // installed: the shipped types, ends in '/'; portable: empty
+    QString shippedHistory; // installed: the SHA-256 of every cable file any version shipped
+    QString manifest;      // installed: what was copied into the cable folder, beside it
 
     // `programFolder` ends in a separator (AppPaths' form); `userDataFolder` gives where the
     // user's data go, asked only for an installed program.
@@ -31,19 +33,15 @@ struct ProgramLayout
 // the system's application data folder where there are no XDG rules.
 QString userDataFolder();
 
-// Copies every shipped cable file (*.cbl) of `from` that `to` lacks; a file the user
-// already has, changed or not, is never replaced. The copies are the user's to change,
-// also where the shipped files are read-only. Returns how many were copied.
-int copyMissingCables(const QString &from, const QString &to);
-
 // Start-up for the window and the command line alike: fills the path registry from the
 // program file and loads (does not install) the English catalogue into `translator`.
 // Writes nothing. Returns the layout in force.
 ProgramLayout setUpProgramPaths(const QString &programFile);
 
 // Makes the layout's cable folder ready for use: creates it when missing, checks that it
-// can be written, and adds the shipped cable types an installed program's user lacks.
-// Empty when it is ready; otherwise the system's reason why it cannot be used.
+// can be written, and brings an installed program's user up to the shipped cable types
+// (updateShippedCables). Empty when it is ready; otherwise the system's reason why it
+// cannot be created or written.
 QString prepareCableFolder(const ProgramLayout &layout);
 
 // Loads Qt's own German texts ("Abbrechen", "Ja", "Nein") into `toolkitGerman`; false

@@ -67,11 +67,35 @@ start() {
 user="$XDG_DATA_HOME/velmora/cable"
 check "installed program starts, in English" start
 check "user cable folder holds the shipped types" diff -r "$prefix/share/velmora/library" "$user"
+check "a manifest of the copies beside the cable folder" grep -q '  lmr-400.cbl$' "$XDG_DATA_HOME/velmora/library.manifest"
 printf 'name=LMR-400 (my own figures)\nk1=0.001\n' > "$user/lmr-400.cbl"
 rm "$user/h-155.cbl"
 check "installed program starts again" start
 check "a changed shipped file survives the next start" grep -q 'my own figures' "$user/lmr-400.cbl"
-check "a missing shipped file comes back" test -s "$user/h-155.cbl"
+check "a deleted shipped file stays deleted" test ! -e "$user/h-155.cbl"
+
+# A user of a release without a manifest: its copies (from the history) are brought up to date,
+# one the user changed stays, and one the user deleted stays deleted.
+previous="$work/previous"
+mkdir -p "$previous"
+tar xzf "$(dirname "$0")/fixtures/library-before-electrical-data.tar.gz" -C "$previous"
+export XDG_DATA_HOME="$work/upgrade/.local/share"
+user="$XDG_DATA_HOME/velmora/cable"
+mkdir -p "$user"
+cp "$previous"/cables/*.cbl "$user/"
+printf 'name=RG-213/U (my own figures)\nk1=0.001\n' > "$user/rg-213-u.cbl"
+rm "$user/h-2000-flex.cbl"
+check "a previous release's files: the program starts" start
+check "a previous release's unchanged copy is replaced" cmp "$prefix/share/velmora/library/rg-58-u.cbl" "$user/rg-58-u.cbl"
+check "a previous release's copy the user changed stays" grep -q 'my own figures' "$user/rg-213-u.cbl"
+check "a previous release's copy the user deleted stays deleted" test ! -e "$user/h-2000-flex.cbl"
+check "every other copy is the shipped file" sh -c '
+    for f in "$0"/*.cbl; do n=$(basename "$f"); [ "$n" = rg-213-u.cbl ] || cmp -s "$f" "$1/$n" || exit 1; done' \
+    "$user" "$prefix/share/velmora/library"
+check "velmora impedance now finds the velocity factor of RG-58/U" \
+    "$prefix/bin/velmora" impedance rg-58-u -f 14 -l 30 --load 50
+export XDG_DATA_HOME="$work/home/.local/share"
+user="$XDG_DATA_HOME/velmora/cable"
 check "nothing written below the installed prefix" test "$before" = "$(cd "$dest" && find . | sort)"
 check "velmora --help and --version write nothing" sh -c '
     rm -rf "$0/xdg" && XDG_DATA_HOME="$0/xdg" "$1" --help >/dev/null && XDG_DATA_HOME="$0/xdg" "$1" --version >/dev/null &&

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
 #include "programlayout.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,38 +27,12 @@ private slots:
     void kindsOutsideRange();
     void ensureDirCreatesParentsAndKeepsContent();
     void portableOrInstalled();
-    void shippedCablesOnlyWhereMissing();
     void installedStartUp();
     void userDataFolderFollowsXdg_data();
     void userDataFolderFollowsXdg();
     void cableFolderThatCannotBeUsed();
 
 };
-
-// Writes a file with its folders.
-static bool put(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-static QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every file below a folder, relative to it.
-static QStringList tree(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 void TestAppPaths::setAllFromFile_data()
 {
@@ -175,31 +150,6 @@ void TestAppPaths::portableOrInstalled()
     QVERIFY(layout.installed);
     QCOMPARE(layout.cableFolder, local + QLatin1String("/share/velmora/cable/"));
     QCOMPARE(layout.shippedCables, local + QLatin1String("/share/velmora/library/"));
-}
-
-void TestAppPaths::shippedCablesOnlyWhereMissing()
-{
-    QTemporaryDir dir;
-    const QString shipped = dir.filePath(QStringLiteral("shipped"));
-    const QString user = dir.filePath(QStringLiteral("user"));
-    QVERIFY(put(shipped + QLatin1String("/a.cbl"), "name=A\n"));
-    QVERIFY(put(shipped + QLatin1String("/b.cbl"), "name=B\n"));
-    QVERIFY(put(shipped + QLatin1String("/readme.txt"), "not a cable\n"));
-    QVERIFY(put(user + QLatin1String("/a.cbl"), "name=A (mine)\n"));
-
-    QCOMPARE(copyMissingCables(shipped, user), 1);
-    QCOMPARE(contentOf(user + QLatin1String("/a.cbl")), QByteArray("name=A (mine)\n"));
-    QCOMPARE(contentOf(user + QLatin1String("/b.cbl")), QByteArray("name=B\n"));
-    QCOMPARE(tree(user), QStringList({ QStringLiteral("a.cbl"), QStringLiteral("b.cbl") }));
-    QCOMPARE(copyMissingCables(shipped, user), 0);
-    // Deleted by the user: back at the next start (the rule is simply "what is missing").
-    QVERIFY(QFile::remove(user + QLatin1String("/b.cbl")));
-    // A package installs its files read-only; the user's copy is theirs to change.
-    QVERIFY(QFile::setPermissions(shipped + QLatin1String("/b.cbl"),
-                                  QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(copyMissingCables(shipped, user), 1);
-    QVERIFY(QFile::permissions(user + QLatin1String("/b.cbl")) & QFile::WriteOwner);
-    QVERIFY(!(QFile::permissions(shipped + QLatin1String("/b.cbl")) & QFile::WriteOwner));
 }
 
 void TestAppPaths::installedStartUp()
