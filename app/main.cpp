@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("velmora"));
         // The cable folder is prepared only by a command that reads it: --help writes nothing.
         const ProgramLayout layout = setUpProgramPaths(QCoreApplication::applicationFilePath());
+        // The notes the command line shares with the window come in English, as its own texts.
+        QCoreApplication::installTranslator(&translator);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return runCommandLine(QCoreApplication::arguments().mid(1), out, err, &layout);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cablechart.h"
 
+#include "units.h"
+
 #include <QCursor>
 #include <QEvent>
 #include <QLegendMarker>
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 constexpr int samples = 160; // over three and a half decades: smooth at any window size
 const QColor missedColour(220, 30, 30);
 
@@ -47,7 +48,7 @@ CableChart::CableChart(QWidget *parent)
     : QChartView(parent)
     , m_x(new QLogValueAxis)
     , m_y(new QLogValueAxis)
-    , m_frequency(undefined)
+    , m_frequency(undefinedFigure)
 {
     setRenderHint(QPainter::Antialiasing);
     QChart *c = chart();

@@ -3,6 +3,7 @@
 
 #include "cablechart.h"
 #include "fit.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +57,7 @@ bool typedNumber(const QString &typed, double *value)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty()) {
-        *value = std::nan("");
+        *value = undefinedFigure;
         return true;
     }
     bool ok = false;
@@ -179,12 +180,17 @@ QWidget *CableDialog::makeElectricalPage()
     auto *hint = new QLabel(tr("Leer lassen, was das Datenblatt nicht nennt. Zwischen den Werten wird "
                                "interpoliert, darüber hinaus mit der Dämpfung umgerechnet."), page);
     hint->setWordWrap(true);
+    m_invalidRatings = new QLabel(page);
+    m_invalidRatings->setObjectName(QStringLiteral("invalidRatingsLabel"));
+    m_invalidRatings->setWordWrap(true);
+    m_invalidRatings->setVisible(false);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addSpacing(8);
     layout->addWidget(ratingTitle);
     layout->addLayout(ambientRow);
     layout->addWidget(m_ratings, 1);
+    layout->addWidget(m_invalidRatings);
     layout->addWidget(hint);
     return page;
 }
@@ -231,6 +237,16 @@ void CableDialog::showElectrical(const Cable &c)
     }
     m_ratings->blockSignals(false);
     keepBlankRatingRow();
+    // Ratings the file holds that are no valid ones (a word, half a pair, a frequency given
+    // twice): they stay in the file, and the tab says so.
+    QStringList invalid;
+    for (auto it = c.keptTexts.cbegin(); it != c.keptTexts.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("pf")) || it.key().startsWith(QLatin1String("pw")))
+            invalid << QStringLiteral("%1=%2").arg(it.key(), it.value());
+    }
+    m_invalidRatings->setText(invalid.isEmpty() ? QString()
+                                                : tr("Ungültig in der Datei, bleibt erhalten: %1").arg(invalid.join(QLatin1String(", "))));
+    m_invalidRatings->setVisible(!invalid.isEmpty());
 }
 
 QString CableDialog::electricalProblem() const
@@ -245,6 +261,7 @@ QString CableDialog::electricalProblem() const
     if (!typedNumber(m_ambient->text(), &v) || !(std::isnan(v) || validAmbient(v)))
         return tr("Die Umgebungstemperatur muss zwischen -100 und 200 °C liegen, zum Beispiel 40.");
     int points = 0;
+    QMap<double, int> rows; // frequency -> the first row that gives it
     for (int row = 0; row < m_ratings->rowCount(); ++row) {
         const QString f = m_ratings->item(row, 0) ? m_ratings->item(row, 0)->text() : QString();
         const QString w = m_ratings->item(row, 1) ? m_ratings->item(row, 1)->text() : QString();
@@ -254,6 +271,13 @@ QString CableDialog::electricalProblem() const
         if (!typedNumber(f, &mhz) || !typedNumber(w, &watts) || !validRatingPoint(mhz, watts))
             return tr("Belastbarkeit, Zeile %1: Frequenz (MHz) und Leistung (W) müssen beide Zahlen größer als 0 sein.")
                     .arg(row + 1);
+        // Two ratings at one frequency contradict each other; the program would have to guess.
+        if (rows.contains(mhz))
+            return tr("Belastbarkeit, Zeilen %1 und %2: zweimal dieselbe Frequenz (%3 MHz). Bitte eine Zeile löschen.")
+                    .arg(rows.value(mhz) + 1)
+                    .arg(row + 1)
+                    .arg(exactText(mhz));
+        rows.insert(mhz, row);
         ++points;
     }
     if (points > Cable::maxPowerRatingPoints)

@@ -10,6 +10,7 @@
 
 class CableChart;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
@@ -73,6 +74,7 @@ private:
     QLineEdit *m_capacitance;
     QLineEdit *m_ambient;
     QTableWidget *m_ratings;
+    QLabel *m_invalidRatings;
     QComboBox *m_lossUnit;
     // Texts of the loaded file's invalid electrical values: kept unless replaced.
     QMap<QString, QString> m_keptTexts;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cable.h"
 
+#include "units.h"
+
 #include <cmath>
-#include <limits>
 
 Cable::Cable()
     : Cable(QString())
@@ -11,10 +12,10 @@ Cable::Cable()
 
 Cable::Cable(const QString &path)
     : filePath(path)
-    , impedance(std::numeric_limits<double>::quiet_NaN())
-    , velocityFactor(std::numeric_limits<double>::quiet_NaN())
-    , capacitance(std::numeric_limits<double>::quiet_NaN())
-    , ambient(std::numeric_limits<double>::quiet_NaN())
+    , impedance(undefinedFigure)
+    , velocityFactor(undefinedFigure)
+    , capacitance(undefinedFigure)
+    , ambient(undefinedFigure)
 {
     for (int i = 0; i < 10; ++i) {
         f[i] = 0.0;

@@ -56,6 +56,9 @@ struct Cable
     double f[10];
     double d[10];
     bool used[10];
+    // The file holds no byte: no cable at all (a name a save reserves for a moment, or an
+    // empty file of the user's). It has no figures.
+    bool emptyFile = false;
     double k1 = 1.0;
     double k2 = 1.0;
     double k3 = 0.0;
@@ -90,8 +93,7 @@ struct Cable
     // A text with an unquoted comma, which the settings reader splits into a list,
     // reads as what was written: its parts joined by ", ".
     void load(const QString &path);
-    // Reads as load does; false when the file is there but holds no byte (no cable: the
-    // name a save on a file system without hard links reserves for a moment).
+    // Reads as load does; false when the file is there but holds no byte (emptyFile).
     bool loadFile(const QString &path);
 
     // Attenuation of `length` metres at `frequency` MHz, in dB (may be negative or NaN).

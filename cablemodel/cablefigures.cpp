@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cablefigures.h"
 
+#include "lineimpedance.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-namespace {
-
-constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
 
 CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
 {
@@ -20,14 +15,14 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
     f.line = feedline(&cable, in);
     f.span = cable.span();
     f.outsideSpan = f.span.excludes(in.frequency);
-    f.per100m = f.line.valid ? cable.attenuation(in.frequency, 100.0) : undefined;
+    f.per100m = f.line.valid ? cable.attenuation(in.frequency, 100.0) : undefinedFigure;
     f.lostPercent = -std::expm1(-f.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
 
-    f.impedance = cable.nominalImpedance();
+    f.impedance = cable.emptyFile ? undefinedFigure : cable.nominalImpedance();
     f.velocityFactor = cable.velocityFactor;
-    const double hz = in.frequency * 1e6;
-    f.wavelength = hz > 0 ? speedOfLight * f.velocityFactor / hz : undefined;
-    f.electricalLength = hz >= 0 ? 360.0 * in.length * hz / (speedOfLight * f.velocityFactor) : undefined;
+    const ElectricalLength e = electricalLength(in.frequency, in.length, f.velocityFactor);
+    f.wavelength = e.wavelength;
+    f.electricalLength = e.degrees;
     f.rating = powerRating(cable, in.frequency);
     f.deratedRating = f.rating / f.line.swrAntenna;
     f.overRating = in.power > f.deratedRating; // false where either is unknown
@@ -40,14 +35,15 @@ double powerRating(const Cable &cable, double frequency)
     QList<PowerRatingPoint> points = cable.powerRating; // read from a file: in order already
     if (!std::is_sorted(points.cbegin(), points.cend(), byFrequency))
         std::stable_sort(points.begin(), points.end(), byFrequency);
-    if (points.isEmpty() || !(frequency > 0))
-        return undefined;
+    // Where the model gives no loss there is no line to rate.
+    const double here = cable.attenuation(frequency, 1.0);
+    if (points.isEmpty() || !(frequency > 0) || !(here > 0) || !std::isfinite(here))
+        return undefinedFigure;
     const PowerRatingPoint &first = points.first();
     const PowerRatingPoint &last = points.last();
     const auto sameHeat = [&](const PowerRatingPoint &end) {
         const double atEnd = cable.attenuation(end.frequency, 1.0);
-        const double here = cable.attenuation(frequency, 1.0);
-        return atEnd > 0 && here > 0 ? end.watts * atEnd / here : undefined;
+        return atEnd > 0 ? end.watts * atEnd / here : undefinedFigure;
     };
     if (frequency < first.frequency)
         return sameHeat(first);
@@ -76,7 +72,7 @@ QString overRatingNote(const Cable &cable, const FeedlineInput &in, const CableF
     return QCoreApplication::translate("CableFigures", "Über der Belastbarkeit des Kabels: %1 W bei %2 MHz und SWR %3 (%4)")
             .arg(QString::number(f.deratedRating, 'f', 0),
                  QString::number(in.frequency, 'g', QLocale::FloatingPointShortest),
-                 QString::number(std::round(f.line.swrAntenna * 100) / 100), source);
+                 QString::number(f.line.swrAntenna, 'f', 2), source);
 }
 
 int rankByFigure(bool aHasFigures, double a, bool bHasFigures, double b, bool ascending)

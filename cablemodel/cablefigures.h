@@ -47,9 +47,6 @@ double powerRating(const Cable &cable, double frequency);
 // 640 W bei 28.5 MHz und SWR 1.5 (Datenblatt, 40 °C)".
 QString overRatingNote(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
 
-// The speed of light in vacuum, m/s.
-constexpr double speedOfLight = 299792458.0;
-
 // How two cables rank by one figure: negative when `a` comes first, positive when `b`
 // does, 0 when they rank equal (the caller keeps the library's order). Cables without
 // figures come after every cable with figures, and undefined figures after defined ones,

@@ -4,6 +4,7 @@
 #include "cable.h"
 #include "publishlink.h"
 #include "storedvariants.h"
+#include "units.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -23,6 +23,7 @@
 #endif
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 int (*publishLink)(const char *from, const char *to) = nullptr; // MoveFileEx never replaces a file there
@@ -369,6 +370,49 @@ SaveResult Cable::saveAsNew() const
 
 namespace {
 
+// Whether a key of the electrical data may start at `at`: "pf", "pw", "pamb", "imped",
+// "velocity", "capac", or a key with a %-escape (it may be written "p%66").
+bool electricalKeyAt(const char *at, const char *end)
+{
+    while (at < end && (*at == ' ' || *at == '\t'))
+        ++at;
+    const char *key = at;
+    while (at < end && *at != '=' && *at != '\n' && *at != '\r') {
+        if (*at == '%')
+            return true;
+        ++at;
+    }
+    const auto starts = [&](const char *word) {
+        const size_t length = std::strlen(word);
+        return size_t(at - key) >= length && std::memcmp(key, word, length) == 0;
+    };
+    return starts("pf") || starts("pw") || starts("pamb") || starts("imped") || starts("velocity") || starts("capac");
+}
+
+// Whether the bytes may hold a key of the electrical data. Keys start lines, so only the
+// line starts are looked at: the file is read at every start, and a folder may hold
+// thousands. A file with a carriage return is looked at after each of them too.
+bool mayHoldElectricalKey(const QByteArray &raw)
+{
+    const char *begin = raw.constData();
+    const char *end = begin + raw.size();
+    const bool returns = std::memchr(begin, '\r', size_t(raw.size())) != nullptr;
+    for (const char *line = begin; line < end;) {
+        if (electricalKeyAt(line, end))
+            return true;
+        const char *next = static_cast<const char *>(std::memchr(line, '\n', size_t(end - line)));
+        if (returns) {
+            const char *cr = static_cast<const char *>(std::memchr(line, '\r', size_t(end - line)));
+            if (cr && (!next || cr < next))
+                next = cr;
+        }
+        if (!next)
+            break;
+        line = next + 1;
+    }
+    return false;
+}
+
 // What the settings reader reads for a cable file: the file itself, or a defused copy of a
 // file that holds a binary value. Empty when the copy could not be made.
 class SettingsSource
@@ -384,9 +428,8 @@ public:
         file.close();
         m_empty = raw.isEmpty();
         // Most files hold no electrical data: then their keys need no looking up (a folder
-        // may hold thousands of files). A key may also be written with %-escapes ("p%66").
-        m_mayHoldElectrical = raw.contains('%') || raw.contains("pf") || raw.contains("pw") || raw.contains("imped")
-                || raw.contains("velocity") || raw.contains("capac") || raw.contains("pamb");
+        // may hold thousands of files).
+        m_mayHoldElectrical = mayHoldElectricalKey(raw);
         const QByteArray safe = disarmStoredVariants(raw);
         if (safe.size() == raw.size())
             return;
@@ -437,6 +480,7 @@ bool Cable::loadFile(const QString &path)
 {
     filePath = path;
     const SettingsSource source(path);
+    emptyFile = source.empty();
     if (source.path().isEmpty())
         return true;
     const QSettings s(source.path(), QSettings::IniFormat);
@@ -462,41 +506,62 @@ bool Cable::loadFile(const QString &path)
     const auto optional = [&](const QString &key, bool (*valid)(double)) {
         const QVariant value = electrical ? s.value(key) : QVariant();
         if (!value.isValid())
-            return std::numeric_limits<double>::quiet_NaN();
+            return undefinedFigure;
         bool ok = false;
         const double number = toNumber(value, &ok);
         if (ok && valid(number))
             return number;
         keptTexts.insert(key, typedText(value));
-        return std::numeric_limits<double>::quiet_NaN();
+        return undefinedFigure;
     };
     impedance = optional(impedanceKey, validImpedance);
     velocityFactor = optional(velocityFactorKey, validVelocityFactor);
     capacitance = optional(capacitanceKey, validCapacitance);
     ambient = optional(ambientKey, validAmbient);
+    if (!electrical)
+        return !emptyFile;
     QList<bool> seen(maxPowerRatingPoints, false);
-    const QStringList keys = electrical ? s.childKeys() : QStringList();
+    const QStringList keys = s.childKeys();
+    const auto keep = [&](int i, const QVariant &fValue, const QVariant &wValue) {
+        for (const auto &[k, v] : { std::pair { ratingKey(QLatin1Char('f'), i), fValue },
+                                    std::pair { ratingKey(QLatin1Char('w'), i), wValue } }) {
+            if (v.isValid())
+                keptTexts.insert(k, typedText(v));
+        }
+    };
+    struct Read
+    {
+        int index;
+        PowerRatingPoint point;
+        QVariant fValue, wValue;
+    };
+    QList<Read> read;
     for (const QString &key : keys) {
         const int i = ratingIndex(key);
         if (i < 0 || seen[i])
             continue;
         seen[i] = true;
-        const QString &fKey = ratingKey(QLatin1Char('f'), i);
-        const QString &wKey = ratingKey(QLatin1Char('w'), i);
-        const QVariant fValue = s.value(fKey), wValue = s.value(wKey);
+        const QVariant fValue = s.value(ratingKey(QLatin1Char('f'), i)), wValue = s.value(ratingKey(QLatin1Char('w'), i));
         bool fOk = false, wOk = false;
         const double mhz = fValue.isValid() ? toNumber(fValue, &fOk) : 0;
         const double watts = wValue.isValid() ? toNumber(wValue, &wOk) : 0;
-        if (fOk && wOk && validRatingPoint(mhz, watts)) {
-            powerRating.append({ mhz, watts });
-            continue;
-        }
-        for (const auto &[k, v] : { std::pair { fKey, fValue }, std::pair { wKey, wValue } }) {
-            if (v.isValid())
-                keptTexts.insert(k, typedText(v));
-        }
+        if (fOk && wOk && validRatingPoint(mhz, watts))
+            read.append({ i, { mhz, watts }, fValue, wValue });
+        else
+            keep(i, fValue, wValue);
+    }
+    // Two ratings at one frequency contradict each other: neither is taken, and both stay
+    // in the file as they were.
+    for (const Read &r : std::as_const(read)) {
+        const bool twice = std::count_if(read.cbegin(), read.cend(), [&](const Read &o) {
+                               return o.point.frequency == r.point.frequency;
+                           }) > 1;
+        if (twice)
+            keep(r.index, r.fValue, r.wValue);
+        else
+            powerRating.append(r.point);
     }
     std::stable_sort(powerRating.begin(), powerRating.end(),
                      [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; });
-    return !source.empty();
+    return !emptyFile;
 }

@@ -28,7 +28,7 @@ QList<Cable> readCableFolder(const QString &folder, QStringList *emptyFiles)
         Cable cable(path);
         if (!cable.loadFile(path) && emptyFiles)
             emptyFiles->append(path);
-        cables.append(cable);
+        cables.append(std::move(cable));
     }
     return cables;
 }
@@ -38,11 +38,15 @@ QList<Cable> tidyAndReadCableFolder(const QString &folder, const QDateTime &now)
     removeStaleTemporaries(folder, now);
     // Empty files are found by reading, which the list does anyway: no extra look at the
     // other thousands of files.
+    // Only the names a new cable gets can be a reservation: any other empty file is the
+    // user's, and stays.
+    static const QRegularExpression reserved(QStringLiteral("^\\d{8}_\\d{6}(_\\d+)?\\.cbl$"));
     QStringList empty;
     QList<Cable> cables = readCableFolder(folder, &empty);
     for (const QString &path : std::as_const(empty)) {
         const QFileInfo info(path);
-        if (info.isSymLink() || info.lastModified().secsTo(now) <= 10 * 60 || !QFile::remove(path))
+        if (!reserved.match(info.fileName()).hasMatch() || info.isSymLink()
+                || info.lastModified().secsTo(now) <= 10 * 60 || !QFile::remove(path))
             continue;
         cables.removeIf([&](const Cable &c) { return c.filePath == path; });
     }

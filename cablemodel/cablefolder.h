@@ -13,9 +13,10 @@
 QList<Cable> readCableFolder(const QString &folder, QStringList *emptyFiles = nullptr);
 
 // The window's read of its cable folder: first the stale temporaries go, then the folder is
-// read, and the empty files older than ten minutes (names reserved by a save that was killed
-// on a file system without hard links) go as well, from the folder and the list. An empty
-// file holds no cable; anything else stays.
+// read, and the empty files older than ten minutes with a new cable's name
+// ("yyyyMMdd_hhmmss.cbl", "yyyyMMdd_hhmmss_N.cbl": names reserved by a save that was killed on
+// a file system without hard links) go as well, from the folder and the list. Any other file
+// stays; an empty one is listed and holds no cable.
 QList<Cable> tidyAndReadCableFolder(const QString &folder, const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 // The name of a cable's file without its folder ("rg-58.cbl").

@@ -8,13 +8,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <limits>
-
-namespace {
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
 
 double reflectionOfSwr(double swr)
 {
@@ -31,8 +24,8 @@ FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace
                         double power)
 {
     FeedlineResult r;
-    r.cableLoss = r.extraLoss = r.matchedLoss = r.mismatchLoss = r.totalLoss = notANumber;
-    r.swrAntenna = r.swrTransmitter = r.powerAntenna = r.powerAntennaDbm = notANumber;
+    r.cableLoss = r.extraLoss = r.matchedLoss = r.mismatchLoss = r.totalLoss = undefinedFigure;
+    r.swrAntenna = r.swrTransmitter = r.powerAntenna = r.powerAntennaDbm = undefinedFigure;
     if (!std::isfinite(cableLoss) || !std::isfinite(extraLoss) || extraLoss < 0
             || !(swr >= 1.0) || !std::isfinite(swr) || !(power >= 0) || !std::isfinite(power))
         return r;
@@ -90,9 +83,14 @@ FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace
 FeedlineResult feedline(const Cable *cable, const FeedlineInput &in)
 {
     if (!cable || !(in.frequency >= 0))
-        return feedline(notANumber, 0, 1, SwrPlace::Antenna, 0);
+        return feedline(undefinedFigure, 0, 1, SwrPlace::Antenna, 0);
+    if (cable->emptyFile) {
+        FeedlineResult r = feedline(undefinedFigure, 0, 1, SwrPlace::Antenna, 0);
+        r.emptyFile = true;
+        return r;
+    }
     if (cable->attenuation(in.frequency, 1.0) <= 0) {
-        FeedlineResult r = feedline(notANumber, 0, 1, SwrPlace::Antenna, 0);
+        FeedlineResult r = feedline(undefinedFigure, 0, 1, SwrPlace::Antenna, 0);
         r.modelNonPositive = true;
         return r;
     }
@@ -110,4 +108,9 @@ QString modelNonPositiveNote(double frequency)
     return QCoreApplication::translate("Feedline", "Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: "
                                                    "keine Angabe möglich")
             .arg(QString::number(frequency, 'g', QLocale::FloatingPointShortest));
+}
+
+QString emptyFileNote()
+{
+    return QCoreApplication::translate("Feedline", "Die Datei ist leer.");
 }

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <limits>
+#include "units.h"
 
 #include <QString>
 
 struct Cable;
-
-// What a figure holds where it is undefined: not a number.
-constexpr double undefinedFigure = std::numeric_limits<double>::quiet_NaN();
 
 // Where the SWR was read: at the antenna (the load) or at the transmitter.
 enum class SwrPlace { Antenna, Transmitter };
@@ -25,7 +22,7 @@ struct FeedlineInput
     double extraLoss = 0;  // dB, 0 or more
     // The length as given in feet, where it was: reports give it back to the digit. NaN
     // where it was given in metres.
-    double lengthFeet = std::numeric_limits<double>::quiet_NaN();
+    double lengthFeet = undefinedFigure;
 };
 
 // The length in feet: as given, or converted from metres.
@@ -41,6 +38,8 @@ struct FeedlineResult
     // The cable's model gives 0 dB or less per metre at this frequency (a fit that goes
     // below 0 outside its datasheet points): no figure would mean anything.
     bool modelNonPositive = false;
+    // The cable's file holds no byte: there is no cable to compute.
+    bool emptyFile = false;
     // An SWR read at the transmitter that this line cannot give: the line loses too much
     // to show that much reflection at the transmitter (what comes back has passed the
     // line twice). The SWR at the antenna, the mismatch loss, the total loss and the
@@ -71,12 +70,15 @@ FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace
 
 // The figures of `cable` (none: nothing to compute) for one station. A model at or below
 // 0 dB per metre at the frequency gives modelNonPositive and no figures, whatever the
-// length.
+// length; an empty cable file gives emptyFile and no figures.
 FeedlineResult feedline(const Cable *cable, const FeedlineInput &in);
 
 // Why a line has no figures when its cable's model gives no loss at `frequency` MHz, in
-// the language in force: for the window's note line and the comparison's tooltip.
+// the language in force: for the window's note line, the comparison's tooltip and the
+// command line.
 QString modelNonPositiveNote(double frequency);
+// Why a cable has no figures when its file holds no byte: "Die Datei ist leer."
+QString emptyFileNote();
 
 // The reflection coefficient of an SWR, and the SWR of a reflection coefficient.
 double reflectionOfSwr(double swr);

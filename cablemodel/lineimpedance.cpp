@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lineimpedance.h"
 
-#include "cablefigures.h"
+#include "feedline.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,38 +14,18 @@ namespace {
 constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
 constexpr double pi = 3.141592653589793;
 
-// The line's characteristic impedance and propagation constant (per metre).
-struct Line
-{
-    Impedance zo;
-    Impedance gamma;
-};
-
-Line lineOf(const Cable &cable, double mhz, double r0, double vf)
-{
-    const double omega = 2 * pi * mhz * 1e6;
-    const double conductor = std::max(0.0, cable.k1 + cable.k3 * std::sqrt(mhz));
-    const double dielectric = std::max(0.0, cable.k2 * mhz);
-    const double r = 2 * r0 * conductor * dbToNeper;
-    const double g = 2 * dielectric * dbToNeper / r0;
-    const double l = r0 / (speedOfLight * vf);
-    const double c = 1 / (r0 * speedOfLight * vf);
-    const Impedance zo = std::sqrt(Impedance(r, omega * l) / Impedance(g, omega * c));
-    return { zo, Impedance(cable.attenuation(mhz, 1.0) * dbToNeper, omega / (speedOfLight * vf)) };
-}
-
 // tanh(x) for Re x >= 0 from exp(-2x), which stays finite however long and lossy the line.
-Impedance tanhOf(const Impedance &decay)
+ComplexImpedance tanhOf(const std::complex<double> &decay)
 {
     return (1.0 - decay) / (1.0 + decay);
 }
 
-Impedance seenThroughLine(const Impedance &zo, const Impedance &load, const Impedance &t)
+ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t)
 {
     return zo * (load + zo * t) / (zo + load * t);
 }
 
-double reflection(const Impedance &z, double r0)
+double reflection(const ComplexImpedance &z, double r0)
 {
     return std::abs((z - r0) / (z + r0));
 }
@@ -60,13 +40,50 @@ double returnLossOf(double gamma)
     return gamma < 1 ? -20 * std::log10(gamma) : undefinedFigure;
 }
 
+bool passiveImpedance(const ComplexImpedance &z)
+{
+    return z.real() > 0 && std::isfinite(std::abs(z));
+}
+
 } // namespace
+
+ElectricalLength electricalLength(double frequency, double length, double velocityFactor)
+{
+    ElectricalLength e;
+    const double hz = frequency * 1e6;
+    if (hz > 0)
+        e.wavelength = speedOfLight * velocityFactor / hz;
+    if (hz >= 0)
+        e.wavelengths = length * hz / (speedOfLight * velocityFactor);
+    e.degrees = 360 * e.wavelengths;
+    return e;
+}
+
+LineConstants lineConstants(const Cable &cable, double mhz, double vf)
+{
+    const double r0 = cable.nominalImpedance();
+    const double omega = 2 * pi * mhz * 1e6;
+    // The parts add up to the model's loss, so the line loses what the model says and
+    // never gains: a clamp on one part alone would leave the other larger than the whole.
+    const double total = cable.attenuation(mhz, 1.0);
+    const double dielectric = std::min(std::max(0.0, cable.k2 * mhz), total);
+    const double conductor = total - dielectric;
+    const double r = 2 * r0 * conductor * dbToNeper;
+    const double g = 2 * dielectric * dbToNeper / r0;
+    const double l = r0 / (speedOfLight * vf);
+    const double c = 1 / (r0 * speedOfLight * vf);
+    const ComplexImpedance zo = std::sqrt(ComplexImpedance(r, omega * l) / ComplexImpedance(g, omega * c));
+    return { zo, { total * dbToNeper, omega / (speedOfLight * vf) } };
+}
 
 LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in)
 {
     LineImpedanceResult r;
     const double vf = in.velocityFactor;
-    if (!(in.frequency > 0) || !std::isfinite(in.frequency))
+    const double perMetre = cable.attenuation(in.frequency, 1.0);
+    if (cable.emptyFile)
+        r.problem = LineProblem::EmptyFile;
+    else if (!(in.frequency > 0) || !std::isfinite(in.frequency))
         r.problem = LineProblem::NoFrequency;
     else if (std::isnan(vf))
         r.problem = LineProblem::NoVelocityFactor;
@@ -74,16 +91,22 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.problem = LineProblem::VelocityFactorOutOfRange;
     else if (!(in.impedance.real() > 0) || !std::isfinite(in.impedance.real()) || !std::isfinite(in.impedance.imag()))
         r.problem = LineProblem::ImpedanceNotPassive;
-    else if (!(cable.attenuation(in.frequency, 1.0) > 0) || !std::isfinite(cable.attenuation(in.frequency, 1.0)))
+    else if (!(perMetre > 0) || !std::isfinite(perMetre))
         r.problem = LineProblem::ModelNonPositive;
     if (!r.valid())
         return r;
 
     r.r0 = cable.nominalImpedance();
-    const Line line = lineOf(cable, in.frequency, r.r0, vf);
+    const LineConstants line = lineConstants(cable, in.frequency, vf);
     r.zo = line.zo;
-    const Impedance decay = std::exp(-2.0 * line.gamma * in.length); // exp(-2*gamma*l)
-    const Impedance t = tanhOf(decay);
+    r.gamma = line.gamma;
+    // Coefficients far outside any cable's (a file may hold any number) overflow here.
+    if (!std::isfinite(std::abs(r.zo)) || !(r.zo.real() > 0) || !std::isfinite(std::abs(r.gamma))) {
+        r.problem = LineProblem::NotComputable;
+        return r;
+    }
+    const std::complex<double> decay = std::exp(-2.0 * line.gamma * in.length); // exp(-2*gamma*l)
+    const ComplexImpedance t = tanhOf(decay);
     if (in.at == ImpedanceAt::Load) {
         r.load = in.impedance;
         r.input = seenThroughLine(r.zo, r.load, t);
@@ -91,49 +114,90 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.input = in.impedance;
         r.load = r.zo * (r.input - r.zo * t) / (r.zo - r.input * t);
     }
-    r.loadNotPassive = !(r.load.real() > 0) || !std::isfinite(std::abs(r.load));
+    r.loadNotPassive = !passiveImpedance(r.load);
+    r.inputNotPassive = !passiveImpedance(r.input);
 
     r.gammaLoad = reflection(r.load, r.r0);
     r.gammaInput = reflection(r.input, r.r0);
-    r.swrInput = swrOf(r.gammaInput);
-    r.returnLossInput = returnLossOf(r.gammaInput);
     r.matchedLoss = cable.attenuation(in.frequency, in.length);
+    if (!r.inputNotPassive) {
+        r.swrInput = swrOf(r.gammaInput);
+        r.returnLossInput = returnLossOf(r.gammaInput);
+    }
     if (!r.loadNotPassive) {
         r.swrLoad = swrOf(r.gammaLoad);
         r.returnLossLoad = returnLossOf(r.gammaLoad);
+    }
+    if (r.passive()) {
         // |cosh(gl) + z*sinh(gl)|^2 = |exp(gl)|^2 * |((1 + z) + (1 - z)*exp(-2gl))/2|^2, and
         // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss.
-        const Impedance z = r.load / r.zo;
+        const ComplexImpedance z = r.load / r.zo;
         r.totalLoss = r.matchedLoss + 10 * std::log10(r.input.real() / r.load.real())
                 + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
         r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
         if (in.power > 0)
             r.powerLoadDbm = 10 * std::log10(in.power * 1000) - r.totalLoss;
-    } else {
-        r.gammaLoad = std::isfinite(r.gammaLoad) ? r.gammaLoad : undefinedFigure;
+        if (!std::isfinite(r.totalLoss)) {
+            r.problem = LineProblem::NotComputable;
+            return r;
+        }
     }
-    r.wavelength = speedOfLight * vf / (in.frequency * 1e6);
-    r.wavelengths = in.length / r.wavelength;
-    r.electricalLength = 360 * r.wavelengths;
+    if (!std::isfinite(r.gammaLoad))
+        r.gammaLoad = undefinedFigure;
+    if (!std::isfinite(r.gammaInput))
+        r.gammaInput = undefinedFigure;
+    r.length = electricalLength(in.frequency, in.length, vf);
     return r;
 }
 
-Impedance impedanceAlongLine(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result,
-                             double fraction)
+LoadSpread loadSpread(const Cable &cable, const LineImpedanceInput &in)
 {
-    if (!result.valid())
-        return { undefinedFigure, undefinedFigure };
-    const Line line = lineOf(cable, in.frequency, result.r0, in.velocityFactor);
-    const Impedance t = tanhOf(std::exp(-2.0 * line.gamma * (in.length * fraction)));
-    return seenThroughLine(result.zo, result.load, t);
+    LoadSpread spread;
+    const auto at = [&](double factor, ComplexImpedance *load, LineProblem *problem) {
+        LineImpedanceInput other = in;
+        other.at = ImpedanceAt::Input;
+        other.velocityFactor = in.velocityFactor * factor;
+        const LineImpedanceResult r = lineImpedance(cable, other);
+        *problem = r.problem;
+        if (r.valid())
+            *load = r.load;
+    };
+    at(0.99, &spread.lower, &spread.lowerProblem);
+    at(1.01, &spread.higher, &spread.higherProblem);
+    return spread;
 }
 
-bool parseImpedance(const QString &text, Impedance *z)
+LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &result)
+{
+    LinePath path;
+    if (!result.valid())
+        return path;
+    // The chart turns twice per wavelength.
+    const double turnDegrees = 720 * std::fabs(result.length.wavelengths);
+    const int wanted = std::max(2, int(std::ceil(turnDegrees / maxPathStepDegrees)) + 1);
+    const int samples = std::min(wanted, maxPathSamples);
+    path.capped = wanted > maxPathSamples;
+    // Capped: the last (samples - 1) steps of 6 degrees before the input.
+    path.from = path.capped ? 1.0 - (samples - 1) * maxPathStepDegrees / turnDegrees : 0.0;
+    const double step = (1.0 - path.from) / (samples - 1);
+    path.points.reserve(samples);
+    for (int i = 0; i < samples; ++i) {
+        const double fraction = path.from + i * step;
+        const ComplexImpedance t = tanhOf(std::exp(-2.0 * result.gamma * (in.length * fraction)));
+        path.points << (i == 0 && !path.capped ? result.load
+                        : i == samples - 1   ? result.input
+                                             : seenThroughLine(result.zo, result.load, t));
+    }
+    return path;
+}
+
+bool parseImpedance(const QString &text, ComplexImpedance *z)
 {
     static const QString number = QStringLiteral("(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?");
     static const QRegularExpression form(QStringLiteral("^\\s*([+-]?%1)\\s*(?:([+-])\\s*(?:[jJ]\\s*(%1)|(%1)\\s*[jJ]))?\\s*$")
                                                  .arg(number));
-    const QRegularExpressionMatch m = form.match(text);
+    // The minus sign that the program itself prints (U+2212) reads as a minus.
+    const QRegularExpressionMatch m = form.match(QString(text).replace(QChar(0x2212), QLatin1Char('-')));
     if (!m.hasMatch())
         return false;
     const double r = m.captured(1).toDouble();
@@ -145,22 +209,11 @@ bool parseImpedance(const QString &text, Impedance *z)
     }
     if (!std::isfinite(r) || !std::isfinite(x))
         return false;
-    *z = Impedance(r, x);
+    *z = ComplexImpedance(r, x);
     return true;
 }
 
-QString impedanceText(const Impedance &z, int decimals)
-{
-    if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
-        return QStringLiteral("***");
-    const QString x = QString::number(std::fabs(z.imag()), 'f', decimals);
-    return QStringLiteral("%1 %2 j%3").arg(QString::number(z.real(), 'f', decimals),
-                                           std::signbit(z.imag()) && x.toDouble() != 0 ? QStringLiteral("-")
-                                                                                        : QStringLiteral("+"),
-                                           x);
-}
-
-QString lineProblemText(LineProblem problem)
+QString lineProblemText(LineProblem problem, double frequency)
 {
     switch (problem) {
     case LineProblem::None:
@@ -176,8 +229,27 @@ QString lineProblemText(LineProblem problem)
     case LineProblem::ImpedanceNotPassive:
         return QCoreApplication::translate("LineImpedance", "Der Widerstand R muss größer als 0 Ω sein.");
     case LineProblem::ModelNonPositive:
+        return modelNonPositiveNote(frequency);
+    case LineProblem::EmptyFile:
+        return emptyFileNote();
+    case LineProblem::NotComputable:
         return QCoreApplication::translate("LineImpedance",
-                                           "Das Kabelmodell ergibt bei dieser Frequenz keine Dämpfung: keine Angabe möglich.");
+                                           "Mit diesen Kabeldaten ist bei dieser Frequenz keine Rechnung möglich: die "
+                                           "Zahlen liegen außerhalb des Rechenbereichs.");
     }
+    return QString();
+}
+
+QString notPassiveText(const LineImpedanceResult &result)
+{
+    if (result.inputNotPassive)
+        return QCoreApplication::translate("LineImpedance",
+                                           "Die Rechnung ergibt am Sender einen Widerstand von 0 Ω oder weniger, den "
+                                           "keine passive Leitung zeigt: keine Angabe möglich.");
+    if (result.loadNotPassive)
+        return QCoreApplication::translate("LineImpedance",
+                                           "Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre "
+                                           "0 Ω oder kleiner): Messung, Länge, Verkürzungsfaktor oder Kabeldaten "
+                                           "stimmen nicht.");
     return QString();
 }

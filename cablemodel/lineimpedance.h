@@ -2,13 +2,15 @@
 #pragma once
 
 #include "cable.h"
-#include "feedline.h"
+#include "units.h"
 
+#include <QList>
 #include <QString>
 
 #include <complex>
 
-using Impedance = std::complex<double>;
+// An impedance R + jX in ohm.
+using ComplexImpedance = std::complex<double>;
 
 // Where the given impedance belongs: the antenna's own (the load), or what an analyser at
 // the transmitter end reads (the line's input).
@@ -21,7 +23,7 @@ struct LineImpedanceInput
     double lengthFeet = undefinedFigure;   // as given in feet, where it was
     double power = 0;                      // W into the line
     double velocityFactor = undefinedFigure; // for this calculation: the cable's or one typed
-    Impedance impedance;                   // R + jX in ohm, R above 0
+    ComplexImpedance impedance;            // R + jX in ohm, R above 0
     ImpedanceAt at = ImpedanceAt::Load;
 };
 
@@ -33,7 +35,20 @@ enum class LineProblem {
     VelocityFactorOutOfRange,
     ImpedanceNotPassive,   // R at or below 0 given
     ModelNonPositive,      // the loss model gives no loss at the frequency
+    EmptyFile,             // the cable file holds no byte: no cable at all
+    NotComputable,         // the cable's numbers overflow the arithmetic at this frequency
 };
+
+// The wavelength in a cable and a length measured in it. NaN where the velocity factor is
+// unknown; at 0 MHz a line has no wavelength and is 0 wavelengths long.
+struct ElectricalLength
+{
+    double wavelength = undefinedFigure;  // m
+    double wavelengths = undefinedFigure; // the length in wavelengths
+    double degrees = undefinedFigure;     // 360 per wavelength
+};
+
+ElectricalLength electricalLength(double frequency, double length, double velocityFactor);
 
 // A lossy line with its complex characteristic impedance, and an impedance at one end seen
 // at the other. Undefined figures are NaN.
@@ -44,11 +59,16 @@ struct LineImpedanceResult
     // antenna gives that reading through this line. Impedances stay; the SWR and return loss
     // at the load, the total loss and the powers are undefined.
     bool loadNotPassive = false;
+    // The input of a passive load has R at or below 0. The line is passive by
+    // construction, so only a failure of the arithmetic gets here; the figures that would
+    // follow from it are undefined, as for loadNotPassive, and the reason is named.
+    bool inputNotPassive = false;
 
     double r0 = undefinedFigure;           // the nominal impedance the SWR refers to
-    Impedance zo { undefinedFigure, undefinedFigure };
-    Impedance load { undefinedFigure, undefinedFigure };
-    Impedance input { undefinedFigure, undefinedFigure };
+    ComplexImpedance zo { undefinedFigure, undefinedFigure };
+    std::complex<double> gamma { undefinedFigure, undefinedFigure }; // per metre: alpha (Np/m) + j beta (rad/m)
+    ComplexImpedance load { undefinedFigure, undefinedFigure };
+    ComplexImpedance input { undefinedFigure, undefinedFigure };
     double gammaLoad = undefinedFigure;    // |reflection coefficient| against r0
     double gammaInput = undefinedFigure;
     double swrLoad = undefinedFigure;
@@ -59,37 +79,69 @@ struct LineImpedanceResult
     double totalLoss = undefinedFigure;    // dB, from the real power at both ends
     double powerLoad = undefinedFigure;    // W at the antenna
     double powerLoadDbm = undefinedFigure;
-    double electricalLength = undefinedFigure; // degrees
-    double wavelengths = undefinedFigure;      // the length in wavelengths in the cable
-    double wavelength = undefinedFigure;       // in the cable, m
+    ElectricalLength length;
 
     bool valid() const { return problem == LineProblem::None; }
+    // Both ends are impedances a passive line and antenna can show.
+    bool passive() const { return valid() && !loadNotPassive && !inputNotPassive; }
 };
+
+// The characteristic impedance and the propagation constant (per metre) of the line of
+// `cable` at `frequency` MHz with the velocity factor `vf`, as lineImpedance uses them.
+struct LineConstants
+{
+    ComplexImpedance zo;
+    std::complex<double> gamma;
+};
+LineConstants lineConstants(const Cable &cable, double frequency, double vf);
 
 // The line of `cable` (loss model A(f) = k1 + k2*f + k3*sqrt(f) dB/m, nominal impedance R0)
 // at one frequency and length, with the impedance at one end.
 //
-// The loss is split into a conductor part A_R = max(0, k1 + k3*sqrt(f)) and a dielectric part
-// A_G = max(0, k2*f); with ln10/20 dB to neper: R = 2*R0*alpha_R, G = 2*alpha_G/R0,
-// L = R0/(c*VF), C = 1/(R0*c*VF), and Zo = sqrt((R + jwL)/(G + jwC)). The propagation
-// constant keeps the model's loss: gamma = A(f)*ln10/20 + j*w/(c*VF), so the matched loss
-// is the window's cable loss exactly. Zin = Zo*(ZL + Zo*tanh(gamma*l))/(Zo + ZL*tanh(gamma*l))
-// and its inverse; the total loss 10*log10[(Re Zin/Re ZL)*|cosh(gamma*l) + (ZL/Zo)*sinh(gamma*l)|^2]
-// is exact for a complex Zo. The SWR, |Gamma| and return loss refer to R0, as a meter in a
-// 50 ohm system reads them.
+// The loss is split into a dielectric part A_G = min(max(0, k2*f), A(f)) and a conductor
+// part A_R = A(f) - A_G: the parts add up to the model and neither is below 0, so the line
+// is passive. With ln10/20 dB to neper: R = 2*R0*alpha_R, G = 2*alpha_G/R0, L = R0/(c*VF),
+// C = 1/(R0*c*VF), and Zo = sqrt((R + jwL)/(G + jwC)). The propagation constant keeps the
+// model's loss: gamma = A(f)*ln10/20 + j*w/(c*VF), so the matched loss is the window's cable
+// loss exactly. Zin = Zo*(ZL + Zo*tanh(gamma*l))/(Zo + ZL*tanh(gamma*l)) and its inverse; the
+// total loss 10*log10[(Re Zin/Re ZL)*|cosh(gamma*l) + (ZL/Zo)*sinh(gamma*l)|^2] is exact for a
+// complex Zo. The SWR, |Gamma| and return loss refer to R0, as a meter in a 50 ohm system
+// reads them.
 LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in);
 
-// The impedance `fraction` of the way from the load (0) to the input (1) of a valid result:
-// what the line presents there, looking towards the load. For drawing the path on a chart.
-Impedance impedanceAlongLine(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result,
-                             double fraction);
+// How far the antenna of a reading at the transmitter moves with the velocity factor: the
+// load for the velocity factor 1 % lower and 1 % higher. A problem instead where that
+// velocity factor gives no figures (above 1, say).
+struct LoadSpread
+{
+    ComplexImpedance lower { undefinedFigure, undefinedFigure };
+    ComplexImpedance higher { undefinedFigure, undefinedFigure };
+    LineProblem lowerProblem = LineProblem::None;
+    LineProblem higherProblem = LineProblem::None;
+};
+LoadSpread loadSpread(const Cable &cable, const LineImpedanceInput &in);
+
+// The impedances along the line of a valid result, looking towards the load, for drawing
+// the way on a Smith chart: from the load to the input, close enough that neighbouring
+// samples lie at most 6 degrees apart on the chart (it turns 720 degrees per wavelength).
+// At most maxPathSamples: a longer line shows the turns nearest the input, from `from`
+// (a fraction of the length, 0 at the load) on, and says so with `capped`.
+struct LinePath
+{
+    QList<ComplexImpedance> points;
+    double from = 0;
+    bool capped = false;
+};
+constexpr int maxPathSamples = 6001;
+constexpr double maxPathStepDegrees = 6;
+LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &result);
 
 // Reads "R", "R+jX", "R-jX", "R+Xj" or "R-Xj" (blanks allowed, a point as decimal
-// separator). False for anything else; R is not checked here.
-bool parseImpedance(const QString &text, Impedance *z);
-
-// "R + jX" or "R - jX" with `decimals` decimals, for people.
-QString impedanceText(const Impedance &z, int decimals = 2);
+// separator, the minus sign U+2212 as well as '-'). False for anything else; R is not
+// checked here.
+bool parseImpedance(const QString &text, ComplexImpedance *z);
 
 // Why there are no figures, in the language in force.
-QString lineProblemText(LineProblem problem);
+QString lineProblemText(LineProblem problem, double frequency = undefinedFigure);
+// Why the impedance at one end is not one a passive line shows, in the language in force.
+QString notPassiveText(const LineImpedanceResult &result);

@@ -7,6 +7,7 @@
 #include "cablefigures.h"
 #include "cablefolder.h"
 #include "feedline.h"
+#include "figuretext.h"
 #include "fit.h"
 #include "help.h"
 #include "lineimpedance.h"
@@ -34,17 +35,67 @@ namespace {
 const QStringList commands { QStringLiteral("list"), QStringLiteral("loss"), QStringLiteral("bands"),
                              QStringLiteral("compare"), QStringLiteral("impedance"), QStringLiteral("fit") };
 
+// What a message echoes of the user's input: at most 40 characters, so a pasted file or a
+// runaway argument cannot flood the terminal.
+QString echo(const QString &text)
+{
+    constexpr int longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
+
+// A figure in plain text: the windows' decimals, "***" where undefined (the table's blanks
+// stand around it).
+QString plain(double value, int decimals)
+{
+    return fixed(value, decimals).trimmed();
+}
+
+// A return loss in plain text: a perfect match reflects nothing, its return loss is infinite.
+QString returnLossText(double db)
+{
+    return std::isinf(db) && db > 0 ? QStringLiteral("inf") : plain(db, 2);
+}
+
+// Why a plain output shows "***": each reason once, printed after the table.
+class Footnotes
+{
+public:
+    void add(const QString &reason)
+    {
+        if (!m_reasons.contains(reason))
+            m_reasons << reason;
+    }
+    // The reasons that a line without figures, or with some undefined, has.
+    void addLine(const FeedlineResult &r, double frequency, double power, bool dbmShown = true)
+    {
+        if (r.emptyFile)
+            add(QStringLiteral("the cable file is empty: %1").arg(emptyFileNote()));
+        else if (r.modelNonPositive)
+            add(modelNonPositiveNote(frequency));
+        else if (r.impossible)
+            add(QStringLiteral("an SWR this high at the transmitter is not possible with this line; the reading or the "
+                               "cable data is wrong."));
+        else if (!r.valid)
+            add(QStringLiteral("the cable's coefficients give no number at %1 MHz.").arg(shortestNumber(frequency)));
+        else if (!(power > 0) && dbmShown)
+            add(QStringLiteral("no dBm figure for 0 W."));
+    }
+    void write(QTextStream &out) const
+    {
+        for (const QString &reason : m_reasons)
+            out << "***: " << reason << '\n';
+    }
+
+private:
+    QStringList m_reasons;
+};
+
 // A failure: the exit code and the one line that says why.
 struct Failure
 {
     int code;
     QString message;
 };
-
-QString fixed(double value, int decimals)
-{
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral("***");
-}
 
 // For people: a length in the unit the user gave it in.
 QString lengthText(double metres, double feet)
@@ -85,9 +136,11 @@ enum class Format { Plain, Csv, Json };
 class Command
 {
 public:
-    Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout)
+    Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout,
+            QTextStream *err = nullptr)
         : m_name(name)
         , m_layout(layout)
+        , m_err(err)
     {
         m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
         m_parser.addOption({ QStringLiteral("cable-folder"), QStringLiteral("The cable folder."), QStringLiteral("DIR") });
@@ -104,15 +157,19 @@ public:
 
     std::optional<Failure> parse(const QStringList &arguments)
     {
-        if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments))
+        if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
+            const QStringList unknown = m_parser.unknownOptionNames();
+            if (!unknown.isEmpty())
+                return fail(QStringLiteral("unknown option '%1' (velmora %2 --help lists them)").arg(echo(unknown.first()), m_name));
             return fail(m_parser.errorText());
+        }
         const QStringList rest = m_parser.positionalArguments();
         if (m_positional.isEmpty() && !rest.isEmpty())
-            return fail(QStringLiteral("unexpected argument '%1'").arg(rest.first()));
+            return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.first())));
         if (!m_positional.isEmpty() && rest.isEmpty())
             return fail(QStringLiteral("missing %1").arg(m_positional));
         if (rest.size() > 1)
-            return fail(QStringLiteral("unexpected argument '%1'").arg(rest.at(1)));
+            return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(1))));
         if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))
                 && m_parser.isSet(QStringLiteral("csv")))
             return fail(QStringLiteral("--csv and --json exclude each other"));
@@ -143,10 +200,10 @@ public:
         const double v = text.toDouble(&ok); // the C locale's number, whatever the user's
         const QString dash = option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
         if (!ok || !std::isfinite(v))
-            return fail(QStringLiteral("%1%2: '%3' is not a number").arg(dash, option, text));
+            return fail(QStringLiteral("%1%2: '%3' is not a number").arg(dash, option, echo(text)));
         if (v < low || v > high)
             return fail(QStringLiteral("%1%2: %3 lies outside %4 to %5")
-                                .arg(dash, option, text, shortestNumber(low), shortestNumber(high)));
+                                .arg(dash, option, echo(text), shortestNumber(low), shortestNumber(high)));
         *value = v;
         return std::nullopt;
     }
@@ -157,16 +214,22 @@ public:
         if (!m_parser.isSet(QStringLiteral("cable-folder"))) {
             *folder = AppPaths::folder(CableFolder);
             if (m_layout) {
-                if (const QString reason = prepareCableFolder(*m_layout); !reason.isEmpty())
+                const QString reason = prepareCableFolder(*m_layout);
+                // The commands only read: a folder that exists serves them also where it
+                // cannot be written (a portable copy on a read-only medium).
+                if (!reason.isEmpty() && !QFileInfo(*folder).isDir())
                     return fail(QStringLiteral("cannot use the cable folder %1: %2")
                                         .arg(QDir::toNativeSeparators(*folder), reason),
                                 1);
+                if (!reason.isEmpty() && m_err)
+                    *m_err << QStringLiteral("velmora %1: note: the cable folder %2 cannot be written (%3); reading it as it is\n")
+                                      .arg(m_name, QDir::toNativeSeparators(*folder), reason);
             }
             return std::nullopt;
         }
         *folder = m_parser.value(QStringLiteral("cable-folder"));
         if (!QFileInfo(*folder).isDir())
-            return fail(QStringLiteral("--cable-folder: no folder '%1'").arg(*folder));
+            return fail(QStringLiteral("--cable-folder: no folder '%1'").arg(echo(*folder)));
         return std::nullopt;
     }
 
@@ -179,6 +242,7 @@ private:
     QString m_name;
     QString m_positional;
     const ProgramLayout *m_layout;
+    QTextStream *m_err;
     QCommandLineParser m_parser;
 };
 
@@ -201,6 +265,8 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
             return failure;
         *cable = Cable(path);
         cable->load(path);
+        if (cable->emptyFile)
+            return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), emptyFileNote()));
         return std::nullopt;
     };
     // Names such as "RG-213/U" hold a slash too: a path is one that exists.
@@ -212,6 +278,8 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
             return command.fail(QStringLiteral("%1 is not a cable file (*.cbl)").arg(QDir::toNativeSeparators(which)));
         if (auto failure = readable(command, which))
             return failure;
+        if (QFileInfo(which).size() == 0)
+            return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(which), emptyFileNote()));
         const QStringList absent = absentKeys(which, { QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3") });
         if (!absent.isEmpty())
             return command.fail(QStringLiteral("%1 holds no cable model: %2 missing")
@@ -241,13 +309,13 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
     if (named.size() == 1)
         return load(named.first().filePath);
     if (named.size() > 1)
-        return command.fail(QStringLiteral("'%1' names %2 cables; give the file: %3").arg(which).arg(named.size()).arg(list(named)));
+        return command.fail(QStringLiteral("'%1' names %2 cables; give the file: %3").arg(echo(which)).arg(named.size()).arg(list(named)));
     if (!near.isEmpty())
-        return command.fail(QStringLiteral("no cable '%1'; did you mean: %2").arg(which, list(near.mid(0, 10))));
+        return command.fail(QStringLiteral("no cable '%1'; did you mean: %2").arg(echo(which), list(near.mid(0, 10))));
     if (pathLike && which.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive))
-        return command.fail(QStringLiteral("no cable file '%1'").arg(which));
+        return command.fail(QStringLiteral("no cable file '%1'").arg(echo(which)));
     return command.fail(QStringLiteral("no cable '%1' in %2 (velmora list shows them)")
-                                .arg(which, QDir::toNativeSeparators(folder)));
+                                .arg(echo(which), QDir::toNativeSeparators(folder)));
 }
 
 // The command's CABLE, found in its cable folder.
@@ -280,17 +348,6 @@ QString ratingNote(const Cable &cable)
 QString wattsText(double watts)
 {
     return std::isfinite(watts) ? QString::number(watts, 'f', 0) : QString();
-}
-
-// Explains the *** of a plain table: readings the line cannot give, models without loss.
-void footnotes(QTextStream &out, bool impossible, const QStringList &noLossAt)
-{
-    if (impossible)
-        out << "***: an SWR this high at the transmitter is not possible with this line; "
-               "the reading or the cable data is wrong.\n";
-    if (!noLossAt.isEmpty())
-        out << "***: the cable model gives no loss at " << noLossAt.join(QLatin1String(", "))
-            << " MHz; no figure possible.\n";
 }
 
 void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands)
@@ -339,31 +396,49 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     right << true << true << true << true << true << true << true << true << true << true << true << true << false
           << false;
     QList<QStringList> rows;
-    bool impossible = false;
-    QStringList noLoss;
+    Footnotes notes;
     for (const Case &c : cases) {
         const FeedlineResult &r = c.figures.line;
         QStringList row;
         if (bands)
             row << c.band;
-        row << fixed(c.input.frequency, 3) << lengthText(c.input.length, c.input.lengthFeet) << shortestNumber(c.input.power)
-            << fixed(r.cableLoss, 2) << fixed(r.extraLoss, 2) << fixed(r.mismatchLoss, 2)
-            << fixed(r.totalLoss, 2) << fixed(r.swrAntenna, 2) << fixed(r.swrTransmitter, 2)
-            << fixed(r.powerAntenna, 1) << fixed(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
+        row << plain(c.input.frequency, 3) << lengthText(c.input.length, c.input.lengthFeet) << shortestNumber(c.input.power)
+            << plain(r.cableLoss, 2) << plain(r.extraLoss, 2) << plain(r.mismatchLoss, 2)
+            << plain(r.totalLoss, 2) << plain(r.swrAntenna, 2) << plain(r.swrTransmitter, 2)
+            << plain(r.powerAntenna, 1) << plain(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
             << (c.figures.overRating ? QStringLiteral("yes") : QString())
             << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
         rows << row;
-        impossible = impossible || r.impossible;
-        if (r.modelNonPositive)
-            noLoss << shortestNumber(c.input.frequency);
+        notes.addLine(r, c.input.frequency, c.input.power);
     }
     out << alignedTable(header, rows, right);
-    footnotes(out, impossible, noLoss);
+    notes.write(out);
     if (!cable.powerRating.isEmpty())
         out << ratingNote(cable);
 }
 
 // -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
+// The ranges of the line window's fields: R from 0.01 to 100000 ohm, |X| up to 100000
+// ohm, and a velocity factor from 0.01 to 1.
+constexpr double lowestResistance = 0.01;
+constexpr double highestReactance = 100000;
+constexpr double lowestVelocityFactor = 0.01;
+
+// --load Z or --input Z: an impedance in the window's ranges.
+std::optional<Failure> impedanceOption(const Command &command, const QString &option, ComplexImpedance *z)
+{
+    const QString text = command.parser().value(option);
+    if (!parseImpedance(text, z))
+        return command.fail(QStringLiteral("--%1: '%2' is no impedance (R, R+jX, R-jX, R+Xj or R-Xj)").arg(option, echo(text)));
+    if (!(z->real() >= lowestResistance && z->real() <= highestReactance))
+        return command.fail(QStringLiteral("--%1: R in '%2' lies outside %3 to %4 ohm")
+                                    .arg(option, echo(text), shortestNumber(lowestResistance), shortestNumber(highestReactance)));
+    if (!(std::fabs(z->imag()) <= highestReactance))
+        return command.fail(QStringLiteral("--%1: X in '%2' lies outside -%3 to %3 ohm")
+                                    .arg(option, echo(text), shortestNumber(highestReactance)));
+    return std::nullopt;
+}
+
 std::optional<Failure> length(const Command &command, double *metres, double *feet)
 {
     if (!command.parser().isSet(QStringLiteral("feet")))
@@ -380,7 +455,7 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Feedl
     if (withFrequency && !p.isSet(QStringLiteral("f")))
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (!p.isSet(QStringLiteral("l")))
-        return command.fail(QStringLiteral("missing -l M"));
+        return command.fail(QStringLiteral("missing -l LENGTH"));
     if (auto f = length(command, &in->length, &in->lengthFeet))
         return f;
     if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
@@ -412,10 +487,10 @@ void addStationOptions(QCommandLineParser &p, bool withFrequency)
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
 }
 
-std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTextStream &out,
+std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
                                   const ProgramLayout *layout)
 {
-    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout);
+    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout, &err);
     addStationOptions(command.parser(), !bands);
     if (auto f = command.parse(arguments))
         return f;
@@ -439,9 +514,10 @@ std::optional<Failure> runFigures(const QStringList &arguments, bool bands, QTex
     return std::nullopt;
 }
 
-std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
+std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                                  const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("compare"), QString(), true, layout);
+    Command command(QStringLiteral("compare"), QString(), true, layout, &err);
     addStationOptions(command.parser(), true);
     command.parser().addOption({ QStringLiteral("sort"), QStringLiteral("The key to sort by."), QStringLiteral("KEY") });
     if (auto f = command.parse(arguments))
@@ -452,7 +528,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
     const QString key = command.parser().isSet(QStringLiteral("sort")) ? command.parser().value(QStringLiteral("sort"))
                                                                       : QStringLiteral("total_loss_db");
     if (!comparisonKeys().contains(key))
-        return command.fail(QStringLiteral("--sort: no key '%1'; one of %2").arg(key, comparisonKeys().join(QLatin1String(", "))));
+        return command.fail(QStringLiteral("--sort: no key '%1'; one of %2").arg(echo(key), comparisonKeys().join(QLatin1String(", "))));
     QString folder;
     if (auto f = command.folder(&folder))
         return f;
@@ -473,7 +549,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         if (x.isString())
             return QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive) < 0;
         const auto number = [](const QJsonValue &v) {
-            return v.isBool() ? double(v.toBool()) : v.isDouble() ? v.toDouble() : std::nan("");
+            return v.isBool() ? double(v.toBool()) : v.isDouble() ? v.toDouble() : undefinedFigure;
         };
         return rankByFigure(figures.at(a).hasFigures(), number(x), figures.at(b).hasFigures(), number(y), true) < 0;
     });
@@ -500,23 +576,20 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
             << (in.swrAt == SwrPlace::Transmitter ? "transmitter" : "antenna") << ", extra loss "
             << shortestNumber(in.extraLoss) << " dB\n";
         QList<QStringList> rows;
-        bool impossible = false;
-        QStringList noLoss;
+        Footnotes notes;
         for (int i : std::as_const(order)) {
             const CableFigures &f = figures.at(i);
             const FeedlineResult &r = f.line;
-            rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, fixed(r.totalLoss, 2),
-                                  fixed(r.powerAntenna, 1), fixed(f.lostPercent, 1), fixed(r.mismatchLoss, 2),
-                                  fixed(feet ? f.per100m * metresPerFoot : f.per100m, 2),
+            rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, plain(r.totalLoss, 2),
+                                  plain(r.powerAntenna, 1), plain(f.lostPercent, 1), plain(r.mismatchLoss, 2),
+                                  plain(feet ? f.per100m * metresPerFoot : f.per100m, 2),
                                   f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
                                   f.outsideSpan ? QStringLiteral("yes") : QString(),
-                                  shortestNumber(f.impedance),
+                                  std::isfinite(f.impedance) ? shortestNumber(f.impedance) : QString(),
                                   std::isfinite(f.velocityFactor) ? shortestNumber(f.velocityFactor) : QString(),
                                   wattsText(f.deratedRating), f.overRating ? QStringLiteral("yes") : QString() };
-            impossible = impossible || r.impossible;
-            if (r.modelNonPositive && noLoss.isEmpty())
-                noLoss << shortestNumber(in.frequency);
+            notes.addLine(r, in.frequency, in.power, false);
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Total/dB"),
                               QStringLiteral("At antenna/W"), QStringLiteral("Lost/%"), QStringLiteral("Added by SWR/dB"),
@@ -525,7 +598,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                               QStringLiteral("Z/ohm"), QStringLiteral("VF"), QStringLiteral("Rating/W"),
                               QStringLiteral("Over rating") },
                             rows, { false, false, true, true, true, true, true, false, false, true, true, true, false });
-        footnotes(out, impossible, noLoss);
+        notes.write(out);
         out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna; peak power and "
                "voltage breakdown are not modelled.\n";
         break;
@@ -534,9 +607,10 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
     return std::nullopt;
 }
 
-std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
+std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                                    const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout);
+    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
     p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
@@ -550,7 +624,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     if (!p.isSet(QStringLiteral("f")))
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (!p.isSet(QStringLiteral("l")))
-        return command.fail(QStringLiteral("missing -l M"));
+        return command.fail(QStringLiteral("missing -l LENGTH"));
     const bool atLoad = p.isSet(QStringLiteral("load"));
     if (atLoad == p.isSet(QStringLiteral("input")))
         return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
@@ -564,17 +638,12 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in.power))
         return f;
     const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
-    const QString text = p.value(option);
-    if (!parseImpedance(text, &in.impedance))
-        return command.fail(QStringLiteral("--%1: '%2' is no impedance (R, R+jX, R-jX, R+Xj or R-Xj)").arg(option, text));
-    if (!(in.impedance.real() > 0))
-        return command.fail(QStringLiteral("--%1: '%2': R must be above 0 ohm").arg(option, text));
+    if (auto f = impedanceOption(command, option, &in.impedance))
+        return f;
     in.at = atLoad ? ImpedanceAt::Load : ImpedanceAt::Input;
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), 0, 1, 0, &in.velocityFactor))
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.velocityFactor))
             return f;
-        if (!validVelocityFactor(in.velocityFactor))
-            return command.fail(QStringLiteral("--vf: %1 lies outside (0, 1]").arg(p.value(QStringLiteral("vf"))));
     }
     Cable cable;
     if (auto f = theCable(command, &cable))
@@ -587,11 +656,8 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         break;
     case LineProblem::NoVelocityFactor:
         return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
-    case LineProblem::ModelNonPositive:
-        return command.fail(QStringLiteral("the cable model gives no loss at %1 MHz; no figure possible")
-                                    .arg(shortestNumber(in.frequency)));
     default:
-        return command.fail(lineProblemText(r.problem));
+        return command.fail(lineProblemText(r.problem, in.frequency));
     }
 
     const ReportRow report = impedanceReport(cable, in, r);
@@ -610,9 +676,9 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     const auto line = [&](const QString &label, const QString &value) {
         out << (label + QLatin1Char(':')).leftJustified(30) << value << '\n';
     };
-    const auto end = [&](const Impedance &z, double swr, double gamma, double returnLoss) {
+    const auto end = [&](const ComplexImpedance &z, double swr, double gamma, double returnLoss) {
         return QStringLiteral("%1 ohm   SWR %2   |Gamma| %3   return loss %4 dB")
-                .arg(impedanceText(z), fixed(swr, 2), fixed(gamma, 3), fixed(returnLoss, 2));
+                .arg(impedanceText(z).trimmed(), plain(swr, 2), plain(gamma, 3), returnLossText(returnLoss));
     };
     out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
         << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
@@ -620,39 +686,52 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
     line(QStringLiteral("Line"), QStringLiteral("%1 %2 at %3 MHz: %4 degrees, %5 wavelengths")
                                          .arg(shortestNumber(feet ? in.lengthFeet : in.length), unit,
-                                              shortestNumber(in.frequency), fixed(r.electricalLength, 1),
-                                              fixed(r.wavelengths, 4)));
+                                              shortestNumber(in.frequency), plain(r.length.degrees, 1),
+                                              plain(r.length.wavelengths, 4)));
     line(QStringLiteral("Wavelength in the cable"),
-         QStringLiteral("%1 %2").arg(fixed(feet ? r.wavelength / metresPerFoot : r.wavelength, 3), unit));
+         QStringLiteral("%1 %2").arg(plain(feet ? r.length.wavelength / metresPerFoot : r.length.wavelength, 3), unit));
     line(QStringLiteral("Zo"), impedanceText(r.zo, 3) + QStringLiteral(" ohm"));
     line(atLoad ? QStringLiteral("At the antenna (given)") : QStringLiteral("At the antenna"),
          end(r.load, r.swrLoad, r.gammaLoad, r.returnLossLoad));
     line(atLoad ? QStringLiteral("At the transmitter") : QStringLiteral("At the transmitter (read)"),
          end(r.input, r.swrInput, r.gammaInput, r.returnLossInput));
-    line(QStringLiteral("Matched loss"), fixed(r.matchedLoss, 2) + QStringLiteral(" dB"));
-    line(QStringLiteral("Total loss"), fixed(r.totalLoss, 2) + QStringLiteral(" dB"));
+    line(QStringLiteral("Matched loss"), plain(r.matchedLoss, 2) + QStringLiteral(" dB"));
+    line(QStringLiteral("Total loss"), plain(r.totalLoss, 2) + QStringLiteral(" dB"));
     line(QStringLiteral("Power at the antenna"), QStringLiteral("%1 W (%2 dBm) of %3 W")
-                                                          .arg(fixed(r.powerLoad, 1), fixed(r.powerLoadDbm, 1),
+                                                          .arg(plain(r.powerLoad, 1), plain(r.powerLoadDbm, 1),
                                                                shortestNumber(in.power)));
+    Footnotes notes;
     if (!atLoad) {
         // The inverse is sensitive: how far the load moves with the velocity factor.
-        for (const double factor : { 0.99, 1.01 }) {
-            LineImpedanceInput other = in;
-            other.velocityFactor = in.velocityFactor * factor;
-            const LineImpedanceResult o = lineImpedance(cable, other);
-            line(QStringLiteral("At the antenna, VF %1 %").arg(factor < 1 ? QStringLiteral("-1") : QStringLiteral("+1")),
-                 o.valid() ? impedanceText(o.load) + QStringLiteral(" ohm") : QStringLiteral("***"));
-        }
+        const LoadSpread spread = loadSpread(cable, in);
+        const auto moved = [&](const QString &label, const ComplexImpedance &load, LineProblem problem) {
+            if (problem != LineProblem::None)
+                notes.add(problem == LineProblem::VelocityFactorOutOfRange
+                                  ? QStringLiteral("a velocity factor cannot exceed 1.")
+                                  : lineProblemText(problem, in.frequency));
+            line(label, problem == LineProblem::None ? impedanceText(load) + QStringLiteral(" ohm") : QStringLiteral("***"));
+        };
+        moved(QStringLiteral("At the antenna, VF -1 %"), spread.lower, spread.lowerProblem);
+        moved(QStringLiteral("At the antenna, VF +1 %"), spread.higher, spread.higherProblem);
     }
-    if (r.loadNotPassive)
-        out << "***: no passive antenna gives this reading through this line (its R would be at or below 0); "
-               "the reading, the length or the cable data is wrong.\n";
+    if (!r.passive())
+        notes.add(notPassiveText(r));
+    else if (!(in.power > 0))
+        notes.add(QStringLiteral("no dBm figure for 0 W."));
+    notes.write(out);
     return std::nullopt;
 }
 
-std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, const ProgramLayout *layout)
+// The nominal impedance `list` names: none for an empty file, which holds no cable.
+double listedImpedance(const Cable &c)
 {
-    Command command(QStringLiteral("list"), QString(), true, layout);
+    return c.emptyFile ? undefinedFigure : c.nominalImpedance();
+}
+
+std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                               const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("list"), QString(), true, layout, &err);
     if (auto f = command.parse(arguments))
         return f;
     QString folder;
@@ -668,7 +747,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, c
                                        { QStringLiteral("name"), c.name },
                                        { QStringLiteral("span_mhz"), span.valid ? QJsonValue(QJsonArray { span.low, span.high })
                                                                                 : QJsonValue(QJsonValue::Null) },
-                                       { QStringLiteral("impedance_ohm"), c.nominalImpedance() },
+                                       { QStringLiteral("impedance_ohm"), reportNumber(listedImpedance(c)) },
                                        { QStringLiteral("velocity_factor"), reportNumber(c.velocityFactor) } });
         }
         out << QJsonDocument(array).toJson(QJsonDocument::Indented);
@@ -680,7 +759,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, c
             const FrequencySpan span = c.span();
             out << csvField(fileNameOf(c)) << ',' << csvField(c.name) << ','
                 << (span.valid ? shortestNumber(span.low) : QString()) << ','
-                << (span.valid ? shortestNumber(span.high) : QString()) << ',' << shortestNumber(c.nominalImpedance())
+                << (span.valid ? shortestNumber(span.high) : QString()) << ',' << (c.emptyFile ? QString() : shortestNumber(listedImpedance(c)))
                 << ',' << (validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString()) << '\n';
         }
         break;
@@ -691,7 +770,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, c
             rows << QStringList { fileNameOf(c), c.name,
                                   span.valid ? shortestNumber(span.low) + QStringLiteral("–") + shortestNumber(span.high)
                                              : QString(),
-                                  shortestNumber(c.nominalImpedance()),
+                                  c.emptyFile ? QString() : shortestNumber(listedImpedance(c)),
                                   validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString() };
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Points/MHz"),
@@ -710,7 +789,7 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
         return f;
     const QString path = command.argument();
     if (!QFileInfo::exists(path))
-        return command.fail(QStringLiteral("no file '%1'").arg(path));
+        return command.fail(QStringLiteral("no file '%1'").arg(echo(path)));
     if (auto f = readable(command, path))
         return f;
     QFile file(path);
@@ -723,7 +802,12 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
     static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
     while (!file.atEnd()) {
         ++lineNumber;
-        QString line = QString::fromUtf8(file.readLine());
+        // A line is a point and a comment: a longer one is no points file, and the rest
+        // of such a file is never read.
+        const QByteArray bytes = file.readLine(1024);
+        if (bytes.size() >= 1023 && !bytes.endsWith('\n'))
+            return command.fail(QStringLiteral("%1:%2: line longer than 1000 characters").arg(path).arg(lineNumber));
+        QString line = QString::fromUtf8(bytes);
         line = line.left(line.indexOf(QLatin1Char('#'))).trimmed();
         if (line.isEmpty())
             continue;
@@ -733,7 +817,7 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
         const double db = parts.value(1).toDouble(&okD);
         const QString where = QStringLiteral("%1:%2").arg(path).arg(lineNumber);
         if (parts.size() != 2 || !okF || !okD || !std::isfinite(mhz) || !std::isfinite(db))
-            return command.fail(QStringLiteral("%1: not a point \"MHz dB-per-100m\": %2").arg(where, line));
+            return command.fail(QStringLiteral("%1: not a point \"MHz dB-per-100m\": %2").arg(where, echo(line)));
         if (mhz <= 0 || db <= 0)
             return command.fail(QStringLiteral("%1: a point needs a frequency and a loss above 0: %2").arg(where, line));
         if (n == 10)
@@ -778,7 +862,7 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out)
 
 bool wantsCommandLine(const QString &firstArgument)
 {
-    return commands.contains(firstArgument) || firstArgument == QLatin1String("--help")
+    return commands.contains(firstArgument) || firstArgument == QLatin1String("help") || firstArgument == QLatin1String("--help")
             || firstArgument == QLatin1String("-h") || firstArgument == QLatin1String("--version")
             || !firstArgument.startsWith(QLatin1Char('-'));
 }
@@ -788,22 +872,32 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     std::optional<Failure> failure;
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+    const bool asksHelp = rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"));
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")
+            || (command == QLatin1String("help") && rest.isEmpty())) {
         out << helpText();
+    } else if (command == QLatin1String("help") || (commands.contains(command) && asksHelp)) {
+        // One command's usage and options: "velmora loss --help" and "velmora help loss".
+        const QString which = command == QLatin1String("help") ? rest.first() : command;
+        const QString text = commandHelpText(which);
+        if (text.isEmpty() || (command == QLatin1String("help") && rest.size() > 1))
+            failure = Failure { 2, QStringLiteral("velmora help: no command '%1' (velmora --help lists them)").arg(echo(which)) };
+        else
+            out << text;
     } else if (command == QLatin1String("--version")) {
         out << "velmora " << VELMORA_VERSION << '\n';
     } else if (command == QLatin1String("list")) {
-        failure = runList(rest, out, layout);
+        failure = runList(rest, out, err, layout);
     } else if (command == QLatin1String("loss") || command == QLatin1String("bands")) {
-        failure = runFigures(rest, command == QLatin1String("bands"), out, layout);
+        failure = runFigures(rest, command == QLatin1String("bands"), out, err, layout);
     } else if (command == QLatin1String("compare")) {
-        failure = runCompare(rest, out, layout);
+        failure = runCompare(rest, out, err, layout);
     } else if (command == QLatin1String("impedance")) {
-        failure = runImpedance(rest, out, layout);
+        failure = runImpedance(rest, out, err, layout);
     } else if (command == QLatin1String("fit")) {
         failure = runFit(rest, out);
     } else {
-        failure = Failure { 2, QStringLiteral("velmora: unknown command '%1' (velmora --help lists them)").arg(command) };
+        failure = Failure { 2, QStringLiteral("velmora: unknown command '%1' (velmora --help lists them)").arg(echo(command)) };
     }
     out.flush();
     if (failure) {

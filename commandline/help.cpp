@@ -149,6 +149,59 @@ QString helpText()
     return out;
 }
 
+QString commandHelpText(const QString &command)
+{
+    const Help &h = commandLineHelp();
+    QString usage;
+    for (const QString &line : h.synopsis) {
+        if (line.section(QLatin1Char(' '), 0, 0) == command && !command.startsWith(QLatin1Char('-')))
+            usage = line;
+    }
+    if (usage.isEmpty())
+        return QString();
+    // The words of the usage: options ("-f", "--swr") and arguments ("CABLE", "Z").
+    static const QRegularExpression word(QStringLiteral("--?[a-z-]+|[A-Z]+"));
+    QStringList named;
+    for (auto it = word.globalMatch(usage); it.hasNext();)
+        named << it.next().captured();
+    // Every command that reads cables takes the folder; every one takes --help.
+    if (command != QLatin1String("fit"))
+        named << QStringLiteral("--cable-folder");
+    named << QStringLiteral("--help");
+    const auto mentioned = [&](const QString &term) {
+        for (auto it = word.globalMatch(term.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
+                                        + term.section(QLatin1Char(','), 1).trimmed().section(QLatin1Char(' '), 0, 0));
+             it.hasNext();) {
+            if (named.contains(it.next().captured()))
+                return true;
+        }
+        return false;
+    };
+
+    QString out = wrapped(QStringLiteral("Usage: velmora ") + usage, 0, 80).replace(QLatin1String("\n"), QLatin1String("\n      "));
+    if (out.endsWith(QLatin1String("      ")))
+        out.chop(6);
+    for (const HelpSection &section : h.sections) {
+        if (section.title == QLatin1String("Commands")) {
+            for (const HelpEntry &e : section.entries) {
+                if (e.term == command)
+                    out += QLatin1Char('\n') + wrapped(e.text, 0, 80);
+            }
+            continue;
+        }
+        if (section.title != QLatin1String("Options") && section.title != QLatin1String("Arguments"))
+            continue;
+        QString entries;
+        for (const HelpEntry &e : section.entries) {
+            if (mentioned(e.term))
+                entries += QStringLiteral("  ") + e.term + QLatin1Char('\n') + wrapped(e.text, 8, 80);
+        }
+        if (!entries.isEmpty())
+            out += QLatin1Char('\n') + section.title + QStringLiteral(":\n") + entries;
+    }
+    return out;
+}
+
 QString manPage(const QString &version)
 {
     const Help &h = commandLineHelp();

@@ -30,5 +30,9 @@ const Help &commandLineHelp();
 // What `velmora --help` prints: plain text, 80 columns.
 QString helpText();
 
+// What `velmora COMMAND --help` and `velmora help COMMAND` print: that command's usage, what it
+// does, and only the options and arguments its usage names. Empty for no such command.
+QString commandHelpText(const QString &command);
+
 // The manual page velmora(1) in roff (man) format, for `version`.
 QString manPage(const QString &version);

@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparemodel.h"
 
+#include "figuretext.h"
 #include "units.h"
 
 #include <QColor>
 #include <QFileInfo>
 
 #include <cmath>
-
-namespace {
-
-QString fixed(double value, int decimals)
-{
-    return std::isfinite(value) ? QStringLiteral("%1").arg(value, 0, 'f', decimals) : QStringLiteral(" *** ");
-}
-
-} // namespace
 
 CompareModel::CompareModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -139,7 +131,7 @@ double CompareModel::number(const Row &row, int column) const
     case Per100m:
         return m_feet ? f.per100m * metresPerFoot : f.per100m;
     case Span:
-        return f.span.valid ? f.span.low : std::nan("");
+        return f.span.valid ? f.span.low : undefinedFigure;
     case Outside:
         return f.outsideSpan ? 1 : 0;
     case Residual:
@@ -149,7 +141,7 @@ double CompareModel::number(const Row &row, int column) const
     case Impedance:
         return f.impedance;
     }
-    return std::nan("");
+    return undefinedFigure;
 }
 
 QVariant CompareModel::data(const QModelIndex &index, int role) const
@@ -166,6 +158,8 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return CableChart::palette(row.colour);
     if (role == Qt::TextAlignmentRole && column != Name && column != File)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && f.line.emptyFile)
+        return emptyFileNote();
     if (role == Qt::ToolTipRole && f.line.modelNonPositive)
         return modelNonPositiveNote(m_input.frequency);
     if (f.overRating && f.line.valid) {
@@ -187,8 +181,8 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole)
         return QVariant();
-    // No figures where the model gives no loss: the tooltip says why.
-    if (f.line.modelNonPositive && column >= Loss && column <= Per100m)
+    // No figures where the model gives no loss or the file is empty: the tooltip says why.
+    if ((f.line.modelNonPositive || f.line.emptyFile) && column >= Loss && column <= Per100m)
         return QString();
 
     switch (column) {
@@ -218,7 +212,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case VelocityFactor:
         return std::isfinite(f.velocityFactor) ? QString::number(f.velocityFactor) : QString();
     case Impedance:
-        return QString::number(f.impedance);
+        return std::isfinite(f.impedance) ? QString::number(f.impedance) : QString();
     }
     return QVariant();
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: any bytes as a cable file. Reading must never crash, and the model
-// and the fit must cope with whatever numbers the file gives. Once defused, no value of
+// libFuzzer target: any bytes as a cable file. Reading must never crash, and the model,
+// the line and the fit must cope with whatever numbers the file gives: the line stays
+// passive, or names why it has no figures. Once defused, no value of
 // the file may come back from the settings reader as a decoded binary record, and the
 // record must hold exactly what QVariant makes of each stored value.
 
 #include "cable.h"
 #include "cablefigures.h"
 #include "fit.h"
+#include "lineinvariants.h"
 #include "storedvariants.h"
 
 #include <QFile>
@@ -122,6 +124,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)sink;
     if (!electricalInRange(cable))
         std::abort();
+    // The line of whatever the file holds: passive, or a reason why there are no figures.
+    for (double f : { 1.8, 145.0, 2400.0 }) {
+        for (const ComplexImpedance &load : { ComplexImpedance(50, 0), ComplexImpedance(0.1, -10000),
+                                              ComplexImpedance(10000, 10000) }) {
+            for (double length : { 0.1, 30.0, 300.0 }) {
+                if (!lineInvariantFault(cable, f, length, load, false).isEmpty())
+                    std::abort();
+            }
+        }
+    }
     // What the program reads it writes back: the same electrical data, the same kept texts.
     // (A save costs a temporary file and a rename: only where there is something to keep.)
     const bool electrical = !cable.keptTexts.isEmpty() || !cable.powerRating.isEmpty() || !std::isnan(cable.impedance)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linewindow.h"
 
-#include "cablefigures.h"
+#include "figuretext.h"
 #include "smithchart.h"
 #include "units.h"
 
@@ -24,13 +24,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int pathSamples = 200;
-
-QString fixed(double value, int decimals)
-{
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral(" *** ");
-}
 
 // A read-out that keeps room for an everyday impedance, so the table does not jump with
 // each figure, and grows for a longer one.
@@ -65,9 +58,12 @@ LineWindow::LineWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("LineWindow"));
-    m_station = new QLabel(this);
-    m_station->setObjectName(QStringLiteral("stationLabel"));
-    m_station->setWordWrap(true);
+    m_stationLabel = new QLabel(this);
+    m_stationLabel->setObjectName(QStringLiteral("stationLabel"));
+    m_stationLabel->setWordWrap(true);
+    m_powerIntoLine = new QLabel(this);
+    m_powerIntoLine->setObjectName(QStringLiteral("powerIntoLineLabel"));
+    m_powerIntoLine->setWordWrap(true);
 
     // What is given: R + jX, where it was taken, the velocity factor for this calculation.
     m_given = new QGroupBox(this);
@@ -169,7 +165,8 @@ LineWindow::LineWindow(QWidget *parent)
     m_save->setObjectName(QStringLiteral("saveButton"));
 
     auto *left = new QVBoxLayout;
-    left->addWidget(m_station);
+    left->addWidget(m_stationLabel);
+    left->addWidget(m_powerIntoLine);
     left->addWidget(m_given);
     left->addWidget(m_results);
     left->addWidget(m_note);
@@ -198,7 +195,7 @@ LineWindow::LineWindow(QWidget *parent)
 
 LineWindow::~LineWindow() = default;
 
-void LineWindow::setCable(const Cable *cable)
+void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
 {
     // Another cable, or the file's velocity factor changed: the field takes the cable's (0
     // shows "unknown" and asks for one). The same cable again keeps what was typed.
@@ -212,14 +209,12 @@ void LineWindow::setCable(const Cable *cable)
         const double vf = vfOf(m_cable);
         m_vf->setValue(validVelocityFactor(vf) ? vf : 0.0);
     }
-    recompute();
-}
-
-void LineWindow::setStation(double frequency, double length, double power)
-{
-    m_input.frequency = frequency;
-    m_input.length = length;
-    m_input.power = power;
+    m_station = station;
+    m_input.frequency = station.frequency;
+    m_input.length = station.length;
+    m_input.lengthFeet = station.lengthFeet;
+    // What a through-line wattmeter behind the connectors reads.
+    m_input.power = station.power / std::pow(10.0, station.extraLoss / 10);
     recompute();
 }
 
@@ -231,7 +226,7 @@ void LineWindow::setFeet(bool feet)
 
 void LineWindow::recompute()
 {
-    m_input.impedance = Impedance(m_r->value(), m_x->value());
+    m_input.impedance = ComplexImpedance(m_r->value(), m_x->value());
     m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
     // The field keeps four decimals: showing the file's value, it stands for it to the last
     // digit (0.660197), so the window computes what the command line computes.
@@ -240,7 +235,10 @@ void LineWindow::recompute()
     m_input.velocityFactor = !(shown > 0) ? undefinedFigure
             : validVelocityFactor(fileVf) && std::fabs(shown - fileVf) < 0.5e-4 ? fileVf
                                                                               : shown;
+    ++m_computations;
     m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
+    m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
+    m_path = m_cable ? linePath(m_input, m_result) : LinePath();
     showResult();
 }
 
@@ -248,7 +246,7 @@ void LineWindow::showResult()
 {
     const LineImpedanceResult &r = m_result;
     const bool shown = m_cable && r.valid();
-    const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : QStringLiteral(" *** ")); };
+    const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : undefinedText()); };
     set(m_zLoad, impedanceText(r.load));
     set(m_zInput, impedanceText(r.input));
     set(m_swrLoad, fixed(r.swrLoad, 2));
@@ -263,23 +261,23 @@ void LineWindow::showResult()
     set(m_total, fixed(r.totalLoss, 2));
     set(m_power, std::isfinite(r.powerLoad)
                          ? QStringLiteral("%1 W  (%2 dBm)").arg(fixed(r.powerLoad, 1), fixed(r.powerLoadDbm, 1))
-                         : QStringLiteral(" *** "));
-    set(m_electrical, QStringLiteral("%1°  =  %2 λ").arg(fixed(r.electricalLength, 1), fixed(r.wavelengths, 4)));
-    set(m_wavelength, fixed(m_feet ? r.wavelength / metresPerFoot : r.wavelength, 3));
+                         : undefinedText());
+    set(m_electrical, QStringLiteral("%1°  =  %2 λ").arg(fixed(r.length.degrees, 1), fixed(r.length.wavelengths, 4)));
+    set(m_wavelength, fixed(m_feet ? r.length.wavelength / metresPerFoot : r.length.wavelength, 3));
 
     // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF.
     const bool reading = m_input.at == ImpedanceAt::Input;
     for (QLabel *l : { m_vfMinusCaption, m_vfPlusCaption, m_vfMinus, m_vfPlus })
         l->setVisible(reading);
     if (reading) {
-        const auto moved = [&](double factor) {
-            LineImpedanceInput other = m_input;
-            other.velocityFactor = m_input.velocityFactor * factor;
-            const LineImpedanceResult o = m_cable ? lineImpedance(*m_cable, other) : LineImpedanceResult();
-            return o.valid() ? impedanceText(o.load) : QStringLiteral(" *** ");
+        const auto moved = [&](const ComplexImpedance &load, LineProblem problem) {
+            // 1 % above a velocity factor near 1 is no cable at all: say so, not just ***.
+            if (problem == LineProblem::VelocityFactorOutOfRange && m_input.velocityFactor > 0)
+                return tr("VF kann 1 nicht übersteigen");
+            return impedanceText(load);
         };
-        set(m_vfMinus, moved(0.99));
-        set(m_vfPlus, moved(1.01));
+        set(m_vfMinus, moved(m_spread.lower, m_spread.lowerProblem));
+        set(m_vfPlus, moved(m_spread.higher, m_spread.higherProblem));
     }
 
     // Marked when the velocity factor is not the cable's.
@@ -298,35 +296,35 @@ void LineWindow::showResult()
     QString note;
     if (!m_cable)
         note = tr("Kein Kabel gewählt.");
-    else if (r.problem == LineProblem::ModelNonPositive)
-        note = modelNonPositiveNote(m_input.frequency);
     else if (!r.valid())
-        note = lineProblemText(r.problem);
-    else if (r.loadNotPassive)
-        note = tr("Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre 0 Ω oder kleiner): "
-                  "Messung, Länge, Verkürzungsfaktor oder Kabeldaten stimmen nicht.");
+        note = lineProblemText(r.problem, m_input.frequency);
+    else
+        note = notPassiveText(r);
     m_note->setText(note);
 
-    if (shown) {
-        QList<Impedance> path;
-        path.reserve(pathSamples + 1);
-        for (int i = 0; i <= pathSamples; ++i)
-            path << impedanceAlongLine(*m_cable, m_input, r, double(i) / pathSamples);
-        m_chart->setLine(r.r0, r.load, r.input, path);
-    } else {
+    if (shown)
+        m_chart->setLine(r.r0, r.load, r.input, m_path.points,
+                         m_path.capped ? tr("Gezeigt: die letzten %1 λ vor dem Sender")
+                                                 .arg(QString::number((1 - m_path.from) * r.length.wavelengths, 'f', 1))
+                                       : QString());
+    else
         m_chart->clear();
-    }
 
     // The SWR a meter in a system of the cable's nominal impedance reads.
     m_swrCaption->setText(tr("SWR (%1 Ω):").arg(QString::number(m_cable ? m_cable->nominalImpedance() : 50.0)));
     const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_input.length / metresPerFoot, 'f', 3))
                                   : tr("%1 m").arg(QString::number(m_input.length, 'g', QLocale::FloatingPointShortest));
-    m_station->setText(!m_cable ? QString()
-                                : tr("%1: %2 bei %3 MHz, %4 W; Nennimpedanz %5 Ω")
-                                          .arg(m_cable->name, length,
-                                               QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
-                                               QString::number(m_input.power, 'g', QLocale::FloatingPointShortest),
-                                               QString::number(m_cable->nominalImpedance())));
+    m_stationLabel->setText(!m_cable ? QString()
+                                     : tr("%1: %2 bei %3 MHz; Nennimpedanz %4 Ω")
+                                               .arg(m_cable->name, length,
+                                                    QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
+                                                    QString::number(m_cable->nominalImpedance())));
+    // The main window's power less its connectors: what the line itself gets.
+    const QLocale here = locale();
+    m_powerIntoLine->setText(tr("%1 W am Sender, %2 dB Stecker: %3 W in die Leitung")
+                                     .arg(here.toString(m_station.power, 'g', QLocale::FloatingPointShortest),
+                                          here.toString(m_station.extraLoss, 'f', 2),
+                                          here.toString(m_input.power, 'f', 1)));
 }
 
 void LineWindow::changeEvent(QEvent *event)

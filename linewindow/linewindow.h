@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cable.h"
+#include "feedline.h"
 #include "lineimpedance.h"
 
 #include <QWidget>
@@ -16,9 +17,9 @@ class QPushButton;
 class SmithChart;
 
 // What an antenna analyser reads in the shack, and what the antenna is: an impedance at one
-// end of the main window's line (cable, frequency, length, power), seen at the other end
-// through the lossy line with its complex characteristic impedance, on a Smith chart. Not
-// modal; the main window keeps it up to date.
+// end of the main window's line (cable, frequency, length, power less the connectors'
+// loss), seen at the other end through the lossy line with its complex characteristic
+// impedance, on a Smith chart. Not modal; the main window keeps it up to date.
 class LineWindow : public QWidget
 {
     Q_OBJECT
@@ -27,15 +28,21 @@ public:
     explicit LineWindow(QWidget *parent = nullptr);
     ~LineWindow() override;
 
-    // The main window's cable (none: no figures). Another cable brings its velocity factor;
-    // the same one again keeps a velocity factor typed for this calculation.
-    void setCable(const Cable *cable);
-    void setStation(double frequency, double length, double power);
+    // The main window's cable (none: no figures) and station, in one call and one
+    // computation. Another cable brings its velocity factor; the same one again keeps a
+    // velocity factor typed for this calculation. The power into the line is the
+    // transmitter's less the connectors' loss (the station's extra loss).
+    void setLine(const Cable *cable, const FeedlineInput &station);
     // Lengths and the wavelength in feet instead of metres.
     void setFeet(bool feet);
 
+    const Cable *cable() const { return m_cable ? &*m_cable : nullptr; }
+    const FeedlineInput &station() const { return m_station; }
     const LineImpedanceInput &input() const { return m_input; }
     const LineImpedanceResult &result() const { return m_result; }
+    const LinePath &path() const { return m_path; }
+    // How often the figures were computed: once per input change.
+    int computations() const { return m_computations; }
     SmithChart *chart() const { return m_chart; }
 
     // Writes the Smith chart as a PNG picture; empty when written, otherwise why not.
@@ -52,11 +59,16 @@ private:
 
     std::optional<Cable> m_cable;
     bool m_feet = false;
+    FeedlineInput m_station;
     LineImpedanceInput m_input;
     LineImpedanceResult m_result;
+    LoadSpread m_spread;
+    LinePath m_path;
+    int m_computations = 0;
 
     // Inputs.
-    QLabel *m_station;
+    QLabel *m_stationLabel;
+    QLabel *m_powerIntoLine;
     QGroupBox *m_given;
     QLabel *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption, *m_vfNote;
     QDoubleSpinBox *m_r, *m_x, *m_vf;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smithchart.h"
 
+#include "figuretext.h"
+
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -27,8 +29,10 @@ SmithChart::SmithChart(QWidget *parent)
     setMouseTracking(true);
 }
 
-void SmithChart::setLine(double r0, const Impedance &load, const Impedance &input, const QList<Impedance> &path)
+void SmithChart::setLine(double r0, const ComplexImpedance &load, const ComplexImpedance &input, const QList<ComplexImpedance> &path,
+                         const QString &note)
 {
+    m_note = note;
     m_hasLine = true;
     m_r0 = r0;
     m_load = load;
@@ -40,6 +44,7 @@ void SmithChart::setLine(double r0, const Impedance &load, const Impedance &inpu
 void SmithChart::clear()
 {
     m_hasLine = false;
+    m_note.clear();
     m_path.clear();
     update();
 }
@@ -51,9 +56,9 @@ void SmithChart::setEndNames(const QString &load, const QString &input)
     update();
 }
 
-QPointF SmithChart::gamma(const Impedance &z, double r0)
+QPointF SmithChart::gamma(const ComplexImpedance &z, double r0)
 {
-    const Impedance g = (z - r0) / (z + r0);
+    const ComplexImpedance g = (z - r0) / (z + r0);
     return { g.real(), g.imag() };
 }
 
@@ -64,12 +69,12 @@ QPointF SmithChart::place(const QPointF &g, const QSize &size)
     return centre + QPointF(g.x() * radius, -g.y() * radius);
 }
 
-QPointF SmithChart::position(const Impedance &z) const
+QPointF SmithChart::position(const ComplexImpedance &z) const
 {
     return place(gamma(z, m_r0), size());
 }
 
-QString SmithChart::describe(const Impedance &z) const
+QString SmithChart::describe(const ComplexImpedance &z) const
 {
     return impedanceText(z) + QStringLiteral(" Ω");
 }
@@ -78,14 +83,14 @@ QString SmithChart::tipAt(const QPointF &pos) const
 {
     if (!m_hasLine)
         return QString();
-    const auto near = [&](const Impedance &z) { return QLineF(position(z), pos).length() <= pickRadius; };
+    const auto near = [&](const ComplexImpedance &z) { return QLineF(position(z), pos).length() <= pickRadius; };
     if (near(m_load))
         return m_loadName + QStringLiteral(": ") + describe(m_load);
     if (near(m_input))
         return m_inputName + QStringLiteral(": ") + describe(m_input);
     double best = pickRadius;
     QString tip;
-    for (const Impedance &z : m_path) {
+    for (const ComplexImpedance &z : m_path) {
         const double d = QLineF(position(z), pos).length();
         if (d <= best) {
             best = d;
@@ -163,7 +168,7 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
     for (double x : gridValues) {
         for (int sign : { 1, -1 }) {
             // Where the arc x meets the rim: Gamma = (jx - 1)/(jx + 1).
-            const Impedance g = Impedance(-1, sign * x) / Impedance(1, sign * x);
+            const ComplexImpedance g = ComplexImpedance(-1, sign * x) / ComplexImpedance(1, sign * x);
             const QPointF rim = at(g.real() * 1.07, g.imag() * 1.07);
             p.drawText(QRectF(rim.x() - 20, rim.y() - 8, 40, 16), Qt::AlignCenter,
                        (sign > 0 ? QStringLiteral("+j") : QStringLiteral("−j")) + QString::number(x));
@@ -182,7 +187,7 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
     }
     // The way along the line: a lossy line spirals inwards.
     QPolygonF way;
-    for (const Impedance &z : m_path) {
+    for (const ComplexImpedance &z : m_path) {
         const QPointF g = gamma(z, m_r0);
         if (std::isfinite(g.x()) && std::isfinite(g.y()))
             way << at(g.x(), g.y());
@@ -190,7 +195,7 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
     p.setPen(QPen(pathColour, 2));
     p.drawPolyline(way);
     // The ends, named.
-    const auto end = [&](const Impedance &z, const QColor &colour, const QString &name) {
+    const auto end = [&](const ComplexImpedance &z, const QColor &colour, const QString &name) {
         const QPointF g = gamma(z, m_r0);
         if (!std::isfinite(g.x()) || !std::isfinite(g.y()))
             return;
@@ -203,4 +208,8 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
     };
     end(m_load, loadColour, m_loadName);
     end(m_input, inputColour, m_inputName);
+    if (!m_note.isEmpty()) {
+        p.setPen(QColor(90, 90, 90));
+        p.drawText(QRectF(4, size.height() - 20, size.width() - 8, 18), Qt::AlignLeft | Qt::AlignVCenter, m_note);
+    }
 }

@@ -16,13 +16,17 @@ class SmithChart : public QWidget
 public:
     explicit SmithChart(QWidget *parent = nullptr);
 
-    // The line to draw: `path` runs from the load to the input (the impedances along it).
-    void setLine(double r0, const Impedance &load, const Impedance &input, const QList<Impedance> &path);
+    // The line to draw: `path` runs from the load to the input (the impedances along it);
+    // `note`, where not empty, says what the chart leaves out.
+    void setLine(double r0, const ComplexImpedance &load, const ComplexImpedance &input, const QList<ComplexImpedance> &path,
+                 const QString &note = QString());
     // Nothing but the grid.
     void clear();
+    // What the chart says it leaves out; empty where it shows the whole line.
+    const QString &note() const { return m_note; }
 
     // Where an impedance lies on the chart, in widget coordinates.
-    QPointF position(const Impedance &z) const;
+    QPointF position(const ComplexImpedance &z) const;
     // What the pointer shows at `pos`: the impedance of the nearest point of the line within a
     // few pixels (the load and the input first), empty elsewhere.
     QString tipAt(const QPointF &pos) const;
@@ -43,15 +47,16 @@ protected:
 private:
     void draw(QPainter &p, const QSize &size) const;
     // The reflection coefficient of an impedance against r0, and its place in an area.
-    static QPointF gamma(const Impedance &z, double r0);
+    static QPointF gamma(const ComplexImpedance &z, double r0);
     static QPointF place(const QPointF &gamma, const QSize &size);
-    QString describe(const Impedance &z) const;
+    QString describe(const ComplexImpedance &z) const;
 
     bool m_hasLine = false;
     double m_r0 = 50;
-    Impedance m_load;
-    Impedance m_input;
-    QList<Impedance> m_path;
+    ComplexImpedance m_load;
+    ComplexImpedance m_input;
+    QList<ComplexImpedance> m_path;
+    QString m_note;
     QString m_loadName;
     QString m_inputName;
 };

@@ -9,6 +9,7 @@
 #include "comparewindow.h"
 #include "linewindow.h"
 #include "feedline.h"
+#include "figuretext.h"
 #include "programlayout.h"
 #include "units.h"
 
@@ -194,32 +195,30 @@ void Widget::recalculate()
     const FeedlineInput in = input();
     if (compareWindow)
         compareWindow->setInput(in);
-    if (lineWindow) {
-        lineWindow->setCable(cable);
-        lineWindow->setStation(in.frequency, in.length, in.power);
-    }
+    if (lineWindow)
+        lineWindow->setLine(cable, in);
     showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
 }
 
 void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
-    // Undefined figures (no cable, coefficients that are nan or inf, a model without loss,
-    // an impossible reading) show " *** ".
+    // Undefined figures (no cable, an empty file, coefficients that are nan or inf, a model
+    // without loss, an impossible reading) show " *** ".
     const auto show = [&](QLabel *label, double value, int decimals) {
-        label->setText(cable && std::isfinite(value)
-                               ? QStringLiteral("%1").arg(value, 0, 'f', decimals, QLatin1Char(' '))
-                               : QStringLiteral(" *** "));
+        label->setText(cable ? fixed(value, decimals) : undefinedText());
     };
     show(resultLabel, r.totalLoss, 2);
     show(powerLabel, r.powerAntenna, 1);
     show(mismatchLossLabel, r.mismatchLoss, 2);
     show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
     show(dbmLabel, r.powerAntennaDbm, 1);
-    show(ratingLabel, r.valid ? f.deratedRating : std::nan(""), 0);
+    show(ratingLabel, r.valid ? f.deratedRating : undefinedFigure, 0);
     // Beyond the datasheet's points the figures are the model's extrapolation; a model
     // that gives no loss there gives no figures at all.
-    if (cable && r.modelNonPositive)
+    if (cable && r.emptyFile)
+        rangeNoteLabel->setText(emptyFileNote());
+    else if (cable && r.modelNonPositive)
         rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
     else if (cable && f.outsideSpan)
         rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(f.span)));
@@ -372,9 +371,7 @@ void Widget::on_impedanceButton_clicked()
         lineWindow = new LineWindow(this);
         lineWindow->setFeet(inFeet());
         const int i = comboBoxCable->currentIndex();
-        lineWindow->setCable(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr);
-        const FeedlineInput in = input();
-        lineWindow->setStation(in.frequency, in.length, in.power);
+        lineWindow->setLine(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, input());
     }
     lineWindow->show();
     lineWindow->raise();

@@ -29,6 +29,11 @@ QJsonValue reportNumber(double value)
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonValue reportUnbounded(double value)
+{
+    return std::isnan(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
+
 namespace {
 
 QString csvText(const QJsonValue &value)
@@ -37,6 +42,8 @@ QString csvText(const QJsonValue &value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
+        if (std::isinf(value.toDouble()))
+            return value.toDouble() > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
         return shortestNumber(value.toDouble());
     case QJsonValue::String:
         return csvField(value.toString());
@@ -84,7 +91,8 @@ QJsonObject reportObject(const ReportRow &row)
         // A span is one value in JSON and two columns in CSV.
         if (field.first == QLatin1String("span_low_mhz") || field.first == QLatin1String("span_high_mhz"))
             continue;
-        o.insert(field.first, field.second);
+        const bool infinite = field.second.isDouble() && std::isinf(field.second.toDouble());
+        o.insert(field.first, infinite ? QJsonValue(QJsonValue::Null) : field.second);
     }
     const QJsonValue low = reportValue(row, QStringLiteral("span_low_mhz"));
     if (!low.isUndefined()) {
@@ -209,16 +217,17 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
         { QStringLiteral("gamma_input"), reportNumber(r.gammaInput) },
         { QStringLiteral("swr_load"), reportNumber(r.swrLoad) },
         { QStringLiteral("swr_input"), reportNumber(r.swrInput) },
-        { QStringLiteral("return_loss_load_db"), reportNumber(r.returnLossLoad) },
-        { QStringLiteral("return_loss_input_db"), reportNumber(r.returnLossInput) },
+        { QStringLiteral("return_loss_load_db"), reportUnbounded(r.returnLossLoad) },
+        { QStringLiteral("return_loss_input_db"), reportUnbounded(r.returnLossInput) },
         { QStringLiteral("matched_loss_db"), reportNumber(r.matchedLoss) },
         { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
         { QStringLiteral("power_load_w"), reportNumber(r.powerLoad) },
         { QStringLiteral("power_load_dbm"), reportNumber(r.powerLoadDbm) },
-        { QStringLiteral("electrical_length_deg"), reportNumber(r.electricalLength) },
-        { QStringLiteral("electrical_length_wavelengths"), reportNumber(r.wavelengths) },
-        { QStringLiteral("wavelength_in_cable_m"), reportNumber(r.wavelength) },
+        { QStringLiteral("electrical_length_deg"), reportNumber(r.length.degrees) },
+        { QStringLiteral("electrical_length_wavelengths"), reportNumber(r.length.wavelengths) },
+        { QStringLiteral("wavelength_in_cable_m"), reportNumber(r.length.wavelength) },
         { QStringLiteral("load_not_passive"), r.loadNotPassive },
+        { QStringLiteral("input_not_passive"), r.inputNotPassive },
         { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
     };
 }

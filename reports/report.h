@@ -24,11 +24,15 @@ QString csvField(const QString &text);
 // The shortest text that reads back to the same double, without an exponent, with a point.
 QString shortestNumber(double value);
 
-// A number for a report: null where it is undefined.
+// A number for a report: null where it is undefined or infinite.
 QJsonValue reportNumber(double value);
+// A number that may be infinite, as a perfect match's return loss: "inf" in CSV, null in
+// JSON (which has no infinity), null where undefined.
+QJsonValue reportUnbounded(double value);
 
 // CSV: a header line of `keys`, then one line per row; numbers as shortestNumber, an
-// undefined one empty, true and false as such. UTF-8, '\n' after every line.
+// infinite one "inf", an undefined one empty, true and false as such. UTF-8, '\n' after
+// every line.
 QByteArray reportCsv(const QStringList &keys, const QList<ReportRow> &rows);
 QJsonObject reportObject(const ReportRow &row);
 // The value of `key` in a row (undefined when the row has none).

@@ -170,6 +170,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Einheit der Dämpfungswerte in der Tabelle; die Datei speichert dB/100 m.</source>
         <translation>Unit of the loss figures in the table; the file keeps dB/100 m.</translation>
     </message>
+    <message>
+        <source>Ungültig in der Datei, bleibt erhalten: %1</source>
+        <translation>Invalid in the file, kept as it is: %1</translation>
+    </message>
+    <message>
+        <source>Belastbarkeit, Zeilen %1 und %2: zweimal dieselbe Frequenz (%3 MHz). Bitte eine Zeile löschen.</source>
+        <translation>Power rating, rows %1 and %2: the same frequency twice (%3 MHz). Please delete one row.</translation>
+    </message>
 </context>
 <context>
     <name>CableFigures</name>
@@ -310,6 +318,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: keine Angabe möglich</source>
         <translation>The cable model gives no loss at %1 MHz: no figure possible</translation>
     </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
 </context>
 <context>
     <name>LineImpedance</name>
@@ -330,8 +342,16 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>The resistance R must be above 0 Ω.</translation>
     </message>
     <message>
-        <source>Das Kabelmodell ergibt bei dieser Frequenz keine Dämpfung: keine Angabe möglich.</source>
-        <translation>The cable model gives no loss at this frequency: no figure possible.</translation>
+        <source>Die Rechnung ergibt am Sender einen Widerstand von 0 Ω oder weniger, den keine passive Leitung zeigt: keine Angabe möglich.</source>
+        <translation>The computation gives a resistance of 0 Ω or less at the transmitter, which no passive line shows: no figure possible.</translation>
+    </message>
+    <message>
+        <source>Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre 0 Ω oder kleiner): Messung, Länge, Verkürzungsfaktor oder Kabeldaten stimmen nicht.</source>
+        <translation>No passive antenna gives this reading through this line (its R would be 0 Ω or less): the reading, the length, the velocity factor or the cable data are wrong.</translation>
+    </message>
+    <message>
+        <source>Mit diesen Kabeldaten ist bei dieser Frequenz keine Rechnung möglich: die Zahlen liegen außerhalb des Rechenbereichs.</source>
+        <translation>These cable data give nothing to compute at this frequency: the numbers lie outside the range of the arithmetic.</translation>
     </message>
 </context>
 <context>
@@ -355,10 +375,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Kein Kabel gewählt.</source>
         <translation>No cable chosen.</translation>
-    </message>
-    <message>
-        <source>Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre 0 Ω oder kleiner): Messung, Länge, Verkürzungsfaktor oder Kabeldaten stimmen nicht.</source>
-        <translation>No passive antenna gives this reading through this line (its R would be 0 Ω or less): the reading, the length, the velocity factor or the cable data are wrong.</translation>
     </message>
     <message>
         <source>Leitung und Impedanz</source>
@@ -493,12 +509,24 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>%1 m</translation>
     </message>
     <message>
-        <source>%1: %2 bei %3 MHz, %4 W; Nennimpedanz %5 Ω</source>
-        <translation>%1: %2 at %3 MHz, %4 W; nominal impedance %5 Ω</translation>
-    </message>
-    <message>
         <source>Wellenlänge im Kabel / ft:</source>
         <translation>Wavelength in the cable / ft:</translation>
+    </message>
+    <message>
+        <source>VF kann 1 nicht übersteigen</source>
+        <translation>VF cannot exceed 1</translation>
+    </message>
+    <message>
+        <source>Gezeigt: die letzten %1 λ vor dem Sender</source>
+        <translation>Shown: the last %1 λ before the transmitter</translation>
+    </message>
+    <message>
+        <source>%1: %2 bei %3 MHz; Nennimpedanz %4 Ω</source>
+        <translation>%1: %2 at %3 MHz; nominal impedance %4 Ω</translation>
+    </message>
+    <message>
+        <source>%1 W am Sender, %2 dB Stecker: %3 W in die Leitung</source>
+        <translation>%1 W at the transmitter, %2 dB connectors: %3 W into the line</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,8 @@ void TestCableDialog::electricalData()
     QCOMPARE(out.powerRating.size(), 2);
     QCOMPARE(out.powerRating.at(1).watts, 400.5);
     QCOMPARE(out.keptTexts, in.keptTexts);
+    // The tab says what the file holds that is no rating, and that it stays.
+    QCOMPARE(child<QLabel>(dialog, "invalidRatingsLabel")->text(), QStringLiteral("Ungültig in der Datei, bleibt erhalten: pf7=abc"));
 
     // Typed: a decimal comma is a point, an empty field is "not given", a new rating row.
     child<QLineEdit>(dialog, "lineEditVelocityFactor")->setText(QStringLiteral("0,82"));
@@ -518,6 +520,7 @@ void TestCableDialog::electricalDataOutOfRangeRefused_data()
     QTest::newRow("negative capacitance") << "lineEditCapacitance" << "-100" << "Die Kapazität";
     QTest::newRow("ambient too hot") << "lineEditAmbient" << "400" << "Umgebungstemperatur";
     QTest::newRow("rating without power") << "row" << "145" << "Belastbarkeit, Zeile 1:";
+    QTest::newRow("two ratings at one frequency") << "twice" << "145" << "Belastbarkeit, Zeilen 1 und 2: zweimal dieselbe Frequenz (145 MHz)";
 }
 
 void TestCableDialog::electricalDataOutOfRangeRefused()
@@ -526,9 +529,15 @@ void TestCableDialog::electricalDataOutOfRangeRefused()
     QFETCH(QString, typed);
     QFETCH(QString, said);
     CableDialog dialog;
-    if (field == QLatin1String("row"))
-        child<QTableWidget>(dialog, "powerRatingTable")->setItem(0, 0, new QTableWidgetItem(typed));
-    else
+    auto *table = child<QTableWidget>(dialog, "powerRatingTable");
+    if (field == QLatin1String("row")) {
+        table->setItem(0, 0, new QTableWidgetItem(typed));
+    } else if (field == QLatin1String("twice")) {
+        for (int row : { 0, 1 }) {
+            table->setItem(row, 0, new QTableWidgetItem(typed));
+            table->setItem(row, 1, new QTableWidgetItem(QString::number(400 + row)));
+        }
+    } else
         dialog.findChild<QLineEdit *>(field)->setText(typed);
     MessageBoxLog boxes;
     ModalWatcher watcher([&](QWidget *modal) { boxes.take(modal); });

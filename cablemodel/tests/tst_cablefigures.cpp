@@ -19,6 +19,8 @@ private slots:
     void deratedForTheSwrAtTheAntenna_data();
     void deratedForTheSwrAtTheAntenna();
     void wavelengthAndElectricalLength();
+    void overRatingNote();
+    void emptyFileHasNoFigures();
 };
 
 // 1 dB per 100 m at 1 MHz, 10 dB at 100 MHz: A(f) = 0.01 * sqrt(f) dB/m. Ratings at 10,
@@ -65,9 +67,8 @@ void TestCableFigures::powerRating()
     bare.powerRating.clear();
     QVERIFY(std::isnan(::powerRating(bare, frequency)));
     Cable lossless = rated();
-    lossless.k1 = -1; // no loss anywhere up to 10 GHz
-    if (frequency < 10 || frequency > 1000)
-        QVERIFY(std::isnan(::powerRating(lossless, frequency)));
+    lossless.k1 = -1; // no loss anywhere up to 10 GHz: no line to rate, also between the points
+    QVERIFY(std::isnan(::powerRating(lossless, frequency)));
 }
 
 void TestCableFigures::deratedForTheSwrAtTheAntenna_data()
@@ -129,6 +130,39 @@ void TestCableFigures::wavelengthAndElectricalLength()
     const CableFigures unknown = cableFigures(c, in);
     QVERIFY(std::isnan(unknown.wavelength) && std::isnan(unknown.electricalLength));
     QCOMPARE(unknown.impedance, 75.0);
+}
+
+// The note names the SWR with two decimals, however large: never in exponent form.
+void TestCableFigures::overRatingNote()
+{
+    FeedlineInput in;
+    in.frequency = 28.5;
+    in.length = 1;
+    in.power = 5000;
+    in.swr = 1.5;
+    const Cable c = rated();
+    QCOMPARE(::overRatingNote(c, in, cableFigures(c, in)),
+             QStringLiteral("Über der Belastbarkeit des Kabels: %1 W bei 28.5 MHz und SWR 1.50 (Datenblatt, 40 °C)")
+                     .arg(QString::number(cableFigures(c, in).deratedRating, 'f', 0)));
+    CableFigures huge = cableFigures(c, in);
+    huge.line.swrAntenna = 1234567.891;
+    QVERIFY(::overRatingNote(c, in, huge).contains(QLatin1String("SWR 1234567.89 (")));
+}
+
+// An empty cable file is listed but holds no cable: no figures, no impedance, and the note.
+void TestCableFigures::emptyFileHasNoFigures()
+{
+    Cable empty = rated();
+    empty.emptyFile = true;
+    FeedlineInput in;
+    in.frequency = 145;
+    in.length = 10;
+    in.power = 100;
+    const CableFigures f = cableFigures(empty, in);
+    QVERIFY(!f.hasFigures());
+    QVERIFY(f.line.emptyFile);
+    QVERIFY(std::isnan(f.line.totalLoss) && std::isnan(f.impedance) && std::isnan(f.per100m));
+    QCOMPARE(emptyFileNote(), QStringLiteral("Die Datei ist leer."));
 }
 
 QTEST_GUILESS_MAIN(TestCableFigures)

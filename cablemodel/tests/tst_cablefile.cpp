@@ -470,10 +470,12 @@ void TestCableFile::electricalDataRoundTrip()
 
 void TestCableFile::invalidElectricalValuesKept()
 {
-    // Typed by hand: a decimal comma, words, values out of their ranges, half a pair.
+    // Typed by hand: a decimal comma, words, values out of their ranges, half a pair, and two
+    // ratings at one frequency (which of them holds? neither is taken).
     const QString path = writeFile(QStringLiteral("hand.cbl"),
                                    "[General]\nname=Hand\nvelocityfactor=1.5\nimpedance=fifty\ncapacitance=0,66\n"
-                                   "pambient=-300\npf0=1.8\npw0=0\npf1=14\npw1=500\npf2=28\npf70=1\npw70=2\n");
+                                   "pambient=-300\npf0=1.8\npw0=0\npf1=14\npw1=500\npf2=28\npf70=1\npw70=2\n"
+                                   "pf3=145\npw3=400\npf12=145\npw12=450\n");
     Cable c;
     c.load(path);
     QVERIFY(std::isnan(c.velocityFactor) && std::isnan(c.impedance) && std::isnan(c.capacitance)
@@ -489,8 +491,10 @@ void TestCableFile::invalidElectricalValuesKept()
     Cable back;
     back.load(path);
     QCOMPARE(back.keptTexts, c.keptTexts);
-    for (const char *key : { "velocityfactor", "impedance", "capacitance", "pambient", "pf0", "pw0", "pf2" })
+    for (const char *key : { "velocityfactor", "impedance", "capacitance", "pambient", "pf0", "pw0", "pf2", "pf3", "pw3",
+                             "pf12", "pw12" })
         QVERIFY2(back.keptTexts.contains(QLatin1String(key)), key);
+    QCOMPARE(back.keptTexts.value(QStringLiteral("pw12")), QStringLiteral("450"));
     QCOMPARE(back.powerRating.size(), 2);
     const QByteArray raw = readFile(path);
     for (const char *line : { "velocityfactor=1.5\n", "impedance=fifty\n", "pambient=-300\n", "pw0=0\n", "pf2=28\n",
@@ -512,9 +516,13 @@ void TestCableFile::staleTemporariesRemoved()
         { "h.cbl.Ab-dE9", 60, false },
         { "i.cbl.Ab3dE9.bak", 60, false },
         // A name reserved by a save without hard links that was killed before its rename.
-        { "k.cbl", 11, true, "" },
-        { "l.cbl", 9, false, "" },       // may be renamed over at any moment
+        { "20260102_030405.cbl", 11, true, "" },
+        { "20260102_030405_2.cbl", 60, true, "" },
+        { "20260102_030406.cbl", 9, false, "" }, // may be renamed over at any moment
         { "m.txt", 60, false, "" },
+        // An empty file of the user's is no reservation: it stays, whatever its age.
+        { "k.cbl", 60 * 24, false, "" },
+        { "20260102_0304.cbl", 60, false, "" },
     };
     for (const auto &file : files) {
         QFile f(writeFile(QString::fromLatin1(file.name), file.content));
@@ -529,10 +537,13 @@ void TestCableFile::staleTemporariesRemoved()
     for (const auto &file : files)
         QVERIFY2(QFile::exists(m_dir->filePath(QString::fromLatin1(file.name))) != file.removed, file.name);
     QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("j.cbl.Zz99zz"))).isDir());
-    // They never were cable types (but for the young reservation, which is one in a moment).
-    QCOMPARE(cables.size(), 2);
-    QCOMPARE(fileNameOf(cables.at(0)), QStringLiteral("d.cbl"));
-    QCOMPARE(fileNameOf(cables.at(1)), QStringLiteral("l.cbl"));
+    // They never were cable types; the young reservation and the user's empty files are
+    // listed as files that hold no cable.
+    QStringList listed;
+    for (const Cable &c : cables)
+        listed << fileNameOf(c) + (c.emptyFile ? QStringLiteral(" (empty)") : QString());
+    listed.sort();
+    QCOMPARE(listed, QStringList({ "20260102_0304.cbl (empty)", "20260102_030406.cbl (empty)", "d.cbl", "k.cbl (empty)" }));
     QCOMPARE(removeStaleTemporaries(m_dir->path(), now), 0); // nothing left to remove
 }
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cerrno>
 
@@ -53,6 +54,13 @@ private slots:
     void plainTableForPeople_data();
     void plainTableForPeople();
     void sameBytesInAnyLocaleWithoutADisplay();
+    void oneCommandsHelp_data();
+    void oneCommandsHelp();
+    void everyUndefinedFigureSaysWhy_data();
+    void everyUndefinedFigureSaysWhy();
+    void perfectMatchReturnLoss();
+    void readOnlyCableFolder();
+    void emptyCableFile();
 
 private:
     struct Run
@@ -67,6 +75,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_folder;
+    QTranslator m_english;
 };
 
 static Cable alpha()
@@ -87,6 +96,9 @@ static Cable alpha()
 
 void TestCommandLine::initTestCase()
 {
+    // As the program does: the notes it shares with the window in English.
+    QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
+    QCoreApplication::installTranslator(&m_english);
     QVERIFY(m_dir.isValid());
     m_folder = m_dir.filePath(QStringLiteral("cable"));
     QVERIFY(QDir().mkpath(m_folder));
@@ -243,7 +255,7 @@ void TestCommandLine::modelWithoutLoss()
     const QStringList table = plain.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(table.at(2).contains(QLatin1String(" *** ")), qPrintable(table.at(2))); // 160 m
     QVERIFY(!table.at(12).contains(QLatin1String("***")));                            // 2 m
-    QVERIFY2(plain.out.contains(QLatin1String("the cable model gives no loss at 1.8 MHz")), qPrintable(plain.out));
+    QVERIFY2(plain.out.contains(QLatin1String("***: The cable model gives no loss at 1.8 MHz")), qPrintable(plain.out));
 }
 
 void TestCommandLine::electricalKeys()
@@ -307,7 +319,7 @@ void TestCommandLine::impedanceIsTheModel()
     in.length = 30;
     in.power = 100;
     in.velocityFactor = 0.66;
-    in.impedance = Impedance(10, -150);
+    in.impedance = ComplexImpedance(10, -150);
     const LineImpedanceResult r = lineImpedance(c, in);
     const QJsonObject o = json({ "impedance", rg58, "-f", "1.8", "-l", "30", "--load", "10 - j150" }).object();
     const QStringList keys { "file", "name", "frequency_mhz", "length_m", "power_w", "impedance_ohm", "velocity_factor",
@@ -481,7 +493,7 @@ void TestCommandLine::findingTheCable_data()
     QTest::newRow("a name two cables share") << "TWIN" << 2 << QStringList { "b.cbl (Twin)", "c.cbl (twin)" };
     QTest::newRow("part of a name") << "alp" << 2 << QStringList { "a.cbl (Alpha)" };
     QTest::newRow("no such cable") << "Zulu" << 2 << QStringList { "no cable 'Zulu'" };
-    QTest::newRow("no such file") << "PATH/none.cbl" << 2 << QStringList { "none.cbl" };
+    QTest::newRow("no such file") << "PATH/none.cbl" << 2 << QStringList { "no cable file" };
     QTest::newRow("a cable file that cannot be read") << "broken.cbl" << 1 << QStringList { "cannot read", "broken.cbl" };
 }
 
@@ -523,7 +535,7 @@ void TestCommandLine::badInput_data()
     QTest::newRow("unknown option") << loss + QStringList { "-f", "7", "--bogus" } << 2 << "bogus";
     QTest::newRow("option without its value") << QStringList { "loss", "a", "-l", "10", "-f" } << 2 << "Missing value after '-f'";
     QTest::newRow("no frequency") << loss << 2 << "missing -f";
-    QTest::newRow("no length") << QStringList { "bands", "a" } << 2 << "missing -l";
+    QTest::newRow("no length") << QStringList { "bands", "a" } << 2 << "missing -l LENGTH";
     QTest::newRow("no cable") << QStringList { "bands", "-l", "10" } << 2 << "missing CABLE";
     QTest::newRow("two cables") << QStringList { "bands", "a", "b", "-l", "10" } << 2 << "unexpected argument 'b'";
     QTest::newRow("csv and json") << QStringList { "list", "--csv", "--json" } << 2 << "--csv and --json";
@@ -556,14 +568,30 @@ void TestCommandLine::badInput_data()
                                           << "--load: '50+i3' is no impedance";
     QTest::newRow("impedance: decimal comma") << imp + QStringList { "--vf", "0.66", "--input", "50,5" } << 2
                                               << "--input: '50,5' is no impedance";
-    QTest::newRow("impedance: R 0") << imp + QStringList { "--vf", "0.66", "--load", "0-j50" } << 2 << "R must be above 0";
-    QTest::newRow("impedance: VF above 1") << imp + QStringList { "--vf", "1.2", "--load", "50" } << 2 << "--vf: 1.2 lies outside";
-    QTest::newRow("impedance: VF 0") << imp + QStringList { "--vf", "0", "--load", "50" } << 2 << "--vf: 0 lies outside (0, 1]";
+    QTest::newRow("impedance: R 0") << imp + QStringList { "--vf", "0.66", "--load", "0-j50" } << 2
+                                    << "--load: R in '0-j50' lies outside 0.01 to 100000 ohm";
+    // The window's ranges: no 309-digit resistance, no denormal, no 10^302 degrees.
+    QTest::newRow("impedance: R 1e308") << imp + QStringList { "--vf", "0.66", "--load", "1e308" } << 2
+                                        << "--load: R in '1e308' lies outside 0.01 to 100000 ohm";
+    QTest::newRow("impedance: R 1e-320") << imp + QStringList { "--vf", "0.66", "--input", "1e-320" } << 2
+                                         << "--input: R in '1e-320' lies outside";
+    QTest::newRow("impedance: X beyond 100000") << imp + QStringList { "--vf", "0.66", "--load", "50-j100001" } << 2
+                                                << "--load: X in '50-j100001' lies outside -100000 to 100000 ohm";
+    QTest::newRow("impedance: VF above 1") << imp + QStringList { "--vf", "1.2", "--load", "50" } << 2
+                                           << "--vf: 1.2 lies outside 0.01 to 1";
+    QTest::newRow("impedance: VF 0") << imp + QStringList { "--vf", "0", "--load", "50" } << 2 << "--vf: 0 lies outside 0.01 to 1";
+    QTest::newRow("impedance: VF 1e-300") << imp + QStringList { "--vf", "1e-300", "--load", "50" } << 2
+                                          << "--vf: 1e-300 lies outside 0.01 to 1";
+    // An argument echoed in a message is cut to 40 characters.
+    QTest::newRow("a long argument, cut") << loss + QStringList { "-f", QString(500, QLatin1Char('x')) } << 2
+                                          << "-f: '" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "' is not a number";
+    QTest::newRow("a long unknown option, cut") << loss + QStringList { "-f", "7", "--" + QString(500, QLatin1Char('y')) } << 2
+                                                << "unknown option '" + QString(39, QLatin1Char('y')) + QChar(0x2026) + "'";
     QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
                                       << 2 << "no impedance at 0 MHz";
     QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
                                                               "--load", "50" }
-                                             << 2 << "the cable model gives no loss at 1.8 MHz";
+                                             << 2 << "The cable model gives no loss at 1.8 MHz";
 }
 
 void TestCommandLine::badInput()
@@ -785,6 +813,161 @@ void TestCommandLine::sameBytesInAnyLocaleWithoutADisplay()
     QCOMPARE(c.first, 0);
     QVERIFY(c.second.contains("145.000"));
     QCOMPARE(de.second, c.second);
+}
+
+void TestCommandLine::oneCommandsHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("named");    // options and arguments its help gives
+    QTest::addColumn<QStringList>("notNamed"); // and some it leaves out
+    QTest::newRow("list") << "list" << QStringList { "--csv", "--json", "--cable-folder" } << QStringList { "-f, --frequency", "CABLE" };
+    QTest::newRow("loss") << "loss" << QStringList { "-f, --frequency", "-l, --length", "--swr", "--feet", "CABLE" }
+                          << QStringList { "--load", "--sort", "FILE" };
+    QTest::newRow("compare") << "compare" << QStringList { "--sort", "--extra-loss" } << QStringList { "CABLE", "--vf" };
+    QTest::newRow("impedance") << "impedance" << QStringList { "--load", "--input", "--vf", "Z" } << QStringList { "--swr", "--sort" };
+    QTest::newRow("fit") << "fit" << QStringList { "FILE", "--json" } << QStringList { "--cable-folder", "--csv" };
+}
+
+void TestCommandLine::oneCommandsHelp()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, notNamed);
+    const Run asked = run({ command, "--help" });
+    const Run viaHelp = run({ "help", command });
+    QCOMPARE(asked.code, 0);
+    QCOMPARE(viaHelp.code, 0);
+    QCOMPARE(asked.out, viaHelp.out);
+    QVERIFY(asked.err.isEmpty());
+    QVERIFY2(asked.out.startsWith(QStringLiteral("Usage: velmora %1").arg(command)), qPrintable(asked.out));
+    QCOMPARE(asked.out, commandHelpText(command));
+    for (const QString &word : named)
+        QVERIFY2(asked.out.contains(QLatin1String("\n  ") + word), qPrintable(word + QLatin1Char('\n') + asked.out));
+    for (const QString &word : notNamed)
+        QVERIFY2(!asked.out.contains(QLatin1String("\n  ") + word), qPrintable(word + QLatin1Char('\n') + asked.out));
+    for (const QString &line : asked.out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    QCOMPARE(run({ "help" }).out, helpText());
+    const Run unknown = run({ "help", "lost" });
+    QCOMPARE(unknown.code, 2);
+    QVERIFY(unknown.err.contains(QLatin1String("no command 'lost'")));
+}
+
+void TestCommandLine::everyUndefinedFigureSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("0 W") << QStringList { "loss", "a", "-f", "145", "-l", "10", "-p", "0" } << "no dBm figure for 0 W";
+    QTest::newRow("an impossible reading") << QStringList { "bands", "a", "-l", "60", "--swr", "30", "--swr-at-transmitter" }
+                                           << "not possible with this line";
+    QTest::newRow("no loss") << QStringList { "loss", "NEG", "-f", "1.8", "-l", "10" } << "The cable model gives no loss at 1.8 MHz";
+    QTest::newRow("no loss, compared") << QStringList { "compare", "-f", "1.8", "-l", "10", "--cable-folder", "NEGFOLDER" }
+                                       << "The cable model gives no loss at 1.8 MHz";
+    QTest::newRow("VF above 1") << QStringList { "impedance", "a", "-f", "14", "-l", "10", "--vf", "0.995", "--input", "30+j10" }
+                                << "a velocity factor cannot exceed 1";
+    QTest::newRow("no passive antenna") << QStringList { "impedance", "a", "-f", "1.8", "-l", "300", "--vf", "0.66", "--input", "0.5" }
+                                        << "No passive antenna gives this reading";
+    QTest::newRow("0 W into the line") << QStringList { "impedance", "a", "-f", "14", "-l", "10", "--vf", "0.66", "--load", "50", "-p", "0" }
+                                       << "no dBm figure for 0 W";
+}
+
+void TestCommandLine::everyUndefinedFigureSaysWhy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+    const QString neg = writePoints(QStringLiteral("neg.cbl"), "name=Neg\nk1=-0.01335\nk2=3.518e-05\nk3=0.007748\n");
+    arguments.replaceInStrings(QStringLiteral("NEGFOLDER"), m_dir.path());
+    arguments.replaceInStrings(QStringLiteral("NEG"), neg);
+    if (!arguments.contains(QLatin1String("--cable-folder")))
+        arguments << QStringLiteral("--cable-folder") << m_folder;
+    const Run r = run(arguments);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QLatin1String("***")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("\n***: ")) && r.out.contains(why), qPrintable(r.out));
+}
+
+// A perfect match reflects nothing: infinite return loss, "inf" for people and in CSV, null
+// in JSON; "***" means undefined and nothing else.
+void TestCommandLine::perfectMatchReturnLoss()
+{
+    const QString ideal = writePoints(QStringLiteral("ideal.cbl"), "name=Ideal\nk1=0\nk2=0\nk3=0.0001\nvelocityfactor=0.8\n");
+    // Zo is 50 - j(tiny) at 100 MHz; a load of exactly 50 ohm is a perfect match for a 50 ohm meter.
+    const QStringList args { "impedance", ideal, "-f", "100", "-l", "1", "--load", "50" };
+    const Run plain = run(args);
+    QVERIFY2(plain.out.contains(QLatin1String("return loss inf dB")), qPrintable(plain.out));
+    QVERIFY(!plain.out.contains(QLatin1String("***")));
+    const Run csv = run(args + QStringList { "--csv" });
+    const QStringList keys = csv.out.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+    const QStringList values = csv.out.section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(','));
+    QCOMPARE(values.value(keys.indexOf(QLatin1String("return_loss_load_db"))), QStringLiteral("inf"));
+    const QJsonObject o = QJsonDocument::fromJson(run(args + QStringList { "--json" }).out.toUtf8()).object();
+    QVERIFY(o.value(QLatin1String("return_loss_load_db")).isNull());
+    QVERIFY(o.value(QLatin1String("return_loss_input_db")).isDouble());
+}
+
+// A portable copy on a read-only medium: the commands only read, so they work.
+void TestCommandLine::readOnlyCableFolder()
+{
+    QTemporaryDir dir;
+    ProgramLayout layout;
+    layout.cableFolder = dir.filePath(QStringLiteral("cable/"));
+    Cable a = alpha();
+    a.filePath = layout.cableFolder + QLatin1String("a.cbl");
+    QVERIFY(QDir().mkpath(layout.cableFolder));
+    QVERIFY(a.save());
+    if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), layout.cableFolder }) != 0)
+        QSKIP("chattr +i is not possible here");
+    const QString before = AppPaths::folder(CableFolder);
+    AppPaths::setFolder(layout.cableFolder, CableFolder);
+    QList<std::pair<int, QString>> runs;
+    for (const QStringList &args : { QStringList { "list" }, QStringList { "loss", "a", "-f", "14", "-l", "10" },
+                                     QStringList { "bands", "a", "-l", "10" }, QStringList { "compare", "-f", "14", "-l", "10" },
+                                     QStringList { "impedance", "a", "-f", "14", "-l", "10", "--vf", "0.66", "--load", "50" } }) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        runs.append({ runCommandLine(args, o, e, &layout), err });
+    }
+    QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), layout.cableFolder });
+    AppPaths::setFolder(before, CableFolder);
+    for (const auto &[code, err] : std::as_const(runs)) {
+        QCOMPARE(code, 0);
+        QVERIFY2(err.count(QLatin1Char('\n')) <= 1, qPrintable(err));
+    }
+}
+
+// An empty file is listed but holds no cable: no figures, and the reason.
+void TestCommandLine::emptyCableFile()
+{
+    QTemporaryDir dir;
+    Cable a = alpha();
+    a.filePath = dir.filePath(QStringLiteral("a.cbl"));
+    QVERIFY(a.save());
+    QFile empty(dir.filePath(QStringLiteral("empty.cbl")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QStringList folder { "--cable-folder", dir.path() };
+    const auto json = [&](const QStringList &args) {
+        return QJsonDocument::fromJson(run(args + folder + QStringList { "--json" }).out.toUtf8());
+    };
+
+    const QJsonArray list = json(QStringList { "list" }).array();
+    QCOMPARE(list.size(), 2);
+    QVERIFY(list.at(1).toObject().value(QLatin1String("impedance_ohm")).isNull());
+    const QJsonArray compared = json(QStringList { "compare", "-f", "145", "-l", "10", "--sort", "lost_percent" }).array();
+    QCOMPARE(compared.last().toObject().value(QLatin1String("file")).toString(), QStringLiteral("empty.cbl"));
+    QVERIFY(compared.last().toObject().value(QLatin1String("total_loss_db")).isNull());
+    QVERIFY(compared.last().toObject().value(QLatin1String("impedance_ohm")).isNull());
+    const Run plain = run(QStringList { "compare", "-f", "145", "-l", "10" } + folder);
+    QVERIFY2(plain.out.contains(QLatin1String("The file is empty.")), qPrintable(plain.out));
+    for (const QStringList &args : { QStringList { "loss", "empty", "-f", "145", "-l", "10" },
+                                     QStringList { "bands", dir.filePath(QStringLiteral("empty.cbl")), "-l", "10" },
+                                     QStringList { "impedance", "empty.cbl", "-f", "14", "-l", "10", "--vf", "0.66", "--load", "50" } }) {
+        const Run r = run(args + folder);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QLatin1String("The file is empty.")), qPrintable(r.err));
+    }
+    // The command line deletes nothing, however old the file.
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("empty.cbl"))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

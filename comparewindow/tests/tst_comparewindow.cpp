@@ -225,7 +225,7 @@ void TestCompareWindow::electricalDataAndRating()
     for (int column = 0; column < CompareModel::ColumnCount; ++column) {
         QVERIFY(cell(4, column, Qt::BackgroundRole).isValid());
         QCOMPARE(cell(4, column, Qt::ToolTipRole).toString(),
-                 QStringLiteral("Über der Belastbarkeit des Kabels: 333 W bei 100 MHz und SWR 1.5 (Datenblatt, 40 °C)"));
+                 QStringLiteral("Über der Belastbarkeit des Kabels: 333 W bei 100 MHz und SWR 1.50 (Datenblatt, 40 °C)"));
     }
     QVERIFY(!cell(0, CompareModel::Name, Qt::BackgroundRole).isValid());
     // The command line's keys for the same row.

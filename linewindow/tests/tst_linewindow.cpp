@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablefigures.h"
 #include "childwidget.h"
+#include "figuretext.h"
 #include "linewindow.h"
 #include "smithchart.h"
 #include "textfit.h"
@@ -29,6 +31,9 @@ private slots:
     void velocityFactorForThisCalculation();
     void noFiguresAndWhy();
     void smithChart();
+    void connectorsBeforeTheLine();
+    void oneComputationPerChange();
+    void velocityFactorCannotExceedOne();
     void picture();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
@@ -36,6 +41,17 @@ private slots:
 private:
     QTranslator m_english;
 };
+
+// The main window's station: frequency, length, power and the connectors' loss.
+static FeedlineInput station(double frequency, double length, double power, double extraLoss = 0)
+{
+    FeedlineInput in;
+    in.frequency = frequency;
+    in.length = length;
+    in.power = power;
+    in.extraLoss = extraLoss;
+    return in;
+}
 
 // RG-58 like, from the shipped coefficients, VF 0.66.
 static Cable rg58()
@@ -70,8 +86,7 @@ void TestLineWindow::figuresAreTheModel()
     QFETCH(double, x);
     const Cable cable = rg58();
     LineWindow w;
-    w.setCable(&cable);
-    w.setStation(1.8, 30, 100);
+    w.setLine(&cable, station(1.8, 30, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(at);
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(r);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(x);
@@ -81,7 +96,7 @@ void TestLineWindow::figuresAreTheModel()
     in.length = 30;
     in.power = 100;
     in.velocityFactor = 0.66;
-    in.impedance = Impedance(r, x);
+    in.impedance = ComplexImpedance(r, x);
     in.at = at == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
     const LineImpedanceResult model = lineImpedance(cable, in);
     QCOMPARE(w.result().totalLoss, model.totalLoss);
@@ -104,7 +119,7 @@ void TestLineWindow::figuresAreTheModel()
     }
 
     // It follows the main window's station.
-    w.setStation(1.8, 40, 100);
+    w.setLine(w.cable(), station(1.8, 40, 100));
     in.length = 40;
     QCOMPARE(w.result().totalLoss, lineImpedance(cable, in).totalLoss);
 }
@@ -113,8 +128,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
 {
     const Cable cable = rg58();
     LineWindow w;
-    w.setCable(&cable);
-    w.setStation(14.2, 30.48, 100);
+    w.setLine(&cable, station(14.2, 30.48, 100));
     auto *vf = child<QDoubleSpinBox>(w, "spinBoxVf");
     auto *note = child<QLabel>(w, "vfNoteLabel");
     auto *reset = child<QPushButton>(w, "vfResetButton");
@@ -127,7 +141,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
     QCOMPARE(note->text(), QStringLiteral("abweichend vom Kabel (0.66)"));
     QVERIFY(vf->font().bold() && reset->isEnabled());
     // The same cable again (the main window recalculates): the typed value stays.
-    w.setCable(&cable);
+    w.setLine(&cable, w.station());
     QCOMPARE(vf->value(), 0.68);
     reset->click();
     QCOMPARE(vf->value(), 0.66);
@@ -136,7 +150,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
     Cable unknown = rg58();
     unknown.filePath = QStringLiteral("/cables/other.cbl");
     unknown.velocityFactor = std::nan("");
-    w.setCable(&unknown);
+    w.setLine(&unknown, w.station());
     QCOMPARE(vf->text(), QStringLiteral("unbekannt"));
     QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoVelocityFactor));
@@ -149,7 +163,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
     Cable precise = rg58();
     precise.filePath = QStringLiteral("/cables/precise.cbl");
     precise.velocityFactor = 0.660197;
-    w.setCable(&precise);
+    w.setLine(&precise, w.station());
     QCOMPARE(w.input().velocityFactor, 0.660197);
     QCOMPARE(note->text(), QStringLiteral("wie im Kabel"));
 }
@@ -157,11 +171,11 @@ void TestLineWindow::velocityFactorForThisCalculation()
 void TestLineWindow::noFiguresAndWhy()
 {
     LineWindow w;
-    w.setStation(1.8, 30, 100);
+    w.setLine(w.cable(), station(1.8, 30, 100));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), QStringLiteral("Kein Kabel gewählt."));
     QCOMPARE(child<QLabel>(w, "zoLabel")->text(), QStringLiteral(" *** "));
     const Cable cable = rg58();
-    w.setCable(&cable);
+    w.setLine(&cable, w.station());
     // A reading below what the line loses on its own: no passive antenna gives it.
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0.5);
@@ -172,7 +186,7 @@ void TestLineWindow::noFiguresAndWhy()
     QVERIFY(child<QLabel>(w, "loadLabel")->text() != QStringLiteral(" *** ")); // the impedance still shows
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0);
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::ImpedanceNotPassive));
-    w.setStation(0, 30, 100);
+    w.setLine(w.cable(), station(0, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoFrequency));
 }
@@ -181,8 +195,7 @@ void TestLineWindow::smithChart()
 {
     const Cable cable = rg58();
     LineWindow w;
-    w.setCable(&cable);
-    w.setStation(1.8, 30, 100);
+    w.setLine(&cable, station(1.8, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(10);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-150);
     w.show();
@@ -193,25 +206,75 @@ void TestLineWindow::smithChart()
     QVERIFY(QLineF(chart->position(50), centre).length() < 1e-9);
     QVERIFY(chart->position(0).x() < chart->position(25).x());
     QCOMPARE(chart->position(0).y(), centre.y());
-    QVERIFY(chart->position(Impedance(50, 50)).y() < centre.y()); // inductive: upper half
+    QVERIFY(chart->position(ComplexImpedance(50, 50)).y() < centre.y()); // inductive: upper half
     // The pointer on a point shows its impedance; elsewhere nothing.
     const LineImpedanceResult &r = w.result();
     QCOMPARE(chart->tipAt(chart->position(r.load)), QStringLiteral("Antenne: ") + impedanceText(r.load) + QStringLiteral(" Ω"));
     QCOMPARE(chart->tipAt(chart->position(r.input) + QPointF(2, 1)),
              QStringLiteral("Sender: ") + impedanceText(r.input) + QStringLiteral(" Ω"));
-    const Impedance halfway = impedanceAlongLine(cable, w.input(), r, 0.5);
+    const ComplexImpedance halfway = w.path().points.at(w.path().points.size() / 2);
     QCOMPARE(chart->tipAt(chart->position(halfway)), impedanceText(halfway) + QStringLiteral(" Ω"));
     QVERIFY(chart->tipAt(QPointF(1, 1)).isEmpty());
-    QVERIFY(std::abs(impedanceAlongLine(cable, w.input(), r, 0) - r.load) < 1e-9);
-    QVERIFY(std::abs(impedanceAlongLine(cable, w.input(), r, 1) - r.input) < 1e-9);
+    QCOMPARE(w.path().points.first(), r.load);
+    QCOMPARE(w.path().points.last(), r.input);
+    QVERIFY(chart->note().isEmpty());
+
+    // 100 m of RG-58 on 23 cm are hundreds of wavelengths: the chart shows the turns nearest
+    // the transmitter and says so.
+    w.setLine(&cable, station(1296, 100, 100));
+    QVERIFY(w.path().capped);
+    QVERIFY2(chart->note().startsWith(QLatin1String("Gezeigt: die letzten")), qPrintable(chart->note()));
+}
+
+// The power into the line is the transmitter's less the connectors', as in the main window:
+// a matched line then gives the main window's power at the antenna.
+void TestLineWindow::connectorsBeforeTheLine()
+{
+    Cable cable = rg58();
+    cable.k1 = 0.001;
+    cable.k2 = 0.0001;
+    cable.k3 = 0.01;
+    LineWindow w;
+    w.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    const FeedlineInput in = station(145, 25, 100, 0.3);
+    w.setLine(&cable, in);
+    QCOMPARE(w.input().power, 100 / std::pow(10.0, 0.03));
+    QCOMPARE(child<QLabel>(w, "powerIntoLineLabel")->text(), QStringLiteral("100 W am Sender, 0,30 dB Stecker: 93,3 W in die Leitung"));
+    const CableFigures main = cableFigures(cable, in);
+    QVERIFY(std::fabs(w.result().powerLoad - main.line.powerAntenna) < 1e-3 * main.line.powerAntenna);
+}
+
+// One change in the main window is one call and one computation, not one per input.
+void TestLineWindow::oneComputationPerChange()
+{
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setLine(&cable, station(1.8, 30, 100));
+    const int before = w.computations();
+    w.setLine(&cable, station(3.6, 30, 100));
+    QCOMPARE(w.computations(), before + 1);
+    QEvent change(QEvent::LanguageChange); // shows the figures again, does not compute them
+    QCoreApplication::sendEvent(&w, &change);
+    QCOMPARE(w.computations(), before + 1);
+}
+
+// 1 % above a velocity factor of 0.995 is no cable: the read-out says why.
+void TestLineWindow::velocityFactorCannotExceedOne()
+{
+    const Cable cable = rg58();
+    LineWindow w;
+    w.setLine(&cable, station(1.8, 30, 100));
+    child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(w, "spinBoxVf")->setValue(0.995);
+    QCOMPARE(child<QLabel>(w, "vfPlusLabel")->text(), QStringLiteral("VF kann 1 nicht übersteigen"));
+    QVERIFY(child<QLabel>(w, "vfMinusLabel")->text().contains(QLatin1Char('j')));
 }
 
 void TestLineWindow::picture()
 {
     const Cable cable = rg58();
     LineWindow w;
-    w.setCable(&cable);
-    w.setStation(1.8, 30, 100);
+    w.setLine(&cable, station(1.8, 30, 100));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("smith.png"));
     QCOMPARE(w.savePicture(png), QString());
@@ -239,8 +302,7 @@ void TestLineWindow::textsInBothLanguagesFit()
     const Cable cable = rg58();
     LineWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Line and impedance") : QStringLiteral("Leitung und Impedanz"));
-    w.setCable(&cable);
-    w.setStation(1296.125, 10000, 100000);
+    w.setLine(&cable, station(1296.125, 10000, 100000));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1); // every row shown
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(99999.99);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-99999.99);

@@ -22,6 +22,7 @@ private slots:
     void init();
     void listingOrderAndExclusions();
     void missingFolder();
+    void emptyFileHoldsNoCable();
     void freshWindowSelectsNothing();
     void selection_data();
     void selection();
@@ -90,6 +91,26 @@ void TestCableLibrary::missingFolder()
     QCOMPARE(combo->count(), 0);
     QCOMPARE(combo->currentIndex(), -1);
     QVERIFY(cablesOf(w).isEmpty());
+}
+
+// An empty file is listed (every *.cbl is) but holds no cable: no figures, and why. An old
+// one of the user's stays; only an old reservation of a new cable's name goes.
+void TestCableLibrary::emptyFileHoldsNoCable()
+{
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (const char *name : { "notes.cbl", "20260102_030405.cbl" }) {
+        QFile f(AppPaths::fileInFolder(QLatin1String(name), CableFolder));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    Widget w;
+    auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboBoxCable"));
+    QCOMPARE(entries(combo), QStringList { QStringLiteral(" (notes.cbl)") });
+    QVERIFY(!QFileInfo::exists(AppPaths::fileInFolder(QStringLiteral("20260102_030405.cbl"), CableFolder)));
+    combo->setCurrentIndex(0);
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("resultLabel"))->text(), QStringLiteral(" *** "));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("powerLabel"))->text(), QStringLiteral(" *** "));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("rangeNoteLabel"))->text(), QStringLiteral("Die Datei ist leer."));
 }
 
 void TestCableLibrary::freshWindowSelectsNothing()

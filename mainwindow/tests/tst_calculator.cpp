@@ -406,7 +406,7 @@ void TestCalculator::powerRating()
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(1.5);
     QCOMPARE(rating->text(), QStringLiteral("200"));
     u.power->setValue(250);
-    QCOMPARE(note->text(), QStringLiteral("Über der Belastbarkeit des Kabels: 200 W bei 100 MHz und SWR 1.5 (Datenblatt, 40 °C)"));
+    QCOMPARE(note->text(), QStringLiteral("Über der Belastbarkeit des Kabels: 200 W bei 100 MHz und SWR 1.50 (Datenblatt, 40 °C)"));
     u.power->setValue(200);
     QVERIFY(note->text().isEmpty());
 
@@ -414,7 +414,7 @@ void TestCalculator::powerRating()
     QTRY_COMPARE(w.windowTitle(), QStringLiteral("Velmora - Attenuation Calculator"));
     QCOMPARE(child<QLabel>(w, "labelRating")->text(), QStringLiteral("Power rating (W)"));
     u.power->setValue(1000);
-    QCOMPARE(note->text(), QStringLiteral("Above the cable's power rating: 200 W at 100 MHz and SWR 1.5 (datasheet, 40 °C)"));
+    QCOMPARE(note->text(), QStringLiteral("Above the cable's power rating: 200 W at 100 MHz and SWR 1.50 (datasheet, 40 °C)"));
 
     // No ratings in the file: no figure, and nobody told they are over it.
     u.cable->setCurrentIndex(1);
