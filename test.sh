@@ -3,7 +3,7 @@
 # Installs what is missing, builds the program with its tests and runs the whole suite:
 # once as built for users, then the installed program and its Debian package, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then a short run of
-# the cable-file fuzzer.
+# the fuzzers.
 #   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzer
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
@@ -35,8 +35,10 @@ cmake --build "$asan" --parallel "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure --parallel "$jobs")
 
+# The fuzz targets share the time: the cable file with the line model, and the analyser files.
 seconds=${VELMORA_FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
-    echo "== The cable-file fuzzer for $seconds s"
-    "$root/fuzz/run.sh" "$seconds"
+    echo "== The fuzzers for $seconds s"
+    "$root/fuzz/run.sh" cableload $(( (seconds + 1) / 2 ))
+    "$root/fuzz/run.sh" sweepfile $(( seconds / 2 ))
 fi

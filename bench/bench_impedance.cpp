@@ -41,8 +41,11 @@ int main(int argc, char *argv[])
     cable.k3 = 0.01489;
     cable.velocityFactor = 0.66;
     LineWindow w;
-    w.setCable(&cable);
-    w.setStation(1.8, 30, 100);
+    FeedlineInput station;
+    station.frequency = 1.8;
+    station.length = 30;
+    station.power = 100;
+    w.setLine(&cable, station);
     w.findChild<QComboBox *>(QStringLiteral("comboBoxAt"))->setCurrentIndex(1);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
@@ -67,7 +70,8 @@ int main(int argc, char *argv[])
             vf->setValue(0.6 + 0.001 * (i % 100));
             break;
         case 3:
-            w.setStation(1.8, 20 + i % 40, 100);
+            station.length = 20 + i % 40;
+            w.setLine(&cable, station);
             break;
         }
         // Everything the change touched, painted now rather than at the next frame.

@@ -13,6 +13,9 @@
 #include "lineimpedance.h"
 #include "programlayout.h"
 #include "report.h"
+#include "sweep.h"
+#include "sweepfile.h"
+#include "sweepreport.h"
 #include "units.h"
 
 #include <QCommandLineParser>
@@ -23,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -33,7 +37,8 @@
 namespace {
 
 const QStringList commands { QStringLiteral("list"), QStringLiteral("loss"), QStringLiteral("bands"),
-                             QStringLiteral("compare"), QStringLiteral("impedance"), QStringLiteral("fit") };
+                             QStringLiteral("compare"), QStringLiteral("impedance"), QStringLiteral("sweep"),
+                             QStringLiteral("fit") };
 
 // What a message echoes of the user's input: at most 40 characters, so a pasted file or a
 // runaway argument cannot flood the terminal.
@@ -147,9 +152,10 @@ public:
         m_parser.addOption({ QStringLiteral("json"), QStringLiteral("JSON output.") });
         if (tables)
             m_parser.addOption({ QStringLiteral("csv"), QStringLiteral("CSV output.") });
-        if (!positional.isEmpty())
-            m_parser.addPositionalArgument(positional, positional);
-        m_positional = positional;
+        // The arguments the command takes, in order: "CABLE", "FILE CABLE".
+        m_positional = positional.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : std::as_const(m_positional))
+            m_parser.addPositionalArgument(name, name);
     }
 
     QCommandLineParser &parser() { return m_parser; }
@@ -164,19 +170,18 @@ public:
             return fail(m_parser.errorText());
         }
         const QStringList rest = m_parser.positionalArguments();
-        if (m_positional.isEmpty() && !rest.isEmpty())
-            return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.first())));
-        if (!m_positional.isEmpty() && rest.isEmpty())
-            return fail(QStringLiteral("missing %1").arg(m_positional));
-        if (rest.size() > 1)
-            return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(1))));
+        if (rest.size() < m_positional.size())
+            return fail(QStringLiteral("missing %1").arg(m_positional.at(rest.size())));
+        if (rest.size() > m_positional.size())
+            return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(m_positional.size()))));
         if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))
                 && m_parser.isSet(QStringLiteral("csv")))
             return fail(QStringLiteral("--csv and --json exclude each other"));
         return std::nullopt;
     }
 
-    QString argument() const { return m_parser.positionalArguments().value(0); }
+    // The command's argument `i` (0 the first).
+    QString argument(int i = 0) const { return m_parser.positionalArguments().value(i); }
 
     Format format() const
     {
@@ -240,7 +245,7 @@ public:
 
 private:
     QString m_name;
-    QString m_positional;
+    QStringList m_positional;
     const ProgramLayout *m_layout;
     QTextStream *m_err;
     QCommandLineParser m_parser;
@@ -318,13 +323,13 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
                                 .arg(echo(which), QDir::toNativeSeparators(folder)));
 }
 
-// The command's CABLE, found in its cable folder.
-std::optional<Failure> theCable(const Command &command, Cable *cable)
+// The command's CABLE (its argument `which`), found in its cable folder.
+std::optional<Failure> theCable(const Command &command, Cable *cable, int which = 0)
 {
     QString folder;
     if (auto f = command.folder(&folder))
         return f;
-    return findCable(command, folder, command.argument(), cable);
+    return findCable(command, folder, command.argument(which), cable);
 }
 
 // One computed case of `loss` or `bands`.
@@ -722,6 +727,125 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     return std::nullopt;
 }
 
+std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                                const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("sweep"), QStringLiteral("FILE CABLE"), true, layout, &err);
+    QCommandLineParser &p = command.parser();
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("LENGTH") });
+    p.addOption({ QStringLiteral("measured-at"), QStringLiteral("Where the sweep was taken."), QStringLiteral("END") });
+    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
+    p.addOption({ QStringLiteral("output"), QStringLiteral("The other end as Touchstone."), QStringLiteral("OUT") });
+    if (auto f = command.parse(arguments))
+        return f;
+    if (!p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("missing -l LENGTH"));
+    SweepLineInput in;
+    if (auto f = length(command, &in.length, &in.lengthFeet))
+        return f;
+    const QString end = p.value(QStringLiteral("measured-at"));
+    if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
+        return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
+    in.at = end == QLatin1String("antenna") ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactor))
+        return f;
+    const QString path = command.argument(0);
+    if (!QFileInfo::exists(path))
+        return command.fail(QStringLiteral("no file '%1'").arg(echo(path)));
+    if (auto f = readable(command, path))
+        return f;
+    const SweepReadResult read = readSweepFile(path);
+    if (!read)
+        return command.fail(read.error);
+    Cable cable;
+    if (auto f = theCable(command, &cable, 1))
+        return f;
+    if (!p.isSet(QStringLiteral("vf")))
+        in.velocityFactor = cable.velocityFactor;
+    const SweepResult r = transformSweep(cable, read.sweep.points, in);
+    switch (r.problem) {
+    case LineProblem::None:
+        break;
+    case LineProblem::NoVelocityFactor:
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+    default:
+        return command.fail(lineProblemText(r.problem));
+    }
+
+    // The other end, as Touchstone, besides what is written to the output.
+    if (p.isSet(QStringLiteral("output"))) {
+        const MeasuredAt other = in.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+        const QString target = p.value(QStringLiteral("output"));
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly)
+                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0, sweepComments(read.sweep, cable, in, other))) < 0
+                || !file.commit())
+            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), file.errorString()), 1);
+    }
+
+    if (command.format() == Format::Json) {
+        out << QJsonDocument(sweepObject(read.sweep, cable, in, r)).toJson(QJsonDocument::Indented);
+        return std::nullopt;
+    }
+    if (command.format() == Format::Csv) {
+        if (!read.sweep.note.isEmpty())
+            err << "velmora sweep: note: " << read.sweep.fileName << ": " << read.sweep.note << '\n';
+        out << QString::fromUtf8(sweepCsv(r.rows));
+        return std::nullopt;
+    }
+    // For people.
+    const bool feet = std::isfinite(in.lengthFeet);
+    out << "Sweep: " << read.sweep.fileName << ", " << read.sweep.points.size() << " points, measured at the "
+        << measuredAtName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
+        << '\n';
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), "
+        << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
+        << ", " << shortestNumber(r.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
+        << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    QList<QStringList> rows;
+    Footnotes notes;
+    for (const SweepRow &row : r.rows) {
+        rows << QStringList { plain(row.frequency, 6), plain(row.antenna.real(), 2), plain(row.antenna.imag(), 2),
+                              plain(row.swrAntenna, 2), returnLossText(row.returnLossAntenna),
+                              plain(row.transmitter.real(), 2), plain(row.transmitter.imag(), 2),
+                              plain(row.swrTransmitter, 2), returnLossText(row.returnLossTransmitter),
+                              plain(row.matchedLoss, 2), plain(row.totalLoss, 2) };
+        if (row.notPassive)
+            notes.add(QStringLiteral("a point that no passive antenna and line give (R at or below 0 at one end): an "
+                                     "active or faulty reading, or the length, the velocity factor or the cable "
+                                     "data are wrong."));
+        else if (row.problem != LineProblem::None)
+            notes.add(lineProblemText(row.problem, row.frequency));
+    }
+    out << alignedTable({ QStringLiteral("f/MHz"), QStringLiteral("Ant. R/ohm"), QStringLiteral("Ant. X/ohm"),
+                          QStringLiteral("SWR ant."), QStringLiteral("RL ant./dB"), QStringLiteral("TX R/ohm"),
+                          QStringLiteral("TX X/ohm"), QStringLiteral("SWR TX"), QStringLiteral("RL TX/dB"),
+                          QStringLiteral("Matched/dB"), QStringLiteral("Total/dB") },
+                        rows, QList<bool>(11, true));
+    notes.write(out);
+    const SweepSummary &s = r.summary;
+    QStringList resonances;
+    for (double f : s.resonances)
+        resonances << plain(f, 4);
+    out << "Lowest SWR at the antenna: "
+        << (std::isfinite(s.minSwrAntenna) ? QStringLiteral("%1 at %2 MHz").arg(plain(s.minSwrAntenna, 2), plain(s.minSwrFrequency, 4))
+                                           : QStringLiteral("none (no point has figures)"))
+        << '\n'
+        << "Resonances at the antenna (X = 0): "
+        << (resonances.isEmpty() ? QStringLiteral("none in the sweep") : resonances.join(QLatin1String(", ")) + QStringLiteral(" MHz"))
+        << '\n'
+        << "2:1 bandwidth at the antenna: "
+        << (s.hasBandwidth() ? QStringLiteral("%1 to %2 MHz (%3 kHz)")
+                                       .arg(plain(s.bandwidthLow, 4), plain(s.bandwidthHigh, 4),
+                                            plain((s.bandwidthHigh - s.bandwidthLow) * 1000, 0))
+                             : std::isfinite(s.minSwrAntenna) && s.minSwrAntenna >= 2
+                             ? QStringLiteral("none (the lowest SWR is 2 or more)")
+                             : QStringLiteral("not inside the sweep"))
+        << '\n';
+    return std::nullopt;
+}
+
 // The nominal impedance `list` names: none for an empty file, which holds no cable.
 double listedImpedance(const Cable &c)
 {
@@ -894,6 +1018,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         failure = runCompare(rest, out, err, layout);
     } else if (command == QLatin1String("impedance")) {
         failure = runImpedance(rest, out, err, layout);
+    } else if (command == QLatin1String("sweep")) {
+        failure = runSweep(rest, out, err, layout);
     } else if (command == QLatin1String("fit")) {
         failure = runFit(rest, out);
     } else {

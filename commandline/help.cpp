@@ -17,6 +17,8 @@ Help makeHelp()
         QStringLiteral("bands CABLE -l LENGTH %1 [--csv|--json]").arg(station),
         QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
         QStringLiteral("impedance CABLE -f MHZ -l LENGTH (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
+        QStringLiteral("sweep FILE CABLE -l LENGTH [--measured-at transmitter|antenna] [--vf V] [--feet] [--csv|--json] "
+                       "[--output OUT.s1p]"),
         QStringLiteral("fit FILE [--json]"),
         QStringLiteral("--help | --version"),
     };
@@ -37,6 +39,10 @@ Help makeHelp()
                                                           "impedance: both ends, SWR, return loss, the loss and the electrical "
                                                           "length; for a reading, the antenna for the velocity factor 1 % lower "
                                                           "and higher.") },
+            { QStringLiteral("sweep"), QStringLiteral("An analyser's sweep (Touchstone or CSV) through the lossy line: taken "
+                                                      "at the transmitter, the antenna's impedance, SWR and return loss at "
+                                                      "every point, or the other way round; the lowest SWR, the resonances "
+                                                      "and the 2:1 bandwidth at the antenna.") },
             { QStringLiteral("fit"), QStringLiteral("Fits k1, k2 and k3 to datasheet points as the cable editor does, with its "
                                                     "warnings.") } } },
         { QStringLiteral("Options"),
@@ -55,8 +61,12 @@ Help makeHelp()
                                                            "(default total_loss_db); cables without figures last.") },
             { QStringLiteral("--load Z"), QStringLiteral("impedance: the impedance at the antenna.") },
             { QStringLiteral("--input Z"), QStringLiteral("impedance: the impedance an analyser reads at the transmitter.") },
-            { QStringLiteral("--vf V"), QStringLiteral("impedance: the velocity factor, above 0 and at most 1, for a cable file "
+            { QStringLiteral("--vf V"), QStringLiteral("impedance, sweep: the velocity factor, 0.01 to 1, for a cable file "
                                                        "without one or instead of the file's.") },
+            { QStringLiteral("--measured-at END"), QStringLiteral("sweep: where FILE was taken, transmitter (default) or "
+                                                                  "antenna.") },
+            { QStringLiteral("--output OUT"), QStringLiteral("sweep: also write the other end as Touchstone 1.1 (# Hz S RI R "
+                                                             "and the cable's nominal impedance).") },
             { QStringLiteral("--cable-folder DIR"), QStringLiteral("The cable folder to read (default: the window's).") },
             { QStringLiteral("--csv"), QStringLiteral("CSV for programs: a header of keys, then one line per case; numbers "
                                                       "unrounded with a point, undefined ones empty.") },
@@ -68,8 +78,12 @@ Help makeHelp()
                                                       "file that holds k1, k2 and k3, or a cable's whole name in any case.") },
             { QStringLiteral("Z"), QStringLiteral("An impedance in ohm, written R, R+jX, R-jX, R+Xj or R-Xj (blanks allowed, a "
                                                   "point as decimal separator, R above 0).") },
-            { QStringLiteral("FILE"), QStringLiteral("One datasheet point per line, \"MHz dB-per-100m\", separated by blanks, a "
-                                                     "tab, a comma or a semicolon; # starts a comment; three to ten points.") } } },
+            { QStringLiteral("FILE"), QStringLiteral("fit: one datasheet point per line, \"MHz dB-per-100m\", separated by "
+                                                     "blanks, a tab, a comma or a semicolon; # starts a comment; three to ten "
+                                                     "points. sweep: an analyser's sweep, Touchstone 1.x (.s1p, or .s2p of "
+                                                     "which S11 is taken), Touchstone 2.0 one-port (.ts) or CSV (a header "
+                                                     "naming frequency, R and X, or three columns MHz, R, X); at most 100001 "
+                                                     "points.") } } },
         { QStringLiteral("Exit status"),
           { { QStringLiteral("0"), QStringLiteral("Done, also where a figure is undefined (the output says why).") },
             { QStringLiteral("1"), QStringLiteral("A file or folder could not be read or used.") },
@@ -92,6 +106,8 @@ Help makeHelp()
               QStringLiteral("Every cable for 30 m on 2 m, as CSV.") },
             { QStringLiteral("velmora impedance rg-58-u -f 1.8 -l 100 --feet --input 7.28+j24.49"),
               QStringLiteral("An analyser's reading in the shack, back to the antenna.") },
+            { QStringLiteral("velmora sweep shack.s1p rg-58-u -l 30 --output antenna.s1p"),
+              QStringLiteral("An analyser's sweep in the shack through 30 m of RG-58, back to the antenna.") },
             { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") } } },
     };
     return h;

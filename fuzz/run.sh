@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the cable-file fuzz target with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for the given number of seconds (default 60)
-# from the seed corpus in fuzz/corpus. New inputs it finds go to build/fuzz/corpus, a
-# crash to build/fuzz/crash-*; the run fails on any finding.
-#   fuzz/run.sh [seconds] [jobs]
+# Builds a fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# it for the given number of seconds (default 60) from its seed corpus in
+# fuzz/corpus/<target>. New inputs it finds go to build/fuzz/corpus-<target>, a crash to
+# build/fuzz/crash-*; the run fails on any finding, and prints the figures of the run.
+#   fuzz/run.sh <target> [seconds] [jobs]     target: cableload (cable files, the line) or
+#                                             sweepfile (analyser files); all: both in turn
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 . "$root/scripts/deps.sh"
 velmora_install_deps clang libclang-rt-14-dev
-seconds=${1:-60}
-jobs=${2:-1}
+targets=(cableload sweepfile)
+target=${1:-}
+seconds=${2:-60}
+jobs=${3:-1}
+if [ "$target" = all ]; then
+    for t in "${targets[@]}"; do "$0" "$t" "$seconds" "$jobs"; done
+    exit 0
+fi
+case " ${targets[*]} " in
+    *" $target "*) ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|all> [seconds] [jobs]" >&2; exit 2 ;;
+esac
 
 build="$root/build/fuzz"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link -g -O1"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DVELMORA_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_cableload >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target "fuzz_$target" >/dev/null
 
-mkdir -p "$build/corpus"
+corpus="$build/corpus-$target"
+mkdir -p "$corpus"
 cd "$build"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -dict="$root/fuzz/cbl.dict"
+args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -dict="$root/fuzz/$target.dict"
       -print_final_stats=1)
 if [ "$jobs" -gt 1 ]; then
     args+=(-jobs="$jobs" -workers="$jobs")
 fi
-./fuzz_cableload "${args[@]}" corpus "$root/fuzz/corpus"
+echo "== fuzz_$target for $seconds s"
+"./fuzz_$target" "${args[@]}" "$corpus" "$root/fuzz/corpus/$target"

@@ -4,10 +4,13 @@
 #include "figuretext.h"
 #include "smithchart.h"
 #include "units.h"
+#include "velocityfactorfield.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -83,19 +87,11 @@ LineWindow::LineWindow(QWidget *parent)
     m_at = new QComboBox(m_given);
     m_at->setObjectName(QStringLiteral("comboBoxAt"));
     m_at->addItems({ QString(), QString() });
-    m_vf = new QDoubleSpinBox(m_given);
-    m_vf->setObjectName(QStringLiteral("spinBoxVf"));
-    m_vf->setRange(0, 1);
-    m_vf->setDecimals(4);
-    m_vf->setSingleStep(0.01);
-    m_vfNote = new QLabel(m_given);
-    m_vfNote->setObjectName(QStringLiteral("vfNoteLabel"));
-    m_vfReset = new QPushButton(m_given);
-    m_vfReset->setObjectName(QStringLiteral("vfResetButton"));
+    m_vf = new VelocityFactorField(m_given);
     m_rCaption->setBuddy(m_r);
     m_xCaption->setBuddy(m_x);
     m_atCaption->setBuddy(m_at);
-    m_vfCaption->setBuddy(m_vf);
+    m_vfCaption->setBuddy(m_vf->spinBox());
     auto *given = new QGridLayout(m_given);
     given->addWidget(m_rCaption, 0, 0);
     given->addWidget(m_r, 0, 1);
@@ -104,9 +100,9 @@ LineWindow::LineWindow(QWidget *parent)
     given->addWidget(m_atCaption, 2, 0);
     given->addWidget(m_at, 2, 1, 1, 2);
     given->addWidget(m_vfCaption, 3, 0);
-    given->addWidget(m_vf, 3, 1);
-    given->addWidget(m_vfReset, 3, 2);
-    given->addWidget(m_vfNote, 4, 1, 1, 2);
+    given->addWidget(m_vf->spinBox(), 3, 1);
+    given->addWidget(m_vf->resetButton(), 3, 2);
+    given->addWidget(m_vf->note(), 4, 1, 1, 2);
     given->setColumnStretch(1, 1);
 
     // What follows: both ends side by side, then the line.
@@ -163,6 +159,9 @@ LineWindow::LineWindow(QWidget *parent)
     m_chart = new SmithChart(this);
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
+    m_openMeasurement = new QPushButton(this);
+    m_openMeasurement->setObjectName(QStringLiteral("openMeasurementButton"));
+    setAcceptDrops(true);
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_stationLabel);
@@ -174,6 +173,7 @@ LineWindow::LineWindow(QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addWidget(m_chart, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_openMeasurement);
     buttons->addStretch(1);
     buttons->addWidget(m_save);
     right->addLayout(buttons);
@@ -183,12 +183,15 @@ LineWindow::LineWindow(QWidget *parent)
 
     connect(m_r, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
     connect(m_x, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
-    connect(m_vf, &QDoubleSpinBox::valueChanged, this, &LineWindow::recompute);
+    connect(m_vf, &VelocityFactorField::changed, this, &LineWindow::recompute);
     connect(m_at, &QComboBox::currentIndexChanged, this, &LineWindow::recompute);
-    connect(m_vfReset, &QPushButton::clicked, this, [this] {
-        m_vf->setValue(m_cable && validVelocityFactor(m_cable->velocityFactor) ? m_cable->velocityFactor : 0.0);
-    });
     connect(m_save, &QPushButton::clicked, this, &LineWindow::savePictureDialog);
+    connect(m_openMeasurement, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), QString(),
+                                                          tr("Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)"));
+        if (!path.isEmpty())
+            emit measurementChosen(path);
+    });
     retranslate();
     resize(980, 620);
 }
@@ -197,17 +200,10 @@ LineWindow::~LineWindow() = default;
 
 void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
 {
-    // Another cable, or the file's velocity factor changed: the field takes the cable's (0
-    // shows "unknown" and asks for one). The same cable again keeps what was typed.
-    const auto vfOf = [](const std::optional<Cable> &c) { return c ? c->velocityFactor : undefinedFigure; };
-    const bool same = cable && m_cable && cable->filePath == m_cable->filePath
-            && (cable->velocityFactor == m_cable->velocityFactor
-                || (std::isnan(cable->velocityFactor) && std::isnan(m_cable->velocityFactor)));
     m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
-    if (!same) {
+    {
         const QSignalBlocker block(m_vf);
-        const double vf = vfOf(m_cable);
-        m_vf->setValue(validVelocityFactor(vf) ? vf : 0.0);
+        m_vf->setCable(cable);
     }
     m_station = station;
     m_input.frequency = station.frequency;
@@ -228,13 +224,7 @@ void LineWindow::recompute()
 {
     m_input.impedance = ComplexImpedance(m_r->value(), m_x->value());
     m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
-    // The field keeps four decimals: showing the file's value, it stands for it to the last
-    // digit (0.660197), so the window computes what the command line computes.
-    const double shown = m_vf->value();
-    const double fileVf = m_cable ? m_cable->velocityFactor : undefinedFigure;
-    m_input.velocityFactor = !(shown > 0) ? undefinedFigure
-            : validVelocityFactor(fileVf) && std::fabs(shown - fileVf) < 0.5e-4 ? fileVf
-                                                                              : shown;
+    m_input.velocityFactor = m_vf->value();
     ++m_computations;
     m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
     m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
@@ -280,19 +270,6 @@ void LineWindow::showResult()
         set(m_vfPlus, moved(m_spread.higher, m_spread.higherProblem));
     }
 
-    // Marked when the velocity factor is not the cable's.
-    const double fileVf = m_cable ? m_cable->velocityFactor : undefinedFigure;
-    const bool differs = validVelocityFactor(fileVf) ? m_input.velocityFactor != fileVf : m_vf->value() > 0;
-    m_vfNote->setText(!m_cable ? QString()
-                               : !validVelocityFactor(fileVf)
-                               ? (m_vf->value() > 0 ? tr("eingegeben; das Kabel nennt keinen") : tr("das Kabel nennt keinen"))
-                               : differs ? tr("abweichend vom Kabel (%1)").arg(QString::number(fileVf))
-                                         : tr("wie im Kabel"));
-    QFont font = m_vf->font();
-    font.setBold(differs);
-    m_vf->setFont(font);
-    m_vfReset->setEnabled(differs);
-
     QString note;
     if (!m_cable)
         note = tr("Kein Kabel gewählt.");
@@ -327,6 +304,21 @@ void LineWindow::showResult()
                                           here.toString(m_input.power, 'f', 1)));
 }
 
+void LineWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void LineWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+        emit measurementChosen(urls.first().toLocalFile());
+    }
+}
+
 void LineWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -344,8 +336,7 @@ void LineWindow::retranslate()
     m_at->setItemText(0, tr("an der Antenne"));
     m_at->setItemText(1, tr("am Sender gemessen"));
     m_vfCaption->setText(tr("Verkürzungsfaktor:"));
-    m_vf->setSpecialValueText(tr("unbekannt"));
-    m_vfReset->setText(tr("Wert des Kabels"));
+    m_vf->retranslate();
     m_results->setTitle(tr("Ergebnis"));
     m_antennaHead->setText(tr("Antenne"));
     m_transmitterHead->setText(tr("Sender"));
@@ -361,6 +352,9 @@ void LineWindow::retranslate()
     m_vfMinusCaption->setText(tr("Antenne bei VF −1 % / Ω:"));
     m_vfPlusCaption->setText(tr("Antenne bei VF +1 % / Ω:"));
     m_save->setText(tr("Bild speichern..."));
+    m_openMeasurement->setText(tr("Messung öffnen..."));
+    m_openMeasurement->setToolTip(tr("Eine Messung des Antennenanalysators (Touchstone oder CSV) durch diese Leitung; "
+                                     "auch durch Ziehen auf das Fenster."));
     m_chart->setEndNames(tr("Antenne"), tr("Sender"));
     showResult();
 }

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class SmithChart;
+class VelocityFactorField;
 
 // What an antenna analyser reads in the shack, and what the antenna is: an impedance at one
 // end of the main window's line (cable, frequency, length, power less the connectors'
@@ -48,8 +49,14 @@ public:
     // Writes the Smith chart as a PNG picture; empty when written, otherwise why not.
     QString savePicture(const QString &path) const;
 
+signals:
+    // An analyser's sweep to open: chosen with "Messung öffnen..." or dropped on the window.
+    void measurementChosen(const QString &path);
+
 protected:
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void recompute();
@@ -70,10 +77,10 @@ private:
     QLabel *m_stationLabel;
     QLabel *m_powerIntoLine;
     QGroupBox *m_given;
-    QLabel *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption, *m_vfNote;
-    QDoubleSpinBox *m_r, *m_x, *m_vf;
+    QLabel *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption;
+    QDoubleSpinBox *m_r, *m_x;
+    VelocityFactorField *m_vf;
     QComboBox *m_at;
-    QPushButton *m_vfReset;
     // Results: captions and values.
     QGroupBox *m_results;
     QLabel *m_antennaHead, *m_transmitterHead;
@@ -86,4 +93,5 @@ private:
     QLabel *m_note;
     SmithChart *m_chart;
     QPushButton *m_save;
+    QPushButton *m_openMeasurement;
 };

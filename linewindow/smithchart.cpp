@@ -33,6 +33,8 @@ void SmithChart::setLine(double r0, const ComplexImpedance &load, const ComplexI
                          const QString &note)
 {
     m_note = note;
+    m_loci.clear();
+    m_highlight = -1;
     m_hasLine = true;
     m_r0 = r0;
     m_load = load;
@@ -41,9 +43,30 @@ void SmithChart::setLine(double r0, const ComplexImpedance &load, const ComplexI
     update();
 }
 
+void SmithChart::setLoci(double r0, const QList<Locus> &loci)
+{
+    m_hasLine = false;
+    m_path.clear();
+    m_note.clear();
+    m_r0 = r0;
+    m_loci = loci;
+    m_highlight = -1;
+    update();
+}
+
+void SmithChart::setHighlight(int index)
+{
+    if (index == m_highlight)
+        return;
+    m_highlight = index;
+    update();
+}
+
 void SmithChart::clear()
 {
     m_hasLine = false;
+    m_loci.clear();
+    m_highlight = -1;
     m_note.clear();
     m_path.clear();
     update();
@@ -81,6 +104,21 @@ QString SmithChart::describe(const ComplexImpedance &z) const
 
 QString SmithChart::tipAt(const QPointF &pos) const
 {
+    if (!m_loci.isEmpty()) {
+        double best = pickRadius;
+        QString tip;
+        for (const Locus &locus : m_loci) {
+            for (qsizetype i = 0; i < locus.points.size(); ++i) {
+                const double d = QLineF(position(locus.points.at(i)), pos).length();
+                if (d <= best) {
+                    best = d;
+                    tip = QStringLiteral("%1, %2 MHz: %3").arg(locus.name, QString::number(locus.frequencies.value(i), 'f', 4),
+                                                               describe(locus.points.at(i)));
+                }
+            }
+        }
+        return tip;
+    }
     if (!m_hasLine)
         return QString();
     const auto near = [&](const ComplexImpedance &z) { return QLineF(position(z), pos).length() <= pickRadius; };
@@ -175,6 +213,10 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
         }
     }
 
+    if (!m_loci.isEmpty()) {
+        drawLoci(p, size);
+        return;
+    }
     if (!m_hasLine)
         return;
     // The load's SWR circle: where its reflection would lie on a lossless line.
@@ -211,5 +253,43 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
     if (!m_note.isEmpty()) {
         p.setPen(QColor(90, 90, 90));
         p.drawText(QRectF(4, size.height() - 20, size.width() - 8, 18), Qt::AlignLeft | Qt::AlignVCenter, m_note);
+    }
+}
+
+void SmithChart::drawLoci(QPainter &p, const QSize &size) const
+{
+    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const auto at = [&](const ComplexImpedance &z, QPointF *point) {
+        const QPointF g = gamma(z, m_r0);
+        *point = centre + QPointF(g.x() * radius, -g.y() * radius);
+        return std::isfinite(g.x()) && std::isfinite(g.y());
+    };
+    int legend = 0;
+    for (const Locus &locus : m_loci) {
+        QPolygonF curve;
+        QPointF point;
+        for (const ComplexImpedance &z : locus.points) {
+            if (at(z, &point))
+                curve << point;
+        }
+        p.setPen(QPen(locus.colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(curve);
+        // The lowest frequency hollow, the highest filled: the way the sweep runs.
+        if (!curve.isEmpty()) {
+            p.drawEllipse(curve.first(), 4, 4);
+            p.setBrush(locus.colour);
+            p.drawEllipse(curve.last(), 4, 4);
+        }
+        if (m_highlight >= 0 && m_highlight < locus.points.size() && at(locus.points.at(m_highlight), &point)) {
+            p.setPen(QPen(Qt::black, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(point, 7, 7);
+        }
+        p.setPen(locus.colour.darker(130));
+        p.drawText(QRectF(4, size.height() - 20 - 16 * legend, size.width() - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("— ") + locus.name);
+        ++legend;
     }
 }

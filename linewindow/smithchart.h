@@ -3,12 +3,14 @@
 
 #include "lineimpedance.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
 // A Smith chart, normalised to a nominal impedance R0: the grid of constant resistance and
 // reactance, the load and the input of a line, the path along the line between them and the
-// load's SWR circle. Resting the pointer on a point of the line shows its impedance.
+// load's SWR circle; or measured loci, impedances over frequency. Resting the pointer on a
+// point of the line or a locus shows its impedance.
 class SmithChart : public QWidget
 {
     Q_OBJECT
@@ -20,6 +22,17 @@ public:
     // `note`, where not empty, says what the chart leaves out.
     void setLine(double r0, const ComplexImpedance &load, const ComplexImpedance &input, const QList<ComplexImpedance> &path,
                  const QString &note = QString());
+    // Impedances over frequency, each drawn as a curve in its colour and named under the
+    // chart; `highlight` marks one index of every locus (none: -1).
+    struct Locus
+    {
+        QString name;
+        QColor colour;
+        QList<double> frequencies; // MHz
+        QList<ComplexImpedance> points;
+    };
+    void setLoci(double r0, const QList<Locus> &loci);
+    void setHighlight(int index);
     // Nothing but the grid.
     void clear();
     // What the chart says it leaves out; empty where it shows the whole line.
@@ -46,6 +59,7 @@ protected:
 
 private:
     void draw(QPainter &p, const QSize &size) const;
+    void drawLoci(QPainter &p, const QSize &size) const;
     // The reflection coefficient of an impedance against r0, and its place in an area.
     static QPointF gamma(const ComplexImpedance &z, double r0);
     static QPointF place(const QPointF &gamma, const QSize &size);
@@ -57,6 +71,8 @@ private:
     ComplexImpedance m_input;
     QList<ComplexImpedance> m_path;
     QString m_note;
+    QList<Locus> m_loci;
+    int m_highlight = -1;
     QString m_loadName;
     QString m_inputName;
 };

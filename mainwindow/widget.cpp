@@ -8,6 +8,7 @@
 #include "cablefolder.h"
 #include "comparewindow.h"
 #include "linewindow.h"
+#include "sweepwindow.h"
 #include "feedline.h"
 #include "figuretext.h"
 #include "programlayout.h"
@@ -124,6 +125,8 @@ void Widget::on_comboBoxLengthUnit_currentIndexChanged(int)
         compareWindow->setFeet(feet);
     if (lineWindow)
         lineWindow->setFeet(feet);
+    if (sweepWindow)
+        sweepWindow->setFeet(feet);
     recalculate();
 }
 
@@ -197,6 +200,8 @@ void Widget::recalculate()
         compareWindow->setInput(in);
     if (lineWindow)
         lineWindow->setLine(cable, in);
+    if (sweepWindow)
+        sweepWindow->setLine(cable, in);
     showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
 }
 
@@ -369,6 +374,7 @@ void Widget::on_impedanceButton_clicked()
 {
     if (!lineWindow) {
         lineWindow = new LineWindow(this);
+        connect(lineWindow, &LineWindow::measurementChosen, this, &Widget::openMeasurement);
         lineWindow->setFeet(inFeet());
         const int i = comboBoxCable->currentIndex();
         lineWindow->setLine(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, input());
@@ -376,6 +382,21 @@ void Widget::on_impedanceButton_clicked()
     lineWindow->show();
     lineWindow->raise();
     lineWindow->activateWindow();
+}
+
+void Widget::openMeasurement(const QString &path)
+{
+    if (!sweepWindow) {
+        sweepWindow = new SweepWindow(this);
+        sweepWindow->setFeet(inFeet());
+        const int i = comboBoxCable->currentIndex();
+        sweepWindow->setLine(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, input());
+    }
+    if (!sweepWindow->openFile(path))
+        return;
+    sweepWindow->show();
+    sweepWindow->raise();
+    sweepWindow->activateWindow();
 }
 
 void Widget::selectCable(const QString &filePath)

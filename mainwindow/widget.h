@@ -13,6 +13,7 @@ class QLocale;
 class CableDialog;
 class CompareWindow;
 class LineWindow;
+class SweepWindow;
 struct CableFigures;
 struct FeedlineInput;
 
@@ -87,6 +88,8 @@ private:
     FeedlineInput input() const;
     // Makes the cable of this file the current one.
     void selectCable(const QString &filePath);
+    // Shows an analyser's sweep through the current line in the sweep window.
+    void openMeasurement(const QString &path);
 
     // Entry i is shown by entry i of comboBoxCable.
     QList<Cable> cables;
@@ -97,4 +100,6 @@ private:
     QPointer<CompareWindow> compareWindow;
     // The line and impedance window, once opened; it follows the cable and the station.
     QPointer<LineWindow> lineWindow;
+    // The sweep window, once a measurement was opened; it follows the cable and the length.
+    QPointer<SweepWindow> sweepWindow;
 };

@@ -10,10 +10,12 @@ velmora_install_deps xvfb xauth
 out=$(mkdir -p "${1:-$root/build/screenshots}" && readlink -f "${1:-$root/build/screenshots}")
 build="$root/build/screenshots-build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELMORA_SCREENSHOTS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target screenshots >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target screenshots velmora >/dev/null
 cables=$(mktemp -d)
 trap 'rm -rf "$cables"' EXIT
 cp "$root"/cables/*.cbl "$cables/"
+# The sweep window's picture: a 40 m dipole through 30 m of RG-58, made from the line model.
+sweep=$("$root/tools/dipole.sh" "$build/velmora" "$cables" "$cables/sweep")
 for lang in en de; do
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tools/screenshots/screenshots" "$out" "$lang" "$cables"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tools/screenshots/screenshots" "$out" "$lang" "$cables" "$sweep"
 done

@@ -357,22 +357,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
 <context>
     <name>LineWindow</name>
     <message>
-        <source>eingegeben; das Kabel nennt keinen</source>
-        <translation>typed; the cable gives none</translation>
-    </message>
-    <message>
-        <source>das Kabel nennt keinen</source>
-        <translation>the cable gives none</translation>
-    </message>
-    <message>
-        <source>abweichend vom Kabel (%1)</source>
-        <translation>differs from the cable (%1)</translation>
-    </message>
-    <message>
-        <source>wie im Kabel</source>
-        <translation>as in the cable</translation>
-    </message>
-    <message>
         <source>Kein Kabel gewählt.</source>
         <translation>No cable chosen.</translation>
     </message>
@@ -407,14 +391,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Verkürzungsfaktor:</source>
         <translation>Velocity factor:</translation>
-    </message>
-    <message>
-        <source>unbekannt</source>
-        <translation>unknown</translation>
-    </message>
-    <message>
-        <source>Wert des Kabels</source>
-        <translation>Cable&apos;s value</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -528,6 +504,302 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>%1 W am Sender, %2 dB Stecker: %3 W in die Leitung</source>
         <translation>%1 W at the transmitter, %2 dB connectors: %3 W into the line</translation>
     </message>
+    <message>
+        <source>Messung öffnen</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)</source>
+        <translation>Measurements (*.s1p *.s2p *.ts *.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Messung öffnen...</source>
+        <translation>Open measurement...</translation>
+    </message>
+    <message>
+        <source>Eine Messung des Antennenanalysators (Touchstone oder CSV) durch diese Leitung; auch durch Ziehen auf das Fenster.</source>
+        <translation>An antenna analyser&apos;s sweep (Touchstone or CSV) through this line; also by dropping it on the window.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTableModel</name>
+    <message>
+        <source>Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre 0 Ω oder kleiner).</source>
+        <translation>No passive antenna and line give this point (R would be 0 Ω or less).</translation>
+    </message>
+    <message>
+        <source>f / MHz</source>
+        <translation>f / MHz</translation>
+    </message>
+    <message>
+        <source>Antenne R / Ω</source>
+        <translation>Antenna R / Ω</translation>
+    </message>
+    <message>
+        <source>Antenne X / Ω</source>
+        <translation>Antenna X / Ω</translation>
+    </message>
+    <message>
+        <source>SWR Antenne</source>
+        <translation>SWR antenna</translation>
+    </message>
+    <message>
+        <source>RL Antenne / dB</source>
+        <translation>RL antenna / dB</translation>
+    </message>
+    <message>
+        <source>Sender R / Ω</source>
+        <translation>Transmitter R / Ω</translation>
+    </message>
+    <message>
+        <source>Sender X / Ω</source>
+        <translation>Transmitter X / Ω</translation>
+    </message>
+    <message>
+        <source>SWR Sender</source>
+        <translation>SWR transmitter</translation>
+    </message>
+    <message>
+        <source>RL Sender / dB</source>
+        <translation>RL transmitter / dB</translation>
+    </message>
+    <message>
+        <source>Dämpfung angepasst / dB</source>
+        <translation>Matched loss / dB</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung / dB</source>
+        <translation>Total loss / dB</translation>
+    </message>
+</context>
+<context>
+    <name>SweepWindow</name>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Die Messung kann nicht gelesen werden:</source>
+        <translation>The measurement cannot be read:</translation>
+    </message>
+    <message>
+        <source>Kein Kabel gewählt.</source>
+        <translation>No cable chosen.</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1: %2; Nennimpedanz %3 Ω</source>
+        <translation>%1: %2; nominal impedance %3 Ω</translation>
+    </message>
+    <message>
+        <source>Keine Messung geöffnet. Eine Datei (Touchstone .s1p, .s2p, .ts oder CSV) öffnen oder auf das Fenster ziehen.</source>
+        <translation>No measurement open. Open a file (Touchstone .s1p, .s2p, .ts or CSV) or drop it on the window.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Punkte, %3–%4 MHz%5</source>
+        <translation>%1: %2 points, %3–%4 MHz%5</translation>
+    </message>
+    <message>
+        <source>%1 bei %2 MHz</source>
+        <translation>%1 at %2 MHz</translation>
+    </message>
+    <message>
+        <source>keine in der Messung</source>
+        <translation>none in the sweep</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1–%2 MHz (%3 kHz)</source>
+        <translation>%1–%2 MHz (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>keine (kleinstes SWR 2 oder mehr)</source>
+        <translation>none (lowest SWR 2 or more)</translation>
+    </message>
+    <message>
+        <source>nicht innerhalb der Messung</source>
+        <translation>not inside the sweep</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Punkten ohne Werte: keine passive Antenne und Leitung ergeben sie (oder das Kabelmodell gibt dort keine Dämpfung). Die Tabelle nennt den Grund.</source>
+        <translation>%1 of %2 points without figures: no passive antenna and line give them (or the cable model gives no loss there). The table says why.</translation>
+    </message>
+    <message>
+        <source>SWR (%1 Ω)</source>
+        <translation>SWR (%1 Ω)</translation>
+    </message>
+    <message>
+        <source>Frequenz / MHz</source>
+        <translation>Frequency / MHz</translation>
+    </message>
+    <message>
+        <source>R, X / Ω</source>
+        <translation>R, X / Ω</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Zeiger auf ein Diagramm: die Werte des Punkts.</source>
+        <translation>Pointer on a chart: the figures of that point.</translation>
+    </message>
+    <message>
+        <source>%1 MHz
+Antenne: %2 Ω, SWR %3
+Sender: %4 Ω, SWR %5
+Gesamtdämpfung: %6 dB</source>
+        <translation>%1 MHz
+Antenna: %2 Ω, SWR %3
+Transmitter: %4 Ω, SWR %5
+Total loss: %6 dB</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Messung öffnen</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)</source>
+        <translation>Measurements (*.s1p *.s2p *.ts *.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Touchstone 1.1 (*.s1p)</source>
+        <translation>Touchstone 1.1 (*.s1p)</translation>
+    </message>
+    <message>
+        <source>Tabelle (*.csv)</source>
+        <translation>Table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bild (*.png)</source>
+        <translation>Picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Messung durch die Leitung</source>
+        <translation>Sweep through the line</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Gemessen:</source>
+        <translation>Measured:</translation>
+    </message>
+    <message>
+        <source>am Sender (durch die Leitung)</source>
+        <translation>at the transmitter (through the line)</translation>
+    </message>
+    <message>
+        <source>an der Antenne</source>
+        <translation>at the antenna</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor:</source>
+        <translation>Velocity factor:</translation>
+    </message>
+    <message>
+        <source>R und X am Sender zeigen</source>
+        <translation>Show R and X at the transmitter</translation>
+    </message>
+    <message>
+        <source>An der Antenne</source>
+        <translation>At the antenna</translation>
+    </message>
+    <message>
+        <source>Kleinstes SWR:</source>
+        <translation>Lowest SWR:</translation>
+    </message>
+    <message>
+        <source>Resonanz (X = 0):</source>
+        <translation>Resonance (X = 0):</translation>
+    </message>
+    <message>
+        <source>2:1-Bandbreite:</source>
+        <translation>2:1 bandwidth:</translation>
+    </message>
+    <message>
+        <source>Messung öffnen...</source>
+        <translation>Open measurement...</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Bild speichern...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>R und X</source>
+        <translation>R and X</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm</source>
+        <translation>Smith chart</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>SWR an der Antenne</source>
+        <translation>SWR at the antenna</translation>
+    </message>
+    <message>
+        <source>SWR am Sender</source>
+        <translation>SWR at the transmitter</translation>
+    </message>
+    <message>
+        <source>R Antenne</source>
+        <translation>R antenna</translation>
+    </message>
+    <message>
+        <source>X Antenne</source>
+        <translation>X antenna</translation>
+    </message>
+    <message>
+        <source>R Sender</source>
+        <translation>R transmitter</translation>
+    </message>
+    <message>
+        <source>X Sender</source>
+        <translation>X transmitter</translation>
+    </message>
 </context>
 <context>
     <name>VTable</name>
@@ -542,6 +814,33 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Dämpfung/db/100ft</source>
         <translation>Loss/dB/100ft</translation>
+    </message>
+</context>
+<context>
+    <name>VelocityFactorField</name>
+    <message>
+        <source>eingegeben; das Kabel nennt keinen</source>
+        <translation>typed; the cable gives none</translation>
+    </message>
+    <message>
+        <source>das Kabel nennt keinen</source>
+        <translation>the cable gives none</translation>
+    </message>
+    <message>
+        <source>abweichend vom Kabel (%1)</source>
+        <translation>differs from the cable (%1)</translation>
+    </message>
+    <message>
+        <source>wie im Kabel</source>
+        <translation>as in the cable</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Wert des Kabels</source>
+        <translation>Cable&apos;s value</translation>
     </message>
 </context>
 <context>

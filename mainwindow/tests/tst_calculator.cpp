@@ -4,6 +4,7 @@
 #include "childwidget.h"
 #include "feedline.h"
 #include "linewindow.h"
+#include "sweepwindow.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -452,6 +453,21 @@ void TestCalculator::lineWindowFollows()
     QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
     QCOMPARE(w.findChildren<LineWindow *>().size(), 1);
     QVERIFY(line->isVisible());
+
+    // A measurement chosen in the line window opens the sweep window, which follows too.
+    const QString sweep = AppPaths::fileInFolder(QStringLiteral("dipole.s1p"), CableFolder);
+    QFile file(sweep);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# MHz Z RI R 50\n7.0 1.2 -0.3\n7.1 1.3 0\n7.2 1.4 0.3\n");
+    file.close();
+    emit line->measurementChosen(sweep);
+    auto *sweepWindow = w.findChild<SweepWindow *>();
+    QVERIFY(sweepWindow && sweepWindow->isVisible());
+    QCOMPARE(sweepWindow->result().rows.size(), 3);
+    QCOMPARE(sweepWindow->input().length, 45.0);
+    u.length->setValue(20);
+    QCOMPARE(sweepWindow->input().length, 20.0);
+    QCOMPARE(sweepWindow->input().velocityFactor, 0.85);
 }
 
 void TestCalculator::lengthInFeet()

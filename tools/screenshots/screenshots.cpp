@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every window in a given state, for the README and for looking at a change in
 // both languages:
-//   screenshots <output folder> <de|en> <cable folder>
-// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare and
-// cabledialog pictures (suffix -de for German).
+//   screenshots <output folder> <de|en> <cable folder> <sweep file>
+// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
+// impedance, sweep and cabledialog pictures (suffix -de for German).
 
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
 #include "linewindow.h"
 #include "programlayout.h"
+#include "sweepwindow.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -68,8 +69,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: screenshots <output folder> <de|en> <cable folder>\n");
+    if (args.size() != 5) {
+        std::fprintf(stderr, "usage: screenshots <output folder> <de|en> <cable folder> <sweep file>\n");
         return 2;
     }
     g_out = args.at(1);
@@ -120,7 +121,22 @@ int main(int argc, char *argv[])
     child<QDoubleSpinBox>(line, "spinBoxR")->setValue(7.28);
     child<QDoubleSpinBox>(line, "spinBoxX")->setValue(24.49);
     save(line, QStringLiteral("impedance"));
+
+    // An analyser's sweep of a 40 m dipole in the shack, through the same 30 m of RG-58.
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(2);
+    emit line->measurementChosen(args.at(4));
     line->hide();
+    auto *sweep = w.findChild<SweepWindow *>();
+    if (!sweep)
+        qFatal("no sweep window");
+    sweep->pointAt(7.1);
+    auto *sweepTabs = child<QTabWidget>(sweep, "tabWidget");
+    const char *pages[] = { "sweep", "sweep-rx", "sweep-smith", "sweep-table" };
+    for (int i = 0; i < 4; ++i) {
+        sweepTabs->setCurrentIndex(i);
+        save(sweep, QLatin1String(pages[i]));
+    }
+    sweep->hide();
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
 
     // The editor with a shipped cable, on each of its tabs.

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the sweep: a 10,001-point analyser file parsed and transformed through the line, the
+// sweep window's first frame with it, and the pointer's read-out on its chart.
+//   bench_sweep [rounds]
+// Prints the median and the worst of the rounds in ms.
+
+#include "sweep.h"
+#include "sweepfile.h"
+#include "sweepwindow.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void report(const char *what, QList<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-45s median %8.3f ms   max %8.3f ms   (%lld runs)\n", what, ms.at(ms.size() / 2), ms.last(),
+                static_cast<long long>(ms.size()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
+
+    // A 40 m dipole read in the shack through 30 m of RG-58, 10,001 points from 5 to 9 MHz.
+    Cable cable(QStringLiteral("rg-58-u.cbl"));
+    cable.name = QStringLiteral("RG-58/U");
+    cable.k1 = -0.000186;
+    cable.k2 = 0.000274;
+    cable.k3 = 0.01489;
+    cable.velocityFactor = 0.66;
+    QList<SweepPoint> antenna;
+    for (int i = 0; i <= 10000; ++i) {
+        const double f = 5 + i * 0.0004;
+        antenna.append({ f, { 65 * f * f / 50.41, 780 * (f / 7.1 - 7.1 / f) }, i + 1 });
+    }
+    SweepLineInput in;
+    in.length = 30;
+    in.velocityFactor = 0.66;
+    in.at = MeasuredAt::Antenna;
+    const SweepResult shack = transformSweep(cable, antenna, in);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dipole.s1p"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(touchstoneText(sweepEnd(shack.rows, MeasuredAt::Transmitter), 50, {}));
+    file.close();
+
+    in.at = MeasuredAt::Transmitter;
+    QList<double> parse;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        const SweepReadResult read = readSweepFile(path);
+        const SweepResult result = transformSweep(cable, read.sweep.points, in);
+        parse << timer.nsecsElapsed() / 1e6;
+        if (result.rows.size() != 10001)
+            return 1;
+    }
+    report("10,001 points parsed and transformed", parse);
+
+    FeedlineInput station;
+    station.frequency = 7.1;
+    station.length = 30;
+    station.power = 100;
+    QList<double> first, pointer;
+    for (int i = 0; i < std::max(3, rounds / 4); ++i) {
+        timer.start();
+        SweepWindow w;
+        w.setLine(&cable, station);
+        if (!w.load(path).isEmpty())
+            return 1;
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return 1;
+        w.repaint();
+        first << timer.nsecsElapsed() / 1e6;
+        QTest::qWait(100);
+        QChartView *view = w.swrChart();
+        for (int j = 0; j < 50; ++j) {
+            const QPointF at = view->chart()->mapToPosition(QPointF(5.2 + j * 0.07, 2));
+            timer.start();
+            QTest::mouseMove(view->viewport(), at.toPoint());
+            // What the move changed, painted as the next frame paints it.
+            QCoreApplication::processEvents();
+            pointer << timer.nsecsElapsed() / 1e6;
+        }
+    }
+    report("sweep window, first frame", first);
+    report("pointer on the chart, read-out painted", pointer);
+    return 0;
+}

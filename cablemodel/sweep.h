@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lineimpedance.h"
+#include "sweepfile.h"
+
+#include <QList>
+
+// Where an analyser took a sweep: in the shack, through the line (the common case), or at
+// the antenna's feed point.
+enum class MeasuredAt { Transmitter, Antenna };
+
+struct SweepLineInput
+{
+    double length = 0;                       // m
+    double lengthFeet = undefinedFigure;     // as given in feet, where it was
+    double velocityFactor = undefinedFigure; // the cable's or one typed
+    MeasuredAt at = MeasuredAt::Transmitter;
+};
+
+// One point of a sweep at both ends of the line. The end that was measured keeps its R and
+// X always; the other end, the SWRs, return losses and losses are NaN where the point has
+// no figures: its R at or below 0 (an active or faulty reading), a transform that is not
+// passive (notPassive), or a problem of the line at that frequency (a model without loss).
+struct SweepRow
+{
+    double frequency = 0; // MHz
+    ComplexImpedance antenna { undefinedFigure, undefinedFigure };
+    ComplexImpedance transmitter { undefinedFigure, undefinedFigure };
+    double swrAntenna = undefinedFigure;     // against the cable's nominal impedance
+    double swrTransmitter = undefinedFigure;
+    double returnLossAntenna = undefinedFigure;  // dB; infinite for a perfect match
+    double returnLossTransmitter = undefinedFigure;
+    double matchedLoss = undefinedFigure;    // dB
+    double totalLoss = undefinedFigure;      // dB
+    bool notPassive = false;
+    LineProblem problem = LineProblem::None;
+
+    bool hasFigures() const { return !notPassive && problem == LineProblem::None; }
+};
+
+// What an antenna's sweep tells at a glance.
+struct SweepSummary
+{
+    double minSwrAntenna = undefinedFigure; // the lowest SWR at the antenna among the points
+    double minSwrFrequency = undefinedFigure;
+    QList<double> resonances;               // MHz where X at the antenna crosses 0, interpolated
+    // The SWR = 2 crossings on either side of the lowest SWR, interpolated; NaN where the
+    // lowest SWR is 2 or more or a side has no crossing inside the sweep.
+    double bandwidthLow = undefinedFigure;
+    double bandwidthHigh = undefinedFigure;
+
+    bool hasBandwidth() const { return std::isfinite(bandwidthLow) && std::isfinite(bandwidthHigh); }
+};
+
+struct SweepResult
+{
+    // Why no point has figures: no velocity factor, one out of range, an empty cable file.
+    LineProblem problem = LineProblem::None;
+    double r0 = undefinedFigure;
+    QList<SweepRow> rows;
+    SweepSummary summary;
+
+    bool valid() const { return problem == LineProblem::None; }
+};
+
+// Every point of the sweep through the line of `cable`, exactly as the line window computes
+// one frequency: measured at the transmitter it gives the antenna, measured at the antenna
+// what the transmitter sees.
+SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in);
+
+// The lowest SWR at the antenna, the resonances and the 2:1 bandwidth of transformed rows.
+SweepSummary summarizeSweep(const QList<SweepRow> &rows);
+
+// The sweep's points at one end: the antenna's or the transmitter's impedances, for a
+// Touchstone file; points without figures are left out.
+QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, MeasuredAt end);

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sweep.h"
+
+#include <QTest>
+
+#include <cmath>
+
+// A sweep through the line: each point as an independent implementation of the line model
+// computes it, the way there and back, points no passive antenna gives, and what the
+// summary reads off the antenna.
+class TestSweep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void antennaFromTheShack_data();
+    void antennaFromTheShack();
+    void thereAndBack();
+    void pointsWithoutFigures();
+    void summary_data();
+    void summary();
+    void wholeSweepRefused();
+};
+
+// RG-58/U's shipped model, VF 0.66.
+static Cable rg58()
+{
+    Cable c(QStringLiteral("rg-58-u.cbl"));
+    c.name = QStringLiteral("RG-58/U");
+    c.k1 = -0.0001861764876074605;
+    c.k2 = 0.0002737340560350236;
+    c.k3 = 0.014890411253671567;
+    c.velocityFactor = 0.66;
+    return c;
+}
+
+// The antenna behind a reading at the transmitter, computed here from the formulas
+// themselves: RLGC from the split loss, Zo, and the inverse with tanh(gamma l) taken
+// directly.
+static std::complex<double> antennaOf(const Cable &c, double mhz, double length, std::complex<double> zin)
+{
+    const double f = mhz * 1e6;
+    const double omega = 2 * M_PI * f;
+    const double a = c.k1 + c.k2 * mhz + c.k3 * std::sqrt(mhz);
+    const double aG = std::min(std::max(0.0, c.k2 * mhz), a);
+    const double aR = a - aG;
+    const double np = std::log(10.0) / 20;
+    const double r0 = 50, vf = c.velocityFactor, light = 299792458.0;
+    const std::complex<double> z(2 * r0 * aR * np, omega * r0 / (light * vf));
+    const std::complex<double> y(2 * aG * np / r0, omega / (r0 * light * vf));
+    const std::complex<double> zo = std::sqrt(z / y);
+    const std::complex<double> gl = std::complex<double>(a * np, omega / (light * vf)) * length;
+    const std::complex<double> t = std::tanh(gl);
+    return zo * (zin - zo * t) / (zo - zin * t);
+}
+
+void TestSweep::antennaFromTheShack_data()
+{
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    // An analyser in the shack on 40 m, 30 m of RG-58 to a dipole.
+    QTest::newRow("6.9 MHz") << 6.9 << 31.7 << 38.2;
+    QTest::newRow("7.05 MHz") << 7.05 << 58.4 << 9.1;
+    QTest::newRow("7.1 MHz") << 7.1 << 66.0 << -4.4;
+    QTest::newRow("7.3 MHz") << 7.3 << 80.2 << -52.5;
+}
+
+void TestSweep::antennaFromTheShack()
+{
+    QFETCH(double, mhz);
+    QFETCH(double, r);
+    QFETCH(double, x);
+    const Cable cable = rg58();
+    SweepLineInput in;
+    in.length = 30;
+    in.velocityFactor = 0.66;
+    const SweepResult result = transformSweep(cable, { { mhz, { r, x }, 1 } }, in);
+    QVERIFY(result.valid());
+    const SweepRow &row = result.rows.first();
+    QVERIFY(row.hasFigures());
+    const std::complex<double> expected = antennaOf(cable, mhz, 30, { r, x });
+    QVERIFY2(std::abs(row.antenna - expected) <= 1e-9 * std::abs(expected),
+             qPrintable(QStringLiteral("%1 %2").arg(row.antenna.real(), 0, 'g', 15).arg(row.antenna.imag(), 0, 'g', 15)));
+    QCOMPARE(row.transmitter, std::complex<double>(r, x));
+    // The figures of one frequency in the line window.
+    LineImpedanceInput line;
+    line.frequency = mhz;
+    line.length = 30;
+    line.velocityFactor = 0.66;
+    line.impedance = { r, x };
+    line.at = ImpedanceAt::Input;
+    const LineImpedanceResult one = lineImpedance(cable, line);
+    QCOMPARE(row.antenna, one.load);
+    QCOMPARE(row.swrAntenna, one.swrLoad);
+    QCOMPARE(row.swrTransmitter, one.swrInput);
+    QCOMPARE(row.totalLoss, one.totalLoss);
+    QCOMPARE(row.matchedLoss, cable.attenuation(mhz, 30));
+}
+
+// A sweep taken at the antenna, written out as the transmitter's reading, comes back.
+void TestSweep::thereAndBack()
+{
+    QList<SweepPoint> antenna;
+    for (int i = 0; i <= 200; ++i) {
+        const double f = 6.5 + i * 0.006;
+        const double detune = f / 7.1 - 7.1 / f;
+        antenna.append({ f, { 62 + 40 * detune, 900 * detune }, i + 1 });
+    }
+    SweepLineInput in;
+    in.length = 30;
+    in.velocityFactor = 0.66;
+    in.at = MeasuredAt::Antenna;
+    const SweepResult forward = transformSweep(rg58(), antenna, in);
+    const QByteArray text = touchstoneText(sweepEnd(forward.rows, MeasuredAt::Transmitter), 50, {});
+    const SweepReadResult read = parseSweep(text, QStringLiteral("tx.s1p"));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    in.at = MeasuredAt::Transmitter;
+    const SweepResult back = transformSweep(rg58(), read.sweep.points, in);
+    QCOMPARE(back.rows.size(), antenna.size());
+    for (int i = 0; i < antenna.size(); ++i) {
+        QCOMPARE(back.rows.at(i).frequency, antenna.at(i).frequency);
+        QVERIFY2(std::abs(back.rows.at(i).antenna - antenna.at(i).impedance) <= 1e-9 * std::abs(antenna.at(i).impedance),
+                 qPrintable(QString::number(i)));
+    }
+}
+
+// An |S11| above 1 (R below 0) is kept and marked; so is a reading that no passive antenna
+// gives through this line, and a frequency where the model gives no loss.
+void TestSweep::pointsWithoutFigures()
+{
+    Cable cable = rg58();
+    SweepLineInput in;
+    in.length = 300;
+    in.velocityFactor = 0.66;
+    const SweepResult r = transformSweep(cable, { { 7.1, { -20, 5 }, 1 }, { 7.2, { 0.5, 0 }, 2 }, { 7.3, { 50, 0 }, 3 } }, in);
+    QCOMPARE(r.rows.size(), 3);
+    QVERIFY(r.rows.at(0).notPassive);
+    QCOMPARE(r.rows.at(0).transmitter, std::complex<double>(-20, 5));
+    QVERIFY(std::isnan(r.rows.at(0).antenna.real()) && std::isnan(r.rows.at(0).swrTransmitter));
+    QVERIFY(r.rows.at(1).notPassive); // less than the line loses on its own
+    QVERIFY(std::isnan(r.rows.at(1).totalLoss) && std::isnan(r.rows.at(1).antenna.real()));
+    QVERIFY(r.rows.at(2).hasFigures());
+    QCOMPARE(sweepEnd(r.rows, MeasuredAt::Antenna).size(), 1);
+
+    cable.k1 = -1; // no loss anywhere
+    const SweepResult none = transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in);
+    QVERIFY(none.valid());
+    QCOMPARE(none.rows.first().problem, LineProblem::ModelNonPositive);
+    QVERIFY(!none.rows.first().notPassive);
+}
+
+Q_DECLARE_METATYPE(QList<double>)
+
+void TestSweep::summary_data()
+{
+    QTest::addColumn<QList<double>>("swr");   // at 7.0, 7.1, ... MHz
+    QTest::addColumn<QList<double>>("x");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QList<double>>("resonances");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("a dipole") << QList<double> { 3, 2.5, 1.5, 1.1, 1.5, 3 } << QList<double> { -60, -40, -10, 5, 20, 50 } << 1.1
+                              << QList<double> { 7.2 + 0.1 * 10.0 / 15 } << 7.1 + 0.1 * 0.5 / 1.0 << 7.4 + 0.1 * 0.5 / 1.5;
+    QTest::newRow("never below 2") << QList<double> { 3, 2.5, 2, 2.5 } << QList<double> { 10, 20, 30, 40 } << 2.0 << QList<double> {}
+                                   << qQNaN() << qQNaN();
+    QTest::newRow("no crossing above") << QList<double> { 3, 1.5, 1.2, 1.3 } << QList<double> { -5, 0, 0, 5 } << 1.2
+                                       << QList<double> { 7.1 } << qQNaN() << qQNaN(); // a side without a crossing: none
+    QTest::newRow("X through 0 twice") << QList<double> { 5, 5, 5 } << QList<double> { 10, -10, 10 } << 5.0
+                                       << QList<double> { 7.05, 7.15 } << qQNaN() << qQNaN();
+}
+
+void TestSweep::summary()
+{
+    QFETCH(QList<double>, swr);
+    QFETCH(QList<double>, x);
+    QFETCH(double, minimum);
+    QFETCH(QList<double>, resonances);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QList<SweepRow> rows;
+    for (int i = 0; i < swr.size(); ++i) {
+        SweepRow row;
+        row.frequency = 7.0 + 0.1 * i;
+        row.swrAntenna = swr.at(i);
+        row.antenna = { 50, x.at(i) };
+        rows << row;
+    }
+    const SweepSummary s = summarizeSweep(rows);
+    QCOMPARE(s.minSwrAntenna, minimum);
+    QCOMPARE(s.resonances.size(), resonances.size());
+    for (int i = 0; i < resonances.size(); ++i)
+        QVERIFY(std::fabs(s.resonances.at(i) - resonances.at(i)) < 1e-12);
+    QCOMPARE(std::isnan(s.bandwidthLow), std::isnan(low));
+    if (!std::isnan(low) && !std::isnan(high)) {
+        QVERIFY(std::fabs(s.bandwidthLow - low) < 1e-12);
+        QVERIFY(std::fabs(s.bandwidthHigh - high) < 1e-12);
+    }
+}
+
+void TestSweep::wholeSweepRefused()
+{
+    Cable cable = rg58();
+    SweepLineInput in;
+    in.length = 30;
+    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::NoVelocityFactor);
+    in.velocityFactor = 1.2;
+    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::VelocityFactorOutOfRange);
+    cable.emptyFile = true;
+    in.velocityFactor = 0.66;
+    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::EmptyFile);
+}
+
+QTEST_GUILESS_MAIN(TestSweep)
+#include "tst_sweep.moc"

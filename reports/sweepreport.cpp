@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sweepreport.h"
+
+#include "cablefolder.h"
+#include "feedline.h"
+
+#include <QJsonArray>
+
+ReportRow sweepPointReport(const SweepRow &row)
+{
+    return {
+        { QStringLiteral("frequency_mhz"), row.frequency },
+        { QStringLiteral("antenna_re"), reportNumber(row.antenna.real()) },
+        { QStringLiteral("antenna_im"), reportNumber(row.antenna.imag()) },
+        { QStringLiteral("transmitter_re"), reportNumber(row.transmitter.real()) },
+        { QStringLiteral("transmitter_im"), reportNumber(row.transmitter.imag()) },
+        { QStringLiteral("swr_antenna"), reportNumber(row.swrAntenna) },
+        { QStringLiteral("swr_transmitter"), reportNumber(row.swrTransmitter) },
+        { QStringLiteral("return_loss_antenna_db"), reportUnbounded(row.returnLossAntenna) },
+        { QStringLiteral("return_loss_transmitter_db"), reportUnbounded(row.returnLossTransmitter) },
+        { QStringLiteral("matched_loss_db"), reportNumber(row.matchedLoss) },
+        { QStringLiteral("total_loss_db"), reportNumber(row.totalLoss) },
+        { QStringLiteral("not_passive"), row.notPassive },
+    };
+}
+
+QStringList sweepPointKeys()
+{
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const ReportField &field : sweepPointReport(SweepRow()))
+            k << field.first;
+        return k;
+    }();
+    return keys;
+}
+
+QByteArray sweepCsv(const QList<SweepRow> &rows)
+{
+    QList<ReportRow> report;
+    report.reserve(rows.size());
+    for (const SweepRow &row : rows)
+        report << sweepPointReport(row);
+    return reportCsv(sweepPointKeys(), report);
+}
+
+QJsonObject sweepSummaryObject(const SweepSummary &s)
+{
+    QJsonArray resonances;
+    for (double f : s.resonances)
+        resonances.append(f);
+    return {
+        { QStringLiteral("min_swr_antenna"), reportNumber(s.minSwrAntenna) },
+        { QStringLiteral("min_swr_antenna_mhz"), reportNumber(s.minSwrFrequency) },
+        { QStringLiteral("resonances_antenna_mhz"), resonances },
+        { QStringLiteral("swr2_bandwidth_antenna_mhz"),
+          s.hasBandwidth() ? QJsonValue(QJsonArray { s.bandwidthLow, s.bandwidthHigh }) : QJsonValue(QJsonValue::Null) },
+    };
+}
+
+QString measuredAtName(MeasuredAt at)
+{
+    return at == MeasuredAt::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter");
+}
+
+QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result)
+{
+    QJsonArray points;
+    for (const SweepRow &row : result.rows)
+        points.append(reportObject(sweepPointReport(row)));
+    return {
+        { QStringLiteral("file"), sweep.fileName },
+        { QStringLiteral("note"), sweep.note },
+        { QStringLiteral("cable_file"), fileNameOf(cable) },
+        { QStringLiteral("name"), cable.name },
+        { QStringLiteral("length_m"), in.length },
+        { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
+        { QStringLiteral("measured_at"), measuredAtName(in.at) },
+        { QStringLiteral("impedance_ohm"), reportNumber(result.r0) },
+        { QStringLiteral("velocity_factor"), reportNumber(in.velocityFactor) },
+        { QStringLiteral("points"), points },
+        { QStringLiteral("summary"), sweepSummaryObject(result.summary) },
+    };
+}
+
+QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, MeasuredAt end)
+{
+    const QString length = std::isfinite(in.lengthFeet) ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft")
+                                                        : shortestNumber(in.length) + QStringLiteral(" m");
+    return {
+        QStringLiteral("Velmora: %1 (%2), %3, velocity factor %4").arg(cable.name, fileNameOf(cable), length,
+                                                                           shortestNumber(in.velocityFactor)),
+        end == MeasuredAt::Antenna
+                ? QStringLiteral("The antenna, from %1 measured at the transmitter").arg(sweep.fileName)
+                : QStringLiteral("What the transmitter sees, from %1 measured at the antenna").arg(sweep.fileName),
+    };
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "report.h"
+#include "sweep.h"
+
+#include <QJsonObject>
+
+// A sweep for programs: one row per point, keys in column order, values unrounded; the
+// command line writes them as CSV or JSON, and the sweep window exports the same CSV.
+ReportRow sweepPointReport(const SweepRow &row);
+QStringList sweepPointKeys();
+QByteArray sweepCsv(const QList<SweepRow> &rows);
+QJsonObject sweepSummaryObject(const SweepSummary &summary);
+
+// "transmitter" or "antenna".
+QString measuredAtName(MeasuredAt at);
+
+// The whole sweep as `velmora sweep --json` writes it.
+QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result);
+
+// The comment lines of a Touchstone file of one end: the program, the cable, the length
+// and which end it is.
+QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, MeasuredAt end);

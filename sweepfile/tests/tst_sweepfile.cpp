@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sweepfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+// The analyser files: every format, unit, parameter and default, comments, version 2.0 and
+// CSV as analyser programs write it; every refusal with its line; one set of impedances in
+// every form reading the same.
+class TestSweepFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void refused_data();
+    void refused();
+    void sameImpedancesInEveryForm();
+    void largestFileLoads();
+    void writtenAndReadBack();
+};
+
+// A point as the test writes it: MHz, R, X.
+struct Expected
+{
+    double mhz, r, x;
+};
+using ExpectedPoints = QList<Expected>;
+Q_DECLARE_METATYPE(ExpectedPoints)
+
+void TestSweepFile::reads_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ExpectedPoints>("points");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("s1p, S in RI, MHz") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n14 0.2 0.1\n")
+                                      << ExpectedPoints { { 7, 50, 0 }, { 14, 50 * 0.95 / 0.65, 50 * 0.2 / 0.65 } } << "";
+    QTest::newRow("defaults: GHz, S, MA, R 50") << "a.s1p" << QByteArray("0.0071 0.5 0\n")
+                                                << ExpectedPoints { { 7.1, 150, 0 } } << "";
+    QTest::newRow("Hz") << "a.s1p" << QByteArray("# Hz S RI R 50\n7100000 0 0\n") << ExpectedPoints { { 7.1, 50, 0 } } << "";
+    QTest::newRow("kHz") << "a.s1p" << QByteArray("# kHz S RI R 50\n7100 0 0\n") << ExpectedPoints { { 7.1, 50, 0 } } << "";
+    QTest::newRow("GHz, any case") << "a.s1p" << QByteArray("# ghz s ri r 50\n0.0071 0 0\n") << ExpectedPoints { { 7.1, 50, 0 } } << "";
+    QTest::newRow("version 1 Z normalised to R") << "a.s1p" << QByteArray("# MHz Z RI R 75\n7 0.5 -0.25\n")
+                                                 << ExpectedPoints { { 7, 37.5, -18.75 } } << "";
+    QTest::newRow("version 1 Y normalised to R") << "a.s1p" << QByteArray("# MHz Y RI R 50\n7 0.5 0\n")
+                                                 << ExpectedPoints { { 7, 100, 0 } } << "";
+    QTest::newRow("comments, blanks, tabs") << "a.s1p"
+                                            << QByteArray("! made by an analyser\n\n   # MHz S RI R 50 ! options\n"
+                                                          "7 0 0 ! a comment after data\n  \t14\t0\t0\t\n!\n")
+                                            << ExpectedPoints { { 7, 50, 0 }, { 14, 50, 0 } } << "";
+    QTest::newRow("only the first option line") << "a.s1p" << QByteArray("# MHz S RI R 50\n# GHz Z MA R 75\n7 0 0\n")
+                                                << ExpectedPoints { { 7, 50, 0 } } << "";
+    QTest::newRow("any order, sorted") << "a.s1p" << QByteArray("# MHz Z RI R 1\n14 2 0\n7 1 0\n10 3 0\n")
+                                       << ExpectedPoints { { 7, 1, 0 }, { 10, 3, 0 }, { 14, 2, 0 } } << "";
+    QTest::newRow("s2p: S11 taken") << "a.s2p" << QByteArray("# MHz S RI R 50\n7 0 0 0.9 0 0.9 0 0.1 0.1\n")
+                                    << ExpectedPoints { { 7, 50, 0 } } << "S11 of a two-port file";
+    QTest::newRow("|S11| above 1 kept") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 1.5 0\n")
+                                         << ExpectedPoints { { 7, -250, 0 } } << "";
+    QTest::newRow("version 2: Z in ohm") << "a.s1p"
+                                         << QByteArray("[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n"
+                                                       "[Number of Frequencies] 2\n[Network Data]\n7 40 10\n14 60 -5\n[End]\n")
+                                         << ExpectedPoints { { 7, 40, 10 }, { 14, 60, -5 } } << "";
+    QTest::newRow("version 2: [Reference] wins over R") << "a.ts"
+                                                        << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n"
+                                                                      "[Reference] 75\n[Number of Frequencies] 1\n"
+                                                                      "[Network Data]\n7 0 0\n[End]\n")
+                                                        << ExpectedPoints { { 7, 75, 0 } } << "";
+    QTest::newRow("version 2: Y in siemens, reference on the next line")
+            << "a.ts"
+            << QByteArray("! comment\n[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Reference]\n75\n"
+                          "[Number of Frequencies] 1\n[Begin Information]\nanything [at all]\n[End Information]\n"
+                          "[Network Data]\n7 0.02 0\n[Noise Data]\n1 2 3 4 5\n[End]\n")
+            << ExpectedPoints { { 7, 50, 0 } } << "";
+    QTest::newRow("CSV, Hz, comma") << "a.csv" << QByteArray("Frequency (Hz),R,X\n7100000,50,-3\n7200000,52,4\n")
+                                    << ExpectedPoints { { 7.1, 50, -3 }, { 7.2, 52, 4 } } << "";
+    QTest::newRow("CSV, semicolon, decimal comma, Rs Xs") << "a.csv" << QByteArray("Freq(MHz);Rs;Xs\n7,1;50,5;-3,25\n")
+                                                          << ExpectedPoints { { 7.1, 50.5, -3.25 } } << "";
+    QTest::newRow("CSV, tab, other columns, kHz, quotes")
+            << "a.csv" << QByteArray("\"SWR\"\t\"Freq [kHz]\"\t\"|Z|\"\t\"R (Ohm)\"\t\"X (Ohm)\"\n1.5\t7100\t50\t48\t-2\n")
+            << ExpectedPoints { { 7.1, 48, -2 } } << "";
+    QTest::newRow("CSV, a frequency without unit is MHz") << "a.csv" << QByteArray("frequency,r,x\n7.1,50,0\n")
+                                                          << ExpectedPoints { { 7.1, 50, 0 } } << "";
+    QTest::newRow("CSV, GHz") << "a.csv" << QByteArray("freq_GHz,R,X\n0.0071,50,0\n") << ExpectedPoints { { 7.1, 50, 0 } } << "";
+    QTest::newRow("CSV without a header: MHz, R, X") << "a.csv" << QByteArray("7.1,50,-3\n\n7.2, 52 , 4\n")
+                                                     << ExpectedPoints { { 7.1, 50, -3 }, { 7.2, 52, 4 } } << "";
+    QTest::newRow("another name: Touchstone by its option line") << "a.txt" << QByteArray("! x\n# MHz Z RI R 1\n7 50 0\n")
+                                                                 << ExpectedPoints { { 7, 50, 0 } } << "";
+    QTest::newRow("another name: CSV") << "a.txt" << QByteArray("7.1;50;-3\n") << ExpectedPoints { { 7.1, 50, -3 } } << "";
+}
+
+void TestSweepFile::reads()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(ExpectedPoints, points);
+    QFETCH(QString, note);
+    const SweepReadResult r = parseSweep(content, name);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.sweep.points.size(), points.size());
+    QCOMPARE(r.sweep.note, note);
+    QCOMPARE(r.sweep.fileName, name);
+    for (int i = 0; i < points.size(); ++i) {
+        const SweepPoint &p = r.sweep.points.at(i);
+        QVERIFY2(std::fabs(p.frequency - points.at(i).mhz) <= 1e-12 * points.at(i).mhz, qPrintable(QString::number(p.frequency)));
+        const SweepImpedance want(points.at(i).r, points.at(i).x);
+        QVERIFY2(std::abs(p.impedance - want) <= 1e-12 * std::abs(want),
+                 qPrintable(QStringLiteral("%1 %2").arg(p.impedance.real(), 0, 'g', 17).arg(p.impedance.imag(), 0, 'g', 17)));
+    }
+}
+
+void TestSweepFile::refused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("said"); // after "name:"
+
+    QTest::newRow("a frequency twice") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n14 0 0\n7 0.1 0\n")
+                                      << "4: the frequency 7 MHz again (first on line 2)";
+    QTest::newRow("a value too few") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0\n") << "2: 2 values where a row has 3";
+    QTest::newRow("two-port row of a one-port file") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0 0 0 0 0 0 0\n")
+                                                     << "2: 9 values where a row has 3";
+    QTest::newRow("a word") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 abc 0\n") << "2: 'abc' is no finite number";
+    QTest::newRow("nan") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 nan 0\n") << "2: 'nan' is no finite number";
+    QTest::newRow("inf in an S21") << "a.s2p" << QByteArray("# MHz S RI R 50\n7 0 0 inf 0 0 0 0 0\n") << "2: 'inf'";
+    QTest::newRow("frequency 0") << "a.s1p" << QByteArray("# MHz S RI R 50\n0 0 0\n") << "2: a frequency at or below 0";
+    QTest::newRow("negative frequency") << "a.csv" << QByteArray("f,R,X\n-7,50,0\n") << "2: a frequency at or below 0";
+    QTest::newRow("H parameters") << "a.s1p" << QByteArray("# MHz H RI R 50\n7 0 0\n") << "1: unknown option 'H'";
+    QTest::newRow("an unknown option") << "a.s1p" << QByteArray("!\n# MHz S XY R 50\n") << "2: unknown option 'XY'";
+    QTest::newRow("R without an impedance") << "a.s1p" << QByteArray("# MHz S RI R -5\n") << "1: option R needs";
+    QTest::newRow("no point") << "a.s1p" << QByteArray("! nothing\n# MHz S RI R 50\n") << "2: no point in the file";
+    QTest::newRow("empty") << "a.csv" << QByteArray() << "0: no point in the file";
+    QTest::newRow("S11 = 1: no finite impedance") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 1 0\n") << "2: the impedance is no finite number";
+    QTest::newRow("DB beyond any number") << "a.s1p" << QByteArray("# MHz S DB R 50\n7 1e308 0\n") << "2: the impedance is no finite number";
+    QTest::newRow("a binary file") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n\x01\x02\x00\x03", 27) << "3: a binary file";
+    QTest::newRow("a line without end") << "a.csv" << QByteArray(5000, '1') << "1: line longer than 4096 characters";
+    QTest::newRow("version 2: two ports") << "a.ts" << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n")
+                                          << "3: [Number of Ports] 2: only one-port files in version 2";
+    QTest::newRow("version 2: fewer frequencies") << "a.ts"
+                                                  << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n"
+                                                                "[Number of Frequencies] 3\n[Network Data]\n7 0 0\n[End]\n")
+                                                  << "7: 1 frequencies where [Number of Frequencies] says 3";
+    QTest::newRow("version 2: unknown keyword") << "a.ts" << QByteArray("[Version] 2.0\n[Frequency Unit] MHz\n")
+                                                << "2: unknown keyword [frequency unit]";
+    QTest::newRow("version 2: data before [Network Data]") << "a.ts" << QByteArray("[Version] 2.0\n# MHz S RI R 50\n7 0 0\n")
+                                                           << "3: data before [Network Data]";
+    QTest::newRow("version 2: no version") << "a.ts" << QByteArray("# MHz S RI R 50\n7 0 0\n") << "2: data before [Network Data]";
+    QTest::newRow("version 3") << "a.ts" << QByteArray("[Version] 3.0\n") << "1: Touchstone version '3.0' is not 2.0";
+    QTest::newRow("a keyword in version 1") << "a.s1p" << QByteArray("# MHz S RI R 50\n[Reference] 50\n")
+                                            << "2: a keyword in a version 1 file";
+    QTest::newRow("CSV without an X column") << "a.csv" << QByteArray("Freq(Hz),R,|Z|\n7100000,50,50\n")
+                                             << "1: the header names no X (or Xs) column";
+    QTest::newRow("CSV without a frequency column") << "a.csv" << QByteArray("R,X\n50,0\n") << "1: the header names no frequency column";
+    QTest::newRow("CSV row too short") << "a.csv" << QByteArray("Freq(Hz),R,X\n7100000,50,0\n7200000,50\n")
+                                       << "3: 2 values where the header names 3 columns";
+    QTest::newRow("CSV without header, four values") << "a.csv" << QByteArray("7.1,50,0,1\n")
+                                                     << "1: 4 values where a row without a header has 3";
+    QTest::newRow("CSV, decimal comma with comma separator") << "a.csv" << QByteArray("f,R,X\n7,1,50,0\n")
+                                                             << "2: 4 values where the header names 3 columns";
+}
+
+void TestSweepFile::refused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    const SweepReadResult r = parseSweep(content, name);
+    QVERIFY(!r.ok);
+    QVERIFY(r.sweep.points.isEmpty());
+    QVERIFY2(r.error.startsWith(name + QLatin1Char(':') + said), qPrintable(r.error));
+}
+
+// The same impedances as S (RI, MA, DB), as Z and as Y, normalised (version 1) or not (2.0).
+void TestSweepFile::sameImpedancesInEveryForm()
+{
+    const QList<SweepImpedance> impedances { { 50.5, 0 }, { 12.374351, -25.607388 }, { 2000, 900 }, { 0.5, 1500 }, { 75, -0.001 } };
+    const double r0 = 50;
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 17); };
+    constexpr double degrees = 180 / 3.141592653589793;
+    QMap<QString, QByteArray> files;
+    for (const char *format : { "S RI", "S MA", "S DB", "Z RI", "Z MA", "Y RI", "Y DB" })
+        files.insert(QLatin1String(format), QByteArray("# MHz ") + format + " R " + n(r0) + '\n');
+    files.insert(QStringLiteral("v2 Z"), "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 5\n[Network Data]\n");
+    files.insert(QStringLiteral("v2 Y"), "[Version] 2.0\n# MHz Y MA R 50\n[Number of Ports] 1\n[Number of Frequencies] 5\n[Network Data]\n");
+    for (int i = 0; i < impedances.size(); ++i) {
+        const SweepImpedance z = impedances.at(i);
+        const SweepImpedance s = (z - r0) / (z + r0);
+        const SweepImpedance y = 1.0 / z;
+        const QByteArray f = n(1.8 * (i + 1)) + ' ';
+        files["S RI"] += f + n(s.real()) + ' ' + n(s.imag()) + '\n';
+        files["S MA"] += f + n(std::abs(s)) + ' ' + n(std::arg(s) * degrees) + '\n';
+        files["S DB"] += f + n(20 * std::log10(std::abs(s))) + ' ' + n(std::arg(s) * degrees) + '\n';
+        files["Z RI"] += f + n(z.real() / r0) + ' ' + n(z.imag() / r0) + '\n';
+        files["Z MA"] += f + n(std::abs(z) / r0) + ' ' + n(std::arg(z) * degrees) + '\n';
+        files["Y RI"] += f + n(y.real() * r0) + ' ' + n(y.imag() * r0) + '\n';
+        files["Y DB"] += f + n(20 * std::log10(std::abs(y) * r0)) + ' ' + n(std::arg(y) * degrees) + '\n';
+        files["v2 Z"] += f + n(z.real()) + ' ' + n(z.imag()) + '\n';
+        files["v2 Y"] += f + n(std::abs(y)) + ' ' + n(std::arg(y) * degrees) + '\n';
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const SweepReadResult r = parseSweep(it.value(), QStringLiteral("a.s1p"));
+        QVERIFY2(r.ok, qPrintable(it.key() + QLatin1Char(' ') + r.error));
+        QCOMPARE(r.sweep.points.size(), impedances.size());
+        for (int i = 0; i < impedances.size(); ++i) {
+            const SweepImpedance got = r.sweep.points.at(i).impedance;
+            QVERIFY2(std::abs(got - impedances.at(i)) <= 1e-12 * std::abs(impedances.at(i)) * 50,
+                     qPrintable(QStringLiteral("%1, point %2: %3 %4").arg(it.key()).arg(i).arg(got.real(), 0, 'g', 17).arg(got.imag(), 0, 'g', 17)));
+        }
+    }
+}
+
+void TestSweepFile::largestFileLoads()
+{
+    QByteArray big("# Hz Z RI R 1\n");
+    for (int i = 1; i <= maxSweepPoints; ++i)
+        big += QByteArray::number(1000000 + i) + " 50 0\n";
+    const SweepReadResult r = parseSweep(big, QStringLiteral("big.s1p"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.sweep.points.size(), maxSweepPoints);
+    big += "3000000 50 0\n";
+    const SweepReadResult tooBig = parseSweep(big, QStringLiteral("big.s1p"));
+    QVERIFY(!tooBig.ok);
+    QVERIFY2(tooBig.error.startsWith(QStringLiteral("big.s1p:%1: more than 100001 points").arg(maxSweepPoints + 2)),
+             qPrintable(tooBig.error));
+}
+
+void TestSweepFile::writtenAndReadBack()
+{
+    QList<SweepPoint> points { { 7.1, { 36.2, -12.5 }, 0 }, { 7.15, { 50.000001, 0.3 }, 0 }, { 1296.125, { 3000, -2500 }, 0 } };
+    const QByteArray text = touchstoneText(points, 50, { QStringLiteral("RG-58/U (rg-58-u.cbl), 30 m: the antenna") });
+    QVERIFY(text.startsWith("! RG-58/U (rg-58-u.cbl), 30 m: the antenna\n# Hz S RI R 50\n7100000 "));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("out.s1p")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const SweepReadResult r = readSweepFile(file.fileName());
+    QVERIFY2(r.ok, qPrintable(r.error));
+    for (int i = 0; i < points.size(); ++i) {
+        QCOMPARE(r.sweep.points.at(i).frequency, points.at(i).frequency);
+        QVERIFY(std::abs(r.sweep.points.at(i).impedance - points.at(i).impedance) <= 1e-12 * std::abs(points.at(i).impedance));
+    }
+    QVERIFY(!readSweepFile(dir.filePath(QStringLiteral("none.s1p"))).ok);
+    QVERIFY(readSweepFile(dir.path()).error.endsWith(QLatin1String("is a folder")));
+}
+
+QTEST_GUILESS_MAIN(TestSweepFile)
+#include "tst_sweepfile.moc"

@@ -1,0 +1,678 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sweepwindow.h"
+
+#include "figuretext.h"
+#include "smithchart.h"
+#include "sweepreport.h"
+#include "sweeptablemodel.h"
+#include "units.h"
+#include "velocityfactorfield.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QColor antennaColour(200, 40, 40);
+const QColor transmitterColour(30, 100, 200);
+const QColor reactanceColour(230, 140, 20);
+
+// A chart that tells where the pointer is, in the chart's values.
+class PointerChartView : public QChartView
+{
+public:
+    PointerChartView(QChart *chart, QWidget *parent, std::function<void(double)> pointed)
+        : QChartView(chart, parent)
+        , m_pointed(std::move(pointed))
+    {
+        setMouseTracking(true);
+        setRenderHint(QPainter::Antialiasing);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (chart()->plotArea().contains(event->position()))
+            m_pointed(chart()->mapToValue(event->position()).x());
+        QChartView::mouseMoveEvent(event);
+    }
+
+private:
+    std::function<void(double)> m_pointed;
+};
+
+// At most the lowest and the highest point of each of `buckets` runs of points, in order: a
+// chart a thousand pixels wide shows no more, and every point of a long sweep would make
+// every frame slow.
+QList<QPointF> thinned(const QList<QPointF> &points, qsizetype buckets = 1000)
+{
+    if (points.size() <= 2 * buckets)
+        return points;
+    QList<QPointF> out;
+    out.reserve(2 * buckets + 2);
+    const qsizetype n = points.size();
+    for (qsizetype b = 0; b < buckets; ++b) {
+        const qsizetype from = b * n / buckets, to = (b + 1) * n / buckets;
+        qsizetype low = from, high = from;
+        for (qsizetype i = from; i < to; ++i) {
+            if (points.at(i).y() < points.at(low).y())
+                low = i;
+            if (points.at(i).y() > points.at(high).y())
+                high = i;
+        }
+        out << points.at(std::min(low, high));
+        if (low != high)
+            out << points.at(std::max(low, high));
+    }
+    if (out.last() != points.last())
+        out << points.last();
+    return out;
+}
+
+QLineSeries *lineSeries(QChart *chart, const QColor &colour, Qt::PenStyle style = Qt::SolidLine)
+{
+    auto *series = new QLineSeries(chart);
+    QPen pen(colour, 2, style);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+QScatterSeries *markers(QChart *chart, const QColor &colour, double size)
+{
+    auto *series = new QScatterSeries(chart);
+    series->setColor(colour);
+    series->setBorderColor(colour.darker(150));
+    series->setMarkerSize(size);
+    chart->addSeries(series);
+    return series;
+}
+
+// The chart's frequency axis: logarithmic where the sweep spans a decade or more, linear
+// otherwise; the value axis as given. Both replace the chart's axes.
+void setAxes(QChart *chart, double low, double high, QAbstractAxis *values, const QString &frequencyTitle)
+{
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    QAbstractAxis *frequency = nullptr;
+    if (low > 0 && high / low >= 10) {
+        auto *log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        log->setMinorTickCount(-1);
+        log->setRange(low, high);
+        frequency = log;
+    } else {
+        auto *linear = new QValueAxis;
+        const double margin = high > low ? 0 : std::max(0.001, low * 0.001);
+        linear->setRange(low - margin, high + margin);
+        linear->setLabelFormat(QStringLiteral("%.4g"));
+        linear->setTickCount(6);
+        frequency = linear;
+    }
+    frequency->setTitleText(frequencyTitle);
+    chart->addAxis(frequency, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(frequency);
+        series->attachAxis(values);
+    }
+}
+
+} // namespace
+
+SweepWindow::SweepWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("SweepWindow"));
+    setAcceptDrops(true);
+    m_fileLabel = new QLabel(this);
+    m_fileLabel->setObjectName(QStringLiteral("fileLabel"));
+    m_fileLabel->setWordWrap(true);
+    m_stationLabel = new QLabel(this);
+    m_stationLabel->setObjectName(QStringLiteral("stationLabel"));
+    m_stationLabel->setWordWrap(true);
+
+    // Where the sweep was taken and the velocity factor, as in the line window.
+    m_given = new QGroupBox(this);
+    m_atCaption = new QLabel(m_given);
+    m_vfCaption = new QLabel(m_given);
+    m_at = new QComboBox(m_given);
+    m_at->setObjectName(QStringLiteral("comboBoxMeasuredAt"));
+    m_at->addItems({ QString(), QString() });
+    m_vf = new VelocityFactorField(m_given);
+    m_showTransmitter = new QCheckBox(m_given);
+    m_showTransmitter->setObjectName(QStringLiteral("checkBoxTransmitter"));
+    m_atCaption->setBuddy(m_at);
+    m_vfCaption->setBuddy(m_vf->spinBox());
+    auto *given = new QGridLayout(m_given);
+    given->addWidget(m_atCaption, 0, 0);
+    given->addWidget(m_at, 0, 1, 1, 2);
+    given->addWidget(m_vfCaption, 1, 0);
+    given->addWidget(m_vf->spinBox(), 1, 1);
+    given->addWidget(m_vf->resetButton(), 1, 2);
+    given->addWidget(m_vf->note(), 2, 1, 1, 2);
+    given->addWidget(m_showTransmitter, 3, 0, 1, 3);
+    given->setColumnStretch(1, 1);
+
+    // What the antenna's sweep tells at a glance.
+    m_summary = new QGroupBox(this);
+    auto *summary = new QGridLayout(m_summary);
+    const auto pair = [&](QLabel *&caption, QLabel *&value, const char *name, int row) {
+        caption = new QLabel(m_summary);
+        value = new QLabel(m_summary);
+        value->setObjectName(QLatin1String(name));
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        summary->addWidget(caption, row, 0, Qt::AlignTop);
+        summary->addWidget(value, row, 1);
+    };
+    pair(m_minCaption, m_min, "minimumLabel", 0);
+    pair(m_resonanceCaption, m_resonance, "resonanceLabel", 1);
+    pair(m_bandwidthCaption, m_bandwidth, "bandwidthLabel", 2);
+    summary->setColumnStretch(1, 1);
+
+    m_readOut = new QLabel(this);
+    m_readOut->setObjectName(QStringLiteral("readOutLabel"));
+    m_readOut->setWordWrap(true);
+    m_readOut->setMinimumHeight(4 * fontMetrics().height());
+    m_readOut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("noteLabel"));
+    m_note->setWordWrap(true);
+    m_open = new QPushButton(this);
+    m_open->setObjectName(QStringLiteral("openButton"));
+    m_export = new QPushButton(this);
+    m_export->setObjectName(QStringLiteral("exportButton"));
+    m_picture = new QPushButton(this);
+    m_picture->setObjectName(QStringLiteral("pictureButton"));
+
+    // The charts and the table.
+    const auto pointed = [this](double frequency) { pointAt(frequency); };
+    auto *swr = new QChart;
+    swr->legend()->setAlignment(Qt::AlignBottom);
+    m_swrAntenna = lineSeries(swr, antennaColour);
+    m_swrTransmitter = lineSeries(swr, transmitterColour);
+    m_swrTwo = lineSeries(swr, QColor(120, 120, 120), Qt::DashLine);
+    m_minMarker = markers(swr, antennaColour, 10);
+    m_swrPointer = markers(swr, Qt::black, 7);
+    m_swrView = new PointerChartView(swr, this, pointed);
+    m_swrView->setObjectName(QStringLiteral("swrChart"));
+    auto *impedance = new QChart;
+    impedance->legend()->setAlignment(Qt::AlignBottom);
+    m_rAntenna = lineSeries(impedance, antennaColour);
+    m_xAntenna = lineSeries(impedance, reactanceColour);
+    m_rTransmitter = lineSeries(impedance, transmitterColour, Qt::DashLine);
+    m_xTransmitter = lineSeries(impedance, QColor(60, 160, 160), Qt::DashLine);
+    m_resonanceMarkers = markers(impedance, reactanceColour, 10);
+    m_impedancePointer = markers(impedance, Qt::black, 7);
+    m_impedanceView = new PointerChartView(impedance, this, pointed);
+    m_impedanceView->setObjectName(QStringLiteral("impedanceChart"));
+    for (QScatterSeries *s : { m_minMarker, m_swrPointer, m_resonanceMarkers, m_impedancePointer })
+        s->chart()->legend()->markers(s).first()->setVisible(false);
+    swr->legend()->markers(m_swrTwo).first()->setVisible(false);
+    m_smith = new SmithChart(this);
+    m_model = new SweepTableModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("pointTable"));
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Columns as wide as their headers and the first rows: a sweep may hold 100001 rows.
+    m_table->horizontalHeader()->setResizeContentsPrecision(50);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->addTab(m_swrView, QString());
+    m_tabs->addTab(m_impedanceView, QString());
+    m_tabs->addTab(m_smith, QString());
+    m_tabs->addTab(m_table, QString());
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_fileLabel);
+    left->addWidget(m_stationLabel);
+    left->addWidget(m_given);
+    left->addWidget(m_summary);
+    left->addWidget(m_readOut);
+    left->addWidget(m_note);
+    left->addStretch(1);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_open, 0, 0, 1, 2);
+    buttons->addWidget(m_export, 1, 0);
+    buttons->addWidget(m_picture, 1, 1);
+    left->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(m_tabs, 1);
+
+    connect(m_at, &QComboBox::currentIndexChanged, this, &SweepWindow::recompute);
+    connect(m_vf, &VelocityFactorField::changed, this, &SweepWindow::recompute);
+    connect(m_showTransmitter, &QCheckBox::toggled, this, &SweepWindow::showCharts);
+    connect(m_open, &QPushButton::clicked, this, &SweepWindow::chooseFile);
+    connect(m_export, &QPushButton::clicked, this, &SweepWindow::exportDialog);
+    connect(m_picture, &QPushButton::clicked, this, &SweepWindow::pictureDialog);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { m_picture->setEnabled(page < 3 && !m_sweep.points.isEmpty()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
+        if (index.isValid() && index.row() < m_result.rows.size())
+            pointAt(m_result.rows.at(index.row()).frequency);
+    });
+    retranslate();
+    resize(1180, 720);
+}
+
+SweepWindow::~SweepWindow() = default;
+
+QString SweepWindow::load(const QString &path)
+{
+    const SweepReadResult read = readSweepFile(path);
+    if (!read)
+        return read.error;
+    m_sweep = read.sweep;
+    m_pointed = -1;
+    recompute();
+    return QString();
+}
+
+bool SweepWindow::openFile(const QString &path)
+{
+    const QString reason = load(path);
+    if (reason.isEmpty())
+        return true;
+    QMessageBox::warning(this, tr("Achtung!"), tr("Die Messung kann nicht gelesen werden:") + QLatin1Char('\n') + reason,
+                         QMessageBox::Ok);
+    return false;
+}
+
+void SweepWindow::setLine(const Cable *cable, const FeedlineInput &station)
+{
+    m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
+    {
+        const QSignalBlocker block(m_vf);
+        m_vf->setCable(cable);
+    }
+    m_station = station;
+    recompute();
+}
+
+void SweepWindow::setFeet(bool feet)
+{
+    m_feet = feet;
+    m_stationLabel->setText(stationText());
+}
+
+void SweepWindow::recompute()
+{
+    m_input.length = m_station.length;
+    m_input.lengthFeet = m_station.lengthFeet;
+    m_input.velocityFactor = m_vf->value();
+    m_input.at = m_at->currentIndex() == 1 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+    m_result = m_cable && !m_sweep.points.isEmpty() ? transformSweep(*m_cable, m_sweep.points, m_input) : SweepResult();
+    m_model->setRows(m_result.rows);
+    showResult();
+}
+
+QString SweepWindow::stationText() const
+{
+    if (!m_cable)
+        return tr("Kein Kabel gewählt.");
+    const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_station.length / metresPerFoot, 'f', 3))
+                                  : tr("%1 m").arg(QString::number(m_station.length, 'g', QLocale::FloatingPointShortest));
+    return tr("%1: %2; Nennimpedanz %3 Ω").arg(m_cable->name, length, QString::number(m_cable->nominalImpedance()));
+}
+
+void SweepWindow::showResult()
+{
+    const QList<SweepRow> &rows = m_result.rows;
+    if (m_sweep.points.isEmpty()) {
+        m_fileLabel->setText(tr("Keine Messung geöffnet. Eine Datei (Touchstone .s1p, .s2p, .ts oder CSV) öffnen oder "
+                                "auf das Fenster ziehen."));
+    } else {
+        m_fileLabel->setText(tr("%1: %2 Punkte, %3–%4 MHz%5")
+                                     .arg(m_sweep.fileName)
+                                     .arg(m_sweep.points.size())
+                                     .arg(QString::number(m_sweep.points.first().frequency, 'g', 8),
+                                          QString::number(m_sweep.points.last().frequency, 'g', 8),
+                                          m_sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_sweep.note)));
+    }
+    m_stationLabel->setText(stationText());
+
+    const SweepSummary &s = m_result.summary;
+    m_min->setText(std::isfinite(s.minSwrAntenna) ? tr("%1 bei %2 MHz").arg(fixed(s.minSwrAntenna, 2), fixed(s.minSwrFrequency, 4))
+                                                  : undefinedText());
+    QStringList resonances;
+    for (double f : s.resonances)
+        resonances << fixed(f, 4);
+    m_resonance->setText(rows.isEmpty() ? undefinedText()
+                         : resonances.isEmpty() ? tr("keine in der Messung")
+                                                : tr("%1 MHz").arg(resonances.join(QLatin1String(", "))));
+    m_bandwidth->setText(s.hasBandwidth()
+                                 ? tr("%1–%2 MHz (%3 kHz)").arg(fixed(s.bandwidthLow, 4), fixed(s.bandwidthHigh, 4),
+                                                               fixed((s.bandwidthHigh - s.bandwidthLow) * 1000, 0))
+                         : rows.isEmpty() ? undefinedText()
+                         : std::isfinite(s.minSwrAntenna) && s.minSwrAntenna >= 2 ? tr("keine (kleinstes SWR 2 oder mehr)")
+                                                                                  : tr("nicht innerhalb der Messung"));
+
+    QString note;
+    if (!m_cable)
+        note = tr("Kein Kabel gewählt.");
+    else if (!m_result.valid())
+        note = lineProblemText(m_result.problem);
+    else {
+        const auto without = std::count_if(rows.cbegin(), rows.cend(), [](const SweepRow &r) { return !r.hasFigures(); });
+        if (without > 0)
+            note = tr("%1 von %2 Punkten ohne Werte: keine passive Antenne und Leitung ergeben sie (oder das Kabelmodell "
+                      "gibt dort keine Dämpfung). Die Tabelle nennt den Grund.")
+                           .arg(without)
+                           .arg(rows.size());
+    }
+    m_note->setText(note);
+    m_export->setEnabled(!rows.isEmpty());
+    m_picture->setEnabled(m_tabs->currentIndex() < 3 && !m_sweep.points.isEmpty());
+    showCharts();
+    pointAt(m_pointed >= 0 && m_pointed < rows.size() ? rows.at(m_pointed).frequency : undefinedFigure);
+}
+
+void SweepWindow::showCharts()
+{
+    const QList<SweepRow> &rows = m_result.rows;
+    const bool transmitter = m_showTransmitter->isChecked();
+    QList<QPointF> swrA, swrT, rA, xA, rT, xT;
+    swrA.reserve(rows.size());
+    swrT.reserve(rows.size());
+    rA.reserve(rows.size());
+    xA.reserve(rows.size());
+    double swrTop = 2.5, low = 0, high = 0, valueLow = 0, valueHigh = 0;
+    bool any = false;
+    const auto extend = [&](double v) {
+        if (!any) {
+            valueLow = valueHigh = v;
+            any = true;
+        }
+        valueLow = std::min(valueLow, v);
+        valueHigh = std::max(valueHigh, v);
+    };
+    for (const SweepRow &row : rows) {
+        if (!row.hasFigures())
+            continue;
+        swrA << QPointF(row.frequency, row.swrAntenna);
+        swrT << QPointF(row.frequency, row.swrTransmitter);
+        swrTop = std::max(swrTop, std::min(10.0, std::max(row.swrAntenna, row.swrTransmitter)));
+        rA << QPointF(row.frequency, row.antenna.real());
+        xA << QPointF(row.frequency, row.antenna.imag());
+        extend(row.antenna.real());
+        extend(row.antenna.imag());
+        if (transmitter) {
+            rT << QPointF(row.frequency, row.transmitter.real());
+            xT << QPointF(row.frequency, row.transmitter.imag());
+            extend(row.transmitter.real());
+            extend(row.transmitter.imag());
+        }
+    }
+    if (!rows.isEmpty()) {
+        low = rows.first().frequency;
+        high = rows.last().frequency;
+    } else if (!m_sweep.points.isEmpty()) {
+        low = m_sweep.points.first().frequency;
+        high = m_sweep.points.last().frequency;
+    } else {
+        low = 1;
+        high = 30;
+    }
+    m_swrAntenna->replace(thinned(swrA));
+    m_swrTransmitter->replace(thinned(swrT));
+    m_swrTwo->replace({ QPointF(low, 2), QPointF(high, 2) });
+    const SweepSummary &s = m_result.summary;
+    m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { QPointF(s.minSwrFrequency, s.minSwrAntenna) }
+                                                        : QList<QPointF> {});
+    m_rAntenna->replace(thinned(rA));
+    m_xAntenna->replace(thinned(xA));
+    m_rTransmitter->replace(thinned(rT));
+    m_xTransmitter->replace(thinned(xT));
+    m_rTransmitter->setVisible(transmitter);
+    m_xTransmitter->setVisible(transmitter);
+    QList<QPointF> resonances;
+    for (double f : s.resonances)
+        resonances << QPointF(f, 0);
+    m_resonanceMarkers->replace(resonances);
+
+    auto *swrAxis = new QValueAxis;
+    swrAxis->setRange(1, std::ceil(swrTop * 2) / 2);
+    swrAxis->setTickType(QValueAxis::TicksDynamic);
+    swrAxis->setTickAnchor(1);
+    swrAxis->setTickInterval(swrTop <= 4 ? 0.5 : 1);
+    swrAxis->setLabelFormat(QStringLiteral("%.1f"));
+    swrAxis->setTitleText(tr("SWR (%1 Ω)").arg(QString::number(std::isfinite(m_result.r0) ? m_result.r0 : 50.0)));
+    setAxes(m_swrView->chart(), low, high, swrAxis, tr("Frequenz / MHz"));
+    auto *ohmAxis = new QValueAxis;
+    const double span = std::max(1.0, valueHigh - valueLow);
+    ohmAxis->setRange(std::min(0.0, valueLow - 0.05 * span), valueHigh + 0.05 * span);
+    ohmAxis->applyNiceNumbers();
+    ohmAxis->setLabelFormat(QStringLiteral("%g"));
+    ohmAxis->setTitleText(tr("R, X / Ω"));
+    setAxes(m_impedanceView->chart(), low, high, ohmAxis, tr("Frequenz / MHz"));
+
+    QList<SmithChart::Locus> loci;
+    SmithChart::Locus antenna { tr("Antenne"), antennaColour, {}, {} };
+    SmithChart::Locus shack { tr("Sender"), transmitterColour, {}, {} };
+    for (const SweepRow &row : rows) {
+        if (!row.hasFigures())
+            continue;
+        antenna.frequencies << row.frequency;
+        antenna.points << row.antenna;
+        shack.frequencies << row.frequency;
+        shack.points << row.transmitter;
+    }
+    if (!antenna.points.isEmpty())
+        loci << antenna << shack;
+    if (loci.isEmpty())
+        m_smith->clear();
+    else
+        m_smith->setLoci(m_result.r0, loci);
+}
+
+void SweepWindow::pointAt(double frequency)
+{
+    const QList<SweepRow> &rows = m_result.rows;
+    m_pointed = -1;
+    if (std::isfinite(frequency) && !rows.isEmpty()) {
+        // The nearest point by frequency: the rows are sorted.
+        const auto after = std::lower_bound(rows.cbegin(), rows.cend(), frequency,
+                                            [](const SweepRow &r, double f) { return r.frequency < f; });
+        qsizetype i = after - rows.cbegin();
+        if (i == rows.size() || (i > 0 && frequency - rows.at(i - 1).frequency < rows.at(i).frequency - frequency))
+            --i;
+        m_pointed = int(i);
+    }
+    if (m_pointed < 0) {
+        m_readOut->setText(rows.isEmpty() ? QString() : tr("Zeiger auf ein Diagramm: die Werte des Punkts."));
+        m_swrPointer->clear();
+        m_impedancePointer->clear();
+        m_smith->setHighlight(-1);
+        return;
+    }
+    const SweepRow &row = rows.at(m_pointed);
+    m_readOut->setText(tr("%1 MHz\nAntenne: %2 Ω, SWR %3\nSender: %4 Ω, SWR %5\nGesamtdämpfung: %6 dB")
+                               .arg(fixed(row.frequency, 4), impedanceText(row.antenna), fixed(row.swrAntenna, 2),
+                                    impedanceText(row.transmitter), fixed(row.swrTransmitter, 2), fixed(row.totalLoss, 2)));
+    if (row.hasFigures()) {
+        m_swrPointer->replace({ QPointF(row.frequency, row.swrAntenna) });
+        m_impedancePointer->replace({ QPointF(row.frequency, row.antenna.real()), QPointF(row.frequency, row.antenna.imag()) });
+    } else {
+        m_swrPointer->clear();
+        m_impedancePointer->clear();
+    }
+    // The Smith chart's loci hold the points with figures only.
+    int withFigures = -1;
+    for (int i = 0; i <= m_pointed; ++i)
+        withFigures += rows.at(i).hasFigures();
+    m_smith->setHighlight(row.hasFigures() ? withFigures : -1);
+}
+
+QString SweepWindow::readOut() const
+{
+    return m_readOut->text();
+}
+
+QString SweepWindow::exportTo(const QString &path) const
+{
+    QByteArray bytes;
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        bytes = sweepCsv(m_result.rows);
+    } else {
+        const MeasuredAt other = m_input.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+        bytes = touchstoneText(sweepEnd(m_result.rows, other), m_result.r0,
+                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, other) : QStringList());
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return file.errorString();
+    return file.commit() ? QString() : file.errorString();
+}
+
+QString SweepWindow::savePicture(const QString &path) const
+{
+    QImage image;
+    if (m_tabs->currentIndex() == 2) {
+        image = m_smith->picture(m_smith->size().expandedTo(QSize(600, 600)));
+    } else {
+        QChartView *view = m_tabs->currentIndex() == 1 ? m_impedanceView : m_swrView;
+        image = view->grab().toImage();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (image.isNull() || !image.save(&file, "PNG"))
+        return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
+    return file.commit() ? QString() : file.errorString();
+}
+
+void SweepWindow::chooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), QString(),
+                                                      tr("Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void SweepWindow::exportDialog()
+{
+    const QString touchstone = tr("Touchstone 1.1 (*.s1p)");
+    const QString csv = tr("Tabelle (*.csv)");
+    QString filter = touchstone;
+    const QString suggested = QFileInfo(m_sweep.fileName).completeBaseName()
+            + (m_input.at == MeasuredAt::Transmitter ? QStringLiteral("-antenne.s1p") : QStringLiteral("-sender.s1p"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Exportieren"), suggested, touchstone + QStringLiteral(";;") + csv, &filter);
+    if (path.isEmpty())
+        return;
+    const QString suffix = filter == csv ? QStringLiteral(".csv") : QStringLiteral(".s1p");
+    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    const QString reason = exportTo(path);
+    if (!reason.isEmpty())
+        QMessageBox::warning(this, tr("Achtung!"),
+                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
+                                     + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
+}
+
+void SweepWindow::pictureDialog()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QStringLiteral("sweep.png"), tr("Bild (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        path += QLatin1String(".png");
+    const QString reason = savePicture(path);
+    if (!reason.isEmpty())
+        QMessageBox::warning(this, tr("Achtung!"),
+                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
+                                     + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
+}
+
+void SweepWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void SweepWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+        openFile(urls.first().toLocalFile());
+    }
+}
+
+void SweepWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void SweepWindow::retranslate()
+{
+    setWindowTitle(tr("Messung durch die Leitung"));
+    m_given->setTitle(tr("Messung"));
+    m_atCaption->setText(tr("Gemessen:"));
+    m_at->setItemText(0, tr("am Sender (durch die Leitung)"));
+    m_at->setItemText(1, tr("an der Antenne"));
+    m_vfCaption->setText(tr("Verkürzungsfaktor:"));
+    m_vf->retranslate();
+    m_showTransmitter->setText(tr("R und X am Sender zeigen"));
+    m_summary->setTitle(tr("An der Antenne"));
+    m_minCaption->setText(tr("Kleinstes SWR:"));
+    m_resonanceCaption->setText(tr("Resonanz (X = 0):"));
+    m_bandwidthCaption->setText(tr("2:1-Bandbreite:"));
+    m_open->setText(tr("Messung öffnen..."));
+    m_export->setText(tr("Exportieren..."));
+    m_picture->setText(tr("Bild speichern..."));
+    m_tabs->setTabText(0, tr("SWR"));
+    m_tabs->setTabText(1, tr("R und X"));
+    m_tabs->setTabText(2, tr("Smith-Diagramm"));
+    m_tabs->setTabText(3, tr("Tabelle"));
+    m_swrAntenna->setName(tr("SWR an der Antenne"));
+    m_swrTransmitter->setName(tr("SWR am Sender"));
+    m_rAntenna->setName(tr("R Antenne"));
+    m_xAntenna->setName(tr("X Antenne"));
+    m_rTransmitter->setName(tr("R Sender"));
+    m_xTransmitter->setName(tr("X Sender"));
+    m_smith->setEndNames(tr("Antenne"), tr("Sender"));
+    m_model->retranslate();
+    showResult();
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "feedline.h"
+#include "sweep.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QTabWidget;
+class QTableView;
+class SmithChart;
+class SweepTableModel;
+class VelocityFactorField;
+
+// An analyser's sweep through the main window's line: the antenna across the band, or what
+// the transmitter sees of an antenna measured at its feed point. It follows the main
+// window's cable and length; the direction and the velocity factor are its own, as in the
+// line window. Charts of the SWR at both ends, of R and X, a Smith chart with both loci and a
+// table of every point; the lowest SWR, the resonances and the 2:1 bandwidth; the pointer on
+// a chart shows that point's figures. Not modal.
+class SweepWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SweepWindow(QWidget *parent = nullptr);
+    ~SweepWindow() override;
+
+    // Reads a sweep file; empty when it was read, otherwise why not ("file:line: reason").
+    // What was shown before stays when a file is refused.
+    QString load(const QString &path);
+    // Reads it, and says why not in a message.
+    bool openFile(const QString &path);
+
+    // The main window's cable (none: no figures) and station, of which the length counts.
+    void setLine(const Cable *cable, const FeedlineInput &station);
+    void setFeet(bool feet);
+
+    const Sweep &sweep() const { return m_sweep; }
+    const SweepResult &result() const { return m_result; }
+    const SweepLineInput &input() const { return m_input; }
+    SmithChart *smithChart() const { return m_smith; }
+    QChartView *swrChart() const { return m_swrView; }
+    QChartView *impedanceChart() const { return m_impedanceView; }
+    // The read-out of the point nearest to `frequency` MHz: what the pointer on a chart shows.
+    void pointAt(double frequency);
+    QString readOut() const;
+
+    // Writes the data of the end that was computed (the antenna for a sweep taken at the
+    // transmitter) as Touchstone 1.1, or every column as CSV by the name's suffix; empty
+    // when written, otherwise why not.
+    QString exportTo(const QString &path) const;
+    // Writes the chart of the page shown (SWR, R and X, Smith) as PNG; empty when written.
+    QString savePicture(const QString &path) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void recompute();
+    void showResult();
+    void showCharts();
+    void retranslate();
+    void chooseFile();
+    void exportDialog();
+    void pictureDialog();
+    QString stationText() const;
+
+    std::optional<Cable> m_cable;
+    FeedlineInput m_station;
+    bool m_feet = false;
+    Sweep m_sweep;
+    SweepLineInput m_input;
+    SweepResult m_result;
+    int m_pointed = -1;
+
+    QLabel *m_fileLabel;
+    QLabel *m_stationLabel;
+    QGroupBox *m_given;
+    QLabel *m_atCaption, *m_vfCaption;
+    QComboBox *m_at;
+    VelocityFactorField *m_vf;
+    QCheckBox *m_showTransmitter;
+    QGroupBox *m_summary;
+    QLabel *m_minCaption, *m_resonanceCaption, *m_bandwidthCaption;
+    QLabel *m_min, *m_resonance, *m_bandwidth;
+    QLabel *m_readOut;
+    QLabel *m_note;
+    QPushButton *m_open, *m_export, *m_picture;
+    QTabWidget *m_tabs;
+    QChartView *m_swrView;
+    QChartView *m_impedanceView;
+    SmithChart *m_smith;
+    QTableView *m_table;
+    SweepTableModel *m_model;
+    QLineSeries *m_swrAntenna, *m_swrTransmitter, *m_swrTwo;
+    QLineSeries *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
+    QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;
+};
