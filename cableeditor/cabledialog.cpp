@@ -3,6 +3,7 @@
 
 #include "cablechart.h"
 #include "fit.h"
+#include "measuredialog.h"
 #include "units.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,18 @@ CableDialog::CableDialog(QWidget *parent)
     connect(m_lossUnit, &QComboBox::currentIndexChanged, this,
             [this](int index) { model.setLossPer100Feet(index == 1); });
     tableView->setItemDelegate(new SupportPointDelegate(tableView));
+    // A cable of one's own, measured with an analyser.
+    m_fromMeasurement = new QPushButton(tr("Aus Messung..."), this);
+    m_fromMeasurement->setObjectName(QStringLiteral("measureButton"));
+    m_fromMeasurement->setGeometry(230, 500, 141, 23);
+    m_fromMeasurement->setToolTip(tr("Das eigene Kabel mit dem Antennenanalysator messen: offenes und kurzgeschlossenes "
+                                     "Ende ergeben Dämpfung, Verkürzungsfaktor und Impedanz."));
+    connect(m_fromMeasurement, &QPushButton::clicked, this, [this] {
+        MeasureDialog measure(this);
+        measure.setFeet(m_lossUnit->currentIndex() == 1);
+        if (measure.exec() == QDialog::Accepted)
+            fillFromMeasurement(measure.cable());
+    });
     // Columns as wide as their headers in the language in force, so none is cut.
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
@@ -138,6 +152,33 @@ void CableDialog::setCable(const Cable &c)
     m_hasModel = true;
     updateChart();
     showElectrical(c);
+}
+
+void CableDialog::fillFromMeasurement(const Cable &measured)
+{
+    m_loading = true;
+    for (int i = 0; i < 10; ++i) {
+        model.setData(model.index(i, 0), measured.f[i], Qt::EditRole);
+        model.setData(model.index(i, 1), model.lossPer100Feet() ? measured.d[i] * metresPerFoot : measured.d[i], Qt::EditRole);
+    }
+    m_loading = false;
+    // The rows hold the file's dB per 100 m whatever the unit shown.
+    for (int i = 0; i < 10; ++i) {
+        model.f[i] = measured.f[i];
+        model.d[i] = measured.d[i];
+    }
+    model.dirty = false;
+    k1 = measured.k1;
+    k2 = measured.k2;
+    k3 = measured.k3;
+    error = measured.error;
+    showCoefficients();
+    labelQuality->setText(numberText(error));
+    m_hasModel = true;
+    textEditRemarks->setPlainText(measured.remarks);
+    m_impedance->setText(exactText(measured.impedance));
+    m_velocityFactor->setText(exactText(measured.velocityFactor));
+    updateChart();
 }
 
 void CableDialog::setLossPer100Feet(bool feet)

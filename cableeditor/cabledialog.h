@@ -12,6 +12,7 @@ class CableChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
@@ -59,6 +60,11 @@ public slots:
     // Why the electrical data cannot be taken as they are; empty when they can.
     QString electricalProblem() const;
 
+    // Fills the form from a cable measured with an analyser ("Aus Messung..."): support
+    // points, coefficients, residual, velocity factor, impedance and remarks. The name,
+    // maker and dealer stay as typed.
+    void fillFromMeasurement(const Cable &measured);
+
 private:
     void showCoefficients();
     void updateChart();
@@ -76,6 +82,7 @@ private:
     QTableWidget *m_ratings;
     QLabel *m_invalidRatings;
     QComboBox *m_lossUnit;
+    QPushButton *m_fromMeasurement;
     // Texts of the loaded file's invalid electrical values: kept unless replaced.
     QMap<QString, QString> m_keptTexts;
     // Coefficients that belong to the points: loaded with a cable, or fitted.

@@ -19,6 +19,8 @@ Help makeHelp()
         QStringLiteral("impedance CABLE -f MHZ -l LENGTH (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
         QStringLiteral("sweep FILE CABLE -l LENGTH [--measured-at transmitter|antenna] [--vf V] [--feet] [--csv|--json] "
                        "[--output OUT.s1p]"),
+        QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--csv|--json] "
+                       "[--save FILE.cbl --name NAME]"),
         QStringLiteral("fit FILE [--json]"),
         QStringLiteral("--help | --version"),
     };
@@ -43,6 +45,11 @@ Help makeHelp()
                                                       "at the transmitter, the antenna's impedance, SWR and return loss at "
                                                       "every point, or the other way round; the lowest SWR, the resonances "
                                                       "and the 2:1 bandwidth at the antenna.") },
+            { QStringLiteral("measure"), QStringLiteral("A cable type from analyser sweeps of a cable of one's own: with the "
+                                                        "far end open and shorted, its characteristic impedance, velocity "
+                                                        "factor and loss at every frequency both share; with the open end "
+                                                        "alone, at its quarter-wave resonances. The loss fitted as the editor "
+                                                        "fits it; --save writes the cable file.") },
             { QStringLiteral("fit"), QStringLiteral("Fits k1, k2 and k3 to datasheet points as the cable editor does, with its "
                                                     "warnings.") } } },
         { QStringLiteral("Options"),
@@ -67,6 +74,17 @@ Help makeHelp()
                                                                   "antenna.") },
             { QStringLiteral("--output OUT"), QStringLiteral("sweep: also write the other end as Touchstone 1.1 (# Hz S RI R "
                                                              "and the cable's nominal impedance).") },
+            { QStringLiteral("--open OPEN"), QStringLiteral("measure: the sweep (Touchstone or CSV) with the far end of the "
+                                                            "cable open.") },
+            { QStringLiteral("--short SHORT"), QStringLiteral("measure: the sweep with the far end shorted; without it, the "
+                                                              "open end's quarter-wave resonances.") },
+            { QStringLiteral("--vf-guess V"), QStringLiteral("measure: the velocity factor roughly, 0.01 to 1, for a sweep that "
+                                                             "starts above the first quarter-wave resonance.") },
+            { QStringLiteral("--impedance R0"), QStringLiteral("measure: the nominal impedance for the open-end method, 1 to "
+                                                               "1000 ohm (default 50).") },
+            { QStringLiteral("--save FILE.cbl"), QStringLiteral("measure: write the measured cable type to a new file (never "
+                                                                "over an existing one), named with --name NAME.") },
+            { QStringLiteral("--name NAME"), QStringLiteral("measure: the name of the cable type --save writes.") },
             { QStringLiteral("--cable-folder DIR"), QStringLiteral("The cable folder to read (default: the window's).") },
             { QStringLiteral("--csv"), QStringLiteral("CSV for programs: a header of keys, then one line per case; numbers "
                                                       "unrounded with a point, undefined ones empty.") },
@@ -181,7 +199,7 @@ QString commandHelpText(const QString &command)
     for (auto it = word.globalMatch(usage); it.hasNext();)
         named << it.next().captured();
     // Every command that reads cables takes the folder; every one takes --help.
-    if (command != QLatin1String("fit"))
+    if (command != QLatin1String("fit") && command != QLatin1String("measure"))
         named << QStringLiteral("--cable-folder");
     named << QStringLiteral("--help");
     const auto mentioned = [&](const QString &term) {

@@ -16,6 +16,9 @@ trap 'rm -rf "$cables"' EXIT
 cp "$root"/cables/*.cbl "$cables/"
 # The sweep window's picture: a 40 m dipole through 30 m of RG-58, made from the line model.
 sweep=$("$root/tools/dipole.sh" "$build/velmora" "$cables" "$cables/sweep")
+# The measurement dialog's: 20 m of RG-213 with the far end open and shorted.
+read -r open short < <("$root/tools/cablesweeps.sh" "$build/velmora" "$cables" "$cables/measure")
 for lang in en de; do
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tools/screenshots/screenshots" "$out" "$lang" "$cables" "$sweep"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tools/screenshots/screenshots" "$out" "$lang" "$cables" \
+        "$sweep" "$open" "$short"
 done

@@ -178,6 +178,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Belastbarkeit, Zeilen %1 und %2: zweimal dieselbe Frequenz (%3 MHz). Bitte eine Zeile löschen.</source>
         <translation>Power rating, rows %1 and %2: the same frequency twice (%3 MHz). Please delete one row.</translation>
     </message>
+    <message>
+        <source>Aus Messung...</source>
+        <translation>From measurement...</translation>
+    </message>
+    <message>
+        <source>Das eigene Kabel mit dem Antennenanalysator messen: offenes und kurzgeschlossenes Ende ergeben Dämpfung, Verkürzungsfaktor und Impedanz.</source>
+        <translation>Measure your own cable with an antenna analyser: the open and the shorted far end give its loss, velocity factor and impedance.</translation>
+    </message>
 </context>
 <context>
     <name>CableFigures</name>
@@ -192,6 +200,45 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Über der Belastbarkeit des Kabels: %1 W bei %2 MHz und SWR %3 (%4)</source>
         <translation>Above the cable&apos;s power rating: %1 W at %2 MHz and SWR %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>CableMeasure</name>
+    <message>
+        <source>Die Länge muss größer als 0 sein.</source>
+        <translation>The length must be above 0.</translation>
+    </message>
+    <message>
+        <source>Die beiden Messungen haben keine Frequenz gemeinsam.</source>
+        <translation>The two sweeps have no frequency in common.</translation>
+    </message>
+    <message>
+        <source>Die Messung beginnt (bei %1 MHz) oberhalb der ersten Viertelwellen-Resonanz: bitte den Verkürzungsfaktor ungefähr angeben.</source>
+        <translation>The sweep starts (at %1 MHz) above the first quarter-wave resonance: please give the velocity factor roughly.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte liegen zu weit auseinander (bei %1 MHz mehr als 90° Phase zum vorigen): mit mehr Punkten messen.</source>
+        <translation>The points lie too far apart (at %1 MHz more than 90° of phase from the one before): measure with more points.</translation>
+    </message>
+    <message>
+        <source>Die Messung des offenen Endes zeigt keine Viertelwellen-Resonanz (kein Minimum von |Z| mit X = 0).</source>
+        <translation>The sweep of the open end shows no quarter-wave resonance (no minimum of |Z| with X = 0).</translation>
+    </message>
+    <message>
+        <source>Gemessen am %1: offenes Ende %2, Länge %3.</source>
+        <translation>Measured on %1: open end %2, length %3.</translation>
+    </message>
+    <message>
+        <source>Gemessen am %1: offenes Ende %2, kurzgeschlossenes Ende %3, Länge %4.</source>
+        <translation>Measured on %1: open end %2, shorted end %3, length %4.</translation>
+    </message>
+    <message>
+        <source>Anpassung an %1 Messwerte: RMS %2 dB/100 m, größte Abweichung %3 dB/100 m bei %4 MHz.</source>
+        <translation>Fit to %1 measured points: RMS %2 dB/100 m, largest deviation %3 dB/100 m at %4 MHz.</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor %1, Impedanz %2 Ω (gemessen).</source>
+        <translation>Velocity factor %1, impedance %2 Ω (measured).</translation>
     </message>
 </context>
 <context>
@@ -519,6 +566,145 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Eine Messung des Antennenanalysators (Touchstone oder CSV) durch diese Leitung; auch durch Ziehen auf das Fenster.</source>
         <translation>An antenna analyser&apos;s sweep (Touchstone or CSV) through this line; also by dropping it on the window.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDialog</name>
+    <message>
+        <source>Bitte die Messung mit offenem Ende wählen.</source>
+        <translation>Please choose the sweep with the open end.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei).</source>
+        <translation>Too few points with a loss for the fit (at least three).</translation>
+    </message>
+    <message>
+        <source>dB/100 ft</source>
+        <translation>dB/100 ft</translation>
+    </message>
+    <message>
+        <source>dB/100 m</source>
+        <translation>dB/100 m</translation>
+    </message>
+    <message>
+        <source>k1: %1
+k2: %2
+k3: %3
+RMS: %4 %5
+Größte Abweichung: %6 %5 bei %7 MHz
+Verkürzungsfaktor: %8
+Impedanz: %9 Ω</source>
+        <translation>k1: %1
+k2: %2
+k3: %3
+RMS: %4 %5
+Largest deviation: %6 %5 at %7 MHz
+Velocity factor: %8
+Impedance: %9 Ω</translation>
+    </message>
+    <message>
+        <source>Die Anpassung ergibt physikalisch unplausible Koeffizienten: Messung und Länge prüfen.</source>
+        <translation>The fit gives physically implausible coefficients: check the sweeps and the length.</translation>
+    </message>
+    <message>
+        <source>%1 Frequenzen nur in einer der Messungen: nicht verwendet.</source>
+        <translation>%1 frequencies in one of the sweeps only: not used.</translation>
+    </message>
+    <message>
+        <source>Nur offenes Ende: %1 Viertelwellen-Resonanzen; die Impedanz ist die angegebene.</source>
+        <translation>Open end only: %1 quarter-wave resonances; the impedance is the one given.</translation>
+    </message>
+    <message>
+        <source>Frequenz / MHz</source>
+        <translation>Frequency / MHz</translation>
+    </message>
+    <message>
+        <source>Dämpfung / %1</source>
+        <translation>Loss / %1</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor</source>
+        <translation>Velocity factor</translation>
+    </message>
+    <message>
+        <source>|Zo| / Ω</source>
+        <translation>|Zo| / Ω</translation>
+    </message>
+    <message>
+        <source>Messung wählen</source>
+        <translation>Choose a sweep</translation>
+    </message>
+    <message>
+        <source>Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)</source>
+        <translation>Measurements (*.s1p *.s2p *.ts *.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Kabel aus Messung</source>
+        <translation>Cable from a measurement</translation>
+    </message>
+    <message>
+        <source>Offenes Ende:</source>
+        <translation>Open end:</translation>
+    </message>
+    <message>
+        <source>Kurzgeschlossenes Ende:</source>
+        <translation>Shorted end:</translation>
+    </message>
+    <message>
+        <source>wahlweise; ohne: aus den Resonanzen</source>
+        <translation>optional; without it: from the resonances</translation>
+    </message>
+    <message>
+        <source>Touchstone oder CSV</source>
+        <translation>Touchstone or CSV</translation>
+    </message>
+    <message>
+        <source>Wählen...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>Länge / ft:</source>
+        <translation>Length / ft:</translation>
+    </message>
+    <message>
+        <source>Länge / m:</source>
+        <translation>Length / m:</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor ungefähr:</source>
+        <translation>Velocity factor, roughly:</translation>
+    </message>
+    <message>
+        <source>nicht nötig</source>
+        <translation>not needed</translation>
+    </message>
+    <message>
+        <source>Nur wenn die Messung oberhalb der ersten Viertelwellen-Resonanz beginnt.</source>
+        <translation>Only where the sweep starts above the first quarter-wave resonance.</translation>
+    </message>
+    <message>
+        <source>Nennimpedanz / Ω:</source>
+        <translation>Nominal impedance / Ω:</translation>
+    </message>
+    <message>
+        <source>Für die Dämpfung aus den Resonanzen, wenn nur das offene Ende gemessen ist.</source>
+        <translation>For the loss from the resonances, where only the open end is measured.</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>|Zo|</source>
+        <translation>|Zo|</translation>
+    </message>
+    <message>
+        <source>gemessen</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>angepasst: k1 + k2·f + k3·√f</source>
+        <translation>fitted: k1 + k2·f + k3·√f</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,7 @@ private slots:
     void lossPer100Feet();
     void electricalDataOutOfRangeRefused_data();
     void electricalDataOutOfRangeRefused();
+    void fromMeasurement();
 
 private:
     // False (and the test fails) when the cell's editor did not open.
@@ -549,6 +550,45 @@ void TestCableDialog::electricalDataOutOfRangeRefused()
     QVERIFY(dialog.isVisible());
     QCOMPARE(child<QTabWidget>(dialog, "tabWidget")->currentIndex(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// "Aus Messung...": the measured cable fills the form; the name stays the user's to give,
+// and the cable the dialog gives computes the measured loss.
+void TestCableDialog::fromMeasurement()
+{
+    Cable measured;
+    measured.k1 = 0.002;
+    measured.k2 = 0.00008;
+    measured.k3 = 0.012;
+    measured.error = 1e-6;
+    const double k[3] = { measured.k1, measured.k2, measured.k3 };
+    for (int i = 0; i < 10; ++i) {
+        measured.f[i] = std::pow(10.0, i / 4.5);
+        measured.d[i] = attenuationModel(measured.f[i], k);
+    }
+    measured.velocityFactor = 0.6612;
+    measured.impedance = 51.3;
+    measured.remarks = QStringLiteral("Gemessen am 2026-12-14: offenes Ende open.s1p, Länge 10 m.");
+    CableDialog dialog;
+    dialog.setLossPer100Feet(true); // the table shows feet; the file keeps metres
+    child<QLineEdit>(dialog, "lineEditName")->setText(QStringLiteral("Roof coax"));
+    dialog.fillFromMeasurement(measured);
+    QVERIFY(!dialog.model.dirty);
+    QCOMPARE(child<QLineEdit>(dialog, "lineEditVelocityFactor")->text(), QStringLiteral("0.6612"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineEditImpedance")->text(), QStringLiteral("51.3"));
+    const Cable out = dialog.cable();
+    QCOMPARE(out.name, QStringLiteral("Roof coax"));
+    QCOMPARE(out.remarks, measured.remarks);
+    QCOMPARE(out.k3, measured.k3);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(out.f[i], measured.f[i]);
+        QCOMPARE(out.d[i], measured.d[i]);
+    }
+    QCOMPARE(out.attenuation(145, 100), measured.attenuation(145, 100));
+    // "Berechnen" gives back the same coefficients.
+    dialog.on_calcButton_clicked();
+    QVERIFY(std::fabs(dialog.k3 - measured.k3) < 1e-9);
+    QVERIFY(child<QPushButton>(dialog, "measureButton")->isEnabled());
 }
 
 QTEST_MAIN(TestCableDialog)

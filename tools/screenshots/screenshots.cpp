@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every window in a given state, for the README and for looking at a change in
 // both languages:
-//   screenshots <output folder> <de|en> <cable folder> <sweep file>
+//   screenshots <output folder> <de|en> <cable folder> <sweep file> <open-end sweep> <shorted-end sweep>
 // Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
-// impedance, sweep and cabledialog pictures (suffix -de for German).
+// impedance, sweep, cabledialog and measure pictures (suffix -de for German).
 
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
 #include "linewindow.h"
+#include "measuredialog.h"
 #include "programlayout.h"
 #include "sweepwindow.h"
 #include "widget.h"
@@ -69,8 +70,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: screenshots <output folder> <de|en> <cable folder> <sweep file>\n");
+    if (args.size() != 7) {
+        std::fprintf(stderr, "usage: screenshots <output folder> <de|en> <cable folder> <sweep file> <open> <short>\n");
         return 2;
     }
     g_out = args.at(1);
@@ -150,6 +151,12 @@ int main(int argc, char *argv[])
             tabs->setCurrentIndex(i);
             save(dialog, QStringLiteral("cabledialog-tab%1").arg(i));
         }
+        // "Aus Messung...": 20 m of RG-213 measured open and shorted.
+        MeasureDialog measure(dialog);
+        measure.setLength(20);
+        measure.setFiles(args.at(5), args.at(6));
+        save(&measure, QStringLiteral("measure"));
+        measure.hide();
         dialog->reject();
     });
     QTest::mouseClick(child<QPushButton>(&w, "changeButton"), Qt::LeftButton);

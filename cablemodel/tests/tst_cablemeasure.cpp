@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablefigures.h"
+#include "cablemeasure.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+// A cable measured with an analyser: sweeps of a known line (the line model with known
+// coefficients, velocity factor and impedance), written and read as Touchstone files, give
+// that line back; a sweep that starts too high needs a velocity factor guess; the open end
+// alone finds the resonances; the cable made from it computes the same loss.
+class TestCableMeasure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openAndShortGiveTheLine();
+    void startingAboveTheFirstResonance();
+    void openEndAlone();
+    void theCableItMakes();
+    void refused_data();
+    void refused();
+
+private:
+    // The sweeps of `length` m of the known line from `low` to `high` MHz in `step` MHz, as
+    // an analyser writes them and the program reads them back.
+    QList<SweepPoint> sweep(bool open, double low, double high, double step, double length = 10);
+    QTemporaryDir m_dir;
+    Cable m_line;
+};
+
+void TestCableMeasure::initTestCase()
+{
+    m_line = Cable(QStringLiteral("known.cbl"));
+    m_line.k1 = 0.002;
+    m_line.k2 = 0.00008;
+    m_line.k3 = 0.012;
+    m_line.velocityFactor = 0.66;
+    m_line.impedance = 50;
+}
+
+QList<SweepPoint> TestCableMeasure::sweep(bool open, double low, double high, double step, double length)
+{
+    QList<SweepPoint> points;
+    for (int i = 0; low + i * step <= high + 1e-9; ++i) {
+        const double f = low + i * step;
+        const LineConstants line = lineConstants(m_line, f, m_line.velocityFactor);
+        const std::complex<double> t = std::tanh(line.gamma * length);
+        points.append({ f, open ? line.zo / t : line.zo * t, i + 1 });
+    }
+    // Through a file: the numbers an analyser program would hand over.
+    const QString path = m_dir.filePath(open ? QStringLiteral("open.s1p") : QStringLiteral("short.s1p"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(touchstoneText(points, 50, { QStringLiteral("a known line") }));
+    file.close();
+    const SweepReadResult read = readSweepFile(path);
+    if (!read.ok)
+        qFatal("%s", qPrintable(read.error));
+    return read.sweep.points;
+}
+
+void TestCableMeasure::openAndShortGiveTheLine()
+{
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(sweep(true, 1, 100, 0.5), sweep(false, 1, 100, 0.5), in);
+    QVERIFY2(m.valid(), qPrintable(measureProblemText(m)));
+    QCOMPARE(m.points.size(), 199);
+    QVERIFY(m.uncommon.isEmpty());
+    for (const MeasuredLinePoint &p : m.points) {
+        const LineConstants line = lineConstants(m_line, p.frequency, 0.66);
+        const double loss = m_line.attenuation(p.frequency, 1.0);
+        QVERIFY2(std::abs(p.zo - line.zo) <= 1e-6 * std::abs(line.zo), qPrintable(QString::number(p.frequency)));
+        QVERIFY2(std::fabs(p.velocityFactor - 0.66) <= 1e-6 * 0.66, qPrintable(QString::number(p.velocityFactor, 'g', 12)));
+        QVERIFY2(std::fabs(p.loss - loss) <= 1e-6 * loss, qPrintable(QString::number(p.frequency)));
+    }
+    QVERIFY(m.hasFit);
+    for (double f = 1; f <= 100; f += 0.5) {
+        const double k[3] = { m.fit.k1, m.fit.k2, m.fit.k3 };
+        const double known = m_line.attenuation(f, 100);
+        QVERIFY2(std::fabs(attenuationModel(f, k) - known) <= 1e-3 * known, qPrintable(QString::number(f)));
+    }
+    QVERIFY(m.rms < 1e-3);
+    QVERIFY(std::fabs(m.velocityFactor - 0.66) < 1e-6);
+    QCOMPARE(m.impedance, 50.0);
+}
+
+// 10 m of a 0.66 line is a quarter wave at 4.95 MHz: a sweep from 10 MHz cannot tell which
+// half-turn of phase it starts in, unless told roughly.
+void TestCableMeasure::startingAboveTheFirstResonance()
+{
+    CableMeasurementInput in;
+    in.length = 10;
+    const QList<SweepPoint> open = sweep(true, 10, 60, 0.5), shorted = sweep(false, 10, 60, 0.5);
+    const CableMeasurement refused = measureCable(open, shorted, in);
+    QCOMPARE(refused.problem, MeasureProblem::StartsAboveQuarterWave);
+    QVERIFY(measureProblemText(refused).contains(QLatin1String("10 MHz")));
+    in.velocityFactorGuess = 0.6; // 10 % off is close enough
+    const CableMeasurement m = measureCable(open, shorted, in);
+    QVERIFY2(m.valid(), qPrintable(measureProblemText(m)));
+    for (const MeasuredLinePoint &p : m.points)
+        QVERIFY(std::fabs(p.velocityFactor - 0.66) <= 1e-6 * 0.66);
+}
+
+// The open end alone: the quarter-wave resonances at 4.95, 14.85, 24.75 ... MHz.
+void TestCableMeasure::openEndAlone()
+{
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(sweep(true, 1, 60, 0.05), {}, in);
+    QVERIFY2(m.valid(), qPrintable(measureProblemText(m)));
+    QVERIFY(m.openOnly && m.points.isEmpty());
+    QCOMPARE(m.resonances.size(), 6);
+    for (int n = 0; n < m.resonances.size(); ++n) {
+        const MeasuredResonance &r = m.resonances.at(n);
+        QCOMPARE(r.order, 2 * n + 1);
+        QVERIFY2(std::fabs(r.frequency - r.order * 4.95 * 299792458.0 / 3e8) < 0.02, qPrintable(QString::number(r.frequency)));
+        QVERIFY2(std::fabs(r.velocityFactor - 0.66) < 0.002, qPrintable(QString::number(r.velocityFactor)));
+        // R there is Zo*tanh(alpha*l) with the complex Zo: a few per cent off at HF.
+        const double loss = m_line.attenuation(r.frequency, 1.0);
+        QVERIFY2(std::fabs(r.loss - loss) < 0.05 * loss, qPrintable(QString::number(r.loss / loss)));
+    }
+    QVERIFY(std::fabs(m.velocityFactor - 0.66) < 0.002);
+    QCOMPARE(m.impedance, 50.0);
+    QVERIFY(m.hasFit);
+    // With a velocity factor guessed, the same orders.
+    in.velocityFactorGuess = 0.7;
+    QCOMPARE(measureCable(sweep(true, 1, 60, 0.05), {}, in).resonances.at(2).order, 5);
+}
+
+// The cable it makes: support points on the fit, the editor's fit gives the same
+// coefficients back, and saved and read again it computes the line's loss.
+void TestCableMeasure::theCableItMakes()
+{
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(sweep(true, 1, 100, 0.5), sweep(false, 1, 100, 0.5), in);
+    Cable c = measuredCable(m, QStringLiteral("/x/open.s1p"), QStringLiteral("/x/short.s1p"), in, QDate(2026, 12, 14));
+    QVERIFY(c.name.isEmpty());
+    QCOMPARE(c.velocityFactor, m.velocityFactor);
+    QCOMPARE(c.impedance, 50.0);
+    QCOMPARE(c.f[0], 1.0);
+    QCOMPARE(c.f[9], 100.0);
+    for (int i = 1; i < 10; ++i)
+        QVERIFY(c.f[i] > c.f[i - 1]);
+    const FitResult again = fitCoefficients(c.f, c.d);
+    QVERIFY(std::fabs(again.k1 - c.k1) < 1e-9 && std::fabs(again.k2 - c.k2) < 1e-10 && std::fabs(again.k3 - c.k3) < 1e-9);
+    QVERIFY2(c.remarks.startsWith(QStringLiteral("Gemessen am 2026-12-14: offenes Ende open.s1p, kurzgeschlossenes Ende short.s1p, Länge 10 m.")),
+             qPrintable(c.remarks));
+    c.name = QStringLiteral("My coax");
+    c.filePath = m_dir.filePath(QStringLiteral("mine.cbl"));
+    QVERIFY(c.saveAsNew());
+    Cable back(c.filePath);
+    back.load(c.filePath);
+    FeedlineInput station;
+    station.frequency = 28.5;
+    station.length = 25;
+    station.power = 100;
+    const double known = m_line.attenuation(28.5, 25);
+    QVERIFY(std::fabs(cableFigures(back, station).line.totalLoss - known) <= 1e-3 * known);
+    QCOMPARE(back.velocityFactor, c.velocityFactor);
+}
+
+void TestCableMeasure::refused_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("shortOffset");
+    QTest::addColumn<bool>("openOnlyBelowResonance");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("length 0") << 0.0 << 0.5 << false << false << int(MeasureProblem::LengthNotPositive);
+    QTest::newRow("no common frequency") << 10.0 << 0.5 << true << false << int(MeasureProblem::NoCommonFrequency);
+    // 7 MHz apart on a line whose phase turns 90 degrees every 4.95 MHz.
+    QTest::newRow("too coarse") << 10.0 << 7.0 << false << false << int(MeasureProblem::TooCoarse);
+    QTest::newRow("no resonance in the open end") << 10.0 << 0.1 << false << true << int(MeasureProblem::NoResonance);
+}
+
+void TestCableMeasure::refused()
+{
+    QFETCH(double, length);
+    QFETCH(double, step);
+    QFETCH(bool, shortOffset);
+    QFETCH(bool, openOnlyBelowResonance);
+    QFETCH(int, problem);
+    CableMeasurementInput in;
+    in.length = length;
+    CableMeasurement m;
+    if (openOnlyBelowResonance)
+        m = measureCable(sweep(true, 1, 4, step), {}, in);
+    else
+        m = measureCable(sweep(true, 1, 50, step), sweep(false, shortOffset ? 1.25 : 1, 50, step), in);
+    QCOMPARE(int(m.problem), problem);
+    QVERIFY(!measureProblemText(m).isEmpty());
+    QVERIFY(!m.hasFit);
+}
+
+QTEST_GUILESS_MAIN(TestCableMeasure)
+#include "tst_cablemeasure.moc"
