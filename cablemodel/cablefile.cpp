@@ -7,6 +7,9 @@
 #include "units.h"
 
 #include <QFileInfo>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -148,6 +151,24 @@ int ratingIndex(const QString &key)
     return ok && i >= 0 && i < Cable::maxPowerRatingPoints && key == ratingKey(key[1], i) ? i : -1;
 }
 
+// Writes the text of an invalid value as it was read. The settings writer puts a text with
+// a comma in quotes; where a part of it after a comma starts like a stored binary record
+// ("x,@Variant(1"), the reader's defusing would mark it in the quotes as well and change the
+// text. Such a text goes as the list it was read as: each part then has its '@' doubled
+// by the writer, and reads back the same.
+void setKeptText(QSettings &s, const QString &key, const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    const bool recordAfterComma = std::any_of(parts.cbegin() + 1, parts.cend(), [](const QString &part) {
+        const QString start = part.trimmed();
+        return start.startsWith(QLatin1String("@Variant(")) || start.startsWith(QLatin1String("@DateTime("));
+    });
+    if (recordAfterComma)
+        s.setValue(key, parts);
+    else
+        s.setValue(key, text);
+}
+
 // Writes one value of the electrical data: a valid one as a number, an invalid one the
 // file held as the text it was; otherwise the key goes.
 void writeOptional(QSettings &s, const Cable &c, const QString &key, double value, bool valid)
@@ -155,18 +176,44 @@ void writeOptional(QSettings &s, const Cable &c, const QString &key, double valu
     if (valid)
         s.setValue(key, value);
     else if (c.keptTexts.contains(key))
-        s.setValue(key, c.keptTexts.value(key));
+        setKeptText(s, key, c.keptTexts.value(key));
     else
         s.remove(key);
 }
 
+// The text of one value as the file writes it: the settings reader makes "@ByteArray(...)",
+// "@Rect(...)", "@Size(...)" and "@Point(...)" into values of their own.
+QString storedText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return QLatin1String("@ByteArray(") + QString::fromLatin1(value.toByteArray()) + QLatin1Char(')');
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    case QMetaType::QSize:
+        return QStringLiteral("@Size(%1 %2)").arg(value.toSize().width()).arg(value.toSize().height());
+    case QMetaType::QPoint:
+        return QStringLiteral("@Point(%1 %2)").arg(value.toPoint().x()).arg(value.toPoint().y());
+    default:
+        return value.toString();
+    }
+}
+
 // The text of a value that is no valid number, as it was typed: the settings reader splits
-// "0,66" at its comma.
+// "0,66" at its comma into a list, and makes parts into values of their own.
 QString typedText(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList parts;
+        for (const QVariant &part : value.toList())
+            parts << storedText(part);
+        return parts.join(QLatin1Char(','));
+    }
+    return storedText(value);
 }
 
 void writeElectrical(QSettings &s, const Cable &c)
@@ -199,7 +246,7 @@ void writeElectrical(QSettings &s, const Cable &c)
         for (const QChar which : { QLatin1Char('f'), QLatin1Char('w') }) {
             const QString &key = ratingKey(which, i);
             if (c.keptTexts.contains(key))
-                s.setValue(key, c.keptTexts.value(key));
+                setKeptText(s, key, c.keptTexts.value(key));
             else if (!kept[i])
                 s.remove(key);
         }

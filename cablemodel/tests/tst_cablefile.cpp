@@ -39,6 +39,8 @@ private slots:
     void unquotedCommasReadAsWritten();
     void electricalDataRoundTrip();
     void invalidElectricalValuesKept();
+    void invalidTextsSurviveASave_data();
+    void invalidTextsSurviveASave();
     void staleTemporariesRemoved();
 
 private:
@@ -500,6 +502,46 @@ void TestCableFile::invalidElectricalValuesKept()
     for (const char *line : { "velocityfactor=1.5\n", "impedance=fifty\n", "pambient=-300\n", "pw0=0\n", "pf2=28\n",
                               "pf70=1\n" })
         QVERIFY2(raw.contains(line), line);
+}
+
+// Whatever invalid text a file holds comes back after a save exactly as it was read; a
+// longer fuzzing run found comma lists with a stored-record marker after the comma that
+// did not.
+void TestCableFile::invalidTextsSurviveASave_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("impedance=,@DateTime(10") << QByteArray("impedance=,@DateTime(10") << "impedance" << ",@DateTime(10";
+    QTest::newRow("velocityfactor=x,@Variant(1") << QByteArray("velocityfactor=x,@Variant(1") << "velocityfactor" << "x,@Variant(1";
+    QTest::newRow("pf1=,@DateTime(10") << QByteArray("pf1=,@DateTime(10") << "pf1" << ",@DateTime(10";
+    QTest::newRow("a blank before the record") << QByteArray("capacitance=a, @Variant(2") << "capacitance" << "a,@Variant(2";
+    // Read back as a list of values of their own: was an empty text.
+    QTest::newRow("impedance=,@x(1") << QByteArray("impedance=,@x(1") << "impedance" << ",@x(1";
+    QTest::newRow("pf1=x,@ByteArray(1)") << QByteArray("pf1=x,@ByteArray(1)") << "pf1" << "x,@ByteArray(1)";
+    QTest::newRow("pw1=@Rect(1 2 3 4),x") << QByteArray("pw1=@Rect(1 2 3 4),x") << "pw1" << "@Rect(1 2 3 4),x";
+    // These always did.
+    QTest::newRow("pf1=@DateTime(10") << QByteArray("pf1=@DateTime(10") << "pf1" << "@DateTime(10";
+    QTest::newRow("a decimal comma") << QByteArray("velocityfactor=0,66") << "velocityfactor" << "0,66";
+    QTest::newRow("a quoted record after a comma") << QByteArray("capacitance=\"a,@@Variant(1\"") << "capacitance" << "a,@@Variant(1";
+}
+
+void TestCableFile::invalidTextsSurviveASave()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const QString path = writeFile(QStringLiteral("kept.cbl"), "[General]\n" + line + '\n');
+    Cable c;
+    c.load(path);
+    QCOMPARE(c.keptTexts.value(key), text);
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(c.save());
+        Cable back;
+        back.load(path);
+        QCOMPARE(back.keptTexts, c.keptTexts);
+        c = back;
+    }
 }
 
 void TestCableFile::staleTemporariesRemoved()

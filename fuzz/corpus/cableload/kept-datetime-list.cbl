@@ -1,0 +1,2 @@
+[General]
+impedance=,@DateTime(10

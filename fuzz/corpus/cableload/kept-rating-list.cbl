@@ -1,0 +1,2 @@
+[General]
+pf1=,@DateTime(10

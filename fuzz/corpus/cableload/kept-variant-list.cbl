@@ -1,0 +1,2 @@
+[General]
+velocityfactor=x,@Variant(1
