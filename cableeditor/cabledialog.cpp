@@ -3,6 +3,7 @@
 
 #include "cablechart.h"
 #include "fit.h"
+#include "linevoltage.h"
 #include "measuredialog.h"
 #include "units.h"
 
@@ -201,6 +202,16 @@ QWidget *CableDialog::makeElectricalPage()
     m_ambient = field("lineEditAmbient");
     m_impedance->setPlaceholderText(tr("50 (nicht angegeben)"));
     m_velocityFactor->setPlaceholderText(tr("unbekannt"));
+    m_voltage = field("lineEditVoltage");
+    m_voltage->setPlaceholderText(tr("nicht angegeben"));
+    m_voltageKind = new QComboBox(page);
+    m_voltageKind->setObjectName(QStringLiteral("comboBoxVoltageKind"));
+    for (VoltageKind kind : { VoltageKind::RfPeak, VoltageKind::RmsOperating, VoltageKind::DcTest, VoltageKind::Safety,
+                              VoltageKind::Unknown })
+        m_voltageKind->addItem(voltageKindName(kind), int(kind));
+    m_voltageKind->setCurrentIndex(m_voltageKind->count() - 1);
+    m_voltageKind->setToolTip(tr("Wie das Datenblatt die Spannung nennt: HF-Spitze und Effektivwert im Betrieb werden mit "
+                                 "der Spannung auf der Leitung verglichen, Prüf- und Sicherheitsangaben nicht."));
 
     m_ratings = new QTableWidget(0, 2, page);
     m_ratings->setObjectName(QStringLiteral("powerRatingTable"));
@@ -214,6 +225,8 @@ QWidget *CableDialog::makeElectricalPage()
     form->addRow(tr("Impedanz / Ω:"), m_impedance);
     form->addRow(tr("Verkürzungsfaktor:"), m_velocityFactor);
     form->addRow(tr("Kapazität / pF/m:"), m_capacitance);
+    form->addRow(tr("Spannungsfestigkeit / V:"), m_voltage);
+    form->addRow(tr("Art der Angabe:"), m_voltageKind);
     auto *ratingTitle = new QLabel(tr("Belastbarkeit laut Datenblatt (mittlere Leistung, SWR 1):"), page);
     ratingTitle->setWordWrap(true);
     auto *ambientRow = new QFormLayout;
@@ -258,11 +271,13 @@ void CableDialog::showElectrical(const Cable &c)
     m_velocityFactor->setText(exactText(c.velocityFactor));
     m_capacitance->setText(exactText(c.capacitance));
     m_ambient->setText(exactText(c.ambient));
+    m_voltage->setText(exactText(c.voltageRating));
+    m_voltageKind->setCurrentIndex(m_voltageKind->findData(int(c.voltageKind)));
     // A value the file holds but that is no valid one stays in the file unless replaced;
     // the field tells what it is.
     const struct { QLineEdit *edit; const char *key; } fields[] = {
         { m_impedance, "impedance" }, { m_velocityFactor, "velocityfactor" },
-        { m_capacitance, "capacitance" }, { m_ambient, "pambient" },
+        { m_capacitance, "capacitance" }, { m_ambient, "pambient" }, { m_voltage, "vmax" },
     };
     for (const auto &f : fields) {
         if (c.keptTexts.contains(QLatin1String(f.key)))
@@ -282,7 +297,8 @@ void CableDialog::showElectrical(const Cable &c)
     // twice): they stay in the file, and the tab says so.
     QStringList invalid;
     for (auto it = c.keptTexts.cbegin(); it != c.keptTexts.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("pf")) || it.key().startsWith(QLatin1String("pw")))
+        if (it.key().startsWith(QLatin1String("pf")) || it.key().startsWith(QLatin1String("pw"))
+                || it.key() == QLatin1String("vkind"))
             invalid << QStringLiteral("%1=%2").arg(it.key(), it.value());
     }
     m_invalidRatings->setText(invalid.isEmpty() ? QString()
@@ -301,6 +317,8 @@ QString CableDialog::electricalProblem() const
         return tr("Die Kapazität muss eine Zahl größer als 0 sein (in pF/m), zum Beispiel 101.");
     if (!typedNumber(m_ambient->text(), &v) || !(std::isnan(v) || validAmbient(v)))
         return tr("Die Umgebungstemperatur muss zwischen -100 und 200 °C liegen, zum Beispiel 40.");
+    if (!typedNumber(m_voltage->text(), &v) || !(std::isnan(v) || validVoltageRating(v)))
+        return tr("Die Spannungsfestigkeit muss eine Zahl größer als 0 und kleiner als 1000000 sein (in V), zum Beispiel 1900.");
     int points = 0;
     QMap<double, int> rows; // frequency -> the first row that gives it
     for (int row = 0; row < m_ratings->rowCount(); ++row) {
@@ -396,6 +414,7 @@ Cable CableDialog::cable() const
         { m_velocityFactor, &c.velocityFactor, validVelocityFactor, "velocityfactor" },
         { m_capacitance, &c.capacitance, validCapacitance, "capacitance" },
         { m_ambient, &c.ambient, validAmbient, "pambient" },
+        { m_voltage, &c.voltageRating, validVoltageRating, "vmax" },
     };
     for (const auto &f : fields) {
         double v = 0;
@@ -404,6 +423,11 @@ Cable CableDialog::cable() const
             c.keptTexts.remove(QLatin1String(f.key));
         }
     }
+    // A kind chosen replaces a kind the file held that is none of the five; "unknown" is
+    // what an absent kind means, and keeps such a text.
+    c.voltageKind = VoltageKind(m_voltageKind->currentData().toInt());
+    if (c.voltageKind != VoltageKind::Unknown)
+        c.keptTexts.remove(QStringLiteral("vkind"));
     for (int row = 0; row < m_ratings->rowCount() && c.powerRating.size() < Cable::maxPowerRatingPoints; ++row) {
         double mhz = 0, watts = 0;
         if (m_ratings->item(row, 0) && m_ratings->item(row, 1) && typedNumber(m_ratings->item(row, 0)->text(), &mhz)

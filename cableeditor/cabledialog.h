@@ -79,6 +79,8 @@ private:
     QLineEdit *m_velocityFactor;
     QLineEdit *m_capacitance;
     QLineEdit *m_ambient;
+    QLineEdit *m_voltage;
+    QComboBox *m_voltageKind;
     QTableWidget *m_ratings;
     QLabel *m_invalidRatings;
     QComboBox *m_lossUnit;

@@ -16,6 +16,7 @@ Cable::Cable(const QString &path)
     , velocityFactor(undefinedFigure)
     , capacitance(undefinedFigure)
     , ambient(undefinedFigure)
+    , voltageRating(undefinedFigure)
 {
     for (int i = 0; i < 10; ++i) {
         f[i] = 0.0;

@@ -30,6 +30,10 @@ struct FrequencySpan
     bool excludes(double frequency) const { return valid && (frequency < low || frequency > high); }
 };
 
+// The kind of a published voltage rating: an RF peak voltage, an rms operating voltage, a
+// DC test voltage, a building-code (safety) rating, or one whose kind the source does not say.
+enum class VoltageKind { RfPeak, RmsOperating, DcTest, Safety, Unknown };
+
 // One published power rating of a cable: the maximum average power at a matched line.
 struct PowerRatingPoint
 {
@@ -70,6 +74,8 @@ struct Cable
     double capacitance;    // pF per metre, above 0; informative only
     QList<PowerRatingPoint> powerRating; // by frequency; at most maxPowerRatingPoints
     double ambient;        // degrees Celsius the power ratings hold for
+    double voltageRating;  // V, of the kind below; NaN where the file gives none
+    VoltageKind voltageKind = VoltageKind::Unknown;
     static constexpr int maxPowerRatingPoints = 64;
     // Values in the file that are no number or out of their range, by key: they count as
     // absent, and save writes them back as they were (nothing the user typed is lost).
@@ -107,6 +113,7 @@ inline bool validImpedance(double ohm) { return ohm > 0 && ohm < 1e6; }
 inline bool validVelocityFactor(double vf) { return vf > 0 && vf <= 1; }
 inline bool validCapacitance(double pfPerMetre) { return pfPerMetre > 0 && pfPerMetre < 1e6; }
 inline bool validAmbient(double celsius) { return celsius >= -100 && celsius <= 200; }
+inline bool validVoltageRating(double volts) { return volts > 0 && volts < 1e6; }
 inline bool validRatingPoint(double mhz, double watts)
 {
     return mhz > 0 && mhz < 1e9 && watts > 0 && watts < 1e12;

@@ -26,6 +26,13 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
     f.rating = powerRating(cable, in.frequency);
     f.deratedRating = f.rating / f.line.swrAntenna;
     f.overRating = in.power > f.deratedRating; // false where either is unknown
+    // A reading the line cannot give gives no figures, this one neither.
+    if (f.line.valid && !f.line.impossible) {
+        const double intoLine = in.power / std::pow(10.0, in.extraLoss / 10);
+        f.peakVoltageEstimate = peakVoltageEstimate(intoLine, f.impedance, f.line.swrTransmitter);
+        if (std::isfinite(f.peakVoltageEstimate))
+            f.voltageCheck = checkVoltage(cable, f.peakVoltageEstimate / std::sqrt(2.0));
+    }
     return f;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cable.h"
 #include "feedline.h"
+#include "linevoltage.h"
 
 // Everything the program tells about one cable for one station: the line's figures and
 // what the cable file says about the cable itself. The window, the comparison and the
@@ -22,10 +23,16 @@ struct CableFigures
     double electricalLength = undefinedFigure; // degrees; NaN with VF unknown
     // Average power the line takes at the frequency: the datasheet's rating (NaN without
     // points), and that divided by the SWR at the antenna (NaN where the SWR there is
-    // unknown). Peak power and voltage breakdown are not modelled.
+    // unknown). Peak power is not modelled; the voltage is, below.
     double rating = undefinedFigure;
     double deratedRating = undefinedFigure;
     bool overRating = false;  // the transmitter's power exceeds the derated rating
+    // The peak voltage at the transmitter end, estimated for a lossless line from the SWR
+    // there: sqrt(2*P*R0*SWR) with P the power behind the connectors; NaN where the SWR at
+    // the transmitter is unknown or the reading impossible. Its check against the cable's
+    // voltage rating.
+    double peakVoltageEstimate = undefinedFigure;
+    VoltageCheck voltageCheck;
 
     // Whether there is anything to show: false for a model without loss or coefficients
     // that are no numbers. Such cables go last in any order of figures.

@@ -2,6 +2,7 @@
 // Reading and writing cable files.
 
 #include "cable.h"
+#include "linevoltage.h"
 #include "publishlink.h"
 #include "storedvariants.h"
 #include "units.h"
@@ -123,6 +124,8 @@ const QString impedanceKey = QStringLiteral("impedance");
 const QString velocityFactorKey = QStringLiteral("velocityfactor");
 const QString capacitanceKey = QStringLiteral("capacitance");
 const QString ambientKey = QStringLiteral("pambient");
+const QString voltageKey = QStringLiteral("vmax");
+const QString voltageKindKeyName = QStringLiteral("vkind");
 
 QStringList numberedKeys(const QString &prefix)
 {
@@ -222,6 +225,14 @@ void writeElectrical(QSettings &s, const Cable &c)
     writeOptional(s, c, velocityFactorKey, c.velocityFactor, validVelocityFactor(c.velocityFactor));
     writeOptional(s, c, capacitanceKey, c.capacitance, validCapacitance(c.capacitance));
     writeOptional(s, c, ambientKey, c.ambient, validAmbient(c.ambient));
+    writeOptional(s, c, voltageKey, c.voltageRating, validVoltageRating(c.voltageRating));
+    // The kind goes with a rating; "unknown" is what an absent kind means.
+    if (c.keptTexts.contains(voltageKindKeyName))
+        setKeptText(s, voltageKindKeyName, c.keptTexts.value(voltageKindKeyName));
+    else if (c.voltageKind != VoltageKind::Unknown)
+        s.setValue(voltageKindKeyName, voltageKindKey(c.voltageKind));
+    else
+        s.remove(voltageKindKeyName);
     // Pairs the file held with an invalid value keep their keys; the points take the
     // other places, in order of frequency.
     QList<bool> kept(Cable::maxPowerRatingPoints, false);
@@ -418,7 +429,7 @@ SaveResult Cable::saveAsNew() const
 namespace {
 
 // Whether a key of the electrical data may start at `at`: "pf", "pw", "pamb", "imped",
-// "velocity", "capac", or a key with a %-escape (it may be written "p%66").
+// "velocity", "capac", "vmax", "vkind", or a key with a %-escape (it may be written "p%66").
 bool electricalKeyAt(const char *at, const char *end)
 {
     while (at < end && (*at == ' ' || *at == '\t'))
@@ -433,7 +444,8 @@ bool electricalKeyAt(const char *at, const char *end)
         const size_t length = std::strlen(word);
         return size_t(at - key) >= length && std::memcmp(key, word, length) == 0;
     };
-    return starts("pf") || starts("pw") || starts("pamb") || starts("imped") || starts("velocity") || starts("capac");
+    return starts("pf") || starts("pw") || starts("pamb") || starts("imped") || starts("velocity") || starts("capac")
+            || starts("vmax") || starts("vkind");
 }
 
 // Whether the bytes may hold a key of the electrical data. Keys start lines, so only the
@@ -565,6 +577,14 @@ bool Cable::loadFile(const QString &path)
     velocityFactor = optional(velocityFactorKey, validVelocityFactor);
     capacitance = optional(capacitanceKey, validCapacitance);
     ambient = optional(ambientKey, validAmbient);
+    voltageRating = optional(voltageKey, validVoltageRating);
+    voltageKind = VoltageKind::Unknown;
+    if (const QVariant kind = electrical ? s.value(voltageKindKeyName) : QVariant(); kind.isValid()) {
+        if (kind.typeId() != QMetaType::QString || !voltageKindOfKey(kind.toString(), &voltageKind)) {
+            voltageKind = VoltageKind::Unknown;
+            keptTexts.insert(voltageKindKeyName, typedText(kind));
+        }
+    }
     if (!electrical)
         return !emptyFile;
     QList<bool> seen(maxPowerRatingPoints, false);

@@ -12,6 +12,7 @@
 #include "fit.h"
 #include "help.h"
 #include "lineimpedance.h"
+#include "linevoltage.h"
 #include "programlayout.h"
 #include "report.h"
 #include "sweep.h"
@@ -345,9 +346,35 @@ struct Case
 QString ratingNote(const Cable &cable)
 {
     return QStringLiteral("Rating/W: the datasheet's average power rating (%1) divided by the SWR at the "
-                          "antenna; peak power and voltage breakdown are not modelled.\n")
+                          "antenna; peak power is not modelled.\n")
             .arg(validAmbient(cable.ambient) ? QStringLiteral("%1 °C ambient").arg(shortestNumber(cable.ambient))
                                             : QStringLiteral("ambient not stated"));
+}
+
+// A voltage's share of the rating for people: whole per cent, a star over it; empty where
+// nothing is compared.
+QString voltagePercentText(const VoltageCheck &check)
+{
+    return check.compares() ? plain(check.percent, 0) + (check.over ? QStringLiteral("*") : QString()) : QString();
+}
+
+// What "V peak~" and "V rating/%" in a plain table stand for, with the cable's rating.
+QString voltageColumnsNote(const Cable &cable)
+{
+    QString text = QStringLiteral("V peak~: the peak voltage at the transmitter estimated for a lossless line, "
+                                  "sqrt(2 * P * R0 * SWR at the transmitter), P behind the connectors.");
+    const VoltageCheck check = checkVoltage(cable, 0);
+    if (!check.rated)
+        text += QStringLiteral(" The cable file gives no voltage rating.");
+    else if (check.compares())
+        text += QStringLiteral(" V rating/%: its share of the cable's rating of %1 V (%2)%3; * above it.")
+                        .arg(shortestNumber(check.rating), voltageKindKey(check.kind),
+                             check.kind == VoltageKind::RmsOperating ? QStringLiteral(", compared as rms")
+                                                                     : QStringLiteral(", compared as a peak"));
+    else
+        text += QStringLiteral(" The cable's rating of %1 V (%2) is no RF operating limit: not compared.")
+                        .arg(shortestNumber(check.rating), voltageKindKey(check.kind));
+    return text + QLatin1Char('\n');
 }
 
 // A rating for people: whole watts, empty where the datasheet gives none.
@@ -398,9 +425,10 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
            << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
            << QStringLiteral("Total/dB") << QStringLiteral("SWR ant.") << QStringLiteral("SWR TX")
            << QStringLiteral("At antenna/W") << QStringLiteral("At antenna/dBm") << QStringLiteral("Rating/W")
-           << QStringLiteral("Over rating") << QStringLiteral("Estimate");
+           << QStringLiteral("Over rating") << QStringLiteral("V peak~") << QStringLiteral("V rating/%")
+           << QStringLiteral("Estimate");
     right << true << true << true << true << true << true << true << true << true << true << true << true << false
-          << false;
+          << true << true << false;
     QList<QStringList> rows;
     Footnotes notes;
     for (const Case &c : cases) {
@@ -413,6 +441,8 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             << plain(r.totalLoss, 2) << plain(r.swrAntenna, 2) << plain(r.swrTransmitter, 2)
             << plain(r.powerAntenna, 1) << plain(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
             << (c.figures.overRating ? QStringLiteral("yes") : QString())
+            << (std::isfinite(c.figures.peakVoltageEstimate) ? plain(c.figures.peakVoltageEstimate, 0) : QString())
+            << voltagePercentText(c.figures.voltageCheck)
             << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
         rows << row;
         notes.addLine(r, c.input.frequency, c.input.power);
@@ -421,9 +451,9 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     notes.write(out);
     if (!cable.powerRating.isEmpty())
         out << ratingNote(cable);
+    out << voltageColumnsNote(cable);
 }
 
-// -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
 // The ranges of the line window's fields: R from 0.01 to 100000 ohm, |X| up to 100000
 // ohm, and a velocity factor from 0.01 to 1.
 constexpr double lowestResistance = 0.01;
@@ -445,6 +475,7 @@ std::optional<Failure> impedanceOption(const Command &command, const QString &op
     return std::nullopt;
 }
 
+// -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
 std::optional<Failure> length(const Command &command, double *metres, double *feet)
 {
     if (!command.parser().isSet(QStringLiteral("feet")))
@@ -594,7 +625,8 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                                   f.outsideSpan ? QStringLiteral("yes") : QString(),
                                   std::isfinite(f.impedance) ? shortestNumber(f.impedance) : QString(),
                                   std::isfinite(f.velocityFactor) ? shortestNumber(f.velocityFactor) : QString(),
-                                  wattsText(f.deratedRating), f.overRating ? QStringLiteral("yes") : QString() };
+                                  wattsText(f.deratedRating), f.overRating ? QStringLiteral("yes") : QString(),
+                                  voltagePercentText(f.voltageCheck) };
             notes.addLine(r, in.frequency, in.power, false);
         }
         out << alignedTable({ QStringLiteral("File"), QStringLiteral("Name"), QStringLiteral("Total/dB"),
@@ -602,11 +634,13 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                               feet ? QStringLiteral("dB/100 ft") : QStringLiteral("dB/100 m"),
                               QStringLiteral("Points/MHz"), QStringLiteral("Estimate"),
                               QStringLiteral("Z/ohm"), QStringLiteral("VF"), QStringLiteral("Rating/W"),
-                              QStringLiteral("Over rating") },
-                            rows, { false, false, true, true, true, true, true, false, false, true, true, true, false });
+                              QStringLiteral("Over rating"), QStringLiteral("V rating/%") },
+                            rows, { false, false, true, true, true, true, true, false, false, true, true, true, false, true });
         notes.write(out);
-        out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna; peak power and "
-               "voltage breakdown are not modelled.\n";
+        out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna.\n"
+               "V rating/%: the peak voltage at the transmitter estimated for a lossless line, sqrt(2 * P * R0 * SWR "
+               "at the transmitter), as a share of the cable's voltage rating where that is an RF limit (an RF peak "
+               "or an rms operating voltage; of a rating of unknown kind the peak); * above it.\n";
         break;
     }
     }
@@ -706,6 +740,32 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     line(QStringLiteral("Power at the antenna"), QStringLiteral("%1 W (%2 dBm) of %3 W")
                                                           .arg(plain(r.powerLoad, 1), plain(r.powerLoadDbm, 1),
                                                                shortestNumber(in.power)));
+    // Voltage and current at the power into the line, against the cable's rating.
+    const LineVoltage v = lineVoltage(in, r);
+    if (v.valid) {
+        const QString from = feet ? QStringLiteral("%1 ft from the antenna") : QStringLiteral("%1 m from the antenna");
+        const double unitLength = feet ? metresPerFoot : 1.0;
+        line(QStringLiteral("Voltage (rms)"), QStringLiteral("%1 V at the antenna, %2 V at the transmitter")
+                                                      .arg(plain(v.loadVoltage, 1), plain(v.inputVoltage, 1)));
+        line(QStringLiteral("Current (rms)"), QStringLiteral("%1 A at the antenna, %2 A at the transmitter")
+                                                      .arg(plain(v.loadCurrent, 2), plain(v.inputCurrent, 2)));
+        line(QStringLiteral("Highest voltage"), QStringLiteral("%1 V rms = %2 V peak, %3")
+                                                        .arg(plain(v.maxVoltage, 1), plain(v.peakVoltage(), 0),
+                                                             from.arg(plain(v.maxVoltageFromAntenna / unitLength, 2))));
+        line(QStringLiteral("Highest current"), QStringLiteral("%1 A rms, %2")
+                                                        .arg(plain(v.maxCurrent, 2),
+                                                             from.arg(plain(v.maxCurrentFromAntenna / unitLength, 2))));
+        const VoltageCheck check = checkVoltage(cable, v.maxVoltage);
+        line(QStringLiteral("Voltage rating"), !check.rated ? QStringLiteral("none in the cable file")
+                                               : check.compares()
+                                               ? QStringLiteral("%1 V (%2): %3 %").arg(shortestNumber(check.rating),
+                                                                                       voltageKindKey(check.kind),
+                                                                                       plain(check.percent, 0))
+                                               : QStringLiteral("%1 V (%2): not compared").arg(shortestNumber(check.rating),
+                                                                                                voltageKindKey(check.kind)));
+        if (!voltageNote(check).isEmpty())
+            out << "Note: " << voltageNote(check) << '\n';
+    }
     Footnotes notes;
     if (!atLoad) {
         // The inverse is sensitive: how far the load moves with the velocity factor.

@@ -2,6 +2,7 @@
 #include "comparemodel.h"
 
 #include "figuretext.h"
+#include "linevoltage.h"
 #include "units.h"
 
 #include <QColor>
@@ -124,6 +125,8 @@ double CompareModel::number(const Row &row, int column) const
         return f.line.powerAntenna;
     case Rating:
         return f.deratedRating;
+    case Voltage:
+        return f.voltageCheck.percent;
     case Lost:
         return f.lostPercent;
     case SwrLoss:
@@ -162,9 +165,15 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return emptyFileNote();
     if (role == Qt::ToolTipRole && f.line.modelNonPositive)
         return modelNonPositiveNote(m_input.frequency);
-    if (f.overRating && f.line.valid) {
-        if (role == Qt::ToolTipRole)
-            return overRatingNote(row.cable, m_input, f);
+    if ((f.overRating || f.voltageCheck.over) && f.line.valid) {
+        if (role == Qt::ToolTipRole) {
+            QStringList notes;
+            if (f.overRating)
+                notes << overRatingNote(row.cable, m_input, f);
+            if (f.voltageCheck.over)
+                notes << voltageNote(f.voltageCheck);
+            return notes.join(QLatin1Char('\n'));
+        }
         if (role == Qt::BackgroundRole)
             return QColor(255, 222, 222);
         if (role == Qt::ForegroundRole)
@@ -172,6 +181,13 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole && column == Outside && f.outsideSpan)
         return tr("Außerhalb der Datenblattwerte: Schätzwert");
+    if (role == Qt::ToolTipRole && column == Voltage && f.voltageCheck.rated) {
+        const QString note = voltageNote(f.voltageCheck);
+        return tr("Geschätzt %1 V Spitze am Sender; Spannungsfestigkeit %2 V (%3)")
+                       .arg(fixed(f.peakVoltageEstimate, 0), QString::number(f.voltageCheck.rating),
+                            voltageKindName(f.voltageCheck.kind))
+                + (note.isEmpty() ? QString() : QLatin1Char('\n') + note);
+    }
     if (role == SortRole) {
         if (column == Name)
             return row.cable.name;
@@ -197,6 +213,9 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case Rating:
         // Unknown where the datasheet gives no rating: nothing to show, nothing wrong.
         return std::isfinite(f.deratedRating) ? QString::number(f.deratedRating, 'f', 0) : QString();
+    case Voltage:
+        // Empty where the cable gives no rating or one that is no RF limit (the tooltip says).
+        return f.voltageCheck.compares() ? QString::number(f.voltageCheck.percent, 'f', 0) : QString();
     case Lost:
         return fixed(f.lostPercent, 1);
     case SwrLoss:
@@ -274,6 +293,9 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
             return tr("Verkürzungsfaktor des Kabels");
         if (section == Rating)
             return tr("Belastbarkeit laut Datenblatt, geteilt durch das SWR an der Antenne");
+        if (section == Voltage)
+            return tr("Geschätzte Spitzenspannung am Sender, √(2 · P · R0 · SWR am Sender), in Prozent der "
+                      "Spannungsfestigkeit des Kabels (wo sie eine Grenze für HF ist)");
     }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -288,6 +310,8 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("An der Antenne");
     case Rating:
         return tr("Belastbarkeit / W");
+    case Voltage:
+        return tr("Spannung / %");
     case Lost:
         return tr("Verlust / %");
     case SwrLoss:

@@ -13,14 +13,16 @@
 // Every cable of the library with its figures for the main window's station: one row per
 // cable in the library's order. The name column carries a check box: the checked cables
 // (at most eight) are drawn in the chart, each in a colour of its own. A row whose power
-// exceeds the cable's rating is marked and says why.
+// exceeds the cable's rating, or whose estimated voltage its voltage rating, is marked and
+// says why.
 class CompareModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     enum Column {
-        Name, File, Loss, Power, Rating, Lost, SwrLoss, Per100m, Span, Outside, Residual, VelocityFactor, Impedance,
+        Name, File, Loss, Power, Rating, Voltage, Lost, SwrLoss, Per100m, Span, Outside, Residual, VelocityFactor,
+        Impedance,
         ColumnCount
     };
     // The figure behind a cell, for sorting: a number, or the text of a text column.

@@ -73,6 +73,7 @@ bool electricalInRange(const Cable &c)
     const auto inRange = [](double v, bool (*valid)(double)) { return std::isnan(v) || valid(v); };
     bool ok = inRange(c.impedance, validImpedance) && inRange(c.velocityFactor, validVelocityFactor)
             && inRange(c.capacitance, validCapacitance) && inRange(c.ambient, validAmbient)
+            && inRange(c.voltageRating, validVoltageRating)
             && c.powerRating.size() <= Cable::maxPowerRatingPoints;
     for (const PowerRatingPoint &p : c.powerRating)
         ok = ok && validRatingPoint(p.frequency, p.watts);
@@ -83,6 +84,7 @@ bool sameElectrical(const Cable &a, const Cable &b)
 {
     bool ok = same(a.impedance, b.impedance) && same(a.velocityFactor, b.velocityFactor)
             && same(a.capacitance, b.capacitance) && same(a.ambient, b.ambient)
+            && same(a.voltageRating, b.voltageRating) && a.voltageKind == b.voltageKind
             && a.powerRating.size() == b.powerRating.size() && a.keptTexts == b.keptTexts;
     for (int i = 0; ok && i < a.powerRating.size(); ++i)
         ok = same(a.powerRating[i].frequency, b.powerRating[i].frequency) && same(a.powerRating[i].watts, b.powerRating[i].watts);
@@ -137,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the program reads it writes back: the same electrical data, the same kept texts.
     // (A save costs a temporary file and a rename: only where there is something to keep.)
     const bool electrical = !cable.keptTexts.isEmpty() || !cable.powerRating.isEmpty() || !std::isnan(cable.impedance)
-            || !std::isnan(cable.velocityFactor) || !std::isnan(cable.capacitance) || !std::isnan(cable.ambient);
+            || !std::isnan(cable.velocityFactor) || !std::isnan(cable.capacitance) || !std::isnan(cable.ambient)
+            || !std::isnan(cable.voltageRating) || cable.voltageKind != VoltageKind::Unknown;
     Cable copy = cable;
     copy.filePath = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
     if (electrical && copy.save()) {

@@ -2,9 +2,18 @@
 #include "linewindow.h"
 
 #include "figuretext.h"
+#include "linevoltage.h"
 #include "smithchart.h"
 #include "units.h"
 #include "velocityfactorfield.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QValueAxis>
 
 #include <QComboBox>
 #include <QDir>
@@ -147,6 +156,12 @@ LineWindow::LineWindow(QWidget *parent)
     one(m_wavelengthCaption, m_wavelength, "wavelengthLabel");
     one(m_vfMinusCaption, m_vfMinus, "vfMinusLabel");
     one(m_vfPlusCaption, m_vfPlus, "vfPlusLabel");
+    // Voltage and current at the power into the line, against the cable's rating.
+    twoEnds(m_voltageCaption, m_voltageLoad, m_voltageInput, "voltageLoadLabel", "voltageInputLabel");
+    twoEnds(m_currentCaption, m_currentLoad, m_currentInput, "currentLoadLabel", "currentInputLabel");
+    one(m_maxVoltageCaption, m_maxVoltage, "maxVoltageLabel");
+    one(m_maxCurrentCaption, m_maxCurrent, "maxCurrentLabel");
+    one(m_ratingCaption, m_voltageRating, "voltageRatingLabel");
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
@@ -157,6 +172,24 @@ LineWindow::LineWindow(QWidget *parent)
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_chart = new SmithChart(this);
+    // |V| and |I| along the line, from the antenna, with the rating where one applies.
+    auto *along = new QChart;
+    along->legend()->setAlignment(Qt::AlignBottom);
+    m_voltageSeries = new QLineSeries(along);
+    m_voltageSeries->setPen(QPen(QColor(200, 40, 40), 2));
+    m_currentSeries = new QLineSeries(along);
+    m_currentSeries->setPen(QPen(QColor(30, 100, 200), 2));
+    m_ratingSeries = new QLineSeries(along);
+    m_ratingSeries->setPen(QPen(QColor(120, 120, 120), 1.5, Qt::DashLine));
+    for (QLineSeries *series : { m_voltageSeries, m_currentSeries, m_ratingSeries })
+        along->addSeries(series);
+    m_alongView = new QChartView(along, this);
+    m_alongView->setObjectName(QStringLiteral("voltageChart"));
+    m_alongView->setRenderHint(QPainter::Antialiasing);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("chartTabs"));
+    m_tabs->addTab(m_chart, QString());
+    m_tabs->addTab(m_alongView, QString());
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_openMeasurement = new QPushButton(this);
@@ -171,7 +204,7 @@ LineWindow::LineWindow(QWidget *parent)
     left->addWidget(m_note);
     left->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->addWidget(m_chart, 1);
+    right->addWidget(m_tabs, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_openMeasurement);
     buttons->addStretch(1);
@@ -193,7 +226,7 @@ LineWindow::LineWindow(QWidget *parent)
             emit measurementChosen(path);
     });
     retranslate();
-    resize(980, 620);
+    resize(1000, 740);
 }
 
 LineWindow::~LineWindow() = default;
@@ -229,6 +262,8 @@ void LineWindow::recompute()
     m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
     m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
     m_path = m_cable ? linePath(m_input, m_result) : LinePath();
+    m_voltage = lineVoltage(m_input, m_result);
+    m_voltageCheck = m_cable && m_voltage.valid ? checkVoltage(*m_cable, m_voltage.maxVoltage) : VoltageCheck();
     showResult();
 }
 
@@ -270,6 +305,7 @@ void LineWindow::showResult()
         set(m_vfPlus, moved(m_spread.higher, m_spread.higherProblem));
     }
 
+    showVoltage();
     QString note;
     if (!m_cable)
         note = tr("Kein Kabel gewählt.");
@@ -277,6 +313,8 @@ void LineWindow::showResult()
         note = lineProblemText(r.problem, m_input.frequency);
     else
         note = notPassiveText(r);
+    if (note.isEmpty() && m_voltage.valid)
+        note = voltageNote(m_voltageCheck);
     m_note->setText(note);
 
     if (shown)
@@ -319,6 +357,86 @@ void LineWindow::dropEvent(QDropEvent *event)
     }
 }
 
+void LineWindow::showVoltage()
+{
+    const LineVoltage &v = m_voltage;
+    const bool shown = m_cable && v.valid;
+    const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : undefinedText()); };
+    set(m_voltageLoad, fixed(v.loadVoltage, 1));
+    set(m_voltageInput, fixed(v.inputVoltage, 1));
+    set(m_currentLoad, fixed(v.loadCurrent, 2));
+    set(m_currentInput, fixed(v.inputCurrent, 2));
+    const auto where = [&](double fromAntenna) {
+        return m_feet ? tr("%1 ft von der Antenne").arg(fixed(fromAntenna / metresPerFoot, 2))
+                      : tr("%1 m von der Antenne").arg(fixed(fromAntenna, 2));
+    };
+    set(m_maxVoltage, tr("%1 V eff. = %2 V Spitze, %3")
+                              .arg(fixed(v.maxVoltage, 1), fixed(v.peakVoltage(), 0), where(v.maxVoltageFromAntenna)));
+    set(m_maxCurrent, tr("%1 A eff., %2").arg(fixed(v.maxCurrent, 2), where(v.maxCurrentFromAntenna)));
+    const VoltageCheck &c = m_voltageCheck;
+    m_voltageRating->setText(!m_cable || !c.rated ? tr("nicht angegeben")
+                             : c.compares()      ? tr("%1 V (%2): %3 %").arg(QString::number(c.rating), voltageKindName(c.kind),
+                                                                          fixed(c.percent, 0))
+                                                 : tr("%1 V (%2): kein Vergleich").arg(QString::number(c.rating),
+                                                                                     voltageKindName(c.kind)));
+    QPalette palette = m_voltageRating->palette();
+    palette.setColor(QPalette::WindowText, c.over ? QColor(200, 0, 0) : this->palette().color(QPalette::WindowText));
+    m_voltageRating->setPalette(palette);
+
+    // The chart: |V| and |I| from the antenna, in the length unit in force.
+    const double unit = m_feet ? metresPerFoot : 1.0;
+    QList<QPointF> volts, amps;
+    volts.reserve(v.profile.size());
+    amps.reserve(v.profile.size());
+    double vTop = 0, iTop = 0;
+    if (shown) {
+        for (const LineVoltagePoint &p : v.profile) {
+            volts << QPointF(p.fromAntenna / unit, p.voltage);
+            amps << QPointF(p.fromAntenna / unit, p.current);
+        }
+        vTop = v.maxVoltage;
+        iTop = v.maxCurrent;
+    }
+    // The rating as an rms voltage: a peak rating is sqrt(2) times its rms.
+    const double ratingRms = c.compares() ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / std::sqrt(2.0))
+                                          : undefinedFigure;
+    const double length = m_input.length / unit;
+    m_voltageSeries->replace(volts);
+    m_currentSeries->replace(amps);
+    m_ratingSeries->replace(shown && std::isfinite(ratingRms) ? QList<QPointF> { { 0, ratingRms }, { length, ratingRms } }
+                                                              : QList<QPointF> {});
+    QChart *chart = m_alongView->chart();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto *x = new QValueAxis;
+    x->setRange(0, length > 0 ? length : 1);
+    x->setLabelFormat(QStringLiteral("%g"));
+    x->setTitleText(m_feet ? tr("Abstand von der Antenne / ft") : tr("Abstand von der Antenne / m"));
+    auto *y = new QValueAxis;
+    y->setRange(0, std::max({ 1.0, vTop, std::isfinite(ratingRms) ? ratingRms : 0.0 }) * 1.08);
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%g"));
+    y->setTitleText(tr("Spannung / V eff."));
+    auto *yi = new QValueAxis;
+    yi->setRange(0, std::max(0.01, iTop) * 1.08);
+    yi->applyNiceNumbers();
+    yi->setLabelFormat(QStringLiteral("%g"));
+    yi->setTitleText(tr("Strom / A eff."));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(yi, Qt::AlignRight);
+    for (QLineSeries *series : { m_voltageSeries, m_ratingSeries }) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    m_currentSeries->attachAxis(x);
+    m_currentSeries->attachAxis(yi);
+    m_ratingSeries->setName(std::isfinite(ratingRms) ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0)) : QString());
+    chart->legend()->markers(m_ratingSeries).first()->setVisible(std::isfinite(ratingRms) && shown);
+}
+
 void LineWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -351,6 +469,15 @@ void LineWindow::retranslate()
     m_wavelengthCaption->setText(m_feet ? tr("Wellenlänge im Kabel / ft:") : tr("Wellenlänge im Kabel / m:"));
     m_vfMinusCaption->setText(tr("Antenne bei VF −1 % / Ω:"));
     m_vfPlusCaption->setText(tr("Antenne bei VF +1 % / Ω:"));
+    m_voltageCaption->setText(tr("Spannung / V eff.:"));
+    m_currentCaption->setText(tr("Strom / A eff.:"));
+    m_maxVoltageCaption->setText(tr("Höchste Spannung:"));
+    m_maxCurrentCaption->setText(tr("Höchster Strom:"));
+    m_ratingCaption->setText(tr("Spannungsfestigkeit:"));
+    m_tabs->setTabText(0, tr("Smith-Diagramm"));
+    m_tabs->setTabText(1, tr("Spannung und Strom"));
+    m_voltageSeries->setName(tr("Spannung |V|"));
+    m_currentSeries->setName(tr("Strom |I|"));
     m_save->setText(tr("Bild speichern..."));
     m_openMeasurement->setText(tr("Messung öffnen..."));
     m_openMeasurement->setToolTip(tr("Eine Messung des Antennenanalysators (Touchstone oder CSV) durch diese Leitung; "
@@ -364,8 +491,10 @@ QString LineWindow::savePicture(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QSize size = m_chart->size().expandedTo(QSize(600, 600));
-    if (!m_chart->picture(size).save(&file, "PNG"))
+    // The chart shown: the Smith chart, or the voltage and current along the line.
+    const QImage image = m_tabs->currentIndex() == 1 ? m_alongView->grab().toImage()
+                                                    : m_chart->picture(m_chart->size().expandedTo(QSize(600, 600)));
+    if (image.isNull() || !image.save(&file, "PNG"))
         return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
     return file.commit() ? QString() : file.errorString();
 }

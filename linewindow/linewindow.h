@@ -4,12 +4,16 @@
 #include "cable.h"
 #include "feedline.h"
 #include "lineimpedance.h"
+#include "linevoltage.h"
 
 #include <QWidget>
 
 #include <optional>
 
+class QChartView;
 class QComboBox;
+class QLineSeries;
+class QTabWidget;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -42,6 +46,7 @@ public:
     const LineImpedanceInput &input() const { return m_input; }
     const LineImpedanceResult &result() const { return m_result; }
     const LinePath &path() const { return m_path; }
+    const LineVoltage &voltage() const { return m_voltage; }
     // How often the figures were computed: once per input change.
     int computations() const { return m_computations; }
     SmithChart *chart() const { return m_chart; }
@@ -61,6 +66,7 @@ protected:
 private:
     void recompute();
     void showResult();
+    void showVoltage();
     void retranslate();
     void savePictureDialog();
 
@@ -71,6 +77,8 @@ private:
     LineImpedanceResult m_result;
     LoadSpread m_spread;
     LinePath m_path;
+    LineVoltage m_voltage;
+    VoltageCheck m_voltageCheck;
     int m_computations = 0;
 
     // Inputs.
@@ -90,6 +98,11 @@ private:
             *m_wavelengthCaption;
     QLabel *m_zo, *m_matched, *m_total, *m_power, *m_electrical, *m_wavelength;
     QLabel *m_vfMinusCaption, *m_vfPlusCaption, *m_vfMinus, *m_vfPlus;
+    QLabel *m_voltageCaption, *m_voltageLoad, *m_voltageInput, *m_currentCaption, *m_currentLoad, *m_currentInput;
+    QLabel *m_maxVoltageCaption, *m_maxVoltage, *m_maxCurrentCaption, *m_maxCurrent, *m_ratingCaption, *m_voltageRating;
+    QTabWidget *m_tabs;
+    QChartView *m_alongView;
+    QLineSeries *m_voltageSeries, *m_currentSeries, *m_ratingSeries;
     QLabel *m_note;
     SmithChart *m_chart;
     QPushButton *m_save;

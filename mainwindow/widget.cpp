@@ -94,6 +94,7 @@ void Widget::finishTexts()
     spinBoxSwr->setAccessibleName(labelSwr->text());
     comboBoxSwrAt->setAccessibleName(labelSwrAt->text());
     spinBoxExtraLoss->setAccessibleName(labelExtraLoss->text());
+    voltageLabel->setAccessibleName(labelVoltage->text());
     comboBoxLengthUnit->setAccessibleName(labelLengthUnit->text());
     // The length caption names the unit in force, in the seed caption's place.
     if (inFeet())
@@ -229,14 +230,26 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
         rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(f.span)));
     else
         rangeNoteLabel->clear();
+    // The voltage at the transmitter, estimated from its SWR, and the share of the cable's
+    // rating where the rating is one for RF.
+    const VoltageCheck &check = f.voltageCheck;
+    voltageLabel->setText(!cable || !std::isfinite(f.peakVoltageEstimate)
+                                  ? undefinedText()
+                                  : check.compares() ? QStringLiteral("%1 (%2 %)").arg(fixed(f.peakVoltageEstimate, 0),
+                                                                                        fixed(check.percent, 0))
+                                                     : fixed(f.peakVoltageEstimate, 0));
+    QStringList notes;
     if (cable && r.impossible) {
-        impossibleLabel->setText(tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
-                                    "stark für dieses SWR am Sender."));
-    } else if (cable && r.valid && f.overRating) {
-        impossibleLabel->setText(overRatingNote(*cable, in, f));
-    } else {
-        impossibleLabel->clear();
+        notes << tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
+                    "stark für dieses SWR am Sender.");
+    } else if (cable && r.valid) {
+        if (f.overRating)
+            notes << overRatingNote(*cable, in, f);
+        if (!voltageNote(check).isEmpty())
+            notes << voltageNote(check);
     }
+    // A per cent sign never starts a line of its own in the narrow panel.
+    impossibleLabel->setText(notes.join(QLatin1Char('\n')).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
 }
 
 void Widget::on_newButton_clicked()

@@ -3,6 +3,7 @@
 
 #include "cablefolder.h"
 #include "lineimpedance.h"
+#include "linevoltage.h"
 #include "units.h"
 
 #include <QJsonArray>
@@ -52,10 +53,21 @@ QString csvText(const QJsonValue &value)
     }
 }
 
+// The cable's voltage rating and the share of it that a voltage takes: null where there is
+// no rating, or where it is no RF limit (the percentage).
+ReportRow voltageRatingReport(const VoltageCheck &c)
+{
+    return {
+        { QStringLiteral("voltage_rating_v"), c.rated ? QJsonValue(c.rating) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("voltage_rating_kind"), c.rated ? QJsonValue(voltageKindKey(c.kind)) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("voltage_rating_percent"), reportNumber(c.percent) },
+    };
+}
+
 // What the cable file says about the cable, and the power it takes.
 ReportRow electricalReport(const CableFigures &f)
 {
-    return {
+    return ReportRow {
         { QStringLiteral("impedance_ohm"), reportNumber(f.impedance) },
         { QStringLiteral("velocity_factor"), reportNumber(f.velocityFactor) },
         { QStringLiteral("power_rating_w"), reportNumber(f.rating) },
@@ -63,7 +75,8 @@ ReportRow electricalReport(const CableFigures &f)
         { QStringLiteral("over_rating"), f.overRating },
         { QStringLiteral("wavelength_in_cable_m"), reportNumber(f.wavelength) },
         { QStringLiteral("electrical_length_deg"), reportNumber(f.electricalLength) },
-    };
+        { QStringLiteral("voltage_peak_estimate_v"), reportNumber(f.peakVoltageEstimate) },
+    } + voltageRatingReport(f.voltageCheck);
 }
 
 } // namespace
@@ -199,7 +212,23 @@ QStringList comparisonKeys()
 
 ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r)
 {
-    return {
+    const LineVoltage v = lineVoltage(in, r);
+    const VoltageCheck check = v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck();
+    const ReportRow voltage {
+        { QStringLiteral("voltage_input_rms_v"), reportNumber(v.inputVoltage) },
+        { QStringLiteral("voltage_load_rms_v"), reportNumber(v.loadVoltage) },
+        { QStringLiteral("current_input_rms_a"), reportNumber(v.inputCurrent) },
+        { QStringLiteral("current_load_rms_a"), reportNumber(v.loadCurrent) },
+        { QStringLiteral("voltage_max_rms_v"), reportNumber(v.maxVoltage) },
+        { QStringLiteral("voltage_max_peak_v"), reportNumber(v.peakVoltage()) },
+        { QStringLiteral("voltage_max_from_antenna_m"), reportNumber(v.maxVoltageFromAntenna) },
+        { QStringLiteral("current_max_rms_a"), reportNumber(v.maxCurrent) },
+        { QStringLiteral("current_max_from_antenna_m"), reportNumber(v.maxCurrentFromAntenna) },
+    };
+    // Where nothing is compared, whether it is over is not known either.
+    const ReportRow over { { QStringLiteral("over_voltage_rating"),
+                             check.compares() ? QJsonValue(check.over) : QJsonValue(QJsonValue::Null) } };
+    return ReportRow {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
         { QStringLiteral("frequency_mhz"), in.frequency },
@@ -229,5 +258,5 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
         { QStringLiteral("load_not_passive"), r.loadNotPassive },
         { QStringLiteral("input_not_passive"), r.inputNotPassive },
         { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
-    };
+    } + voltage + voltageRatingReport(check) + over;
 }

@@ -186,6 +186,26 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Das eigene Kabel mit dem Antennenanalysator messen: offenes und kurzgeschlossenes Ende ergeben Dämpfung, Verkürzungsfaktor und Impedanz.</source>
         <translation>Measure your own cable with an antenna analyser: the open and the shorted far end give its loss, velocity factor and impedance.</translation>
     </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not stated</translation>
+    </message>
+    <message>
+        <source>Wie das Datenblatt die Spannung nennt: HF-Spitze und Effektivwert im Betrieb werden mit der Spannung auf der Leitung verglichen, Prüf- und Sicherheitsangaben nicht.</source>
+        <translation>What the datasheet calls the voltage: an RF peak and an rms operating voltage are compared with the voltage on the line, test and safety ratings are not.</translation>
+    </message>
+    <message>
+        <source>Spannungsfestigkeit / V:</source>
+        <translation>Voltage rating / V:</translation>
+    </message>
+    <message>
+        <source>Art der Angabe:</source>
+        <translation>Kind of rating:</translation>
+    </message>
+    <message>
+        <source>Die Spannungsfestigkeit muss eine Zahl größer als 0 und kleiner als 1000000 sein (in V), zum Beispiel 1900.</source>
+        <translation>The voltage rating must be a number above 0 and below 1000000 (in V), for example 1900.</translation>
+    </message>
 </context>
 <context>
     <name>CableFigures</name>
@@ -315,6 +335,18 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>dB / 100 ft</source>
         <translation>dB / 100 ft</translation>
     </message>
+    <message>
+        <source>Geschätzt %1 V Spitze am Sender; Spannungsfestigkeit %2 V (%3)</source>
+        <translation>Estimated %1 V peak at the transmitter; voltage rating %2 V (%3)</translation>
+    </message>
+    <message>
+        <source>Geschätzte Spitzenspannung am Sender, √(2 · P · R0 · SWR am Sender), in Prozent der Spannungsfestigkeit des Kabels (wo sie eine Grenze für HF ist)</source>
+        <translation>Estimated peak voltage at the transmitter, √(2 · P · R0 · SWR at the transmitter), in per cent of the cable&apos;s voltage rating (where that is a limit for RF)</translation>
+    </message>
+    <message>
+        <source>Spannung / %</source>
+        <translation>Voltage / %</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -399,6 +431,49 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Mit diesen Kabeldaten ist bei dieser Frequenz keine Rechnung möglich: die Zahlen liegen außerhalb des Rechenbereichs.</source>
         <translation>These cable data give nothing to compute at this frequency: the numbers lie outside the range of the arithmetic.</translation>
+    </message>
+</context>
+<context>
+    <name>LineVoltage</name>
+    <message>
+        <source>HF-Spitzenspannung</source>
+        <translation>RF peak voltage</translation>
+    </message>
+    <message>
+        <source>effektive Betriebsspannung</source>
+        <translation>rms operating voltage</translation>
+    </message>
+    <message>
+        <source>Gleichspannungs-Prüfspannung</source>
+        <translation>DC test voltage</translation>
+    </message>
+    <message>
+        <source>Sicherheitsnorm für Gebäude</source>
+        <translation>building safety rating</translation>
+    </message>
+    <message>
+        <source>Art nicht bekannt</source>
+        <translation>kind not known</translation>
+    </message>
+    <message>
+        <source>Spannungsangabe des Kabels: %1 V (%2), keine Grenze für HF-Betrieb.</source>
+        <translation>The cable&apos;s voltage rating: %1 V (%2), no limit for RF operation.</translation>
+    </message>
+    <message>
+        <source>%1 V Spitze</source>
+        <translation>%1 V peak</translation>
+    </message>
+    <message>
+        <source>%1 V eff.</source>
+        <translation>%1 V rms</translation>
+    </message>
+    <message>
+        <source>Über der Spannungsfestigkeit des Kabels: %1, Angabe %2 V (%3): %4 %</source>
+        <translation>Above the cable&apos;s voltage rating: %1, rating %2 V (%3): %4 %</translation>
+    </message>
+    <message>
+        <source>Die Art der Spannungsangabe (%1 V) ist nicht bekannt: verglichen als Spitzenwert.</source>
+        <translation>The kind of the voltage rating (%1 V) is not known: compared as a peak.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +641,90 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Eine Messung des Antennenanalysators (Touchstone oder CSV) durch diese Leitung; auch durch Ziehen auf das Fenster.</source>
         <translation>An antenna analyser&apos;s sweep (Touchstone or CSV) through this line; also by dropping it on the window.</translation>
+    </message>
+    <message>
+        <source>%1 ft von der Antenne</source>
+        <translation>%1 ft from the antenna</translation>
+    </message>
+    <message>
+        <source>%1 m von der Antenne</source>
+        <translation>%1 m from the antenna</translation>
+    </message>
+    <message>
+        <source>%1 V eff. = %2 V Spitze, %3</source>
+        <translation>%1 V rms = %2 V peak, %3</translation>
+    </message>
+    <message>
+        <source>%1 A eff., %2</source>
+        <translation>%1 A rms, %2</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not stated</translation>
+    </message>
+    <message>
+        <source>%1 V (%2): %3 %</source>
+        <translation>%1 V (%2): %3 %</translation>
+    </message>
+    <message>
+        <source>%1 V (%2): kein Vergleich</source>
+        <translation>%1 V (%2): not compared</translation>
+    </message>
+    <message>
+        <source>Abstand von der Antenne / ft</source>
+        <translation>Distance from the antenna / ft</translation>
+    </message>
+    <message>
+        <source>Abstand von der Antenne / m</source>
+        <translation>Distance from the antenna / m</translation>
+    </message>
+    <message>
+        <source>Spannung / V eff.</source>
+        <translation>Voltage / V rms</translation>
+    </message>
+    <message>
+        <source>Strom / A eff.</source>
+        <translation>Current / A rms</translation>
+    </message>
+    <message>
+        <source>Spannung / V eff.:</source>
+        <translation>Voltage / V rms:</translation>
+    </message>
+    <message>
+        <source>Strom / A eff.:</source>
+        <translation>Current / A rms:</translation>
+    </message>
+    <message>
+        <source>Höchste Spannung:</source>
+        <translation>Highest voltage:</translation>
+    </message>
+    <message>
+        <source>Höchster Strom:</source>
+        <translation>Highest current:</translation>
+    </message>
+    <message>
+        <source>Spannungsfestigkeit:</source>
+        <translation>Voltage rating:</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm</source>
+        <translation>Smith chart</translation>
+    </message>
+    <message>
+        <source>Spannung und Strom</source>
+        <translation>Voltage and current</translation>
+    </message>
+    <message>
+        <source>Spannung |V|</source>
+        <translation>Voltage |V|</translation>
+    </message>
+    <message>
+        <source>Strom |I|</source>
+        <translation>Current |I|</translation>
+    </message>
+    <message>
+        <source>Grenze %1 V eff.</source>
+        <translation>Limit %1 V rms</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1359,14 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Länge / ft</source>
         <translation>Length / ft</translation>
+    </message>
+    <message>
+        <source>Spannung, Spitze ≈ / V</source>
+        <translation>Peak voltage ≈ / V</translation>
+    </message>
+    <message>
+        <source>Schätzung für eine verlustfreie Leitung am Sender: √(2 · P · R0 · SWR am Sender), P die Leistung hinter den Steckern; in Klammern der Anteil an der Spannungsfestigkeit des Kabels</source>
+        <translation>Estimate for a lossless line at the transmitter: √(2 · P · R0 · SWR at the transmitter), P the power behind the connectors; in brackets the share of the cable&apos;s voltage rating</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,8 @@ void TestCableDialog::electricalData()
     in.ambient = 40;
     in.powerRating = { { 1.8, 2000 }, { 145, 400.5 } };
     in.keptTexts.insert(QStringLiteral("pf7"), QStringLiteral("abc")); // an invalid pair of the file
+    in.voltageRating = 1900;
+    in.voltageKind = VoltageKind::RmsOperating;
     CableDialog dialog;
     dialog.setCable(in);
     QCOMPARE(child<QLineEdit>(dialog, "lineEditVelocityFactor")->text(), QStringLiteral("0.660197"));
@@ -440,12 +442,17 @@ void TestCableDialog::electricalData()
     QCOMPARE(out.powerRating.size(), 2);
     QCOMPARE(out.powerRating.at(1).watts, 400.5);
     QCOMPARE(out.keptTexts, in.keptTexts);
+    QCOMPARE(out.voltageRating, 1900.0);
+    QCOMPARE(out.voltageKind, VoltageKind::RmsOperating);
     // The tab says what the file holds that is no rating, and that it stays.
     QCOMPARE(child<QLabel>(dialog, "invalidRatingsLabel")->text(), QStringLiteral("Ungültig in der Datei, bleibt erhalten: pf7=abc"));
 
     // Typed: a decimal comma is a point, an empty field is "not given", a new rating row.
     child<QLineEdit>(dialog, "lineEditVelocityFactor")->setText(QStringLiteral("0,82"));
     child<QLineEdit>(dialog, "lineEditCapacitance")->clear();
+    child<QLineEdit>(dialog, "lineEditVoltage")->setText(QStringLiteral("2500,5"));
+    auto *kind = child<QComboBox>(dialog, "comboBoxVoltageKind");
+    kind->setCurrentIndex(kind->findText(QStringLiteral("Gleichspannungs-Prüfspannung")));
     table->setItem(2, 0, new QTableWidgetItem(QStringLiteral("1296")));
     table->setItem(2, 1, new QTableWidgetItem(QStringLiteral("150")));
     QCOMPARE(table->rowCount(), 4);
@@ -455,11 +462,15 @@ void TestCableDialog::electricalData()
     QVERIFY(std::isnan(out.capacitance));
     QCOMPARE(out.powerRating.size(), 3);
     QCOMPARE(out.powerRating.last().frequency, 1296.0);
+    QCOMPARE(out.voltageRating, 2500.5);
+    QCOMPARE(out.voltageKind, VoltageKind::DcTest);
 
     // A fresh dialog: nothing given, nothing kept.
     CableDialog fresh;
     const Cable none = fresh.cable();
     QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty());
+    QVERIFY(std::isnan(none.voltageRating));
+    QCOMPARE(none.voltageKind, VoltageKind::Unknown);
     QVERIFY(none.keptTexts.isEmpty());
 }
 
@@ -519,6 +530,7 @@ void TestCableDialog::electricalDataOutOfRangeRefused_data()
     QTest::newRow("VF 0") << "lineEditVelocityFactor" << "0" << "Verkürzungsfaktor";
     QTest::newRow("impedance a word") << "lineEditImpedance" << "fifty" << "Die Impedanz muss eine Zahl größer als 0 sein";
     QTest::newRow("negative capacitance") << "lineEditCapacitance" << "-100" << "Die Kapazität";
+    QTest::newRow("voltage of a million") << "lineEditVoltage" << "1e6" << "Die Spannungsfestigkeit muss eine Zahl größer als 0";
     QTest::newRow("ambient too hot") << "lineEditAmbient" << "400" << "Umgebungstemperatur";
     QTest::newRow("rating without power") << "row" << "145" << "Belastbarkeit, Zeile 1:";
     QTest::newRow("two ratings at one frequency") << "twice" << "145" << "Belastbarkeit, Zeilen 1 und 2: zweimal dieselbe Frequenz (145 MHz)";

@@ -516,6 +516,7 @@ void TestCableFile::invalidTextsSurviveASave_data()
     QTest::newRow("velocityfactor=x,@Variant(1") << QByteArray("velocityfactor=x,@Variant(1") << "velocityfactor" << "x,@Variant(1";
     QTest::newRow("pf1=,@DateTime(10") << QByteArray("pf1=,@DateTime(10") << "pf1" << ",@DateTime(10";
     QTest::newRow("a blank before the record") << QByteArray("capacitance=a, @Variant(2") << "capacitance" << "a,@Variant(2";
+    QTest::newRow("vkind=,@Variant(1") << QByteArray("vkind=,@Variant(1") << "vkind" << ",@Variant(1";
     // Read back as a list of values of their own: was an empty text.
     QTest::newRow("impedance=,@x(1") << QByteArray("impedance=,@x(1") << "impedance" << ",@x(1";
     QTest::newRow("pf1=x,@ByteArray(1)") << QByteArray("pf1=x,@ByteArray(1)") << "pf1" << "x,@ByteArray(1)";
@@ -523,7 +524,7 @@ void TestCableFile::invalidTextsSurviveASave_data()
     // These always did.
     QTest::newRow("pf1=@DateTime(10") << QByteArray("pf1=@DateTime(10") << "pf1" << "@DateTime(10";
     QTest::newRow("a decimal comma") << QByteArray("velocityfactor=0,66") << "velocityfactor" << "0,66";
-    QTest::newRow("a quoted record after a comma") << QByteArray("capacitance=\"a,@@Variant(1\"") << "capacitance" << "a,@@Variant(1";
+    QTest::newRow("a quoted record after a comma") << QByteArray("vmax=\"a,@@Variant(1\"") << "vmax" << "a,@@Variant(1";
 }
 
 void TestCableFile::invalidTextsSurviveASave()

@@ -39,6 +39,8 @@ private slots:
     void modelWithoutLoss();
     void electricalKeys();
     void impedanceIsTheModel();
+    void voltageAgainstTheRating_data();
+    void voltageAgainstTheRating();
     void lengthsInFeet();
     void helpAndManualPageAgree();
     void fitIsTheEditors();
@@ -363,6 +365,72 @@ void TestCommandLine::impedanceIsTheModel()
     QVERIFY(plain.out.contains(QLatin1String("At the antenna:               10.00 - j150.00 ohm")));
     QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF -1 %:")));
     QVERIFY(plain.out.contains(QLatin1String("At the antenna, VF +1 %:")));
+}
+
+void TestCommandLine::voltageAgainstTheRating_data()
+{
+    QTest::addColumn<QByteArray>("rating"); // the cable file's voltage keys
+    QTest::addColumn<QString>("kind");      // voltage_rating_kind, empty for null
+    QTest::addColumn<bool>("compared");
+    QTest::newRow("none") << QByteArray() << QString() << false;
+    QTest::newRow("rf peak") << QByteArray("vmax=400\nvkind=rf_peak\n") << "rf_peak" << true;
+    QTest::newRow("rms operating") << QByteArray("vmax=400\nvkind=rms_operating\n") << "rms_operating" << true;
+    QTest::newRow("dc test") << QByteArray("vmax=400\nvkind=dc_test\n") << "dc_test" << false;
+    QTest::newRow("safety") << QByteArray("vmax=400\nvkind=safety\n") << "safety" << false;
+    QTest::newRow("kind not given") << QByteArray("vmax=400\n") << "unknown" << true;
+}
+
+void TestCommandLine::voltageAgainstTheRating()
+{
+    QFETCH(QByteArray, rating);
+    QFETCH(QString, kind);
+    QFETCH(bool, compared);
+    const QString file = writePoints(QStringLiteral("volts.cbl"),
+                                     "name=Volts\nk1=0\nk2=0\nk3=0.01\nvelocityfactor=0.66\n" + rating);
+    const auto nullOr = [](const QJsonObject &o, const char *key, bool set) {
+        return o.contains(QLatin1String(key)) && o.value(QLatin1String(key)).isNull() != set;
+    };
+    const bool rms = kind == QLatin1String("rms_operating");
+
+    // The main window's estimate: 1000 W at SWR 2 at the transmitter into 50 ohm, 447 V peak.
+    const QJsonObject o = json({ "loss", file, "-f", "14", "-l", "30", "-p", "1000", "--swr", "2",
+                                 "--swr-at-transmitter" }).object();
+    const double estimate = std::sqrt(2.0 * 1000 * 50 * 2);
+    QCOMPARE(o.value(QLatin1String("voltage_peak_estimate_v")).toDouble(), estimate);
+    QVERIFY(nullOr(o, "voltage_rating_v", !kind.isEmpty()));
+    QCOMPARE(o.value(QLatin1String("voltage_rating_kind")).toString(), kind);
+    QVERIFY(nullOr(o, "voltage_rating_percent", compared));
+    if (compared)
+        QVERIFY(qFuzzyCompare(o.value(QLatin1String("voltage_rating_percent")).toDouble(),
+                              (rms ? estimate / std::sqrt(2.0) : estimate) / 400 * 100));
+    for (const char *command : { "bands", "compare" }) {
+        QStringList arguments { QLatin1String(command), "-l", "30", "--csv" };
+        arguments.insert(1, command[0] == 'b' ? file : QStringLiteral("-f=14"));
+        const QStringList header = run(arguments).out.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+        for (const char *key : { "voltage_peak_estimate_v", "voltage_rating_v", "voltage_rating_kind", "voltage_rating_percent" })
+            QVERIFY2(header.contains(QLatin1String(key)), key);
+    }
+
+    // The line: the highest voltage's peak against the rating, and a word above it.
+    const QJsonObject line = json({ "impedance", file, "-f", "14", "-l", "30", "-p", "1000", "--load", "50-j500" }).object();
+    for (const char *key : { "voltage_input_rms_v", "voltage_load_rms_v", "current_input_rms_a", "current_load_rms_a",
+                             "voltage_max_rms_v", "voltage_max_peak_v", "voltage_max_from_antenna_m", "current_max_rms_a",
+                             "current_max_from_antenna_m" })
+        QVERIFY2(nullOr(line, key, true), key);
+    const double maxRms = line.value(QLatin1String("voltage_max_rms_v")).toDouble();
+    QCOMPARE(line.value(QLatin1String("voltage_max_peak_v")).toDouble(), maxRms * std::sqrt(2.0));
+    QCOMPARE(line.value(QLatin1String("voltage_rating_kind")).toString(), kind);
+    QVERIFY(nullOr(line, "voltage_rating_percent", compared));
+    QVERIFY(nullOr(line, "over_voltage_rating", compared));
+    if (compared) {
+        const double percent = (rms ? maxRms : maxRms * std::sqrt(2.0)) / 400 * 100;
+        QVERIFY(qFuzzyCompare(line.value(QLatin1String("voltage_rating_percent")).toDouble(), percent));
+        QCOMPARE(line.value(QLatin1String("over_voltage_rating")).toBool(), percent > 100);
+    }
+    const Run plain = run({ "impedance", file, "-f", "14", "-l", "30", "-p", "1000", "--load", "50-j500" });
+    QVERIFY2(plain.out.contains(QLatin1String("Highest voltage:")), qPrintable(plain.out));
+    QCOMPARE(plain.out.contains(QLatin1String("Above the cable's voltage rating")),
+             compared && line.value(QLatin1String("over_voltage_rating")).toBool());
 }
 
 void TestCommandLine::lengthsInFeet()
@@ -774,7 +842,7 @@ void TestCommandLine::plainTableForPeople()
         const Run r = run({ "loss", "alpha", "-f", "145", "-l", "20", "--cable-folder", m_folder });
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 3); // cable, header, one case
+        QCOMPARE(lines.size(), 4); // cable, header, one case, the voltage note
         // The first column is right-aligned: its header ends where its figure ends.
         QCOMPARE(lines.at(1).indexOf(QLatin1String("f/MHz")) + 5, lines.at(2).indexOf(QLatin1String("145.000")) + 7);
         const Cable a = alpha();
@@ -789,7 +857,7 @@ void TestCommandLine::plainTableForPeople()
     const Run r = run({ "bands", "alpha", "-l", "20", "--cable-folder", m_folder });
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 16); // cable, header, 14 bands
+    QCOMPARE(lines.size(), 17); // cable, header, 14 bands, the voltage note
     QVERIFY(lines.at(0).contains(QStringLiteral("datasheet points 50–2400 MHz")));
     for (const char *unit : { "f/MHz", "Length/m", "Power/W", "Total/dB", "At antenna/W", "At antenna/dBm" })
         QVERIFY2(lines.at(1).contains(QLatin1String(unit)), unit);

@@ -236,6 +236,28 @@ void TestCompareWindow::electricalDataAndRating()
     QCOMPARE(reportValue(report, QStringLiteral("velocity_factor")).toDouble(), 0.66);
     QVERIFY(reportValue(w.model()->report(0), QStringLiteral("velocity_factor")).isNull());
     QCOMPARE(reportValue(w.model()->report(0), QStringLiteral("over_rating")).toBool(), false);
+
+    // The voltage: the estimate's share of an RF peak rating, marked above it like the power;
+    // a DC test voltage shows no share and marks nothing.
+    cables[4].powerRating.clear();
+    cables[4].voltageRating = 300;
+    cables[4].voltageKind = VoltageKind::RfPeak;
+    cables[2].voltageRating = 100;
+    cables[2].voltageKind = VoltageKind::DcTest;
+    w.setCables(cables);
+    in.power = 1000;
+    w.setInput(in);
+    const double estimate = cableFigures(cables[4], in).peakVoltageEstimate;
+    QVERIFY(estimate > 300);
+    QCOMPARE(cell(4, CompareModel::Voltage, CompareModel::SortRole).toDouble(), estimate / 3);
+    QCOMPARE(cell(4, CompareModel::Voltage).toString(), QString::number(estimate / 3, 'f', 0));
+    QVERIFY(cell(4, CompareModel::Name, Qt::BackgroundRole).isValid());
+    QVERIFY(cell(4, CompareModel::Loss, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Über der Spannungsfestigkeit")));
+    QVERIFY(cell(2, CompareModel::Voltage).toString().isEmpty());
+    QVERIFY(!cell(2, CompareModel::Name, Qt::BackgroundRole).isValid());
+    QVERIFY(cell(2, CompareModel::Voltage, Qt::ToolTipRole).toString().contains(QStringLiteral("keine Grenze")));
+    QCOMPARE(reportValue(w.model()->report(2), QStringLiteral("voltage_rating_kind")).toString(), QStringLiteral("dc_test"));
+    QVERIFY(reportValue(w.model()->report(2), QStringLiteral("voltage_rating_percent")).isNull());
 }
 
 void TestCompareWindow::filterByName()

@@ -7,6 +7,8 @@
 #include "textfit.h"
 
 #include <QApplication>
+#include <QChartView>
+#include <QLineSeries>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -35,6 +37,7 @@ private slots:
     void oneComputationPerChange();
     void velocityFactorCannotExceedOne();
     void picture();
+    void voltageAlongTheLine();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -287,6 +290,49 @@ void TestLineWindow::picture()
     QVERIFY(!w.savePicture(plain.fileName() + QLatin1String("/smith.png")).isEmpty());
 }
 
+// 1500 W into 50 - j500 ohm: the read-outs and the chart are the computed voltage along
+// the line, the rating drawn as rms where it is an RF limit and absent where it is none.
+void TestLineWindow::voltageAlongTheLine()
+{
+    Cable cable = rg58();
+    cable.voltageRating = 1900;
+    cable.voltageKind = VoltageKind::RfPeak;
+    LineWindow w;
+    w.setLine(&cable, station(14, 30.48, 1500));
+    child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
+    child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-500);
+    const LineVoltage &v = w.voltage();
+    QVERIFY(v.valid);
+    QCOMPARE(child<QLabel>(w, "voltageInputLabel")->text(), fixed(v.inputVoltage, 1));
+    QCOMPARE(child<QLabel>(w, "currentLoadLabel")->text(), fixed(v.loadCurrent, 2));
+    QVERIFY(child<QLabel>(w, "maxVoltageLabel")->text().startsWith(fixed(v.maxVoltage, 1) + QStringLiteral(" V eff. = ")
+                                                                  + fixed(v.peakVoltage(), 0) + QStringLiteral(" V Spitze")));
+    const double percent = v.peakVoltage() / 1900 * 100;
+    QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(),
+             QStringLiteral("1900 V (HF-Spitzenspannung): %1 %").arg(fixed(percent, 0)));
+
+    auto *view = child<QChartView>(w, "voltageChart");
+    const QList<QAbstractSeries *> series = view->chart()->series();
+    QCOMPARE(series.size(), 3);
+    const auto *volts = static_cast<QLineSeries *>(series.at(0));
+    QCOMPARE(volts->count(), v.profile.size());
+    QCOMPARE(volts->at(volts->count() - 1).y(), v.profile.last().voltage);
+    const auto *rating = static_cast<QLineSeries *>(series.at(2));
+    QCOMPARE(rating->count(), 2);
+    QCOMPARE(rating->at(0).y(), 1900 / std::sqrt(2.0));
+    // In feet the distance is in feet.
+    w.setFeet(true);
+    QCOMPARE(volts->at(volts->count() - 1).x(), v.profile.last().fromAntenna / 0.3048);
+    QVERIFY(child<QLabel>(w, "maxCurrentLabel")->text().endsWith(QStringLiteral(" ft von der Antenne")));
+
+    // A DC test voltage: named, not compared, not drawn.
+    cable.voltageKind = VoltageKind::DcTest;
+    w.setLine(&cable, station(14, 30.48, 1500));
+    QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(), QStringLiteral("1900 V (Gleichspannungs-Prüfspannung): kein Vergleich"));
+    QCOMPARE(rating->count(), 0);
+    QVERIFY(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("keine Grenze für HF-Betrieb")));
+}
+
 void TestLineWindow::textsInBothLanguagesFit_data()
 {
     QTest::addColumn<bool>("english");
@@ -299,7 +345,9 @@ void TestLineWindow::textsInBothLanguagesFit()
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);
-    const Cable cable = rg58();
+    Cable cable = rg58();
+    cable.voltageRating = 300; // the longest rating text
+    cable.voltageKind = VoltageKind::RmsOperating;
     LineWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Line and impedance") : QStringLiteral("Leitung und Impedanz"));
     w.setLine(&cable, station(1296.125, 10000, 100000));

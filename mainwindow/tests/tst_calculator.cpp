@@ -47,6 +47,7 @@ private slots:
     void outsideTheDatasheet();
     void modelWithoutLoss();
     void powerRating();
+    void voltageEstimate();
     void lineWindowFollows();
     void lengthInFeet();
     void cableTips();
@@ -421,6 +422,44 @@ void TestCalculator::powerRating()
     u.cable->setCurrentIndex(1);
     QCOMPARE(rating->text(), QStringLiteral(" *** "));
     QVERIFY(note->text().isEmpty());
+}
+
+void TestCalculator::voltageEstimate()
+{
+    // An RF peak rating, a DC test voltage (no RF limit) and no rating at all.
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=Peak\nk1=0\nk2=0\nk3=0.01\nvmax=400\nvkind=rf_peak\n"));
+    QVERIFY(writeCable(QStringLiteral("b.cbl"), "name=Test\nk1=0\nk2=0\nk3=0.01\nvmax=400\nvkind=dc_test\n"));
+    QVERIFY(writeCable(QStringLiteral("c.cbl"), "name=Unrated\nk1=0\nk2=0\nk3=0.01\n"));
+    Widget w;
+    const Ui u = ui(w);
+    auto *voltage = child<QLabel>(w, "voltageLabel");
+    auto *note = child<QLabel>(w, "impossibleLabel");
+    u.cable->setCurrentIndex(0);
+    u.length->setValue(10);
+    // 1000 W at SWR 2 read at the transmitter, 50 ohm: sqrt(2 * 1000 * 50 * 2) = 447 V, 112 %.
+    u.power->setValue(1000);
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(2);
+    QCOMPARE(voltage->text(), QStringLiteral("447 (112 %)"));
+    QCOMPARE(note->text(), QStringLiteral("Über der Spannungsfestigkeit des Kabels: 447 V Spitze, Angabe 400 V "
+                                          "(HF-Spitzenspannung): 112\u00a0%"));
+    // The connectors take their share first: 3.01 dB leave half the power, 316 V.
+    child<QDoubleSpinBox>(w, "spinBoxExtraLoss")->setValue(3.01);
+    QCOMPARE(voltage->text(), QStringLiteral("316 (79 %)"));
+    QVERIFY(note->text().isEmpty());
+
+    // A test voltage is named, never compared.
+    u.cable->setCurrentIndex(1);
+    QCOMPARE(voltage->text(), QStringLiteral("316"));
+    QCOMPARE(note->text(), QStringLiteral("Spannungsangabe des Kabels: 400 V (Gleichspannungs-Prüfspannung), "
+                                          "keine Grenze für HF-Betrieb."));
+    u.cable->setCurrentIndex(2);
+    QCOMPARE(voltage->text(), QStringLiteral("316"));
+    QVERIFY(note->text().isEmpty());
+    // A reading the line cannot give: no SWR at the transmitter, no estimate.
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(99);
+    u.length->setValue(1000);
+    QCOMPARE(voltage->text(), QStringLiteral(" *** "));
 }
 
 void TestCalculator::lineWindowFollows()

@@ -89,7 +89,7 @@ void TestWidgetForm::rangesAndDefaults()
     Widget w;
     QCOMPARE(w.objectName(), QStringLiteral("Widget"));
     // The seed layout plus the line panel on its right.
-    QCOMPARE(w.size(), QSize(780, 361));
+    QCOMPARE(w.size(), QSize(780, 421));
 
     auto *length = child<QDoubleSpinBox>(w, "spinBoxL");
     QCOMPARE(length->decimals(), 3);
@@ -221,7 +221,7 @@ void TestWidgetForm::noClippedText()
         QCoreApplication::installTranslator(&translator);
     QFile cable(AppPaths::fileInFolder(QStringLiteral("loss.cbl"), CableFolder));
     QVERIFY(cable.open(QIODevice::WriteOnly)
-            && cable.write("name=Loss\nk1=0.01\nk2=0\nk3=0\npf0=1.8\npw0=10831\npf1=2400\npw1=375\npambient=40\n") > 0);
+            && cable.write("name=Loss\nk1=0.01\nk2=0\nk3=0\npf0=1.8\npw0=10831\npf1=2400\npw1=375\npambient=40\nvmax=600\n") > 0);
     cable.close();
     const auto removeCable = qScopeGuard([&] { cable.remove(); });
     Widget w;
@@ -241,12 +241,14 @@ void TestWidgetForm::noClippedText()
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(99.0);
     QVERIFY(!child<QLabel>(w, "impossibleLabel")->text().isEmpty());
     clipped << clippedTexts(&w);
-    // Over the cable's power rating, with the longest figures.
+    // Over the cable's power and voltage ratings (of a kind not stated: the longest note),
+    // with the longest figures.
     child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(0);
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(1.23);
     child<QDoubleSpinBox>(w, "spinBoxF")->setValue(1296.125);
     child<QSpinBox>(w, "spinBoxPower")->setValue(100000);
     QVERIFY(child<QLabel>(w, "impossibleLabel")->text().contains(QLatin1String("1296.125")));
+    QVERIFY(child<QLabel>(w, "impossibleLabel")->text().contains(QLatin1String("600 V")));
     clipped << clippedTexts(&w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }

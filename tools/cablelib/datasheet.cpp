@@ -190,6 +190,47 @@ bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QS
     return true;
 }
 
+bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.readAll()));
+    const QStringList header = records.value(0);
+    for (const char *column : { "file", "voltage_v", "voltage_kind", "source", "note" }) {
+        if (!header.contains(QLatin1String(column))) {
+            *error = QStringLiteral("%1: no column %2").arg(path, QLatin1String(column));
+            return false;
+        }
+    }
+    const auto column = [&](const QStringList &r, const char *name) { return r.value(header.indexOf(QLatin1String(name))); };
+    static const QStringList kinds { "rf_peak", "rms_operating", "dc_test", "safety", "unknown" };
+    rows->clear();
+    for (int line = 1; line < records.size(); ++line) {
+        const QStringList &r = records.at(line);
+        if (r.size() == 1 && r.first().isEmpty())
+            continue;
+        VoltageRow row;
+        row.file = column(r, "file");
+        const QString volts = column(r, "voltage_v");
+        bool ok = true;
+        row.volts = volts.isEmpty() ? std::nan("") : volts.toDouble(&ok);
+        row.kind = column(r, "voltage_kind");
+        row.source = column(r, "source");
+        row.note = column(r, "note");
+        const bool rated = !volts.isEmpty();
+        if (row.file.isEmpty() || !ok || (rated && !(row.volts > 0)) || rated != !row.kind.isEmpty()
+                || (rated && !kinds.contains(row.kind)) || rows->contains(row.file)) {
+            *error = QStringLiteral("%1: record %2 is not one cable's voltage rating").arg(path).arg(line + 1);
+            return false;
+        }
+        rows->insert(row.file, row);
+    }
+    return true;
+}
+
 QString cableFileName(const QString &cable)
 {
     QString name;

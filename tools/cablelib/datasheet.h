@@ -73,6 +73,21 @@ struct ElectricalRow
 // name. Returns false with a message on a malformed file.
 bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error);
 
+// The published voltage rating of one shipped cable type, as in data/cable_voltage.csv.
+struct VoltageRow
+{
+    QString file;
+    double volts = 0; // NaN: none published
+    QString kind;     // rf_peak, rms_operating, dc_test, safety or unknown; empty without a rating
+    QString source;
+    QString note;
+};
+
+// Reads the voltage table (a header line with file, name, voltage_v, voltage_kind, source
+// and note) into rows by file name. Returns false with a message on a malformed file: a
+// rating without a kind or a kind that is none of the five, a kind without a rating.
+bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString *error);
+
 // The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl"; letters with
 // accents lose them ("Telegärtner" gives "telegartner").
 QString cableFileName(const QString &cable);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turns the datasheet table and the electrical data into one cable file per cable type,
-// and the list of them:
-//   makecables <cable_datasheets.csv> <cable_electrical.csv> <output folder> [<cables.md>]
+// Turns the datasheet table, the electrical data and the voltage ratings into one cable file
+// per cable type, and the list of them:
+//   makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <output folder> [<cables.md>]
 
 #include "bandpresets.h"
 #include "cable.h"
 #include "cablefigures.h"
 #include "datasheet.h"
 #include "fit.h"
+#include "linevoltage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,6 +199,48 @@ QString electricalRemarks(const ElectricalRow &data)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The remarks on the voltage rating: its kind in the program's words, and where it comes from.
+QString voltageRemarks(const VoltageRow &row)
+{
+    QStringList lines;
+    if (!std::isfinite(row.volts)) {
+        lines << QStringLiteral("Voltage rating: none published, so the program compares none.");
+    } else {
+        const QString volts = QString::number(row.volts);
+        if (row.kind == QLatin1String("rf_peak"))
+            lines << QStringLiteral("Voltage rating: %1 V RF peak; the program compares the peak voltage on the line with it.").arg(volts);
+        else if (row.kind == QLatin1String("rms_operating"))
+            lines << QStringLiteral("Voltage rating: %1 V rms operating voltage; the program compares the rms voltage on the "
+                                    "line with it.").arg(volts);
+        else if (row.kind == QLatin1String("dc_test"))
+            lines << QStringLiteral("Voltage rating: %1 V DC test voltage; no RF operating limit, so the program shows it and "
+                                    "compares nothing with it.").arg(volts);
+        else if (row.kind == QLatin1String("safety"))
+            lines << QStringLiteral("Voltage rating: %1 V building-code (safety) rating; no RF operating limit, so the program "
+                                    "shows it and compares nothing with it.").arg(volts);
+        else
+            lines << QStringLiteral("Voltage rating: %1 V of a kind the source does not state; the program compares the peak "
+                                    "voltage with it, the careful reading.").arg(volts);
+        lines << QStringLiteral("Voltage rating source: %1").arg(row.source);
+    }
+    if (!row.note.isEmpty())
+        lines << QStringLiteral("Voltage rating note: %1").arg(row.note);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The voltage rating for the list: "400 V RF peak", "3000 V DC test"; empty without one.
+QString voltageText(const VoltageRow &row)
+{
+    if (!std::isfinite(row.volts))
+        return QString();
+    static const QHash<QString, QString> kinds { { QStringLiteral("rf_peak"), QStringLiteral("RF peak") },
+                                                 { QStringLiteral("rms_operating"), QStringLiteral("rms operating") },
+                                                 { QStringLiteral("dc_test"), QStringLiteral("DC test") },
+                                                 { QStringLiteral("safety"), QStringLiteral("safety") },
+                                                 { QStringLiteral("unknown"), QStringLiteral("kind unknown") } };
+    return QStringLiteral("%1 V %2").arg(row.volts).arg(kinds.value(row.kind));
+}
+
 // A power rating for the list: whole watts, "≈" where it lies outside the datasheet's
 // ratings, empty without any.
 QString ratingText(const Cable &cable, double frequency)
@@ -234,18 +277,21 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 4 && args.size() != 5) {
-        err << "usage: makecables <cable_datasheets.csv> <cable_electrical.csv> <output folder> [<cables.md>]\n";
+    if (args.size() != 5 && args.size() != 6) {
+        err << "usage: makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <output folder> "
+               "[<cables.md>]\n";
         return 2;
     }
     QList<DatasheetCable> cables;
     QHash<QString, ElectricalRow> electrical;
+    QHash<QString, VoltageRow> voltage;
     QString error;
-    if (!readDatasheets(args.at(1), &cables, &error) || !readElectrical(args.at(2), &electrical, &error)) {
+    if (!readDatasheets(args.at(1), &cables, &error) || !readElectrical(args.at(2), &electrical, &error)
+            || !readVoltage(args.at(3), &voltage, &error)) {
         err << error << '\n';
         return 1;
     }
-    const QDir out(args.at(3));
+    const QDir out(args.at(4));
     if (!out.mkpath(QStringLiteral("."))) {
         err << "cannot create " << out.path() << '\n';
         return 1;
@@ -255,8 +301,8 @@ int main(int argc, char *argv[])
     QStringList table;
     table << QStringLiteral("# Shipped cable types")
           << QString()
-          << QStringLiteral("Generated by `makecables` from `data/cable_datasheets.csv` and "
-                            "`data/cable_electrical.csv`; every figure is a nominal datasheet value. Span: the lowest "
+          << QStringLiteral("Generated by `makecables` from `data/cable_datasheets.csv`, "
+                            "`data/cable_electrical.csv` and `data/cable_voltage.csv`; every figure is a nominal datasheet value. Span: the lowest "
                             "and highest frequency of the support points; outside it the program marks its figures "
                             "as estimates. RMS deviation: of the fitted model from the published figures.")
           << QString()
@@ -271,12 +317,18 @@ int main(int argc, char *argv[])
                             "them, scaled from the nearest rating by the cable's loss; empty where the datasheet gives "
                             "none.")
           << QString()
-          << QStringLiteral("| Name | File | Maker | Impedance | VF | Power 14 MHz | Power 145 MHz | Points | Span / MHz "
-                            "| Fit | RMS deviation | Source |")
-          << QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|");
+          << QStringLiteral("Voltage: the published voltage rating and its kind, from `data/cable_voltage.csv` (which "
+                            "names the source of each): an RF peak or an rms operating voltage is compared with the "
+                            "voltage on the line; a DC test voltage and a building-code (safety) rating are no RF "
+                            "operating limit and are shown only; of a rating whose kind is unknown the peak is compared.")
+          << QString()
+          << QStringLiteral("| Name | File | Maker | Impedance | VF | Power 14 MHz | Power 145 MHz | Voltage | Points "
+                            "| Span / MHz | Fit | RMS deviation | Source |")
+          << QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|---|");
 
-    if (electrical.size() != cables.size()) {
-        err << "the electrical table has " << electrical.size() << " rows for " << cables.size() << " cable types\n";
+    if (electrical.size() != cables.size() || voltage.size() != cables.size()) {
+        err << "the electrical table has " << electrical.size() << " rows and the voltage table " << voltage.size()
+            << " for " << cables.size() << " cable types\n";
         return 1;
     }
     QSet<QString> written;
@@ -286,7 +338,12 @@ int main(int argc, char *argv[])
             err << "no electrical data for " << entries.at(n).file << '\n';
             return 1;
         }
+        if (!voltage.contains(entries.at(n).file)) {
+            err << "no voltage rating row for " << entries.at(n).file << '\n';
+            return 1;
+        }
         const ElectricalRow &data = electrical[entries.at(n).file];
+        const VoltageRow &volts = voltage[entries.at(n).file];
         const QList<DatasheetRow> points = supportPoints(sheet.rows);
         Cable cable;
         cable.name = entries.at(n).name;
@@ -309,8 +366,11 @@ int main(int argc, char *argv[])
         cable.ambient = data.ambient;
         for (const auto &[mhz, watts] : data.powerPoints)
             cable.powerRating.append({ mhz, watts });
+        cable.voltageRating = volts.volts;
+        if (!volts.kind.isEmpty())
+            voltageKindOfKey(volts.kind, &cable.voltageKind);
         cable.remarks = remarksFor(sheet, points, fit, terms, freeFit, checkedLow, checkedHigh) + QLatin1Char('\n')
-                + electricalRemarks(data);
+                + electricalRemarks(data) + QLatin1Char('\n') + voltageRemarks(volts);
 
         const QString file = entries.at(n).file;
         if (written.contains(file)) {
@@ -329,21 +389,21 @@ int main(int argc, char *argv[])
         const QString fitText = terms == FitTerms::All ? QStringLiteral("free")
                 : terms == FitTerms::WithoutConstant ? QStringLiteral("k1 = 0")
                                                       : QStringLiteral("k1 = k2 = 0");
-        table << QStringLiteral("| %1 | `%2` | %3 | %4 Ω | %5 | %6 | %7 | %8 | %9–%10 | %11 | %12 | %13 |")
+        table << QStringLiteral("| %1 | `%2` | %3 | %4 Ω | %5 | %6 | %7 | %8 | %9 | %10–%11 | %12 | %13 | %14 |")
                          .arg(markdownCell(cable.name), file, markdownCell(sheet.maker()),
                               QString::number(cable.impedance),
                               std::isfinite(cable.velocityFactor) ? QString::number(cable.velocityFactor) : QString(),
-                              ratingText(cable, 14), ratingText(cable, 145), QString::number(points.size()),
-                              QString::number(points.first().frequency))
-                         .arg(QString::number(points.last().frequency), fitText, percent(dev.rms),
-                              markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
+                              ratingText(cable, 14), ratingText(cable, 145), voltageText(volts),
+                              QString::number(points.size()))
+                         .arg(QString::number(points.first().frequency), QString::number(points.last().frequency), fitText,
+                              percent(dev.rms), markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
     }
 
-    if (args.size() == 5) {
-        QSaveFile doc(args.at(4));
+    if (args.size() == 6) {
+        QSaveFile doc(args.at(5));
         if (!doc.open(QIODevice::WriteOnly) || doc.write((table.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0
                 || !doc.commit()) {
-            err << "cannot write " << args.at(4) << ": " << doc.errorString() << '\n';
+            err << "cannot write " << args.at(5) << ": " << doc.errorString() << '\n';
             return 1;
         }
     }

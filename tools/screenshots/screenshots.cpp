@@ -100,6 +100,16 @@ int main(int argc, char *argv[])
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("airborne-5.cbl"));
     child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(10); // 2 m
     save(&w, QStringLiteral("mainwindow-over"));
+    // Over a voltage rating: an RF peak rating of 400 V at 1 kW and SWR 2 at the transmitter.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("aircell-5.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(4); // 20 m
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(1000);
+    child<QComboBox>(&w, "comboBoxSwrAt")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(&w, "spinBoxSwr")->setValue(2);
+    save(&w, QStringLiteral("mainwindow-voltage"));
+    child<QComboBox>(&w, "comboBoxSwrAt")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(&w, "spinBoxSwr")->setValue(1.8);
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(750);
 
     // The comparison, with three curves.
     child<QComboBox>(&w, "comboBoxCable")->setCurrentIndex(
@@ -122,6 +132,12 @@ int main(int argc, char *argv[])
     child<QDoubleSpinBox>(line, "spinBoxR")->setValue(7.28);
     child<QDoubleSpinBox>(line, "spinBoxX")->setValue(24.49);
     save(line, QStringLiteral("impedance"));
+    // The voltage along the same line, at the power of a linear.
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(750);
+    child<QTabWidget>(line, "chartTabs")->setCurrentIndex(1);
+    save(line, QStringLiteral("impedance-voltage"));
+    child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
+    child<QSpinBox>(&w, "spinBoxPower")->setValue(100);
 
     // An analyser's sweep of a 40 m dipole in the shack, through the same 30 m of RG-58.
     child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(2);

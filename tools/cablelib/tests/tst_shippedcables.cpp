@@ -3,6 +3,9 @@
 #include "cable.h"
 #include "datasheet.h"
 #include "fit.h"
+#include "linevoltage.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include <QProcess>
@@ -26,6 +29,8 @@ private slots:
     void everyCableType();
     void lossAboveZeroAtEveryBand();
     void electricalDataAreTheTables();
+    void voltageRatingsAreTheTable();
+    void everyShippedFileInTheHistory();
 
 private:
     QString m_sourceDir = QStringLiteral(VELMORA_SOURCE_DIR);
@@ -48,7 +53,8 @@ void TestShippedCables::filesAreCurrent()
     QProcess tool;
     const QString doc = out.filePath(QStringLiteral("cables.md"));
     tool.start(QStringLiteral(MAKECABLES_EXE), { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"),
-                                                 m_sourceDir + QLatin1String("/data/cable_electrical.csv"), out.path(), doc });
+                                                 m_sourceDir + QLatin1String("/data/cable_electrical.csv"),
+                                                 m_sourceDir + QLatin1String("/data/cable_voltage.csv"), out.path(), doc });
     QVERIFY(tool.waitForFinished(60000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
@@ -270,6 +276,52 @@ void TestShippedCables::electricalDataAreTheTables()
     // What the table promises: 68 velocity factors, 775 ratings.
     QCOMPARE(withVf, 68);
     QCOMPARE(points, 775);
+}
+
+// Every shipped file carries the voltage table's rating and kind, and its remarks the source.
+void TestShippedCables::voltageRatingsAreTheTable()
+{
+    QHash<QString, VoltageRow> table;
+    QString error;
+    QVERIFY2(readVoltage(m_sourceDir + QLatin1String("/data/cable_voltage.csv"), &table, &error), qPrintable(error));
+    const QDir shipped(m_sourceDir + QLatin1String("/cables"));
+    const QStringList files = shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files);
+    QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
+    QHash<QString, int> kinds;
+    for (const VoltageRow &row : std::as_const(table)) {
+        Cable cable(shipped.filePath(row.file));
+        cable.load(cable.filePath);
+        QVERIFY2(cable.voltageRating == row.volts || (std::isnan(cable.voltageRating) && std::isnan(row.volts)),
+                 qPrintable(row.file));
+        QCOMPARE(voltageKindKey(cable.voltageKind), row.kind.isEmpty() ? QStringLiteral("unknown") : row.kind);
+        if (std::isfinite(row.volts)) {
+            QVERIFY2(cable.remarks.contains(QLatin1String("Voltage rating source: ") + row.source), qPrintable(row.file));
+            ++kinds[row.kind];
+        }
+    }
+    // What the table promises: 35 ratings of five kinds.
+    QCOMPARE(kinds.value(QStringLiteral("rf_peak")), 5);
+    QCOMPARE(kinds.value(QStringLiteral("rms_operating")), 10);
+    QCOMPARE(kinds.value(QStringLiteral("dc_test")), 10);
+    QCOMPARE(kinds.value(QStringLiteral("safety")), 3);
+    QCOMPARE(kinds.value(QStringLiteral("unknown")), 7);
+}
+
+// An update recognises the copies of shipped files by their SHA-256: every file shipped
+// now is in the history list (tools/cablehistory.sh writes it).
+void TestShippedCables::everyShippedFileInTheHistory()
+{
+    QFile list(m_sourceDir + QLatin1String("/data/shipped-cable-history.sha256"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray history = list.readAll();
+    const QDir shipped(m_sourceDir + QLatin1String("/cables"));
+    for (const QString &file : shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files)) {
+        QFile f(shipped.filePath(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        QVERIFY2(history.contains(hash + "  " + file.toUtf8()),
+                 qPrintable(file + QLatin1String(" is not in data/shipped-cable-history.sha256: run tools/cablehistory.sh")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShippedCables)

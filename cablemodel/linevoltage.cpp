@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linevoltage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The line between its input (z = 0) and its load (z = l): the wave towards the load and its
+// reflection, both written with exponents that are never positive, so that no length or
+// loss overflows. V(z) = a*e^(-gz)*(1 + G*e^(-2g(l - z))), I(z) = (a/Zo)*e^(-gz)*(1 - G*e^(-2g(l - z)))
+// with G the load's reflection against Zo: the same as the cosh/sinh form from the input.
+struct Waves
+{
+    std::complex<double> a;     // the forward wave at the input, V
+    std::complex<double> gamma; // per metre
+    ComplexImpedance zo;
+    std::complex<double> reflection; // at the load, against Zo
+    double length;
+
+    std::complex<double> voltage(double z) const
+    {
+        return a * std::exp(-gamma * z) * (1.0 + reflection * std::exp(-2.0 * gamma * (length - z)));
+    }
+    std::complex<double> current(double z) const
+    {
+        return a / zo * std::exp(-gamma * z) * (1.0 - reflection * std::exp(-2.0 * gamma * (length - z)));
+    }
+};
+
+// Where f (|V| or |I| along the line) is highest near `at`, between the samples on either side.
+template<class F>
+double refined(const F &f, double low, double high)
+{
+    // A golden section: the sampling has put one maximum between its neighbours.
+    const double ratio = 0.6180339887498949;
+    double a = low, b = high;
+    double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    double fc = f(c), fd = f(d);
+    for (int i = 0; i < 60 && b - a > 1e-12 * std::max(1.0, std::fabs(b)); ++i) {
+        if (fc >= fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - ratio * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + ratio * (b - a);
+            fd = f(d);
+        }
+    }
+    return fc >= fd ? c : d;
+}
+
+} // namespace
+
+LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult &r)
+{
+    LineVoltage v;
+    if (!r.passive() || !(in.power >= 0) || !std::isfinite(in.power))
+        return v;
+    const double l = in.length;
+    const std::complex<double> vin = std::sqrt(in.power / r.input.real()) * std::abs(r.input);
+    const std::complex<double> iin = vin / r.input;
+    Waves w { (vin + iin * r.zo) / 2.0, r.gamma, r.zo, (r.load - r.zo) / (r.load + r.zo), l };
+    v.valid = true;
+    v.inputVoltage = std::abs(vin);
+    v.inputCurrent = std::abs(iin);
+    v.loadVoltage = std::abs(w.voltage(l));
+    v.loadCurrent = std::abs(w.current(l));
+
+    // Samples: at least 64 per half wavelength. The ripple's peaks lie on a convex envelope,
+    // so the highest and the lowest lie within a few half wavelengths of an end: a line of
+    // very many wavelengths is sampled that closely there and more loosely between.
+    const double halfWaves = std::max(1.0, 2 * std::fabs(r.length.wavelengths));
+    constexpr double perHalfWave = 64;
+    constexpr double allAlong = 1 << 20;
+    QList<double> positions;
+    if (halfWaves * perHalfWave <= allAlong) {
+        const int n = int(std::ceil(halfWaves * perHalfWave));
+        for (int i = 0; i <= n; ++i)
+            positions << l * i / n;
+    } else {
+        const double halfWave = l / halfWaves;
+        const double end = 4 * halfWave;
+        const int close = int(4 * perHalfWave);
+        const int between = 4096;
+        for (int i = 0; i <= close; ++i)
+            positions << end * i / close;
+        for (int i = 1; i < between; ++i)
+            positions << end + (l - 2 * end) * i / between;
+        for (int i = 0; i <= close; ++i)
+            positions << l - end + end * i / close;
+    }
+    const auto volts = [&](double z) { return std::abs(w.voltage(z)); };
+    const auto amps = [&](double z) { return std::abs(w.current(z)); };
+    qsizetype vMax = 0, iMax = 0;
+    QList<double> vs(positions.size()), is(positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        vs[i] = volts(positions.at(i));
+        is[i] = amps(positions.at(i));
+        if (vs[i] > vs[vMax])
+            vMax = i;
+        if (is[i] > is[iMax])
+            iMax = i;
+    }
+    v.minVoltage = *std::min_element(vs.cbegin(), vs.cend());
+    v.minCurrent = *std::min_element(is.cbegin(), is.cend());
+    const auto refine = [&](qsizetype best, const auto &f, double *value, double *fromAntenna) {
+        const double low = positions.at(std::max<qsizetype>(0, best - 1));
+        const double high = positions.at(std::min(best + 1, positions.size() - 1));
+        const double z = high > low ? refined(f, low, high) : positions.at(best);
+        const double atSample = f(positions.at(best));
+        const double atZ = f(z);
+        *value = std::max(atZ, atSample);
+        *fromAntenna = l - (atZ >= atSample ? z : positions.at(best));
+    };
+    refine(vMax, volts, &v.maxVoltage, &v.maxVoltageFromAntenna);
+    refine(iMax, amps, &v.maxCurrent, &v.maxCurrentFromAntenna);
+
+    // For a chart: the highest and the lowest of each of 1000 stretches, from the antenna.
+    constexpr qsizetype buckets = 1000;
+    const qsizetype n = positions.size();
+    const qsizetype stretches = std::min(buckets, n);
+    for (qsizetype b = stretches - 1; b >= 0; --b) {
+        const qsizetype from = b * n / stretches, to = (b + 1) * n / stretches;
+        qsizetype low = from, high = from;
+        for (qsizetype i = from; i < to; ++i) {
+            if (vs[i] < vs[low])
+                low = i;
+            if (vs[i] > vs[high])
+                high = i;
+        }
+        for (qsizetype i : { std::max(low, high), std::min(low, high) }) {
+            v.profile.append({ l - positions.at(i), vs[i], is[i] });
+            if (low == high)
+                break;
+        }
+    }
+    return v;
+}
+
+VoltageCheck checkVoltage(const Cable &cable, double rms)
+{
+    VoltageCheck c;
+    if (!validVoltageRating(cable.voltageRating))
+        return c;
+    c.rated = true;
+    c.kind = cable.voltageKind;
+    c.rating = cable.voltageRating;
+    switch (c.kind) {
+    case VoltageKind::RfPeak:
+    case VoltageKind::Unknown:
+        c.compared = 1.4142135623730951 * rms;
+        break;
+    case VoltageKind::RmsOperating:
+        c.compared = rms;
+        break;
+    case VoltageKind::DcTest:
+    case VoltageKind::Safety:
+        return c; // no RF operating limit: shown, never compared
+    }
+    c.percent = c.compared / c.rating * 100;
+    c.over = c.percent > 100;
+    return c;
+}
+
+double peakVoltageEstimate(double power, double r0, double swr)
+{
+    if (!(swr >= 1) || !std::isfinite(swr) || !(power >= 0) || !(r0 > 0))
+        return undefinedFigure;
+    return std::sqrt(2 * power * r0 * swr);
+}
+
+QString voltageKindKey(VoltageKind kind)
+{
+    switch (kind) {
+    case VoltageKind::RfPeak:
+        return QStringLiteral("rf_peak");
+    case VoltageKind::RmsOperating:
+        return QStringLiteral("rms_operating");
+    case VoltageKind::DcTest:
+        return QStringLiteral("dc_test");
+    case VoltageKind::Safety:
+        return QStringLiteral("safety");
+    case VoltageKind::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+bool voltageKindOfKey(const QString &key, VoltageKind *kind)
+{
+    for (VoltageKind k : { VoltageKind::RfPeak, VoltageKind::RmsOperating, VoltageKind::DcTest, VoltageKind::Safety,
+                           VoltageKind::Unknown }) {
+        if (key == voltageKindKey(k)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString voltageKindName(VoltageKind kind)
+{
+    switch (kind) {
+    case VoltageKind::RfPeak:
+        return QCoreApplication::translate("LineVoltage", "HF-Spitzenspannung");
+    case VoltageKind::RmsOperating:
+        return QCoreApplication::translate("LineVoltage", "effektive Betriebsspannung");
+    case VoltageKind::DcTest:
+        return QCoreApplication::translate("LineVoltage", "Gleichspannungs-Prüfspannung");
+    case VoltageKind::Safety:
+        return QCoreApplication::translate("LineVoltage", "Sicherheitsnorm für Gebäude");
+    case VoltageKind::Unknown:
+        break;
+    }
+    return QCoreApplication::translate("LineVoltage", "Art nicht bekannt");
+}
+
+QString voltageNote(const VoltageCheck &c)
+{
+    if (!c.rated)
+        return QString();
+    const QString rating = QString::number(c.rating, 'g', QLocale::FloatingPointShortest);
+    switch (c.kind) {
+    case VoltageKind::DcTest:
+    case VoltageKind::Safety:
+        return QCoreApplication::translate("LineVoltage", "Spannungsangabe des Kabels: %1 V (%2), keine Grenze für HF-Betrieb.")
+                .arg(rating, voltageKindName(c.kind));
+    default:
+        break;
+    }
+    const bool peak = c.kind != VoltageKind::RmsOperating;
+    const QString compared = peak ? QCoreApplication::translate("LineVoltage", "%1 V Spitze").arg(QString::number(c.compared, 'f', 0))
+                                  : QCoreApplication::translate("LineVoltage", "%1 V eff.").arg(QString::number(c.compared, 'f', 0));
+    QString note;
+    if (c.over)
+        note = QCoreApplication::translate("LineVoltage", "Über der Spannungsfestigkeit des Kabels: %1, Angabe %2 V (%3): %4 %")
+                       .arg(compared, rating, voltageKindName(c.kind), QString::number(c.percent, 'f', 0));
+    // Above the rating the note names the kind already.
+    if (c.kind == VoltageKind::Unknown && !c.over) {
+        const QString unknown = QCoreApplication::translate("LineVoltage",
+                                                            "Die Art der Spannungsangabe (%1 V) ist nicht bekannt: "
+                                                            "verglichen als Spitzenwert.")
+                                        .arg(rating);
+        note = note.isEmpty() ? unknown : note + QLatin1Char(' ') + unknown;
+    }
+    return note;
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "lineimpedance.h"
+
+#include <QList>
+#include <QString>
+
+// Voltage and current on the line, against the cable's voltage rating. Published ratings
+// are of different kinds and must not be compared alike: an RF peak voltage and an rms
+// operating voltage are limits for RF; a DC test voltage and a building-code (safety)
+// rating are not; of a rating of unknown kind the peak is compared, the careful reading.
+
+struct LineVoltagePoint
+{
+    double fromAntenna = 0; // m
+    double voltage = 0;     // V rms
+    double current = 0;     // A rms
+};
+
+// The voltage and current of a valid, passive line result with the power into the line
+// `power` (W, net: what a through-line wattmeter reads): at the input V = sqrt(P*|Zin|^2/Re Zin)
+// and I = V/Zin, along the line V(z) = V*cosh(gz) - I*Zo*sinh(gz) and I(z) = I*cosh(gz) -
+// (V/Zo)*sinh(gz) at a distance z from the input. The highest |V| and |I| over the whole line
+// are found from at least 64 samples per half wavelength, refined at the maximum.
+struct LineVoltage
+{
+    bool valid = false;
+    double inputVoltage = undefinedFigure;  // V rms
+    double loadVoltage = undefinedFigure;
+    double inputCurrent = undefinedFigure;  // A rms
+    double loadCurrent = undefinedFigure;
+    double maxVoltage = undefinedFigure;    // V rms, the highest on the line
+    double maxVoltageFromAntenna = undefinedFigure; // m
+    double maxCurrent = undefinedFigure;    // A rms
+    double maxCurrentFromAntenna = undefinedFigure; // m
+    double minVoltage = undefinedFigure;    // V rms, the lowest on the line
+    double minCurrent = undefinedFigure;
+
+    // The peak of the highest voltage, sqrt(2) times its rms: for SSB or CW at the power
+    // given, the peak at PEP.
+    double peakVoltage() const { return 1.4142135623730951 * maxVoltage; }
+    // |V| and |I| along the line, from the antenna to the transmitter, for a chart: at most
+    // about 2000 points, the highest and the lowest of each stretch.
+    QList<LineVoltagePoint> profile;
+};
+
+LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult &result);
+
+// How a voltage compares with the cable's rating.
+struct VoltageCheck
+{
+    bool rated = false;     // the cable file gives a valid rating
+    VoltageKind kind = VoltageKind::Unknown;
+    double rating = undefinedFigure; // V
+    // What is compared: the peak (RF peak, unknown) or the rms (rms operating) voltage; NaN
+    // where the kind is no RF operating limit (DC test, safety) or nothing is rated.
+    double compared = undefinedFigure;
+    double percent = undefinedFigure;
+    bool over = false;      // above 100 %
+    bool compares() const { return std::isfinite(percent); }
+};
+
+// The check of a line's voltage, the highest rms voltage `rms` on it (the peak is sqrt(2)
+// times that), against the cable's rating.
+VoltageCheck checkVoltage(const Cable &cable, double rms);
+
+// The estimate for a lossless line at the transmitter end, where only an SWR is known:
+// V_peak = sqrt(2*P*R0*SWR), with P the power into the line (the transmitter's less the
+// connectors'), R0 the nominal impedance and the SWR at the transmitter. NaN where the SWR
+// is unknown.
+double peakVoltageEstimate(double power, double r0, double swr);
+
+// The kind's key in a cable file ("rf_peak", "rms_operating", "dc_test", "safety",
+// "unknown"), and back; false for any other text.
+QString voltageKindKey(VoltageKind kind);
+bool voltageKindOfKey(const QString &key, VoltageKind *kind);
+
+// What the kind is, in the language in force, for the notes and the editor.
+QString voltageKindName(VoltageKind kind);
+
+// What the window's note and the comparison's tooltip say about the voltage, in the
+// language in force: the warning above the rating ("Über der Spannungsfestigkeit des
+// Kabels: 1250 V Spitze bei 800 V Spitze (116 %)"), or why a rating is not compared; empty
+// where there is nothing to say.
+QString voltageNote(const VoltageCheck &check);

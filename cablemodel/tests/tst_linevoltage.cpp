@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linevoltage.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(VoltageKind)
+
+// Voltage and current on the line: the published case and its rule of thumb, a lossless line
+// whose maxima change places with the load, a matched line, and every kind of rating.
+class TestLineVoltage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publishedCase();
+    void losslessLine_data();
+    void losslessLine();
+    void matchedLine();
+    void ratings_data();
+    void ratings();
+    void estimateAtTheTransmitter();
+};
+
+// A cable whose loss at `mhz` splits into conductor and dielectric parts (dB/m).
+static Cable split(double mhz, double conductor, double dielectric, double vf)
+{
+    Cable c(QStringLiteral("split.cbl"));
+    c.k1 = 0;
+    c.k2 = dielectric / mhz;
+    c.k3 = conductor / std::sqrt(mhz);
+    c.velocityFactor = vf;
+    return c;
+}
+
+static LineImpedanceInput line(const Cable &c, double mhz, double length, double power, ComplexImpedance load)
+{
+    LineImpedanceInput in;
+    in.frequency = mhz;
+    in.length = length;
+    in.power = power;
+    in.velocityFactor = c.velocityFactor;
+    in.impedance = load;
+    return in;
+}
+
+// 100 ft at 14 MHz, 1500 W into 50 - j500 (the line of the published worked example B): the
+// rule of thumb sqrt(P*R0*SWR) at the input gives 621.7 V and 12.43 A; the exact maximum
+// along the line is a little lower and lies near the input.
+void TestLineVoltage::publishedCase()
+{
+    const Cable c = split(14, 0.052029301060851074, 0.002457284638730888, 0.660197);
+    const LineImpedanceInput in = line(c, 14, 30.48, 1500, { 50, -500 });
+    const LineImpedanceResult r = lineImpedance(c, in);
+    QVERIFY(std::fabs(r.swrInput - 5.154) < 0.001);
+    const double ruleVolts = std::sqrt(1500 * 50 * r.swrInput), ruleAmps = std::sqrt(1500 * r.swrInput / 50);
+    QCOMPARE(QString::number(ruleVolts, 'f', 1), QStringLiteral("621.7"));
+    QCOMPARE(QString::number(ruleAmps, 'f', 2), QStringLiteral("12.43"));
+    const LineVoltage v = lineVoltage(in, r);
+    QVERIFY(v.valid);
+    QVERIFY2(v.maxVoltage < ruleVolts && v.maxVoltage > 0.9 * ruleVolts, qPrintable(QString::number(v.maxVoltage)));
+    QVERIFY2(v.maxCurrent < ruleAmps && v.maxCurrent > 0.9 * ruleAmps, qPrintable(QString::number(v.maxCurrent)));
+    // Within a half wavelength (7.07 m) of the input.
+    const double halfWave = r.length.wavelength / 2;
+    QVERIFY2(v.maxVoltageFromAntenna > 30.48 - halfWave, qPrintable(QString::number(v.maxVoltageFromAntenna)));
+    QVERIFY(v.maxCurrentFromAntenna > 30.48 - halfWave);
+    // At the ends: the input's voltage from the power, the load's from the power delivered.
+    QVERIFY(std::fabs(v.inputVoltage * v.inputVoltage * r.input.real() / std::norm(r.input) - 1500) < 1e-6);
+    QVERIFY(std::fabs(v.loadCurrent * v.loadCurrent * 50 - r.powerLoad) < 1e-6 * r.powerLoad);
+    QCOMPARE(v.peakVoltage(), std::sqrt(2.0) * v.maxVoltage);
+    QVERIFY(v.maxVoltage >= v.inputVoltage && v.maxVoltage >= v.loadVoltage);
+}
+
+void TestLineVoltage::losslessLine_data()
+{
+    QTest::addColumn<double>("load");
+    QTest::addColumn<bool>("voltageMaxAtLoad");
+    QTest::newRow("150 ohm: the voltage highest at the load") << 150.0 << true;
+    QTest::newRow("16.7 ohm: the current highest at the load") << 16.7 << false;
+}
+
+// Nearly no loss: the maxima of V and I lie a quarter wave apart and change places with the
+// load, and the highest over the lowest is the SWR.
+void TestLineVoltage::losslessLine()
+{
+    QFETCH(double, load);
+    QFETCH(bool, voltageMaxAtLoad);
+    Cable c(QStringLiteral("ideal.cbl"));
+    c.k1 = 1e-12;
+    c.k2 = 0;
+    c.k3 = 0;
+    c.velocityFactor = 1;
+    // 1 m at 149.896229 MHz is half a wavelength: a quarter wave is 0.5 m.
+    const LineImpedanceInput in = line(c, 149.896229, 1, 100, load);
+    const LineImpedanceResult r = lineImpedance(c, in);
+    const LineVoltage v = lineVoltage(in, r);
+    const double swr = load > 50 ? load / 50 : 50 / load;
+    QVERIFY2(std::fabs(v.maxVoltage / v.minVoltage - swr) < 1e-6 * swr, qPrintable(QString::number(v.maxVoltage / v.minVoltage)));
+    QVERIFY(std::fabs(v.maxCurrent / v.minCurrent - swr) < 1e-6 * swr);
+    // A half-wave line repeats the load; the maxima are at an end and a quarter wave from it.
+    const double quarter = 0.5;
+    const double vAt = v.maxVoltageFromAntenna, iAt = v.maxCurrentFromAntenna;
+    // Every half wave repeats: 0 and 1 m are the same place in the pattern.
+    const auto at = [](double where, double want) {
+        const double off = std::fmod(where - want + 10, 1.0);
+        return std::min(off, 1.0 - off) < 1e-3;
+    };
+    QVERIFY2(at(vAt, voltageMaxAtLoad ? 0 : quarter), qPrintable(QString::number(vAt)));
+    QVERIFY2(at(iAt, voltageMaxAtLoad ? quarter : 0), qPrintable(QString::number(iAt)));
+    // Without loss the load takes the whole power: P = V^2/R there.
+    QVERIFY(std::fabs(v.loadVoltage * v.loadVoltage / load - 100) < 1e-6);
+}
+
+// Into Zo itself nothing reflects: |V| is sqrt(P*|Zo|^2/Re Zo), about sqrt(P*R0), and falls
+// along the line by its loss.
+void TestLineVoltage::matchedLine()
+{
+    Cable c(QStringLiteral("lmr.cbl"));
+    c.k1 = 0.0004;
+    c.k2 = 0.00002;
+    c.k3 = 0.0038;
+    c.velocityFactor = 0.85;
+    LineImpedanceInput in = line(c, 145, 25, 100, 50);
+    in.impedance = lineConstants(c, 145, 0.85).zo;
+    const LineImpedanceResult r = lineImpedance(c, in);
+    const LineVoltage v = lineVoltage(in, r);
+    QVERIFY(std::fabs(v.inputVoltage - std::sqrt(100 * 50.0)) < 1e-2);
+    QVERIFY(std::fabs(v.loadVoltage - v.inputVoltage * std::pow(10.0, -r.matchedLoss / 20)) < 1e-9 * v.inputVoltage);
+    QVERIFY(std::fabs(v.maxVoltage - v.inputVoltage) < 1e-9 * v.inputVoltage);
+    QVERIFY(v.maxVoltageFromAntenna > 25 - 1e-6);
+    QVERIFY(std::fabs(v.minVoltage - v.loadVoltage) < 1e-6 * v.loadVoltage);
+    // The chart runs from the antenna to the transmitter.
+    QVERIFY(v.profile.first().fromAntenna < 0.1 && v.profile.last().fromAntenna > 24.9);
+}
+
+void TestLineVoltage::ratings_data()
+{
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<VoltageKind>("kind");
+    QTest::addColumn<double>("percent"); // of 500 V rms (707 V peak) on the line; NaN: not compared
+    QTest::addColumn<QString>("note");
+    const double nan = std::nan("");
+    QTest::newRow("RF peak") << 1000.0 << VoltageKind::RfPeak << 70.71067811865476 << "";
+    QTest::newRow("RF peak, over") << 600.0 << VoltageKind::RfPeak << 117.85113019775793 << "Über der Spannungsfestigkeit des Kabels: 707 V Spitze, Angabe 600 V (HF-Spitzenspannung): 118 %";
+    QTest::newRow("rms operating") << 1000.0 << VoltageKind::RmsOperating << 50.0 << "";
+    QTest::newRow("rms operating, over") << 400.0 << VoltageKind::RmsOperating << 125.0 << "Über der Spannungsfestigkeit des Kabels: 500 V eff., Angabe 400 V (effektive Betriebsspannung): 125 %";
+    QTest::newRow("DC test") << 300.0 << VoltageKind::DcTest << nan << "Spannungsangabe des Kabels: 300 V (Gleichspannungs-Prüfspannung), keine Grenze für HF-Betrieb.";
+    QTest::newRow("safety") << 300.0 << VoltageKind::Safety << nan << "Spannungsangabe des Kabels: 300 V (Sicherheitsnorm für Gebäude), keine Grenze für HF-Betrieb.";
+    QTest::newRow("kind unknown: as a peak") << 1000.0 << VoltageKind::Unknown << 70.71067811865476 << "Die Art der Spannungsangabe (1000 V) ist nicht bekannt: verglichen als Spitzenwert.";
+    QTest::newRow("kind unknown, over") << 500.0 << VoltageKind::Unknown << 141.4213562373095 << "Über der Spannungsfestigkeit des Kabels: 707 V Spitze, Angabe 500 V (Art nicht bekannt): 141 %";
+    QTest::newRow("no rating") << nan << VoltageKind::Unknown << nan << "";
+}
+
+void TestLineVoltage::ratings()
+{
+    QFETCH(double, rating);
+    QFETCH(VoltageKind, kind);
+    QFETCH(double, percent);
+    QFETCH(QString, note);
+    Cable c(QStringLiteral("c.cbl"));
+    c.voltageRating = rating;
+    c.voltageKind = kind;
+    const VoltageCheck check = checkVoltage(c, 500);
+    QCOMPARE(check.rated, std::isfinite(rating));
+    QCOMPARE(check.compares(), std::isfinite(percent));
+    if (std::isfinite(percent))
+        QVERIFY(std::fabs(check.percent - percent) < 1e-9);
+    QCOMPARE(check.over, percent > 100);
+    QCOMPARE(voltageNote(check), note);
+    VoltageKind back = VoltageKind::RfPeak;
+    QVERIFY(voltageKindOfKey(voltageKindKey(kind), &back));
+    QCOMPARE(back, kind);
+}
+
+void TestLineVoltage::estimateAtTheTransmitter()
+{
+    QCOMPARE(peakVoltageEstimate(1500, 50, 5.154), std::sqrt(2 * 1500 * 50 * 5.154));
+    QVERIFY(std::isnan(peakVoltageEstimate(100, 50, std::nan(""))));
+    QVERIFY(std::isnan(peakVoltageEstimate(100, 50, 0.5)));
+}
+
+QTEST_GUILESS_MAIN(TestLineVoltage)
+#include "tst_linevoltage.moc"
