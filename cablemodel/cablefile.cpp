@@ -157,13 +157,16 @@ int ratingIndex(const QString &key)
 // Writes the text of an invalid value as it was read. The settings writer puts a text with
 // a comma in quotes; where a part of it after a comma starts like a stored binary record
 // ("x,@Variant(1"), the reader's defusing would mark it in the quotes as well and change the
-// text. Such a text goes as the list it was read as: each part then has its '@' doubled
-// by the writer, and reads back the same.
+// text. The defusing looks past characters outside ASCII ("@Vari\u00e9ant(" counts), so this
+// test does too. Such a text goes as the list it was read as: each part then has its '@'
+// doubled by the writer, and reads back the same.
 void setKeptText(QSettings &s, const QString &key, const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     const bool recordAfterComma = std::any_of(parts.cbegin() + 1, parts.cend(), [](const QString &part) {
-        const QString start = part.trimmed();
+        QString ascii = part;
+        ascii.removeIf([](QChar c) { return c.unicode() >= 0x80; });
+        const QString start = ascii.trimmed();
         return start.startsWith(QLatin1String("@Variant(")) || start.startsWith(QLatin1String("@DateTime("));
     });
     if (recordAfterComma)

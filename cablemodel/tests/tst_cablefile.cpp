@@ -516,6 +516,8 @@ void TestCableFile::invalidTextsSurviveASave_data()
     QTest::newRow("velocityfactor=x,@Variant(1") << QByteArray("velocityfactor=x,@Variant(1") << "velocityfactor" << "x,@Variant(1";
     QTest::newRow("pf1=,@DateTime(10") << QByteArray("pf1=,@DateTime(10") << "pf1" << ",@DateTime(10";
     QTest::newRow("a blank before the record") << QByteArray("capacitance=a, @Variant(2") << "capacitance" << "a,@Variant(2";
+    QTest::newRow("bytes outside UTF-8 in the marker") << QByteArray("velocityfactor=x,@Vari\xf7\xff\xff\xff" "ant(1")
+                                                       << "velocityfactor" << QString::fromUtf8("x,@Vari\uFFFD\uFFFD\uFFFD\uFFFD" "ant(1");
     QTest::newRow("vkind=,@Variant(1") << QByteArray("vkind=,@Variant(1") << "vkind" << ",@Variant(1";
     // Read back as a list of values of their own: was an empty text.
     QTest::newRow("impedance=,@x(1") << QByteArray("impedance=,@x(1") << "impedance" << ",@x(1";

@@ -1,0 +1,2 @@
+ZGeneral]
+velocityfactor=x,@Vari÷ÿÿÿant(1
