@@ -3,23 +3,12 @@
 # The comparison window and the editor's chart with 1,000 cable files, on an Xvfb server:
 #   bench/compare.sh [cables] [rounds]      (default 1000 cables, 200 rounds)
 set -euo pipefail
-root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
-. "$root/scripts/deps.sh"
-velmora_install_deps xvfb xauth python3
+. "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/xvfb.sh"
 count=${1:-1000}
 rounds=${2:-200}
-
-build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELMORA_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target bench_compare >/dev/null
-
+bench_build bench_compare
 work=$(mktemp -d)
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-sleep 1
+bench_xvfb "rm -rf '$work'"
 python3 "$root/bench/gencables.py" "$work/cable" "$count"
 # The first frame is measured once per start: five starts.
 for run in 1 2 3 4 5; do

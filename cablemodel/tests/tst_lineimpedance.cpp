@@ -3,6 +3,7 @@
 #include "cablefigures.h"
 #include "lineimpedance.h"
 #include "lineinvariants.h"
+#include "testcables.h"
 
 #include <QDir>
 #include <QTest>
@@ -46,22 +47,11 @@ static Cable shipped(const char *file, double vf)
     return c;
 }
 
-// A cable whose loss at one frequency splits into conductor and dielectric parts (dB/m).
-static Cable split(double mhz, double conductor, double dielectric, double vf)
-{
-    Cable c(QStringLiteral("split.cbl"));
-    c.k1 = 0;
-    c.k2 = dielectric / mhz;
-    c.k3 = conductor / std::sqrt(mhz);
-    c.velocityFactor = vf;
-    return c;
-}
-
 // The "belden_8295" line of the published doctest: a0r 8.887 and a0g 4.511 dB/100 ft at
 // 500.5 MHz, the dielectric part growing with f^0.999, 30.8 pF/ft (VF 0.660197).
 static Cable belden8295(double mhz)
 {
-    return split(mhz, 8.887 * std::sqrt(mhz / 500.5) / 30.48, 4.511 * std::pow(mhz / 500.5, 0.999) / 30.48, 0.660197);
+    return splitLossCable(mhz, 8.887 * std::sqrt(mhz / 500.5) / 30.48, 4.511 * std::pow(mhz / 500.5, 0.999) / 30.48, 0.660197);
 }
 
 struct Expected
@@ -84,7 +74,7 @@ void TestLineImpedance::workedExamples_data()
     QTest::newRow("A: 15 m at 28 MHz into 77 + j15") << belden8295(28) << 28.0 << 15.0 << ComplexImpedance(77, 15)
             << Expected { { 50.002, -0.393 }, { 54.963, -19.658 }, 1.159, 1.252, 1.637, 1.469, 0.001 };
     // B: alpha 6.273e-3 Np/m split so that Zo is the published 50.005 - j0.642.
-    QTest::newRow("B: 100 ft at 14 MHz into 50 - j500") << split(14, 0.052029301060851074, 0.002457284638730888, 0.660197)
+    QTest::newRow("B: 100 ft at 14 MHz into 50 - j500") << splitLossCable(14, 0.052029301060851074, 0.002457284638730888, 0.660197)
             << 14.0 << 30.48 << ComplexImpedance(50, -500)
             << Expected { { 50.005, -0.642 }, { 12.374, -25.607 }, 1.661, 13.148, 101.990, 5.154, 0.001 };
     // D1 to D3 and F: the model's own figures (line-model.md), to the digits given there.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linevoltage.h"
+#include "testcables.h"
 
 #include <QTest>
 
@@ -23,17 +24,6 @@ private slots:
     void estimateAtTheTransmitter();
 };
 
-// A cable whose loss at `mhz` splits into conductor and dielectric parts (dB/m).
-static Cable split(double mhz, double conductor, double dielectric, double vf)
-{
-    Cable c(QStringLiteral("split.cbl"));
-    c.k1 = 0;
-    c.k2 = dielectric / mhz;
-    c.k3 = conductor / std::sqrt(mhz);
-    c.velocityFactor = vf;
-    return c;
-}
-
 static LineImpedanceInput line(const Cable &c, double mhz, double length, double power, ComplexImpedance load)
 {
     LineImpedanceInput in;
@@ -50,7 +40,7 @@ static LineImpedanceInput line(const Cable &c, double mhz, double length, double
 // along the line is a little lower and lies near the input.
 void TestLineVoltage::publishedCase()
 {
-    const Cable c = split(14, 0.052029301060851074, 0.002457284638730888, 0.660197);
+    const Cable c = splitLossCable(14, 0.052029301060851074, 0.002457284638730888, 0.660197);
     const LineImpedanceInput in = line(c, 14, 30.48, 1500, { 50, -500 });
     const LineImpedanceResult r = lineImpedance(c, in);
     QVERIFY(std::fabs(r.swrInput - 5.154) < 0.001);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweep.h"
+#include "testcables.h"
 
 #include <QTest>
 
@@ -21,18 +22,6 @@ private slots:
     void summary();
     void wholeSweepRefused();
 };
-
-// RG-58/U's shipped model, VF 0.66.
-static Cable rg58()
-{
-    Cable c(QStringLiteral("rg-58-u.cbl"));
-    c.name = QStringLiteral("RG-58/U");
-    c.k1 = -0.0001861764876074605;
-    c.k2 = 0.0002737340560350236;
-    c.k3 = 0.014890411253671567;
-    c.velocityFactor = 0.66;
-    return c;
-}
 
 // The antenna behind a reading at the transmitter, computed here from the formulas
 // themselves: RLGC from the split loss, Zo, and the inverse with tanh(gamma l) taken
@@ -71,7 +60,7 @@ void TestSweep::antennaFromTheShack()
     QFETCH(double, mhz);
     QFETCH(double, r);
     QFETCH(double, x);
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepLineInput in;
     in.length = 30;
     in.velocityFactor = 0.66;
@@ -111,12 +100,12 @@ void TestSweep::thereAndBack()
     in.length = 30;
     in.velocityFactor = 0.66;
     in.at = MeasuredAt::Antenna;
-    const SweepResult forward = transformSweep(rg58(), antenna, in);
+    const SweepResult forward = transformSweep(rg58Cable(), antenna, in);
     const QByteArray text = touchstoneText(sweepEnd(forward.rows, MeasuredAt::Transmitter), 50, {});
     const SweepReadResult read = parseSweep(text, QStringLiteral("tx.s1p"));
     QVERIFY2(read.ok, qPrintable(read.error));
     in.at = MeasuredAt::Transmitter;
-    const SweepResult back = transformSweep(rg58(), read.sweep.points, in);
+    const SweepResult back = transformSweep(rg58Cable(), read.sweep.points, in);
     QCOMPARE(back.rows.size(), antenna.size());
     for (int i = 0; i < antenna.size(); ++i) {
         QCOMPARE(back.rows.at(i).frequency, antenna.at(i).frequency);
@@ -129,7 +118,7 @@ void TestSweep::thereAndBack()
 // gives through this line, and a frequency where the model gives no loss.
 void TestSweep::pointsWithoutFigures()
 {
-    Cable cable = rg58();
+    Cable cable = rg58Cable();
     SweepLineInput in;
     in.length = 300;
     in.velocityFactor = 0.66;
@@ -200,7 +189,7 @@ void TestSweep::summary()
 
 void TestSweep::wholeSweepRefused()
 {
-    Cable cable = rg58();
+    Cable cable = rg58Cable();
     SweepLineInput in;
     in.length = 30;
     QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::NoVelocityFactor);

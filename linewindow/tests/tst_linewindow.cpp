@@ -4,6 +4,7 @@
 #include "figuretext.h"
 #include "linewindow.h"
 #include "smithchart.h"
+#include "testcables.h"
 #include "textfit.h"
 
 #include <QApplication>
@@ -56,18 +57,6 @@ static FeedlineInput station(double frequency, double length, double power, doub
     return in;
 }
 
-// RG-58 like, from the shipped coefficients, VF 0.66.
-static Cable rg58()
-{
-    Cable c(QStringLiteral("/cables/rg-58-u.cbl"));
-    c.name = QStringLiteral("RG-58/U");
-    c.k1 = -0.0001861764876074605;
-    c.k2 = 0.0002737340560350236;
-    c.k3 = 0.014890411253671567;
-    c.velocityFactor = 0.66;
-    return c;
-}
-
 void TestLineWindow::initTestCase()
 {
     QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
@@ -87,7 +76,7 @@ void TestLineWindow::figuresAreTheModel()
     QFETCH(int, at);
     QFETCH(double, r);
     QFETCH(double, x);
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(1.8, 30, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(at);
@@ -129,7 +118,7 @@ void TestLineWindow::figuresAreTheModel()
 
 void TestLineWindow::velocityFactorForThisCalculation()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(14.2, 30.48, 100));
     auto *vf = child<QDoubleSpinBox>(w, "spinBoxVf");
@@ -150,7 +139,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
     QCOMPARE(vf->value(), 0.66);
 
     // A cable without one: "unknown", and no figures until one is typed.
-    Cable unknown = rg58();
+    Cable unknown = rg58Cable();
     unknown.filePath = QStringLiteral("/cables/other.cbl");
     unknown.velocityFactor = std::nan("");
     w.setLine(&unknown, w.station());
@@ -163,7 +152,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
 
     // A file's velocity factor with more digits than the field shows: the calculation takes
     // the file's, to the last digit.
-    Cable precise = rg58();
+    Cable precise = rg58Cable();
     precise.filePath = QStringLiteral("/cables/precise.cbl");
     precise.velocityFactor = 0.660197;
     w.setLine(&precise, w.station());
@@ -177,7 +166,7 @@ void TestLineWindow::noFiguresAndWhy()
     w.setLine(w.cable(), station(1.8, 30, 100));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), QStringLiteral("Kein Kabel gewählt."));
     QCOMPARE(child<QLabel>(w, "zoLabel")->text(), QStringLiteral(" *** "));
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     w.setLine(&cable, w.station());
     // A reading below what the line loses on its own: no passive antenna gives it.
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
@@ -196,7 +185,7 @@ void TestLineWindow::noFiguresAndWhy()
 
 void TestLineWindow::smithChart()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(1.8, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(10);
@@ -233,7 +222,7 @@ void TestLineWindow::smithChart()
 // a matched line then gives the main window's power at the antenna.
 void TestLineWindow::connectorsBeforeTheLine()
 {
-    Cable cable = rg58();
+    Cable cable = rg58Cable();
     cable.k1 = 0.001;
     cable.k2 = 0.0001;
     cable.k3 = 0.01;
@@ -250,7 +239,7 @@ void TestLineWindow::connectorsBeforeTheLine()
 // One change in the main window is one call and one computation, not one per input.
 void TestLineWindow::oneComputationPerChange()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(1.8, 30, 100));
     const int before = w.computations();
@@ -264,7 +253,7 @@ void TestLineWindow::oneComputationPerChange()
 // 1 % above a velocity factor of 0.995 is no cable: the read-out says why.
 void TestLineWindow::velocityFactorCannotExceedOne()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(1.8, 30, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
@@ -275,7 +264,7 @@ void TestLineWindow::velocityFactorCannotExceedOne()
 
 void TestLineWindow::picture()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     LineWindow w;
     w.setLine(&cable, station(1.8, 30, 100));
     QTemporaryDir dir;
@@ -294,7 +283,7 @@ void TestLineWindow::picture()
 // the line, the rating drawn as rms where it is an RF limit and absent where it is none.
 void TestLineWindow::voltageAlongTheLine()
 {
-    Cable cable = rg58();
+    Cable cable = rg58Cable();
     cable.voltageRating = 1900;
     cable.voltageKind = VoltageKind::RfPeak;
     LineWindow w;
@@ -345,7 +334,7 @@ void TestLineWindow::textsInBothLanguagesFit()
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);
-    Cable cable = rg58();
+    Cable cable = rg58Cable();
     cable.voltageRating = 300; // the longest rating text
     cable.voltageKind = VoltageKind::RmsOperating;
     LineWindow w;

@@ -4,6 +4,7 @@
 #include "smithchart.h"
 #include "sweepreport.h"
 #include "sweepwindow.h"
+#include "testcables.h"
 #include "textfit.h"
 
 #include <QApplication>
@@ -41,17 +42,6 @@ private:
     QString m_shack; // a 40 m dipole read in the shack through 30 m of RG-58
 };
 
-static Cable rg58()
-{
-    Cable c(QStringLiteral("/cables/rg-58-u.cbl"));
-    c.name = QStringLiteral("RG-58/U");
-    c.k1 = -0.0001861764876074605;
-    c.k2 = 0.0002737340560350236;
-    c.k3 = 0.014890411253671567;
-    c.velocityFactor = 0.66;
-    return c;
-}
-
 static FeedlineInput station(double length)
 {
     FeedlineInput in;
@@ -73,7 +63,7 @@ void TestSweepWindow::initTestCase()
     in.length = 30;
     in.velocityFactor = 0.66;
     in.at = MeasuredAt::Antenna;
-    const SweepResult shack = transformSweep(rg58(), antenna, in);
+    const SweepResult shack = transformSweep(rg58Cable(), antenna, in);
     m_shack = m_dir.filePath(QStringLiteral("dipole.s1p"));
     QFile file(m_shack);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -82,7 +72,7 @@ void TestSweepWindow::initTestCase()
 
 void TestSweepWindow::figuresAreTheModel()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
@@ -107,7 +97,7 @@ void TestSweepWindow::figuresAreTheModel()
 
 void TestSweepWindow::followsTheMainWindow()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
@@ -128,7 +118,7 @@ void TestSweepWindow::followsTheMainWindow()
 
 void TestSweepWindow::refusedFileKeepsTheSweep()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
@@ -144,7 +134,7 @@ void TestSweepWindow::refusedFileKeepsTheSweep()
 
 void TestSweepWindow::pointerShowsThePoint()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
@@ -162,7 +152,7 @@ void TestSweepWindow::pointerShowsThePoint()
 
 void TestSweepWindow::exportAndPictures()
 {
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
@@ -204,7 +194,7 @@ void TestSweepWindow::textsInBothLanguagesFit()
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);
-    const Cable cable = rg58();
+    const Cable cable = rg58Cable();
     SweepWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Sweep through the line") : QStringLiteral("Messung durch die Leitung"));
     w.setLine(&cable, station(10000));

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+
+#include <cmath>
+
+// RG-58/U as shipped: its fitted model and VF 0.66.
+inline Cable rg58Cable(const QString &path = QStringLiteral("/cables/rg-58-u.cbl"))
+{
+    Cable c(path);
+    c.name = QStringLiteral("RG-58/U");
+    c.k1 = -0.0001861764876074605;
+    c.k2 = 0.0002737340560350236;
+    c.k3 = 0.014890411253671567;
+    c.velocityFactor = 0.66;
+    return c;
+}
+
+// A cable whose loss at `mhz` splits into conductor and dielectric parts (dB/m).
+inline Cable splitLossCable(double mhz, double conductor, double dielectric, double vf)
+{
+    Cable c(QStringLiteral("split.cbl"));
+    c.k1 = 0;
+    c.k2 = dielectric / mhz;
+    c.k3 = conductor / std::sqrt(mhz);
+    c.velocityFactor = vf;
+    return c;
+}
