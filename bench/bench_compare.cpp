@@ -6,6 +6,7 @@
 // the editor until its chart is drawn again.
 
 #include "apppaths.h"
+#include "benchreport.h"
 #include "cablechart.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
@@ -47,13 +48,6 @@ protected:
     }
 };
 
-void report(const char *what, QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-34s median %8.3f ms   max %8.3f ms   (%lld runs)\n", what, ms.at(ms.size() / 2),
-                ms.last(), static_cast<long long>(ms.size()));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,7 +77,7 @@ int main(int argc, char *argv[])
     w.findChild<QPushButton *>(QStringLiteral("compareButton"))->click();
     while (!(painted.table && painted.chart) && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    report("comparison window, first frame", { timer.nsecsElapsed() / 1e6 });
+    report("comparison window, first frame", { timer.nsecsElapsed() / 1e6 }, 34);
     app.removeEventFilter(&painted);
 
     auto *f = w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxF"));
@@ -99,7 +93,7 @@ int main(int argc, char *argv[])
         change << timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents();
     }
-    report("frequency or length, re-sorted", change);
+    report("frequency or length, re-sorted", change, 34);
 
     CableDialog dialog(&w);
     Cable first(QStringLiteral("x.cbl"));
@@ -116,6 +110,6 @@ int main(int argc, char *argv[])
         dialog.chart()->viewport()->repaint();
         edit << timer.nsecsElapsed() / 1e6;
     }
-    report("editor chart after a cell edit", edit);
+    report("editor chart after a cell edit", edit, 34);
     return 0;
 }

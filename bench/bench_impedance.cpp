@@ -5,8 +5,10 @@
 // Prints the median and the worst of the rounds in ms, for changes of R, X, the velocity
 // factor and the main window's length.
 
+#include "benchreport.h"
 #include "linewindow.h"
 #include "smithchart.h"
+#include "testcables.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,29 +19,13 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-void report(const char *what, QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-40s median %8.3f ms   max %8.3f ms   (%lld runs)\n", what, ms.at(ms.size() / 2), ms.last(),
-                static_cast<long long>(ms.size()));
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
 
     // 30 m of RG-58 on 160 m, read at the transmitter: the busiest case (the VF +-1 % rows).
-    Cable cable(QStringLiteral("rg-58-u.cbl"));
-    cable.name = QStringLiteral("RG-58/U");
-    cable.k1 = -0.000186;
-    cable.k2 = 0.000274;
-    cable.k3 = 0.01489;
-    cable.velocityFactor = 0.66;
+    const Cable cable = rg58Cable();
     LineWindow w;
     FeedlineInput station;
     station.frequency = 1.8;
@@ -79,6 +65,6 @@ int main(int argc, char *argv[])
         all << timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents();
     }
-    report("input change, recomputed and painted", all);
+    report("input change, recomputed and painted", all, 40);
     return 0;
 }

@@ -4,9 +4,11 @@
 //   bench_sweep [rounds]
 // Prints the median and the worst of the rounds in ms.
 
+#include "benchreport.h"
 #include "sweep.h"
 #include "sweepfile.h"
 #include "sweepwindow.h"
+#include "testcables.h"
 
 #include <QApplication>
 #include <QChart>
@@ -18,29 +20,13 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-void report(const char *what, QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-45s median %8.3f ms   max %8.3f ms   (%lld runs)\n", what, ms.at(ms.size() / 2), ms.last(),
-                static_cast<long long>(ms.size()));
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
 
     // A 40 m dipole read in the shack through 30 m of RG-58, 10,001 points from 5 to 9 MHz.
-    Cable cable(QStringLiteral("rg-58-u.cbl"));
-    cable.name = QStringLiteral("RG-58/U");
-    cable.k1 = -0.000186;
-    cable.k2 = 0.000274;
-    cable.k3 = 0.01489;
-    cable.velocityFactor = 0.66;
+    const Cable cable = rg58Cable();
     QList<SweepPoint> antenna;
     for (int i = 0; i <= 10000; ++i) {
         const double f = 5 + i * 0.0004;
