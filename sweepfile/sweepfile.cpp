@@ -160,6 +160,9 @@ std::optional<SweepReadResult> Reader::add(QList<SweepPoint> &points, double mhz
 {
     if (!(mhz > 0))
         return fail(QStringLiteral("a frequency at or below 0"));
+    // 1e308 GHz is a number in the file and none in MHz.
+    if (!std::isfinite(mhz))
+        return fail(QStringLiteral("a frequency too large to compute with"));
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
         return fail(QStringLiteral("the impedance is no finite number (an open circuit without loss?)"));
     if (points.size() == maxSweepPoints)

@@ -39,8 +39,10 @@ inline QString lineInvariantFault(const Cable &cable, double frequency, double l
         return strict || notPassiveText(r).isEmpty()
                 ? where + QStringLiteral("input %1 %2").arg(r.input.real()).arg(r.input.imag())
                 : QString();
-    // Rounding may leave a line without loss a hair below 0 dB; a strict line has loss.
-    const double tolerance = strict ? 0 : 1e-9;
+    // Rounding may leave a line without loss a hair below 0 dB, the more so the less of the
+    // load's impedance is resistance (the real power is a small difference there: 0.1 -
+    // j10000 ohm on a line of 1e-17 dB leaves -1.4e-9 dB); a strict line has loss.
+    const double tolerance = strict ? 0 : 1e-9 + 1e-12 * std::abs(load) / load.real();
     if (!(r.input.real() > 0) || !(r.totalLoss >= -tolerance) || !(r.powerLoad <= in.power * (1 + tolerance)))
         return where + QStringLiteral("total loss %1 dB, %2 W of 100 W").arg(r.totalLoss).arg(r.powerLoad);
     // The reading at the transmitter gives the load back, where it tells anything about the

@@ -129,6 +129,7 @@ void TestSweepFile::refused_data()
     QTest::newRow("inf in an S21") << "a.s2p" << QByteArray("# MHz S RI R 50\n7 0 0 inf 0 0 0 0 0\n") << "2: 'inf'";
     QTest::newRow("frequency 0") << "a.s1p" << QByteArray("# MHz S RI R 50\n0 0 0\n") << "2: a frequency at or below 0";
     QTest::newRow("negative frequency") << "a.csv" << QByteArray("f,R,X\n-7,50,0\n") << "2: a frequency at or below 0";
+    QTest::newRow("frequency beyond a double in MHz") << "a.s2p" << QByteArray("1e308 9 0 0 9 0 9 0 0\n") << "1: a frequency too large to compute with";
     QTest::newRow("H parameters") << "a.s1p" << QByteArray("# MHz H RI R 50\n7 0 0\n") << "1: unknown option 'H'";
     QTest::newRow("an unknown option") << "a.s1p" << QByteArray("!\n# MHz S XY R 50\n") << "2: unknown option 'XY'";
     QTest::newRow("R without an impedance") << "a.s1p" << QByteArray("# MHz S RI R -5\n") << "1: option R needs";

@@ -1,0 +1,10 @@
+[General]
+name=Rated
+k1=0.0Ð1
+k2=1e-16
+nce\x400=1.8
+pw0=10831
+pf1=145
+pw1=1790
+pf2=abc
+pw5=3
