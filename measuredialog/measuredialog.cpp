@@ -146,8 +146,9 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_measuredLoss->setColor(QColor(30, 100, 200));
     m_fittedLoss = new QLineSeries(m_lossView->chart());
     m_fittedLoss->setPen(QPen(QColor(200, 40, 40), 2));
-    m_lossView->chart()->addSeries(m_measuredLoss);
+    // The dots over the curve: the later series is drawn on top.
     m_lossView->chart()->addSeries(m_fittedLoss);
+    m_lossView->chart()->addSeries(m_measuredLoss);
     m_vf = new QLineSeries(m_vfView->chart());
     m_vf->setPen(QPen(QColor(30, 100, 200), 2));
     m_vf->setPointsVisible(true);
