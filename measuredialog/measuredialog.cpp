@@ -144,6 +144,7 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_measuredLoss = new QScatterSeries(m_lossView->chart());
     m_measuredLoss->setMarkerSize(6);
     m_measuredLoss->setColor(QColor(30, 100, 200));
+    m_measuredLoss->setBorderColor(QColor(30, 100, 200));
     m_fittedLoss = new QLineSeries(m_lossView->chart());
     m_fittedLoss->setPen(QPen(QColor(200, 40, 40), 2));
     // The dots over the curve: the later series is drawn on top.
@@ -326,12 +327,19 @@ void MeasureDialog::showMeasurement()
             zo << QPointF(p.frequency, std::abs(p.zo));
         }
     }
-    // The measured points as dots, at most some 150 of them: a dense sweep would hide the
-    // fitted curve under them.
+    // The measured points as dots, some 60 of them spread evenly over the frequency axis
+    // (logarithmic where the sweep spans a decade): a dense sweep would hide the fitted
+    // curve under them.
     QList<QPointF> dots;
-    const qsizetype every = std::max<qsizetype>(1, loss.size() / 150);
-    for (qsizetype i = 0; i < loss.size(); i += every)
-        dots << loss.at(i);
+    if (!loss.isEmpty()) {
+        const bool logarithmic = loss.last().x() >= 10 * loss.first().x();
+        const auto position = [logarithmic](double f) { return logarithmic ? std::log(f) : f; };
+        const double step = (position(loss.last().x()) - position(loss.first().x())) / 60;
+        for (const QPointF &p : loss) {
+            if (dots.isEmpty() || position(p.x()) - position(dots.last().x()) >= step)
+                dots << p;
+        }
+    }
     m_measuredLoss->replace(dots);
     m_vf->replace(vf);
     m_zo->replace(zo);
