@@ -31,7 +31,7 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
         const double intoLine = in.power / std::pow(10.0, in.extraLoss / 10);
         f.peakVoltageEstimate = peakVoltageEstimate(intoLine, f.impedance, f.line.swrTransmitter);
         if (std::isfinite(f.peakVoltageEstimate))
-            f.voltageCheck = checkVoltage(cable, f.peakVoltageEstimate / std::sqrt(2.0));
+            f.voltageCheck = checkVoltage(cable, f.peakVoltageEstimate / peakOfRms);
     }
     return f;
 }

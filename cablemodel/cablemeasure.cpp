@@ -37,24 +37,18 @@ void fitLoss(const QList<std::pair<double, double>> &measured, CableMeasurement 
     }
     double par[3] = { 0.005, 0.005, 0.005 };
     fitCurve(3, par, int(t.size()), t.data(), y.data(), attenuationModel);
-    double squares = 0, editorSquares = 0;
-    int editorPoints = 0;
+    double squares = 0;
     m->worstDeviation = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         const double r = y[i] - attenuationModel(t[i], par);
         squares += r * r;
-        // The editor's residual counts the points above 0.1 MHz and 0.01 dB per 100 m.
-        if (t[i] > 0.1 && y[i] > 0.01) {
-            editorSquares += r * r;
-            ++editorPoints;
-        }
         if (std::fabs(r) >= std::fabs(m->worstDeviation)) {
             m->worstDeviation = r;
             m->worstFrequency = t[i];
         }
     }
     m->hasFit = true;
-    m->fit = { par[0], par[1], par[2], editorPoints > 0 ? editorSquares / editorPoints : 0.0 };
+    m->fit = { par[0], par[1], par[2], fitError(int(t.size()), t.data(), y.data(), par) };
     m->rms = std::sqrt(squares / double(t.size()));
 }
 

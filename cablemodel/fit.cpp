@@ -107,16 +107,21 @@ FitResult fitCoefficients(const double (&f)[10], const double (&d)[10], FitTerms
     }
     }
 
+    return { par[0], par[1], par[2], fitError(m, t, y, par) };
+}
+
+double fitError(int m, const double *t, const double *y, const double *par)
+{
     double sum = 0;
     int n = 0;
-    for (int i = 0; i < 10; ++i) {
-        if (f[i] > 0.1 && d[i] > 0.01) {
-            const double r = d[i] - attenuationModel(f[i], par);
+    for (int i = 0; i < m; ++i) {
+        if (t[i] > 0.1 && y[i] > 0.01) {
+            const double r = y[i] - attenuationModel(t[i], par);
             sum += r * r;
             ++n;
         }
     }
-    return { par[0], par[1], par[2], n > 0 ? sum / n : 0.0 };
+    return n > 0 ? sum / n : 0.0;
 }
 
 FitResult fitCoefficients(const double (&f)[10], const double (&d)[10])

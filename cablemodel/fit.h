@@ -16,6 +16,11 @@ struct FitResult
 // start vector. Stateless and deterministic.
 FitResult fitCoefficients(const double (&f)[10], const double (&d)[10]);
 
+// The mean squared residual (dB per 100 m, squared) of the model with `par` (k1, k2, k3)
+// at those of the m points (t[i] MHz, y[i] dB per 100 m) above 0.1 MHz and 0.01 dB per
+// 100 m; 0 where there is none. A fit's error, as the editor shows it.
+double fitError(int m, const double *t, const double *y, const double *par);
+
 // True when k1 or k2 is at or below -0.001, or k3 is not positive.
 bool coefficientsImplausible(double k1, double k2, double k3);
 

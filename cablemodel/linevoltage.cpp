@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linevoltage.h"
 
+#include "envelope.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -125,24 +127,10 @@ LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult 
     refine(iMax, amps, &v.maxCurrent, &v.maxCurrentFromAntenna);
 
     // For a chart: the highest and the lowest of each of 1000 stretches, from the antenna.
-    constexpr qsizetype buckets = 1000;
-    const qsizetype n = positions.size();
-    const qsizetype stretches = std::min(buckets, n);
-    for (qsizetype b = stretches - 1; b >= 0; --b) {
-        const qsizetype from = b * n / stretches, to = (b + 1) * n / stretches;
-        qsizetype low = from, high = from;
-        for (qsizetype i = from; i < to; ++i) {
-            if (vs[i] < vs[low])
-                low = i;
-            if (vs[i] > vs[high])
-                high = i;
-        }
-        for (qsizetype i : { std::max(low, high), std::min(low, high) }) {
-            v.profile.append({ l - positions.at(i), vs[i], is[i] });
-            if (low == high)
-                break;
-        }
-    }
+    const QList<qsizetype> shown = envelopeIndices(positions.size(), 1000, [&](qsizetype i) { return vs[i]; });
+    v.profile.reserve(shown.size());
+    for (auto i = shown.crbegin(); i != shown.crend(); ++i)
+        v.profile.append({ l - positions.at(*i), vs[*i], is[*i] });
     return v;
 }
 
@@ -157,7 +145,7 @@ VoltageCheck checkVoltage(const Cable &cable, double rms)
     switch (c.kind) {
     case VoltageKind::RfPeak:
     case VoltageKind::Unknown:
-        c.compared = 1.4142135623730951 * rms;
+        c.compared = peakOfRms * rms;
         break;
     case VoltageKind::RmsOperating:
         c.compared = rms;
@@ -245,12 +233,9 @@ QString voltageNote(const VoltageCheck &c)
         note = QCoreApplication::translate("LineVoltage", "Über der Spannungsfestigkeit des Kabels: %1, Angabe %2 V (%3): %4 %")
                        .arg(compared, rating, voltageKindName(c.kind), QString::number(c.percent, 'f', 0));
     // Above the rating the note names the kind already.
-    if (c.kind == VoltageKind::Unknown && !c.over) {
-        const QString unknown = QCoreApplication::translate("LineVoltage",
-                                                            "Die Art der Spannungsangabe (%1 V) ist nicht bekannt: "
-                                                            "verglichen als Spitzenwert.")
-                                        .arg(rating);
-        note = note.isEmpty() ? unknown : note + QLatin1Char(' ') + unknown;
-    }
+    if (c.kind == VoltageKind::Unknown && !c.over)
+        note = QCoreApplication::translate("LineVoltage",
+                                           "Die Art der Spannungsangabe (%1 V) ist nicht bekannt: verglichen als Spitzenwert.")
+                       .arg(rating);
     return note;
 }

@@ -12,6 +12,9 @@
 // operating voltage are limits for RF; a DC test voltage and a building-code (safety)
 // rating are not; of a rating of unknown kind the peak is compared, the careful reading.
 
+// The peak of a sine wave of 1 V rms.
+constexpr double peakOfRms = 1.4142135623730951; // sqrt(2)
+
 struct LineVoltagePoint
 {
     double fromAntenna = 0; // m
@@ -40,7 +43,7 @@ struct LineVoltage
 
     // The peak of the highest voltage, sqrt(2) times its rms: for SSB or CW at the power
     // given, the peak at PEP.
-    double peakVoltage() const { return 1.4142135623730951 * maxVoltage; }
+    double peakVoltage() const { return peakOfRms * maxVoltage; }
     // |V| and |I| along the line, from the antenna to the transmitter, for a chart: at most
     // about 2000 points, the highest and the lowest of each stretch.
     QList<LineVoltagePoint> profile;

@@ -398,7 +398,7 @@ void LineWindow::showVoltage()
         iTop = v.maxCurrent;
     }
     // The rating as an rms voltage: a peak rating is sqrt(2) times its rms.
-    const double ratingRms = c.compares() ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / std::sqrt(2.0))
+    const double ratingRms = c.compares() ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / peakOfRms)
                                           : undefinedFigure;
     const double length = m_input.length / unit;
     m_voltageSeries->replace(volts);

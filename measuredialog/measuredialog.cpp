@@ -223,12 +223,29 @@ void MeasureDialog::setFiles(const QString &open, const QString &shorted)
         m_short->setText(shorted);
     m_openPath = open.trimmed();
     m_shortPath = shorted.trimmed();
+    // Read once here: the length and the other fields measure again without reading.
+    m_readError.clear();
+    m_openSweep = m_shortSweep = Sweep();
+    const auto read = [this](const QString &path, Sweep *sweep) {
+        if (path.isEmpty() || !m_readError.isEmpty())
+            return;
+        const SweepReadResult result = readSweepFile(path);
+        if (result)
+            *sweep = result.sweep;
+        else
+            m_readError = result.error;
+    };
+    read(m_openPath, &m_openSweep);
+    read(m_shortPath, &m_shortSweep);
     measure();
 }
 
 void MeasureDialog::setLength(double length)
 {
-    m_length->setValue(length);
+    {
+        const QSignalBlocker block(m_length);
+        m_length->setValue(length);
+    }
     measure();
 }
 
@@ -250,23 +267,12 @@ void MeasureDialog::measure()
 {
     m_measurement = CableMeasurement();
     m_problem.clear();
-    Sweep open, shorted;
-    if (m_openPath.isEmpty()) {
+    if (m_openPath.isEmpty())
         m_problem = tr("Bitte die Messung mit offenem Ende wählen.");
-    } else {
-        const SweepReadResult read = readSweepFile(m_openPath);
-        if (!read)
-            m_problem = read.error;
-        open = read.sweep;
-    }
-    if (m_problem.isEmpty() && !m_shortPath.isEmpty()) {
-        const SweepReadResult read = readSweepFile(m_shortPath);
-        if (!read)
-            m_problem = read.error;
-        shorted = read.sweep;
-    }
+    else
+        m_problem = m_readError;
     if (m_problem.isEmpty()) {
-        m_measurement = measureCable(open.points, shorted.points, input());
+        m_measurement = measureCable(m_openSweep.points, m_shortSweep.points, input());
         m_problem = measureProblemText(m_measurement);
         if (m_problem.isEmpty() && !m_measurement.hasFit)
             m_problem = tr("Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei).");

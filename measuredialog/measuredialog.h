@@ -55,6 +55,8 @@ private:
     CableMeasurement m_measurement;
     QString m_problem;
     QString m_openPath, m_shortPath;
+    Sweep m_openSweep, m_shortSweep; // as read when the paths were set
+    QString m_readError;             // why one of them could not be read
 
     QLabel *m_openCaption, *m_shortCaption, *m_lengthCaption, *m_guessCaption, *m_r0Caption;
     QLineEdit *m_open, *m_short;

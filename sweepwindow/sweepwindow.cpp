@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepwindow.h"
 
+#include "envelope.h"
 #include "figuretext.h"
 #include "smithchart.h"
 #include "sweepreport.h"
@@ -80,21 +81,10 @@ QList<QPointF> thinned(const QList<QPointF> &points, qsizetype buckets = 1000)
     if (points.size() <= 2 * buckets)
         return points;
     QList<QPointF> out;
-    out.reserve(2 * buckets + 2);
-    const qsizetype n = points.size();
-    for (qsizetype b = 0; b < buckets; ++b) {
-        const qsizetype from = b * n / buckets, to = (b + 1) * n / buckets;
-        qsizetype low = from, high = from;
-        for (qsizetype i = from; i < to; ++i) {
-            if (points.at(i).y() < points.at(low).y())
-                low = i;
-            if (points.at(i).y() > points.at(high).y())
-                high = i;
-        }
-        out << points.at(std::min(low, high));
-        if (low != high)
-            out << points.at(std::max(low, high));
-    }
+    const QList<qsizetype> shown = envelopeIndices(points.size(), buckets, [&](qsizetype i) { return points.at(i).y(); });
+    out.reserve(shown.size() + 1);
+    for (qsizetype i : shown)
+        out << points.at(i);
     if (out.last() != points.last())
         out << points.last();
     return out;
@@ -600,12 +590,7 @@ void SweepWindow::exportDialog()
     const QString suffix = filter == csv ? QStringLiteral(".csv") : QStringLiteral(".s1p");
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
-    const QString reason = exportTo(path);
-    if (!reason.isEmpty())
-        QMessageBox::warning(this, tr("Achtung!"),
-                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
-                                     + QLatin1Char('\n') + reason,
-                             QMessageBox::Ok);
+    warnNotWritten(path, exportTo(path));
 }
 
 void SweepWindow::pictureDialog()
@@ -615,7 +600,11 @@ void SweepWindow::pictureDialog()
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
-    const QString reason = savePicture(path);
+    warnNotWritten(path, savePicture(path));
+}
+
+void SweepWindow::warnNotWritten(const QString &path, const QString &reason)
+{
     if (!reason.isEmpty())
         QMessageBox::warning(this, tr("Achtung!"),
                              tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))

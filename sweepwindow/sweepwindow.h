@@ -78,6 +78,8 @@ private:
     void chooseFile();
     void exportDialog();
     void pictureDialog();
+    // Says so where `reason` tells why `path` could not be written.
+    void warnNotWritten(const QString &path, const QString &reason);
     QString stationText() const;
 
     std::optional<Cable> m_cable;
