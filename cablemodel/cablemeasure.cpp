@@ -290,8 +290,10 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
         c.d[i] = attenuationModel(chosen.at(i), k);
     }
 
-    const QString length = std::isfinite(in.lengthFeet) ? QStringLiteral("%1 ft").arg(in.lengthFeet)
-                                                         : QStringLiteral("%1 m").arg(in.length);
+    // The length as given, to its last digit.
+    const auto exact = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+    const QString length = std::isfinite(in.lengthFeet) ? QStringLiteral("%1 ft").arg(exact(in.lengthFeet))
+                                                         : QStringLiteral("%1 m").arg(exact(in.length));
     QStringList remarks;
     remarks << (shortFile.isEmpty()
                         ? QCoreApplication::translate("CableMeasure", "Gemessen am %1: offenes Ende %2, Länge %3.")
@@ -302,7 +304,7 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
                                        QFileInfo(shortFile).fileName(), length));
     remarks << QCoreApplication::translate("CableMeasure",
                                            "Anpassung an %1 Messwerte: RMS %2 dB/100 m, größte Abweichung %3 dB/100 m bei %4 MHz.")
-                       .arg(m.openOnly ? m.resonances.size() : m.points.size())
+                       .arg(measured.size())
                        .arg(QString::number(m.rms, 'g', 3), QString::number(m.worstDeviation, 'g', 3),
                             QString::number(m.worstFrequency, 'g', 6));
     if (std::isfinite(c.velocityFactor))

@@ -520,8 +520,22 @@ QByteArray touchstoneText(const QList<SweepPoint> &points, double r0, const QStr
 {
     const auto exact = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toLatin1(); };
     QByteArray text;
-    for (const QString &comment : comments)
-        text += "! " + comment.toUtf8() + '\n';
+    for (const QString &comment : comments) {
+        // A cable's name may hold a line break or a control character: every line of a
+        // comment is marked as one, and the file stays text that reads back.
+        QString line;
+        for (qsizetype i = 0; i <= comment.size(); ++i) {
+            const QChar c = i < comment.size() ? comment.at(i) : QChar(u'\n');
+            if (c == u'\n' || c == u'\r') {
+                text += "! " + line.toUtf8() + '\n';
+                line.clear();
+                if (c == u'\r' && i + 1 < comment.size() && comment.at(i + 1) == u'\n')
+                    ++i;
+            } else {
+                line += (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f ? QChar(u' ') : c;
+            }
+        }
+    }
     text += "# Hz S RI R " + exact(r0) + '\n';
     for (const SweepPoint &p : points) {
         const SweepImpedance s = (p.impedance - r0) / (p.impedance + r0);

@@ -21,6 +21,7 @@ private slots:
     void startingAboveTheFirstResonance();
     void openEndAlone();
     void theCableItMakes();
+    void remarksTellTheFit();
     void refused_data();
     void refused();
 
@@ -164,6 +165,21 @@ void TestCableMeasure::theCableItMakes()
     const double known = m_line.attenuation(28.5, 25);
     QVERIFY(std::fabs(cableFigures(back, station).line.totalLoss - known) <= 1e-3 * known);
     QCOMPARE(back.velocityFactor, c.velocityFactor);
+}
+
+// The remarks count the points the fit used and give the length to its last digit.
+void TestCableMeasure::remarksTellTheFit()
+{
+    CableMeasurementInput in;
+    in.length = 12.3456789;
+    const QList<SweepPoint> open = sweep(true, 1, 100, 0.5, in.length);
+    QList<SweepPoint> shorted = sweep(false, 1, 100, 0.5, in.length);
+    shorted[10].impedance = open.at(10).impedance; // no phase to read there
+    const CableMeasurement m = measureCable(open, shorted, in);
+    QVERIFY(m.valid() && !m.points.at(10).valid());
+    const Cable c = measuredCable(m, QStringLiteral("open.s1p"), QStringLiteral("short.s1p"), in, QDate(2026, 12, 14));
+    QVERIFY2(c.remarks.contains(QStringLiteral("Länge 12.3456789 m.")), qPrintable(c.remarks));
+    QVERIFY2(c.remarks.contains(QStringLiteral("Anpassung an %1 Messwerte").arg(open.size() - 1)), qPrintable(c.remarks));
 }
 
 void TestCableMeasure::refused_data()

@@ -245,6 +245,12 @@ void TestSweepFile::writtenAndReadBack()
         QCOMPARE(r.sweep.points.at(i).frequency, points.at(i).frequency);
         QVERIFY(std::abs(r.sweep.points.at(i).impedance - points.at(i).impedance) <= 1e-12 * std::abs(points.at(i).impedance));
     }
+    // A cable's name with a line break or a control character leaves every line a comment.
+    const QByteArray named = touchstoneText(points, 50, { QStringLiteral("RG-58\nsecond line\r\nthird\x01line") });
+    QVERIFY2(named.startsWith("! RG-58\n! second line\n! third line\n# Hz S RI R 50\n"), named.constData());
+    const SweepReadResult back = parseSweep(named, QStringLiteral("named.s1p"));
+    QVERIFY2(back.ok, qPrintable(back.error));
+    QCOMPARE(back.sweep.points.size(), points.size());
     QVERIFY(!readSweepFile(dir.filePath(QStringLiteral("none.s1p"))).ok);
     QVERIFY(readSweepFile(dir.path()).error.endsWith(QLatin1String("is a folder")));
 }
