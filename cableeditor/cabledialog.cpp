@@ -267,6 +267,7 @@ void CableDialog::keepBlankRatingRow()
 void CableDialog::showElectrical(const Cable &c)
 {
     m_keptTexts = c.keptTexts;
+    m_keptBytes = c.keptBytes;
     m_impedance->setText(exactText(c.impedance));
     m_velocityFactor->setText(exactText(c.velocityFactor));
     m_capacitance->setText(exactText(c.capacitance));
@@ -409,6 +410,7 @@ Cable CableDialog::cable() const
     // The electrical data as typed; accept() has refused what is out of range. A field
     // left empty keeps the text of an invalid value the file held.
     c.keptTexts = m_keptTexts;
+    c.keptBytes = m_keptBytes;
     const struct { QLineEdit *edit; double *value; bool (*valid)(double); const char *key; } fields[] = {
         { m_impedance, &c.impedance, validImpedance, "impedance" },
         { m_velocityFactor, &c.velocityFactor, validVelocityFactor, "velocityfactor" },

@@ -87,6 +87,7 @@ private:
     QPushButton *m_fromMeasurement;
     // Texts of the loaded file's invalid electrical values: kept unless replaced.
     QMap<QString, QString> m_keptTexts;
+    QMap<QString, QByteArray> m_keptBytes;
     // Coefficients that belong to the points: loaded with a cable, or fitted.
     bool m_hasModel = false;
     bool m_loading = false;

@@ -80,6 +80,10 @@ struct Cable
     // Values in the file that are no number or out of their range, by key: they count as
     // absent, and save writes them back as they were (nothing the user typed is lost).
     QMap<QString, QString> keptTexts;
+    // The bytes of each kept text's value as the file has them: a save writes them back
+    // as they are, so that the text reads the same however the settings reader decodes it.
+    // A kept text without bytes (made by the program) is written through the encoder.
+    QMap<QString, QByteArray> keptBytes;
 
     // The nominal impedance: the file's, or 50 ohm.
     double nominalImpedance() const;

@@ -2,6 +2,7 @@
 // Reading and writing cable files.
 
 #include "cable.h"
+#include "inilines.h"
 #include "linevoltage.h"
 #include "publishlink.h"
 #include "storedvariants.h"
@@ -154,38 +155,37 @@ int ratingIndex(const QString &key)
     return ok && i >= 0 && i < Cable::maxPowerRatingPoints && key == ratingKey(key[1], i) ? i : -1;
 }
 
-// Writes the text of an invalid value as it was read. The settings writer puts a text with
-// a comma in quotes; where a part of it after a comma starts like a stored binary record
-// ("x,@Variant(1"), the reader's defusing would mark it in the quotes as well and change the
-// text. The defusing looks past characters outside ASCII ("@Vari\u00e9ant(" counts), so this
-// test does too. Such a text goes as the list it was read as: each part then has its '@'
-// doubled by the writer, and reads back the same.
-void setKeptText(QSettings &s, const QString &key, const QString &text)
+// Where the settings class writes the values the program owns, and the lines of the texts
+// it keeps as the file had them.
+struct Writer
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    const bool recordAfterComma = std::any_of(parts.cbegin() + 1, parts.cend(), [](const QString &part) {
-        QString ascii = part;
-        ascii.removeIf([](QChar c) { return c.unicode() >= 0x80; });
-        const QString start = ascii.trimmed();
-        return start.startsWith(QLatin1String("@Variant(")) || start.startsWith(QLatin1String("@DateTime("));
-    });
-    if (recordAfterComma)
-        s.setValue(key, parts);
-    else
-        s.setValue(key, text);
-}
+    QSettings &settings;
+    const Cable &cable;
+    QList<IniEntry> &kept;
 
-// Writes one value of the electrical data: a valid one as a number, an invalid one the
-// file held as the text it was; otherwise the key goes.
-void writeOptional(QSettings &s, const Cable &c, const QString &key, double value, bool valid)
-{
-    if (valid)
-        s.setValue(key, value);
-    else if (c.keptTexts.contains(key))
-        setKeptText(s, key, c.keptTexts.value(key));
-    else
-        s.remove(key);
-}
+    // A text kept from the file goes back as its bytes; one the program made (without
+    // bytes) through the encoder.
+    void keep(const QString &key)
+    {
+        const auto bytes = cable.keptBytes.constFind(key);
+        if (bytes == cable.keptBytes.cend()) {
+            settings.setValue(key, cable.keptTexts.value(key));
+            return;
+        }
+        const QByteArray line = key.toLatin1() + '=' + *bytes;
+        kept.append({ key, line, iniLineEndsByItself(line) });
+    }
+
+    // One value of the electrical data: a valid one as a number, an invalid one the file
+    // held as it was; otherwise nothing.
+    void optional(const QString &key, double value, bool valid)
+    {
+        if (valid)
+            settings.setValue(key, value);
+        else if (cable.keptTexts.contains(key))
+            keep(key);
+    }
+};
 
 // The text of one value as the file writes it: the settings reader makes "@ByteArray(...)",
 // "@Rect(...)", "@Size(...)" and "@Point(...)" into values of their own.
@@ -222,20 +222,19 @@ QString typedText(const QVariant &value)
     return storedText(value);
 }
 
-void writeElectrical(QSettings &s, const Cable &c)
+void writeElectrical(Writer &w)
 {
-    writeOptional(s, c, impedanceKey, c.impedance, validImpedance(c.impedance));
-    writeOptional(s, c, velocityFactorKey, c.velocityFactor, validVelocityFactor(c.velocityFactor));
-    writeOptional(s, c, capacitanceKey, c.capacitance, validCapacitance(c.capacitance));
-    writeOptional(s, c, ambientKey, c.ambient, validAmbient(c.ambient));
-    writeOptional(s, c, voltageKey, c.voltageRating, validVoltageRating(c.voltageRating));
+    const Cable &c = w.cable;
+    w.optional(impedanceKey, c.impedance, validImpedance(c.impedance));
+    w.optional(velocityFactorKey, c.velocityFactor, validVelocityFactor(c.velocityFactor));
+    w.optional(capacitanceKey, c.capacitance, validCapacitance(c.capacitance));
+    w.optional(ambientKey, c.ambient, validAmbient(c.ambient));
+    w.optional(voltageKey, c.voltageRating, validVoltageRating(c.voltageRating));
     // The kind goes with a rating; "unknown" is what an absent kind means.
     if (c.keptTexts.contains(voltageKindKeyName))
-        setKeptText(s, voltageKindKeyName, c.keptTexts.value(voltageKindKeyName));
+        w.keep(voltageKindKeyName);
     else if (c.voltageKind != VoltageKind::Unknown)
-        s.setValue(voltageKindKeyName, voltageKindKey(c.voltageKind));
-    else
-        s.remove(voltageKindKeyName);
+        w.settings.setValue(voltageKindKeyName, voltageKindKey(c.voltageKind));
     // Pairs the file held with an invalid value keep their keys; the points take the
     // other places, in order of frequency.
     QList<bool> kept(Cable::maxPowerRatingPoints, false);
@@ -252,26 +251,43 @@ void writeElectrical(QSettings &s, const Cable &c)
             ++next;
         if (next == Cable::maxPowerRatingPoints)
             break;
-        s.setValue(ratingKey(QLatin1Char('f'), next), p.frequency);
-        s.setValue(ratingKey(QLatin1Char('w'), next), p.watts);
+        w.settings.setValue(ratingKey(QLatin1Char('f'), next), p.frequency);
+        w.settings.setValue(ratingKey(QLatin1Char('w'), next), p.watts);
         kept[next++] = true;
     }
     for (int i = 0; i < Cable::maxPowerRatingPoints; ++i) {
         for (const QChar which : { QLatin1Char('f'), QLatin1Char('w') }) {
-            const QString &key = ratingKey(which, i);
-            if (c.keptTexts.contains(key))
-                setKeptText(s, key, c.keptTexts.value(key));
-            else if (!kept[i])
-                s.remove(key);
+            if (const QString &key = ratingKey(which, i); c.keptTexts.contains(key))
+                w.keep(key);
         }
     }
 }
 
+// Every key the program reads from a cable file: a save writes each of them anew (or
+// leaves it out), and every other line of the file stays as it was.
+const QSet<QString> &ownedKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> k { QStringLiteral("name"), QStringLiteral("remarks"), QStringLiteral("dealer"),
+                          QStringLiteral("manufacturer"), QStringLiteral("k1"), QStringLiteral("k2"),
+                          QStringLiteral("k3"), QStringLiteral("error"), impedanceKey, velocityFactorKey,
+                          capacitanceKey, ambientKey, voltageKey, voltageKindKeyName };
+        for (int i = 0; i < 10; ++i)
+            k << fKey(i) << dKey(i);
+        for (int i = 0; i < Cable::maxPowerRatingPoints; ++i)
+            k << ratingKey(QLatin1Char('f'), i) << ratingKey(QLatin1Char('w'), i);
+        return k;
+    }();
+    return keys;
+}
+
 // Writes the record, merged into `existing` (the current cable file, or empty for a new
-// one), into a new temporary file beside `path`. QSettings is never pointed at the cable
-// file itself for writing: after a failed write it keeps the unsaved values in its
-// process-wide cache and would hand them to every later reader of that path. On failure
-// gives nothing and says why in `reason`.
+// one), into a new temporary file beside `path`. The settings class encodes the values the
+// program owns, into that temporary file; the other lines of the existing file, and the
+// texts kept from it, go into the result as the bytes they were. QSettings is never pointed
+// at the cable file itself for writing: after a failed write it keeps the unsaved values in
+// its process-wide cache and would hand them to every later reader of that path. On
+// failure gives nothing and says why in `reason`.
 std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &path,
                                                const QString &existing, QString *reason)
 {
@@ -282,47 +298,65 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
     }
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
             | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    QByteArray old;
     if (!existing.isEmpty()) {
-        QFile old(existing);
-        if (old.open(QIODevice::ReadOnly)) {
-            permissions = old.permissions();
-            if (tmp->write(disarmStoredVariants(old.readAll())) < 0) {
-                *reason = tmp->errorString();
-                return nullptr;
-            }
-        } else if (old.exists()) {
-            *reason = old.errorString(); // unreadable: its other keys would be lost
+        QFile file(existing);
+        if (file.open(QIODevice::ReadOnly)) {
+            permissions = file.permissions();
+            old = file.readAll();
+        } else if (file.exists()) {
+            *reason = file.errorString(); // unreadable: its other keys would be lost
             return nullptr;
         }
     }
-    tmp->setPermissions(permissions);
-    if (!tmp->flush()) {
-        *reason = tmp->errorString();
-        return nullptr;
-    }
     tmp->close();
 
-    QSettings s(tmp->fileName(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("name"), c.name);
-    s.setValue(QStringLiteral("remarks"), c.remarks);
-    s.setValue(QStringLiteral("dealer"), c.dealer);
-    s.setValue(QStringLiteral("manufacturer"), c.manufacturer);
-    s.setValue(QStringLiteral("k1"), c.k1);
-    s.setValue(QStringLiteral("k2"), c.k2);
-    s.setValue(QStringLiteral("k3"), c.k3);
-    s.setValue(QStringLiteral("error"), c.error);
-    for (int i = 0; i < 10; ++i) {
-        s.setValue(fKey(i), c.f[i]);
-        s.setValue(dKey(i), c.d[i]);
+    QList<IniEntry> entries;
+    {
+        QSettings s(tmp->fileName(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("name"), c.name);
+        s.setValue(QStringLiteral("remarks"), c.remarks);
+        s.setValue(QStringLiteral("dealer"), c.dealer);
+        s.setValue(QStringLiteral("manufacturer"), c.manufacturer);
+        s.setValue(QStringLiteral("k1"), c.k1);
+        s.setValue(QStringLiteral("k2"), c.k2);
+        s.setValue(QStringLiteral("k3"), c.k3);
+        s.setValue(QStringLiteral("error"), c.error);
+        for (int i = 0; i < 10; ++i) {
+            s.setValue(fKey(i), c.f[i]);
+            s.setValue(dKey(i), c.d[i]);
+        }
+        Writer w { s, c, entries };
+        writeElectrical(w);
+        errno = 0;
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            // The settings writer keeps the system's error to itself; errno still holds it.
+            *reason = qt_error_string(errno != 0 ? errno : EIO);
+            return nullptr;
+        }
     }
-    writeElectrical(s, c);
-    errno = 0;
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-        // The settings writer keeps the system's error to itself; errno still holds it.
-        *reason = qt_error_string(errno != 0 ? errno : EIO);
+    // The settings writer has put a new file in the temporary file's place (the object still
+    // holds the old one open): the file is read and written again by its name.
+    QFile file(tmp->fileName());
+    if (!file.open(QIODevice::ReadWrite)) {
+        *reason = file.errorString();
         return nullptr;
     }
+    const QByteArray encoded = file.readAll();
+    for (const IniLine &line : iniLines(encoded)) {
+        if (!line.header && line.equals >= 0)
+            entries.append({ line.key, encoded.sliced(line.start, line.end - line.start), true });
+    }
+    // Binary records the settings reader would decode stay text for every reader of the file
+    // (the program reads every file defused anyway, so no text it reads changes).
+    const QByteArray content = disarmStoredVariants(mergeIniEntries(old, ownedKeys(), entries));
+    if (!file.resize(0) || !file.seek(0) || file.write(content) != content.size() || !file.flush()) {
+        *reason = file.errorString();
+        return nullptr;
+    }
+    file.close();
+    file.setPermissions(permissions);
     return tmp;
 }
 
@@ -486,8 +520,9 @@ public:
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return;
-        const QByteArray raw = file.readAll();
+        m_raw = file.readAll();
         file.close();
+        const QByteArray &raw = m_raw;
         m_empty = raw.isEmpty();
         // Most files hold no electrical data: then their keys need no looking up (a folder
         // may hold thousands of files).
@@ -509,9 +544,12 @@ public:
     bool mayHoldElectrical() const { return m_mayHoldElectrical; }
     // The file was read and holds no byte.
     bool empty() const { return m_empty; }
+    // The file's bytes as they are.
+    const QByteArray &raw() const { return m_raw; }
 
 private:
     QString m_path;
+    QByteArray m_raw;
     bool m_empty = false;
     bool m_mayHoldElectrical = true;
     std::unique_ptr<QTemporaryFile> m_copy;
@@ -563,6 +601,7 @@ bool Cable::loadFile(const QString &path)
     // The electrical data: what is missing or invalid is absent; the text of an invalid
     // value is kept for the next save.
     keptTexts.clear();
+    keptBytes.clear();
     powerRating.clear();
     const bool electrical = source.mayHoldElectrical();
     const auto optional = [&](const QString &key, bool (*valid)(double)) {
@@ -633,5 +672,10 @@ bool Cable::loadFile(const QString &path)
     }
     std::stable_sort(powerRating.begin(), powerRating.end(),
                      [](const PowerRatingPoint &a, const PowerRatingPoint &b) { return a.frequency < b.frequency; });
+    // The kept texts' bytes, for the next save.
+    for (auto it = keptTexts.cbegin(); it != keptTexts.cend(); ++it) {
+        if (const QByteArray bytes = iniRawValue(source.raw(), it.key()); !bytes.isNull())
+            keptBytes.insert(it.key(), bytes);
+    }
     return !emptyFile;
 }

@@ -142,28 +142,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool electrical = !cable.keptTexts.isEmpty() || !cable.powerRating.isEmpty() || !std::isnan(cable.impedance)
             || !std::isnan(cable.velocityFactor) || !std::isnan(cable.capacitance) || !std::isnan(cable.ambient)
             || !std::isnan(cable.voltageRating) || cable.voltageKind != VoltageKind::Unknown;
+    // Every kept text has its bytes: the save's view of the file's lines agrees with the
+    // settings reader's.
+    for (auto it = cable.keptTexts.cbegin(); it != cable.keptTexts.cend(); ++it) {
+        if (!cable.keptBytes.contains(it.key()))
+            std::abort();
+    }
     Cable copy = cable;
     copy.filePath = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
     if (electrical && copy.save()) {
         Cable back(copy.filePath);
         back.load(copy.filePath);
-        if (!sameElectrical(cable, back)) {
-            // Bytes that are no UTF-8 read as U+FFFD, and around them the reader does not
-            // keep the file's order of characters: such a text is no text to keep exactly,
-            // but from the first save on it must stay as it is.
-            if (!std::any_of(cable.keptTexts.cbegin(), cable.keptTexts.cend(),
-                             [](const QString &text) { return text.contains(QChar::ReplacementCharacter); }))
-                std::abort();
-            Cable again = back;
-            again.filePath = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
-            if (!again.save())
-                std::abort();
-            Cable third(again.filePath);
-            third.load(again.filePath);
-            if (!sameElectrical(back, third))
-                std::abort();
-            QFile::remove(again.filePath);
-        }
+        if (!sameElectrical(cable, back))
+            std::abort();
+        // From the first save on, the file's bytes of a kept text stay as they are.
+        Cable again = back;
+        again.filePath = dir.filePath(QStringLiteral("%1.cbl").arg(counter++));
+        if (!again.save())
+            std::abort();
+        Cable third(again.filePath);
+        third.load(again.filePath);
+        if (!sameElectrical(back, third) || third.keptBytes != back.keptBytes)
+            std::abort();
+        QFile::remove(again.filePath);
         QFile::remove(copy.filePath);
     }
 

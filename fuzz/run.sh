@@ -4,8 +4,11 @@
 # it for the given number of seconds (default 60) from its seed corpus in
 # fuzz/corpus/<target>. New inputs it finds go to build/fuzz/corpus-<target>, a crash to
 # build/fuzz/crash-*; the run fails on any finding, and prints the figures of the run.
-#   fuzz/run.sh <target> [seconds] [jobs]     target: cableload (cable files, the line) or
-#                                             sweepfile (analyser files); all: both in turn
+# "empty" starts from nothing instead: no seeds, no dictionary, a new corpus in
+# build/fuzz/empty-<target> (what a fuzzer finds without our hints).
+#   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]
+#                                  target: cableload (cable files, the line) or
+#                                  sweepfile (analyser files); all: both in turn
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -14,13 +17,18 @@ targets=(cableload sweepfile)
 target=${1:-}
 seconds=${2:-60}
 jobs=${3:-1}
+start=${4:-seeds}
 if [ "$target" = all ]; then
-    for t in "${targets[@]}"; do "$0" "$t" "$seconds" "$jobs"; done
+    for t in "${targets[@]}"; do "$0" "$t" "$seconds" "$jobs" "$start"; done
     exit 0
 fi
 case " ${targets[*]} " in
     *" $target "*) ;;
-    *) echo "usage: fuzz/run.sh <cableload|sweepfile|all> [seconds] [jobs]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
+esac
+case "$start" in
+    seeds|empty) ;;
+    *) echo "usage: fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
 esac
 
 build="$root/build/fuzz"
@@ -29,14 +37,22 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
     -DBUILD_TESTING=OFF -DVELMORA_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "fuzz_$target" >/dev/null
 
-corpus="$build/corpus-$target"
+if [ "$start" = empty ]; then
+    corpus="$build/empty-$target"
+    rm -rf "$corpus"
+    seeds=()
+    dict=()
+else
+    corpus="$build/corpus-$target"
+    seeds=("$root/fuzz/corpus/$target")
+    dict=(-dict="$root/fuzz/$target.dict")
+fi
 mkdir -p "$corpus"
 cd "$build"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -dict="$root/fuzz/$target.dict"
-      -print_final_stats=1)
+args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" -print_final_stats=1)
 if [ "$jobs" -gt 1 ]; then
     args+=(-jobs="$jobs" -workers="$jobs")
 fi
-echo "== fuzz_$target for $seconds s"
-"./fuzz_$target" "${args[@]}" "$corpus" "$root/fuzz/corpus/$target"
+echo "== fuzz_$target for $seconds s (from $start)"
+"./fuzz_$target" "${args[@]}" "$corpus" "${seeds[@]}"

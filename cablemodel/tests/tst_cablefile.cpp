@@ -41,6 +41,7 @@ private slots:
     void invalidElectricalValuesKept();
     void invalidTextsSurviveASave_data();
     void invalidTextsSurviveASave();
+    void otherLinesKeptAsTheyAre();
     void staleTemporariesRemoved();
 
 private:
@@ -527,6 +528,15 @@ void TestCableFile::invalidTextsSurviveASave_data()
     QTest::newRow("pf1=@DateTime(10") << QByteArray("pf1=@DateTime(10") << "pf1" << "@DateTime(10";
     QTest::newRow("a decimal comma") << QByteArray("velocityfactor=0,66") << "velocityfactor" << "0,66";
     QTest::newRow("a quoted record after a comma") << QByteArray("vmax=\"a,@@Variant(1\"") << "vmax" << "a,@@Variant(1";
+    // The reader's escapes are no bijection: these came back changed when the text was
+    // decoded and encoded again.
+    QTest::newRow("an octal escape beyond 16 bits") << QByteArray("vmax=\\555555") << "vmax"
+                                                   << QString(QChar(char16_t(0555555 & 0xffff)));
+    QTest::newRow("a hex escape of a lone surrogate") << QByteArray("impedance=a\\xd800 b") << "impedance"
+                                                     << QStringLiteral("a") + QChar(char16_t(0xd800)) + QStringLiteral(" b");
+    // Runs to the end of the file: it stays the file's last line.
+    QTest::newRow("quotes open to the end") << QByteArray("vmax=\"abc") << "vmax" << "abc\n";
+    QTest::newRow("a backslash before the end") << QByteArray("capacitance=abc\\") << "capacitance" << "abc";
 }
 
 void TestCableFile::invalidTextsSurviveASave()
@@ -538,10 +548,45 @@ void TestCableFile::invalidTextsSurviveASave()
     Cable c;
     c.load(path);
     QCOMPARE(c.keptTexts.value(key), text);
+    // Written back as the bytes it had, wherever in the file.
+    QVERIFY(c.save());
+    if (!line.contains('@'))
+        QVERIFY2(readFile(path).contains(line), readFile(path).constData());
     for (int round = 0; round < 2; ++round) {
         QVERIFY(c.save());
         Cable back;
         back.load(path);
+        QCOMPARE(back.keptTexts, c.keptTexts);
+        c = back;
+    }
+}
+
+// A save writes the values the program owns; every other line of the file, comments and
+// sections of other programs included, stays as it was, byte for byte.
+void TestCableFile::otherLinesKeptAsTheyAre()
+{
+    const QString path = writeFile(QStringLiteral("other.cbl"),
+                                   "; a comment at the top\r\n[General]\r\nname=Old\r\nused0=true\r\n"
+                                   "  x%41=\\555555  ; after a value\r\nvmax=1e9\r\nv%6Dax=\\555555\r\n"
+                                   "[Other]\r\nname=Theirs\r\nk1=\"5\"\r\n");
+    Cable c;
+    c.load(path);
+    QCOMPARE(c.name, QStringLiteral("Old"));
+    QVERIFY(std::isnan(c.voltageRating)); // the last vmax line counts, as for the settings reader
+    QCOMPARE(c.keptTexts.keys(), QStringList { QStringLiteral("vmax") });
+    c.name = QStringLiteral("New");
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(c.save());
+        const QByteArray raw = readFile(path);
+        QVERIFY2(raw.startsWith("; a comment at the top\r\n[General]\r\n"), raw.constData());
+        for (const char *kept : { "used0=true\r\n", "  x%41=\\555555  ; after a value\r\n", "vmax=\\555555\n",
+                                  "[Other]\r\nname=Theirs\r\nk1=\"5\"\r\n", "\nname=New\n" })
+            QVERIFY2(raw.contains(kept), kept);
+        for (const char *gone : { "name=Old", "v%6Dax", "1e9" })
+            QVERIFY2(!raw.contains(gone), gone);
+        Cable back;
+        back.load(path);
+        QCOMPARE(back.name, QStringLiteral("New"));
         QCOMPARE(back.keptTexts, c.keptTexts);
         c = back;
     }
