@@ -2,12 +2,14 @@
 #include "lineimpedance.h"
 
 #include "feedline.h"
+#include "sweepfile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,29 +22,51 @@ ComplexImpedance tanhOf(const std::complex<double> &decay)
     return (1.0 - decay) / (1.0 + decay);
 }
 
+// Zo*(ZL + Zo*t)/(Zo + ZL*t): the load seen through the line; an open load by its limit Zo/t
+// (Zo*coth(gamma*l)).
 ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t)
 {
-    return zo * (load + zo * t) / (zo + load * t);
+    if (isOpenCircuit(load))
+        return t == 0.0 ? openCircuit() : zo / t;
+    const ComplexImpedance denominator = zo + load * t;
+    return denominator == 0.0 ? openCircuit() : zo * (load + zo * t) / denominator;
 }
 
+// Zo*(Zin - Zo*t)/(Zo - Zin*t): the load behind an input; an open input by its limit -Zo/t.
+ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedance &input, const ComplexImpedance &t)
+{
+    if (isOpenCircuit(input))
+        return t == 0.0 ? openCircuit() : -zo / t;
+    const ComplexImpedance denominator = zo - input * t;
+    return denominator == 0.0 ? openCircuit() : zo * (input - zo * t) / denominator;
+}
+
+// |Gamma| against r0; exactly 1 for an open, and at most 1 for a passive impedance, which
+// rounding could take a hair above it for a pure reactance.
 double reflection(const ComplexImpedance &z, double r0)
 {
-    return std::abs((z - r0) / (z + r0));
+    if (isOpenCircuit(z))
+        return 1;
+    const double gamma = std::abs((z - r0) / (z + r0));
+    return z.real() >= 0 ? std::min(gamma, 1.0) : gamma;
 }
 
+// Infinite for a total reflection (an open, a short, a pure reactance).
 double swrOf(double gamma)
 {
-    return gamma < 1 ? (1 + gamma) / (1 - gamma) : undefinedFigure;
+    return gamma < 1 ? (1 + gamma) / (1 - gamma) : gamma == 1 ? std::numeric_limits<double>::infinity() : undefinedFigure;
 }
 
 double returnLossOf(double gamma)
 {
-    return gamma < 1 ? -20 * std::log10(gamma) : undefinedFigure;
+    return gamma <= 1 ? -20 * std::log10(gamma) : undefinedFigure;
 }
 
+// A load a passive line and antenna can show: R at or above 0 (R = 0 is a pure reactance,
+// which takes no power), or an open.
 bool passiveImpedance(const ComplexImpedance &z)
 {
-    return z.real() > 0 && std::isfinite(std::abs(z));
+    return isOpenCircuit(z) || (z.real() >= 0 && std::isfinite(std::abs(z)));
 }
 
 } // namespace
@@ -89,7 +113,7 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.problem = LineProblem::NoVelocityFactor;
     else if (!validVelocityFactor(vf))
         r.problem = LineProblem::VelocityFactorOutOfRange;
-    else if (!(in.impedance.real() > 0) || !std::isfinite(in.impedance.real()) || !std::isfinite(in.impedance.imag()))
+    else if (!passiveImpedance(in.impedance))
         r.problem = LineProblem::ImpedanceNotPassive;
     else if (!(perMetre > 0) || !std::isfinite(perMetre))
         r.problem = LineProblem::ModelNonPositive;
@@ -112,7 +136,7 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.input = seenThroughLine(r.zo, r.load, t);
     } else {
         r.input = in.impedance;
-        r.load = r.zo * (r.input - r.zo * t) / (r.zo - r.input * t);
+        r.load = loadBehindLine(r.zo, r.input, t);
     }
     r.loadNotPassive = !passiveImpedance(r.load);
     r.inputNotPassive = !passiveImpedance(r.input);
@@ -128,16 +152,20 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.swrLoad = swrOf(r.gammaLoad);
         r.returnLossLoad = returnLossOf(r.gammaLoad);
     }
-    if (r.passive()) {
+    if (r.passive() && r.input.real() > 0 && !isOpenCircuit(r.input)) {
         // |cosh(gl) + z*sinh(gl)|^2 = |exp(gl)|^2 * |((1 + z) + (1 - z)*exp(-2gl))/2|^2, and
-        // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss.
+        // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss. A load
+        // that takes no power (an open, a pure reactance) loses all of it on the way.
         const ComplexImpedance z = r.load / r.zo;
-        r.totalLoss = r.matchedLoss + 10 * std::log10(r.input.real() / r.load.real())
-                + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
+        r.totalLoss = isOpenCircuit(r.load) || r.load.real() == 0
+                ? std::numeric_limits<double>::infinity()
+                : r.matchedLoss + 10 * std::log10(r.input.real() / r.load.real())
+                        + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
         r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
         if (in.power > 0)
             r.powerLoadDbm = 10 * std::log10(in.power * 1000) - r.totalLoss;
-        if (!std::isfinite(r.totalLoss)) {
+        if (std::isnan(r.totalLoss) || r.totalLoss == -std::numeric_limits<double>::infinity()
+            || (std::isinf(r.totalLoss) && !isOpenCircuit(r.load) && r.load.real() != 0)) {
             r.problem = LineProblem::NotComputable;
             return r;
         }

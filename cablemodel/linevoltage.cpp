@@ -2,6 +2,7 @@
 #include "linevoltage.h"
 
 #include "envelope.h"
+#include "sweepfile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -65,12 +66,14 @@ double refined(const F &f, double low, double high)
 LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult &r)
 {
     LineVoltage v;
-    if (!r.passive() || !(in.power >= 0) || !std::isfinite(in.power))
+    // No power enters an input without resistance, nor an open one.
+    if (!r.passive() || !(in.power >= 0) || !std::isfinite(in.power) || !(r.input.real() > 0) || isOpenCircuit(r.input))
         return v;
     const double l = in.length;
     const std::complex<double> vin = std::sqrt(in.power / r.input.real()) * std::abs(r.input);
     const std::complex<double> iin = vin / r.input;
-    Waves w { (vin + iin * r.zo) / 2.0, r.gamma, r.zo, (r.load - r.zo) / (r.load + r.zo), l };
+    Waves w { (vin + iin * r.zo) / 2.0, r.gamma, r.zo,
+              isOpenCircuit(r.load) ? std::complex<double>(1) : (r.load - r.zo) / (r.load + r.zo), l };
     v.valid = true;
     v.inputVoltage = std::abs(vin);
     v.inputCurrent = std::abs(iin);

@@ -2,6 +2,7 @@
 #include "sweepfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
+
 // A sweep of 100001 two-port rows with comments is some 20 MB: anything far larger is no
 // sweep, and is not read to its end.
 constexpr qint64 maxSweepBytes = 64 * 1024 * 1024;
@@ -36,18 +38,18 @@ public:
         ++m_number;
         m_bytes += line->size();
         if (line->size() > maxSweepLine + 1 || (line->size() == maxSweepLine + 1 && !line->endsWith('\n'))) {
-            m_error = QStringLiteral("line longer than %1 characters").arg(maxSweepLine);
+            m_error = QCoreApplication::translate("SweepFile", "Zeile länger als %1 Zeichen").arg(maxSweepLine);
             return false;
         }
         if (m_bytes > maxSweepBytes) {
-            m_error = QStringLiteral("larger than %1 MiB").arg(maxSweepBytes / (1024 * 1024));
+            m_error = QCoreApplication::translate("SweepFile", "größer als %1 MiB").arg(maxSweepBytes / (1024 * 1024));
             return false;
         }
         while (line->endsWith('\n') || line->endsWith('\r'))
             line->chop(1);
         for (const char c : std::as_const(*line)) {
             if ((uchar(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7f) {
-                m_error = QStringLiteral("a binary file (control character %1)").arg(int(uchar(c)));
+                m_error = QCoreApplication::translate("SweepFile", "keine Messdatei: Binärdaten (Steuerzeichen %1)").arg(int(uchar(c)));
                 return false;
             }
         }
@@ -150,23 +152,30 @@ private:
         return r;
     }
     SweepReadResult finish(QList<SweepPoint> points, const QString &note) const;
-    std::optional<SweepReadResult> add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z) const;
+    std::optional<SweepReadResult> add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z);
 
     Lines m_lines;
     QString m_fileName;
+    QList<int> m_zeroLines; // points at 0 Hz, left out
+    bool m_noise = false;   // a two-port file's noise parameters, ignored
 };
 
-std::optional<SweepReadResult> Reader::add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z) const
+std::optional<SweepReadResult> Reader::add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z)
 {
+    // A simulator's first point at DC: a line has no figure there, so it is left out.
+    if (mhz == 0) {
+        m_zeroLines << m_lines.number();
+        return std::nullopt;
+    }
     if (!(mhz > 0))
-        return fail(QStringLiteral("a frequency at or below 0"));
+        return fail(QCoreApplication::translate("SweepFile", "eine Frequenz unter 0"));
     // 1e308 GHz is a number in the file and none in MHz.
     if (!std::isfinite(mhz))
-        return fail(QStringLiteral("a frequency too large to compute with"));
-    if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
-        return fail(QStringLiteral("the impedance is no finite number (an open circuit without loss?)"));
+        return fail(QCoreApplication::translate("SweepFile", "eine Frequenz, zu groß zum Rechnen"));
+    if (!isOpenCircuit(z) && (!std::isfinite(z.real()) || !std::isfinite(z.imag())))
+        return fail(QCoreApplication::translate("SweepFile", "die Impedanz ist keine endliche Zahl"));
     if (points.size() == maxSweepPoints)
-        return fail(QStringLiteral("more than %1 points").arg(maxSweepPoints));
+        return fail(QCoreApplication::translate("SweepFile", "mehr als %1 Punkte").arg(maxSweepPoints));
     points.append({ mhz, z, m_lines.number() });
     return std::nullopt;
 }
@@ -176,7 +185,7 @@ SweepReadResult Reader::finish(QList<SweepPoint> points, const QString &note) co
     if (!m_lines.error().isEmpty())
         return fail(m_lines.error());
     if (points.isEmpty())
-        return fail(QStringLiteral("no point in the file"));
+        return fail(QCoreApplication::translate("SweepFile", "kein Punkt in der Datei"));
     std::stable_sort(points.begin(), points.end(), [](const SweepPoint &a, const SweepPoint &b) {
         return a.frequency < b.frequency;
     });
@@ -184,17 +193,24 @@ SweepReadResult Reader::finish(QList<SweepPoint> points, const QString &note) co
         if (points.at(i).frequency == points.at(i - 1).frequency) {
             const SweepPoint &later = points.at(i).line > points.at(i - 1).line ? points.at(i) : points.at(i - 1);
             const SweepPoint &earlier = points.at(i).line > points.at(i - 1).line ? points.at(i - 1) : points.at(i);
-            return fail(QStringLiteral("the frequency %1 MHz again (first on line %2)")
+            return fail(QCoreApplication::translate("SweepFile", "die Frequenz %1 MHz noch einmal (zuerst in Zeile %2)")
                                 .arg(QString::number(later.frequency, 'g', 12))
                                 .arg(earlier.line),
                         later.line);
         }
     }
+    QStringList notes;
+    if (!note.isEmpty())
+        notes << note;
+    if (m_noise)
+        notes << QCoreApplication::translate("SweepFile", "Rauschparameter ignoriert");
+    if (!m_zeroLines.isEmpty())
+        notes << QCoreApplication::translate("SweepFile", "den Punkt bei 0 Hz (Zeile %1) ausgelassen: eine Leitung hat bei Gleichstrom keinen Wert").arg(m_zeroLines.first());
     SweepReadResult r;
     r.ok = true;
     r.sweep.fileName = m_fileName;
     r.sweep.points = std::move(points);
-    r.sweep.note = note;
+    r.sweep.note = notes.join(QLatin1String("; "));
     return r;
 }
 
@@ -236,7 +252,7 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
         if (referenceNext) {
             const auto r = number(text);
             if (!r || !(*r > 0))
-                return fail(QStringLiteral("[Reference] needs an impedance above 0"));
+                return fail(QCoreApplication::translate("SweepFile", "[Reference] braucht eine Impedanz über 0"));
             reference = *r;
             referenceNext = false;
             continue;
@@ -244,26 +260,26 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');
             if (close < 0)
-                return fail(QStringLiteral("a keyword without its ']'"));
+                return fail(QCoreApplication::translate("SweepFile", "ein Schlüsselwort ohne ']'"));
             const QByteArray keyword = text.mid(1, close - 1).simplified().toLower();
             const QByteArray rest = text.mid(close + 1).trimmed();
             if (keyword == "version") {
                 if (!(rest == "2.0" || rest == "2.1"))
-                    return fail(QStringLiteral("Touchstone version '%1' is not 2.0").arg(QString::fromLatin1(rest.left(20))));
+                    return fail(QCoreApplication::translate("SweepFile", "Touchstone-Version '%1' ist nicht 2.0").arg(QString::fromLatin1(rest.left(20))));
                 version2 = true;
                 inData = false;
             } else if (!version2) {
-                return fail(QStringLiteral("a keyword in a version 1 file (or [Version] missing): [%1]")
+                return fail(QCoreApplication::translate("SweepFile", "ein Schlüsselwort in einer Datei der Version 1 (oder [Version] fehlt): [%1]")
                                     .arg(QString::fromLatin1(keyword.left(40))));
             } else if (keyword == "number of ports") {
                 const auto n = number(rest);
                 if (!n || *n != 1)
-                    return fail(QStringLiteral("[Number of Ports] %1: only one-port files in version 2")
+                    return fail(QCoreApplication::translate("SweepFile", "[Number of Ports] %1: in Version 2 nur Eintor-Dateien")
                                         .arg(QString::fromLatin1(rest.left(20))));
             } else if (keyword == "number of frequencies") {
                 const auto n = number(rest);
                 if (!n || *n < 1 || *n != std::floor(*n) || *n > maxSweepPoints)
-                    return fail(QStringLiteral("[Number of Frequencies] must be a whole number from 1 to %1").arg(maxSweepPoints));
+                    return fail(QCoreApplication::translate("SweepFile", "[Number of Frequencies] muss eine ganze Zahl von 1 bis %1 sein").arg(maxSweepPoints));
                 frequencies = qsizetype(*n);
             } else if (keyword == "reference") {
                 if (rest.isEmpty()) {
@@ -271,7 +287,7 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
                 } else {
                     const auto r = number(rest);
                     if (!r || !(*r > 0))
-                        return fail(QStringLiteral("[Reference] needs an impedance above 0"));
+                        return fail(QCoreApplication::translate("SweepFile", "[Reference] braucht eine Impedanz über 0"));
                     reference = *r;
                 }
             } else if (keyword == "matrix format" || keyword == "two-port data order"
@@ -281,14 +297,14 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
                 information = true;
             } else if (keyword == "network data") {
                 if (!optionsSeen)
-                    return fail(QStringLiteral("[Network Data] before the option line"));
+                    return fail(QCoreApplication::translate("SweepFile", "[Network Data] vor der Optionszeile"));
                 if (frequencies < 0)
-                    return fail(QStringLiteral("[Network Data] before [Number of Frequencies]"));
+                    return fail(QCoreApplication::translate("SweepFile", "[Network Data] vor [Number of Frequencies]"));
                 inData = true;
             } else if (keyword == "noise data" || keyword == "end") {
                 ended = true;
             } else {
-                return fail(QStringLiteral("unknown keyword [%1]").arg(QString::fromLatin1(keyword.left(40))));
+                return fail(QCoreApplication::translate("SweepFile", "unbekanntes Schlüsselwort [%1]").arg(QString::fromLatin1(keyword.left(40))));
             }
             continue;
         }
@@ -310,49 +326,54 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
                 } else if (t == "R" && i + 1 < tokens.size()) {
                     const auto r = number(tokens.at(++i));
                     if (!r || !(*r > 0))
-                        return fail(QStringLiteral("option R needs an impedance above 0"));
+                        return fail(QCoreApplication::translate("SweepFile", "die Option R braucht eine Impedanz über 0"));
                     o.reference = *r;
                 } else {
-                    return fail(QStringLiteral("unknown option '%1'").arg(QString::fromLatin1(tokens.at(i).left(40))));
+                    return fail(QCoreApplication::translate("SweepFile", "unbekannte Option '%1'").arg(QString::fromLatin1(tokens.at(i).left(40))));
                 }
             }
             continue;
         }
         if (!inData)
-            return fail(QStringLiteral("data before [Network Data]"));
+            return fail(QCoreApplication::translate("SweepFile", "Daten vor [Network Data]"));
         QByteArrayView fields[9];
         const int count = splitFields(text, fields, 9);
-        if (count != values)
-            return fail(QStringLiteral("%1 values where a row has %2 (the frequency and %3)")
-                                .arg(count > 9 ? QStringLiteral("more than 9") : QString::number(count))
-                                .arg(values)
-                                .arg(ports == 1 ? QStringLiteral("one pair") : QStringLiteral("four pairs")));
-        double v[3];
-        for (int i = 0; i < values; ++i) {
+        // Every value present must be a number: a line of another kind (a merge's conflict
+        // marker, a word) is no row, whatever its count.
+        double v[9];
+        for (int i = 0; i < std::min(count, 9); ++i) {
             const auto x = number(fields[i]);
             if (!x)
-                return fail(QStringLiteral("'%1' is no finite number").arg(QString::fromLatin1(fields[i].first(std::min<qsizetype>(40, fields[i].size())))));
-            if (i < 3)
-                v[i] = *x;
+                return fail(QCoreApplication::translate("SweepFile", "'%1' ist keine endliche Zahl").arg(QString::fromLatin1(fields[i].first(std::min<qsizetype>(40, fields[i].size())))));
+            v[i] = *x;
         }
-        SweepImpedance value;
-        if (o.format == "RI")
-            value = { v[1], v[2] };
-        else if (o.format == "MA")
-            value = std::polar(v[1], v[2] * pi / 180);
-        else
-            value = std::polar(std::pow(10.0, v[1] / 20), v[2] * pi / 180);
+        // A two-port file of version 1 may end with its noise parameters: five values a row,
+        // the frequency starting again at or below the last one of the network data.
+        if (ports == 2 && !version2 && (m_noise || (count == 5 && !points.isEmpty()
+                                                     && o.unit.toMegahertz(v[0]) <= points.last().frequency))) {
+            m_noise = true;
+            continue;
+        }
+        if (count != values)
+            return fail(QCoreApplication::translate("SweepFile", "%1 Werte, wo eine Zeile %2 hat (die Frequenz und %3)")
+                                .arg(count > 9 ? QCoreApplication::translate("SweepFile", "mehr als 9") : QString::number(count))
+                                .arg(values)
+                                .arg(ports == 1 ? QCoreApplication::translate("SweepFile", "ein Paar") : QCoreApplication::translate("SweepFile", "vier Paare")));
+        const SweepImpedance value = o.format == "RI" ? SweepImpedance(v[1], v[2])
+                : o.format == "MA"                    ? std::polar(v[1], v[2] * pi / 180)
+                                                      : std::polar(std::pow(10.0, v[1] / 20), v[2] * pi / 180);
         const double r0 = version2 && std::isfinite(reference) ? reference : o.reference;
         SweepImpedance z;
         switch (o.parameter) {
         case 'S':
-            z = r0 * (1.0 + value) / (1.0 - value);
+            // An ideal open (S = 1) has no finite impedance: it is kept as the open it is.
+            z = value == 1.0 ? openCircuit() : r0 * (1.0 + value) / (1.0 - value);
             break;
         case 'Z':
             z = version2 ? value : value * o.reference;
             break;
         default: // Y, in siemens in version 2 and normalised to R in version 1
-            z = 1.0 / (version2 ? value : value / o.reference);
+            z = value == 0.0 ? openCircuit() : 1.0 / (version2 ? value : value / o.reference);
             break;
         }
         if (auto failure = add(points, o.unit.toMegahertz(v[0]), z))
@@ -361,10 +382,10 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
     if (!m_lines.error().isEmpty())
         return fail(m_lines.error());
     if (version2 && !optionsSeen)
-        return fail(QStringLiteral("no option line"));
+        return fail(QCoreApplication::translate("SweepFile", "keine Optionszeile"));
     if (version2 && frequencies >= 0 && points.size() != frequencies && !points.isEmpty())
-        return fail(QStringLiteral("%1 frequencies where [Number of Frequencies] says %2").arg(points.size()).arg(frequencies));
-    return finish(points, ports == 2 ? QStringLiteral("S11 of a two-port file") : QString());
+        return fail(QCoreApplication::translate("SweepFile", "%1 Frequenzen, wo [Number of Frequencies] %2 sagt").arg(points.size()).arg(frequencies));
+    return finish(points, ports == 2 ? QCoreApplication::translate("SweepFile", "S11 einer Zweitor-Datei") : QString());
 }
 
 // The first word of a CSV header cell: "R (Ohm)" is "r", "Freq_Hz" is "freq".
@@ -422,23 +443,22 @@ SweepReadResult Reader::csv()
                     }
                 }
                 if (frequencyColumn < 0 || rColumn < 0 || xColumn < 0)
-                    return fail(QStringLiteral("the header names no %1 column")
-                                        .arg(frequencyColumn < 0 ? QStringLiteral("frequency")
-                                                                 : rColumn < 0 ? QStringLiteral("R (or Rs)")
-                                                                               : QStringLiteral("X (or Xs)")));
+                    return fail(frequencyColumn < 0 ? QCoreApplication::translate("SweepFile", "die Kopfzeile nennt keine Spalte der Frequenz")
+                                        : rColumn < 0   ? QCoreApplication::translate("SweepFile", "die Kopfzeile nennt keine Spalte R (oder Rs)")
+                                                        : QCoreApplication::translate("SweepFile", "die Kopfzeile nennt keine Spalte X (oder Xs)"));
                 continue;
             }
         }
         const QList<QByteArray> fields = cells(text);
         if (fields.size() != columns)
-            return fail(header ? QStringLiteral("%1 values where the header names %2 columns").arg(fields.size()).arg(columns)
-                               : QStringLiteral("%1 values where a row without a header has 3 (MHz, R, X)").arg(fields.size()));
+            return fail(header ? QCoreApplication::translate("SweepFile", "%1 Werte, wo die Kopfzeile %2 Spalten nennt").arg(fields.size()).arg(columns)
+                               : QCoreApplication::translate("SweepFile", "%1 Werte, wo eine Zeile ohne Kopfzeile 3 hat (MHz, R, X)").arg(fields.size()));
         double v[3];
         const int wanted[3] = { frequencyColumn, rColumn, xColumn };
         for (int i = 0; i < 3; ++i) {
             const auto x = number(fields.at(wanted[i]), separator != ',');
             if (!x)
-                return fail(QStringLiteral("'%1' is no finite number").arg(QString::fromUtf8(fields.at(wanted[i]).left(40))));
+                return fail(QCoreApplication::translate("SweepFile", "'%1' ist keine endliche Zahl").arg(QString::fromUtf8(fields.at(wanted[i]).left(40))));
             v[i] = *x;
         }
         if (auto failure = add(points, unit.toMegahertz(v[0]), { v[1], v[2] }))
@@ -463,8 +483,30 @@ Format formatOf(const QString &fileName)
     return Format::Sniff;
 }
 
+// A control character in the first bytes: a picture, an archive, anything but text. Said at
+// once, before a CSV header or an option line could be looked for in it.
+qsizetype binaryAt(const QByteArray &head)
+{
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        const uchar c = uchar(head.at(i));
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f)
+            return i;
+    }
+    return -1;
+}
+
 SweepReadResult read(QIODevice *device, const QString &fileName)
 {
+    const QByteArray head = device->peek(64 * 1024);
+    if (const qsizetype at = binaryAt(head); at >= 0) {
+        SweepReadResult r;
+        r.error = QStringLiteral("%1:%2: %3")
+                          .arg(fileName)
+                          .arg(head.first(at).count('\n') + 1)
+                          .arg(QCoreApplication::translate("SweepFile", "keine Messdatei: Binärdaten (Steuerzeichen %1)")
+                                       .arg(int(uchar(head.at(at)))));
+        return r;
+    }
     Format format = formatOf(fileName);
     if (format == Format::Sniff) {
         // The first line that is no comment tells: an option line or a keyword is
@@ -502,7 +544,7 @@ SweepReadResult readSweepFile(const QString &path)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         SweepReadResult r;
-        r.error = QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString());
+        r.error = QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? QCoreApplication::translate("SweepFile", "ist ein Ordner") : file.errorString());
         return r;
     }
     return read(&file, name);
@@ -514,6 +556,11 @@ SweepReadResult parseSweep(const QByteArray &bytes, const QString &fileName)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return read(&buffer, fileName);
+}
+
+SweepImpedance reflectionOf(const SweepImpedance &z, double r0)
+{
+    return isOpenCircuit(z) ? SweepImpedance(1, 0) : (z - r0) / (z + r0);
 }
 
 QByteArray touchstoneText(const QList<SweepPoint> &points, double r0, const QStringList &comments)
@@ -538,7 +585,7 @@ QByteArray touchstoneText(const QList<SweepPoint> &points, double r0, const QStr
     }
     text += "# Hz S RI R " + exact(r0) + '\n';
     for (const SweepPoint &p : points) {
-        const SweepImpedance s = (p.impedance - r0) / (p.impedance + r0);
+        const SweepImpedance s = reflectionOf(p.impedance, r0);
         // MHz times 10^6 misses a whole number of hertz by a rounding (6.801 MHz gives
         // 6800999.999999999 Hz); the whole number reads back as the same MHz.
         const double hz = p.frequency * 1e6;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <complex>
+#include <limits>
 
 // An analyser's sweep: impedances over frequency, read from the files analysers and their
 // programs write. QtCore only, and nothing shared with the cable files.
@@ -24,19 +25,35 @@
 //   semicolons or tabs, other columns ignored; or three numeric columns without a header
 //   (MHz, R, X). With semicolons or tabs a decimal comma reads as a point.
 //
-// Frequencies come sorted. A repeated frequency, a row with the wrong number of values, a
-// value that is no finite number, a frequency at or below 0, an impedance that is no
-// finite number, an unknown option or keyword, or a file without a point is refused with
-// the file name, the line and the reason. A file of more than maxSweepPoints points, a
-// line longer than maxSweepLine characters or a binary file is refused as soon as that
-// shows: such a file is never read to its end.
+// Frequencies come sorted. A point at 0 Hz (simulators write one) is left out, and the
+// note says so; so are a two-port file's noise parameters. An ideal open (S11 exactly 1)
+// is kept as an open circuit. A repeated frequency, a row with the wrong number of values,
+// a value that is no finite number, a frequency below 0, an impedance that is no finite
+// number, an unknown option or keyword, or a file without a point is refused with the file
+// name, the line and the reason, in the language in force. A file of more than
+// maxSweepPoints points, a line longer than maxSweepLine characters or a binary file is
+// refused as soon as that shows: such a file is never read to its end.
 
 using SweepImpedance = std::complex<double>;
+
+// An ideal open circuit, the impedance of a reflection coefficient of exactly 1: infinite
+// resistance. A line transforms it by the limit (Zo*coth(gamma*l) at the other end).
+inline SweepImpedance openCircuit()
+{
+    return { std::numeric_limits<double>::infinity(), 0 };
+}
+inline bool isOpenCircuit(const SweepImpedance &z)
+{
+    return std::isinf(z.real());
+}
+
+// The reflection coefficient of `z` against a real reference `r0`; exactly 1 for an open.
+SweepImpedance reflectionOf(const SweepImpedance &z, double r0);
 
 struct SweepPoint
 {
     double frequency = 0;     // MHz
-    SweepImpedance impedance; // ohm; R may be at or below 0 (an active or faulty reading)
+    SweepImpedance impedance; // ohm; R may be below 0 (an active or faulty reading); an open is infinite
     int line = 0;             // where the file gives it
 };
 
@@ -44,7 +61,7 @@ struct Sweep
 {
     QString fileName;         // without its folder
     QList<SweepPoint> points; // by frequency, ascending
-    QString note;             // what the reader took from the file, e.g. S11 of a two-port file
+    QString note;             // what the reader took from the file or left out, e.g. S11 of a two-port file
 };
 
 struct SweepReadResult

@@ -867,6 +867,157 @@ Impedance: %9 Ω</translation>
     </message>
 </context>
 <context>
+    <name>SweepFile</name>
+    <message>
+        <source>Zeile länger als %1 Zeichen</source>
+        <translation>line longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>keine Messdatei: Binärdaten (Steuerzeichen %1)</source>
+        <translation>not a measurement file: binary data (control character %1)</translation>
+    </message>
+    <message>
+        <source>eine Frequenz unter 0</source>
+        <translation>a frequency below 0</translation>
+    </message>
+    <message>
+        <source>eine Frequenz, zu groß zum Rechnen</source>
+        <translation>a frequency too large to compute with</translation>
+    </message>
+    <message>
+        <source>die Impedanz ist keine endliche Zahl</source>
+        <translation>the impedance is no finite number</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Punkte</source>
+        <translation>more than %1 points</translation>
+    </message>
+    <message>
+        <source>kein Punkt in der Datei</source>
+        <translation>no point in the file</translation>
+    </message>
+    <message>
+        <source>die Frequenz %1 MHz noch einmal (zuerst in Zeile %2)</source>
+        <translation>the frequency %1 MHz again (first on line %2)</translation>
+    </message>
+    <message>
+        <source>Rauschparameter ignoriert</source>
+        <translation>noise parameters ignored</translation>
+    </message>
+    <message>
+        <source>den Punkt bei 0 Hz (Zeile %1) ausgelassen: eine Leitung hat bei Gleichstrom keinen Wert</source>
+        <translation>the point at 0 Hz (line %1) left out: a line has no figure at DC</translation>
+    </message>
+    <message>
+        <source>[Reference] braucht eine Impedanz über 0</source>
+        <translation>[Reference] needs an impedance above 0</translation>
+    </message>
+    <message>
+        <source>ein Schlüsselwort ohne &apos;]&apos;</source>
+        <translation>a keyword without its &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>Touchstone-Version &apos;%1&apos; ist nicht 2.0</source>
+        <translation>Touchstone version &apos;%1&apos; is not 2.0</translation>
+    </message>
+    <message>
+        <source>ein Schlüsselwort in einer Datei der Version 1 (oder [Version] fehlt): [%1]</source>
+        <translation>a keyword in a version 1 file (or [Version] missing): [%1]</translation>
+    </message>
+    <message>
+        <source>[Number of Ports] %1: in Version 2 nur Eintor-Dateien</source>
+        <translation>[Number of Ports] %1: only one-port files in version 2</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] muss eine ganze Zahl von 1 bis %1 sein</source>
+        <translation>[Number of Frequencies] must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>[Network Data] vor der Optionszeile</source>
+        <translation>[Network Data] before the option line</translation>
+    </message>
+    <message>
+        <source>[Network Data] vor [Number of Frequencies]</source>
+        <translation>[Network Data] before [Number of Frequencies]</translation>
+    </message>
+    <message>
+        <source>unbekanntes Schlüsselwort [%1]</source>
+        <translation>unknown keyword [%1]</translation>
+    </message>
+    <message>
+        <source>die Option R braucht eine Impedanz über 0</source>
+        <translation>option R needs an impedance above 0</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Daten vor [Network Data]</source>
+        <translation>data before [Network Data]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine endliche Zahl</source>
+        <translation>&apos;%1&apos; is no finite number</translation>
+    </message>
+    <message>
+        <source>%1 Werte, wo eine Zeile %2 hat (die Frequenz und %3)</source>
+        <translation>%1 values where a row has %2 (the frequency and %3)</translation>
+    </message>
+    <message>
+        <source>mehr als 9</source>
+        <translation>more than 9</translation>
+    </message>
+    <message>
+        <source>ein Paar</source>
+        <translation>one pair</translation>
+    </message>
+    <message>
+        <source>vier Paare</source>
+        <translation>four pairs</translation>
+    </message>
+    <message>
+        <source>keine Optionszeile</source>
+        <translation>no option line</translation>
+    </message>
+    <message>
+        <source>%1 Frequenzen, wo [Number of Frequencies] %2 sagt</source>
+        <translation>%1 frequencies where [Number of Frequencies] says %2</translation>
+    </message>
+    <message>
+        <source>S11 einer Zweitor-Datei</source>
+        <translation>S11 of a two-port file</translation>
+    </message>
+    <message>
+        <source>die Kopfzeile nennt keine Spalte der Frequenz</source>
+        <translation>the header names no frequency column</translation>
+    </message>
+    <message>
+        <source>die Kopfzeile nennt keine Spalte R (oder Rs)</source>
+        <translation>the header names no R (or Rs) column</translation>
+    </message>
+    <message>
+        <source>die Kopfzeile nennt keine Spalte X (oder Xs)</source>
+        <translation>the header names no X (or Xs) column</translation>
+    </message>
+    <message>
+        <source>%1 Werte, wo die Kopfzeile %2 Spalten nennt</source>
+        <translation>%1 values where the header names %2 columns</translation>
+    </message>
+    <message>
+        <source>%1 Werte, wo eine Zeile ohne Kopfzeile 3 hat (MHz, R, X)</source>
+        <translation>%1 values where a row without a header has 3 (MHz, R, X)</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+</context>
+<context>
     <name>SweepTableModel</name>
     <message>
         <source>Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre 0 Ω oder kleiner).</source>

@@ -2,6 +2,8 @@
 #include "bandpresets.h"
 #include "cablefigures.h"
 #include "lineimpedance.h"
+#include "linevoltage.h"
+#include "sweepfile.h"
 #include "lineinvariants.h"
 #include "testcables.h"
 
@@ -34,6 +36,7 @@ private slots:
     void refused_data();
     void refused();
     void readingNoPassiveLoadGives();
+    void openShortAndReactanceByTheLimit();
     void longLossyLineStaysFinite();
     void parsing_data();
     void parsing();
@@ -321,7 +324,6 @@ void TestLineImpedance::refused_data()
     QTest::newRow("no velocity factor") << 14.0 << std::nan("") << ComplexImpedance(50) << 0.001 << int(LineProblem::NoVelocityFactor);
     QTest::newRow("VF above 1") << 14.0 << 1.2 << ComplexImpedance(50) << 0.001 << int(LineProblem::VelocityFactorOutOfRange);
     QTest::newRow("VF 0") << 14.0 << 0.0 << ComplexImpedance(50) << 0.001 << int(LineProblem::VelocityFactorOutOfRange);
-    QTest::newRow("R 0") << 14.0 << 0.66 << ComplexImpedance(0, 50) << 0.001 << int(LineProblem::ImpedanceNotPassive);
     QTest::newRow("R below 0") << 14.0 << 0.66 << ComplexImpedance(-5, 0) << 0.001 << int(LineProblem::ImpedanceNotPassive);
     QTest::newRow("model without loss") << 1.8 << 0.66 << ComplexImpedance(50) << -0.1 << int(LineProblem::ModelNonPositive);
 }
@@ -366,6 +368,52 @@ void TestLineImpedance::readingNoPassiveLoadGives()
     QVERIFY(r.load.real() <= 0);
     QVERIFY(std::isnan(r.totalLoss) && std::isnan(r.powerLoad) && std::isnan(r.swrLoad));
     QVERIFY(std::isfinite(r.swrInput));
+}
+
+// An ideal open, a short and a pure reactance at the antenna are loads like any other: the
+// line shows Zo*coth(gamma*l), Zo*tanh(gamma*l) and the formula's value, and none of the
+// power reaches the antenna.
+void TestLineImpedance::openShortAndReactanceByTheLimit()
+{
+    const Cable cable = shipped("rg-58-u.cbl", 0.66);
+    LineImpedanceInput in;
+    in.frequency = 14;
+    in.length = 10;
+    in.power = 100;
+    in.velocityFactor = 0.66;
+    const LineConstants line = lineConstants(cable, in.frequency, in.velocityFactor);
+    const std::complex<double> t = std::tanh(line.gamma * in.length);
+    const struct { ComplexImpedance load, input; } cases[] = {
+        { openCircuit(), line.zo / t },
+        { 0.0, line.zo * t },
+        { { 0, -99 }, line.zo * (ComplexImpedance(0, -99) + line.zo * t) / (line.zo + ComplexImpedance(0, -99) * t) },
+    };
+    for (const auto &c : cases) {
+        in.impedance = c.load;
+        const LineImpedanceResult r = lineImpedance(cable, in);
+        QVERIFY(r.passive());
+        QVERIFY2(std::abs(r.input - c.input) <= 1e-12 * std::abs(c.input),
+                 qPrintable(QStringLiteral("%1 %2").arg(r.input.real()).arg(r.input.imag())));
+        QVERIFY(r.input.real() > 0);
+        QVERIFY(std::isinf(r.swrLoad) && r.returnLossLoad == 0);
+        QVERIFY(std::isinf(r.totalLoss) && r.powerLoad == 0);
+        QVERIFY(std::isfinite(r.swrInput));
+        const LineVoltage v = lineVoltage(in, r);
+        QVERIFY(v.valid && std::isfinite(v.maxVoltage) && std::isfinite(v.loadVoltage));
+        if (isOpenCircuit(c.load))
+            QVERIFY(v.loadCurrent < 1e-12 * v.inputCurrent);
+        // A reading of that input at the transmitter gives the load back.
+        LineImpedanceInput back = in;
+        back.at = ImpedanceAt::Input;
+        back.impedance = r.input;
+        const LineImpedanceResult b = lineImpedance(cable, back);
+        QVERIFY(isOpenCircuit(c.load) ? std::abs(b.load) > 1e9 : std::abs(b.load - c.load) < 1e-9);
+    }
+    // An open read at the transmitter: no passive antenna gives it through a lossy line.
+    in.at = ImpedanceAt::Input;
+    in.impedance = openCircuit();
+    const LineImpedanceResult r = lineImpedance(cable, in);
+    QVERIFY(r.valid() && r.loadNotPassive && r.load.real() < 0);
 }
 
 void TestLineImpedance::longLossyLineStaysFinite()

@@ -177,7 +177,7 @@ void TestLineWindow::noFiguresAndWhy()
     QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
     QVERIFY(child<QLabel>(w, "loadLabel")->text() != QStringLiteral(" *** ")); // the impedance still shows
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0);
-    QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::ImpedanceNotPassive));
+    QVERIFY(child<QLabel>(w, "noteLabel")->text().startsWith(QLatin1String("Keine passive Antenne")));
     w.setLine(w.cable(), station(0, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoFrequency));

@@ -100,7 +100,7 @@ void TestMeasureDialog::refusedAndWhy()
     file.close();
     d.setLength(10);
     d.setFiles(bad, QString());
-    QCOMPARE(d.problem(), QStringLiteral("bad.csv:3: the frequency 7 MHz again (first on line 2)"));
+    QCOMPARE(d.problem(), QStringLiteral("bad.csv:3: die Frequenz 7 MHz noch einmal (zuerst in Zeile 2)"));
     QVERIFY(child<QLabel>(d, "noteLabel")->text().contains(QLatin1String("bad.csv:3")));
     // Above the first quarter-wave resonance: refused until the velocity factor is guessed.
     d.setFiles(write(QStringLiteral("open.s1p"), true, 10, 60, 0.5), write(QStringLiteral("short.s1p"), false, 10, 60, 0.5));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepfile.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -14,6 +16,7 @@ class TestSweepFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void reads_data();
     void reads();
     void refused_data();
@@ -21,7 +24,18 @@ private slots:
     void sameImpedancesInEveryForm();
     void largestFileLoads();
     void writtenAndReadBack();
+    void reasonsInTheLanguageInForce();
+
+private:
+    QTranslator m_english;
 };
+
+// The messages as the command line gives them; the window's German ones are checked once.
+void TestSweepFile::initTestCase()
+{
+    QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
+    QCoreApplication::installTranslator(&m_english);
+}
 
 // A point as the test writes it: MHz, R, X.
 struct Expected
@@ -91,6 +105,32 @@ void TestSweepFile::reads_data()
     QTest::newRow("another name: Touchstone by its option line") << "a.txt" << QByteArray("! x\n# MHz Z RI R 1\n7 50 0\n")
                                                                  << ExpectedPoints { { 7, 50, 0 } } << "";
     QTest::newRow("another name: CSV") << "a.txt" << QByteArray("7.1;50;-3\n") << ExpectedPoints { { 7.1, 50, -3 } } << "";
+
+    // What real instruments and programs write.
+    const double open = std::numeric_limits<double>::infinity();
+    QTest::newRow("a two-port file ending in noise parameters")
+            << "a.s2p"
+            << QByteArray("# MHz S RI R 50\n7 0 0 0.9 0 0.9 0 0 0\n14 0.2 0.1 0.9 0 0.9 0 0 0\n"
+                          "! noise parameters\n7 1.2 0.5 30 0.3\n14 1.4 0.4 40 0.35\n")
+            << ExpectedPoints { { 7, 50, 0 }, { 14, 50 * 0.95 / 0.65, 50 * 0.2 / 0.65 } }
+            << "S11 of a two-port file; noise parameters ignored";
+    QTest::newRow("an exact open and an exact short") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 1 0\n8 -1 0\n9 0 1\n")
+                                                      << ExpectedPoints { { 7, open, 0 }, { 8, 0, 0 }, { 9, 0, 50 } } << "";
+    QTest::newRow("an exact open as MA and as DB") << "a.s1p" << QByteArray("# MHz S DB R 50\n7 0 0\n")
+                                                   << ExpectedPoints { { 7, open, 0 } } << "";
+    QTest::newRow("Y = 0 is an open") << "a.s1p" << QByteArray("# MHz Y RI R 50\n7 0 0\n") << ExpectedPoints { { 7, open, 0 } } << "";
+    QTest::newRow("a first point at 0 Hz") << "a.s1p" << QByteArray("! DC first\n# HZ Z RI R 1\n0 1e9 0\n1000000 50 0 \n")
+                                           << ExpectedPoints { { 1, 50, 0 } }
+                                           << "the point at 0 Hz (line 3) left out: a line has no figure at DC";
+    QTest::newRow("CRLF, tabs, a tab at each line's end")
+            << "a.s1p" << QByteArray("!\tfreq\tS11\r\n#\tKHZ\tS\tMA\tR\t50\r\n1.00000000000e+03\t+0.5\t0\t\r\n2000\t0\t0\t\r\n")
+            << ExpectedPoints { { 1, 150, 0 }, { 2, 50, 0 } } << "";
+    QTest::newRow("an option line indented, a comment after every row")
+            << "a.s1p"
+            << QByteArray("  #      HZ   S   DB   R     50\n 7000000 -6.0205999132796239 0 ! Gamma\n! Port Impedance 50 0\n\n"
+                          "14000000 -300 0\n! Port Impedance 50 0\n")
+            << ExpectedPoints { { 7, 150, 0 }, { 14, 50, 0 } } << "";
+    QTest::newRow("R 50.0, no line end at the end") << "a.s1p" << QByteArray("# GHz S RI R 50.0 \n0.007 0 0") << ExpectedPoints { { 7, 50, 0 } } << "";
 }
 
 void TestSweepFile::reads()
@@ -108,7 +148,11 @@ void TestSweepFile::reads()
         const SweepPoint &p = r.sweep.points.at(i);
         QVERIFY2(std::fabs(p.frequency - points.at(i).mhz) <= 1e-12 * points.at(i).mhz, qPrintable(QString::number(p.frequency)));
         const SweepImpedance want(points.at(i).r, points.at(i).x);
-        QVERIFY2(std::abs(p.impedance - want) <= 1e-12 * std::abs(want),
+        if (std::isinf(want.real())) {
+            QVERIFY(isOpenCircuit(p.impedance));
+            continue;
+        }
+        QVERIFY2(std::abs(p.impedance - want) <= 1e-12 * std::abs(want) + 1e-12,
                  qPrintable(QStringLiteral("%1 %2").arg(p.impedance.real(), 0, 'g', 17).arg(p.impedance.imag(), 0, 'g', 17)));
     }
 }
@@ -127,17 +171,22 @@ void TestSweepFile::refused_data()
     QTest::newRow("a word") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 abc 0\n") << "2: 'abc' is no finite number";
     QTest::newRow("nan") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 nan 0\n") << "2: 'nan' is no finite number";
     QTest::newRow("inf in an S21") << "a.s2p" << QByteArray("# MHz S RI R 50\n7 0 0 inf 0 0 0 0 0\n") << "2: 'inf'";
-    QTest::newRow("frequency 0") << "a.s1p" << QByteArray("# MHz S RI R 50\n0 0 0\n") << "2: a frequency at or below 0";
-    QTest::newRow("negative frequency") << "a.csv" << QByteArray("f,R,X\n-7,50,0\n") << "2: a frequency at or below 0";
+    QTest::newRow("only 0 Hz") << "a.s1p" << QByteArray("# MHz S RI R 50\n0 0 0\n") << "2: no point in the file";
+    QTest::newRow("negative frequency") << "a.csv" << QByteArray("f,R,X\n-7,50,0\n") << "2: a frequency below 0";
     QTest::newRow("frequency beyond a double in MHz") << "a.s2p" << QByteArray("1e308 9 0 0 9 0 9 0 0\n") << "1: a frequency too large to compute with";
     QTest::newRow("H parameters") << "a.s1p" << QByteArray("# MHz H RI R 50\n7 0 0\n") << "1: unknown option 'H'";
     QTest::newRow("an unknown option") << "a.s1p" << QByteArray("!\n# MHz S XY R 50\n") << "2: unknown option 'XY'";
     QTest::newRow("R without an impedance") << "a.s1p" << QByteArray("# MHz S RI R -5\n") << "1: option R needs";
     QTest::newRow("no point") << "a.s1p" << QByteArray("! nothing\n# MHz S RI R 50\n") << "2: no point in the file";
     QTest::newRow("empty") << "a.csv" << QByteArray() << "0: no point in the file";
-    QTest::newRow("S11 = 1: no finite impedance") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 1 0\n") << "2: the impedance is no finite number";
+    QTest::newRow("merge-conflict markers") << "a.s1p"
+                                            << QByteArray("<<<<<<< HEAD\n! one\n=======\n! two\n>>>>>>> 5371\n# HZ S MA R 50\n1e6 0 0\n")
+                                            << "1: '<<<<<<<' is no finite number";
+    QTest::newRow("noise rows in a one-port file") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n7 1 2 3 4\n")
+                                                   << "3: 5 values where a row has 3";
+    QTest::newRow("a picture") << "a.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "2: not a measurement file";
     QTest::newRow("DB beyond any number") << "a.s1p" << QByteArray("# MHz S DB R 50\n7 1e308 0\n") << "2: the impedance is no finite number";
-    QTest::newRow("a binary file") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n\x01\x02\x00\x03", 27) << "3: a binary file";
+    QTest::newRow("a binary file") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n\x01\x02\x00\x03", 27) << "3: not a measurement file";
     QTest::newRow("a line without end") << "a.csv" << QByteArray(5000, '1') << "1: line longer than 4096 characters";
     QTest::newRow("version 2: two ports") << "a.ts" << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n")
                                           << "3: [Number of Ports] 2: only one-port files in version 2";
@@ -253,6 +302,14 @@ void TestSweepFile::writtenAndReadBack()
     QCOMPARE(back.sweep.points.size(), points.size());
     QVERIFY(!readSweepFile(dir.filePath(QStringLiteral("none.s1p"))).ok);
     QVERIFY(readSweepFile(dir.path()).error.endsWith(QLatin1String("is a folder")));
+}
+
+void TestSweepFile::reasonsInTheLanguageInForce()
+{
+    QCoreApplication::removeTranslator(&m_english);
+    const SweepReadResult r = parseSweep("# MHz S RI R 50\n7 abc 0\n", QStringLiteral("a.s1p"));
+    QCOMPARE(r.error, QStringLiteral("a.s1p:2: 'abc' ist keine endliche Zahl"));
+    QCoreApplication::installTranslator(&m_english);
 }
 
 QTEST_GUILESS_MAIN(TestSweepFile)

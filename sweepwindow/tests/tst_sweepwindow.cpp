@@ -127,7 +127,7 @@ void TestSweepWindow::refusedFileKeepsTheSweep()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("# MHz S RI R 50\n7 0 0\n7.1 zero 0\n");
     file.close();
-    QCOMPARE(w.load(bad), QStringLiteral("bad.s1p:3: 'zero' is no finite number"));
+    QCOMPARE(w.load(bad), QStringLiteral("bad.s1p:3: 'zero' ist keine endliche Zahl"));
     QCOMPARE(w.sweep().fileName, QStringLiteral("dipole.s1p"));
     QCOMPARE(w.result().rows.size(), 301);
 }
