@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,33 @@ int oddOrder(double quarters)
     return std::max(1, 2 * n - 1);
 }
 
+// Where the cable's loss over its whole length reaches what a measurement can tell: below
+// that frequency it is too short. From the fit where there is one, else from the points.
+double tooShortBelow(const QList<std::pair<double, double>> &measured, const CableMeasurement &m, double length)
+{
+    if (measured.isEmpty())
+        return undefinedFigure;
+    const double k[3] = { m.fit.k1, m.fit.k2, m.fit.k3 };
+    const auto whole = [&](qsizetype i) {
+        return m.hasFit ? attenuationModel(measured.at(i).first, k) / 100 * length : measured.at(i).second * length;
+    };
+    qsizetype first = 0;
+    while (first < measured.size() && whole(first) < leastMeasurableLossDb)
+        ++first;
+    if (first == 0)
+        return undefinedFigure;
+    if (first == measured.size())
+        return std::numeric_limits<double>::infinity();
+    double low = measured.at(first - 1).first, high = measured.at(first).first;
+    if (m.hasFit) {
+        for (int i = 0; i < 60; ++i) {
+            const double f = std::sqrt(low * high);
+            (attenuationModel(f, k) / 100 * length < leastMeasurableLossDb ? low : high) = f;
+        }
+    }
+    return high;
+}
+
 void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in, CableMeasurement *m)
 {
     m->openOnly = true;
@@ -67,14 +95,15 @@ void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in,
         const SweepImpedance &z = open.at(i).impedance;
         if (!(std::abs(z) < std::abs(open.at(i - 1).impedance) && std::abs(z) <= std::abs(open.at(i + 1).impedance)))
             continue;
-        const auto at = [&](qsizetype a) -> std::optional<std::pair<double, double>> {
+        struct Crossing { double frequency, r, step; };
+        const auto at = [&](qsizetype a) -> std::optional<Crossing> {
             const SweepPoint &p = open.at(a), &q = open.at(a + 1);
             const double x0 = p.impedance.imag(), x1 = q.impedance.imag();
-            if (!(x0 <= 0 && x1 > 0))
+            if (!(x0 <= 0 && x1 > 0) || isOpenCircuit(p.impedance) || isOpenCircuit(q.impedance))
                 return std::nullopt;
             const double s = x1 == x0 ? 0 : -x0 / (x1 - x0);
-            return std::pair { p.frequency + s * (q.frequency - p.frequency),
-                               p.impedance.real() + s * (q.impedance.real() - p.impedance.real()) };
+            return Crossing { p.frequency + s * (q.frequency - p.frequency),
+                              p.impedance.real() + s * (q.impedance.real() - p.impedance.real()), q.frequency - p.frequency };
         };
         auto crossing = z.imag() < 0 ? at(i) : at(i - 1);
         if (!crossing)
@@ -82,10 +111,17 @@ void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in,
         if (!crossing)
             continue;
         MeasuredResonance r;
-        r.frequency = crossing->first;
-        r.loss = crossing->second > 0 && crossing->second < in.nominalImpedance
-                ? neperToDb * std::atanh(crossing->second / in.nominalImpedance) / in.length
-                : undefinedFigure;
+        r.frequency = crossing->frequency;
+        r.step = crossing->step;
+        const double resistance = crossing->r;
+        if (!(resistance > 0)) {
+            r.lossFrom = ResonanceLoss::NotPassive;
+        } else if (!(resistance < in.nominalImpedance)) {
+            r.lossFrom = ResonanceLoss::NotBelowR0;
+        } else {
+            r.loss = neperToDb * std::atanh(resistance / in.nominalImpedance) / in.length;
+            r.lossUncertainty = measuredLossUncertainty(r.loss * in.length, in.analyserError) / in.length;
+        }
         if (!m->resonances.isEmpty() && r.frequency <= m->resonances.last().frequency)
             continue;
         m->resonances << r;
@@ -113,12 +149,61 @@ void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in,
         if (std::isfinite(r.loss))
             losses.append({ r.frequency, r.loss });
     }
+    // A resonance found from too few points is no resonance to trust: with two points per
+    // resonance the minima line up anyhow and give any velocity factor.
+    for (const MeasuredResonance &r : std::as_const(m->resonances)) {
+        const double resonances = 2 * r.frequency / r.order; // MHz from one resonance to the next
+        if (!(resonances / r.step >= pointsPerResonance)) {
+            m->problem = MeasureProblem::TooFewPerResonance;
+            m->problemFrequency = r.frequency;
+            return;
+        }
+    }
     m->velocityFactor = median(factors);
+    if (!validVelocityFactor(m->velocityFactor)) {
+        m->problem = MeasureProblem::VelocityFactorAboveOne;
+        m->velocityFactor = undefinedFigure;
+        return;
+    }
     m->impedance = in.nominalImpedance;
     fitLoss(losses, m);
+    m->tooShortBelow = tooShortBelow(losses, *m, in.length);
+}
+
+// The line's gamma*l at one frequency from tanh(gamma*l) = +-sqrt(Zsc/Zoc): of the two signs
+// and the branches k*pi, the one whose phase lies nearest `predicted` (and, where both lie as
+// near, whose loss lies nearest `previousLoss`, neper). Without a prediction (the lowest
+// point, no guess) the phase lies in the first quarter wave.
+std::complex<double> continuedRoot(const std::complex<double> &root, double predicted, double previousLoss)
+{
+    std::complex<double> best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (const std::complex<double> &candidate : { root, -root }) {
+        double phase = candidate.imag();
+        if (std::isfinite(predicted))
+            phase += pi * std::round((predicted - phase) / pi);
+        else if (phase < 0)
+            continue;
+        const double distance = std::isfinite(predicted) ? std::fabs(phase - predicted) : 0;
+        const bool tie = std::fabs(distance - bestDistance) <= 1e-9;
+        if (distance < bestDistance - 1e-9
+            || (tie && std::isfinite(previousLoss)
+                && std::fabs(candidate.real() - previousLoss) < std::fabs(best.real() - previousLoss))) {
+            best = { candidate.real(), phase };
+            bestDistance = std::min(distance, bestDistance);
+        }
+    }
+    return std::isfinite(bestDistance) ? best : std::complex<double>(root.real(), std::fabs(root.imag()));
 }
 
 } // namespace
+
+double measuredLossUncertainty(double matchedLoss, double analyserErrorDb)
+{
+    const double error = std::pow(10.0, analyserErrorDb / 20);
+    const double reading = 10 * std::log10(1 + error * std::pow(10.0, std::max(0.0, matchedLoss) / 10));
+    return std::hypot(analyserTrackingDb / 2, reading);
+}
 
 CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPoint> &shorted, const CableMeasurementInput &in)
 {
@@ -152,47 +237,52 @@ CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPo
     }
 
     const double l = in.length;
-    double previousPhase = undefinedFigure, previousFrequency = undefinedFigure;
+    double previousPhase = undefinedFigure, previousFrequency = undefinedFigure, previousLoss = undefinedFigure;
     QList<std::pair<double, double>> losses;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const double f = frequencies.at(i);
         const auto &[zoc, zsc] = pairs.at(i);
         MeasuredLinePoint p;
         p.frequency = f;
+        if (isOpenCircuit(zoc) || isOpenCircuit(zsc)) {
+            m.points << p; // an ideal open read: no phase to read
+            continue;
+        }
         ComplexImpedance zo = std::sqrt(zoc * zsc);
         if (zo.real() < 0)
             zo = -zo;
         p.zo = zo;
-        const std::complex<double> principal = std::atanh(std::sqrt(zsc / zoc));
-        if (!std::isfinite(principal.real()) || !std::isfinite(principal.imag())) {
+        const std::complex<double> root = std::atanh(std::sqrt(zsc / zoc));
+        if (!std::isfinite(root.real()) || !std::isfinite(root.imag())) {
             m.points << p; // an ideal open or short at a resonance: no phase to read
             continue;
         }
-        double phase;
+        double predicted = undefinedFigure;
         if (std::isnan(previousPhase)) {
-            const double predicted = std::isfinite(in.velocityFactorGuess)
-                    ? 2 * pi * f * 1e6 * l / (speedOfLight * in.velocityFactorGuess)
-                    : principal.imag();
-            phase = principal.imag() + pi * std::round((predicted - principal.imag()) / pi);
-            if (!(phase > 0) || 2 * pi * f * 1e6 * l / (speedOfLight * phase) > 1) {
-                m.problem = MeasureProblem::StartsAboveQuarterWave;
-                m.problemFrequency = f;
-                return m;
-            }
+            if (std::isfinite(in.velocityFactorGuess))
+                predicted = 2 * pi * f * 1e6 * l / (speedOfLight * in.velocityFactorGuess);
         } else {
             // The phase grows with the frequency at the velocity factor found so far.
-            const double predicted = previousPhase * f / previousFrequency;
+            predicted = previousPhase * f / previousFrequency;
             if (predicted - previousPhase > pi / 2) {
                 m.problem = MeasureProblem::TooCoarse;
                 m.problemFrequency = f;
                 return m;
             }
-            phase = principal.imag() + pi * std::round((predicted - principal.imag()) / pi);
+        }
+        const std::complex<double> gl = continuedRoot(root, predicted, previousLoss);
+        const double phase = gl.imag();
+        if (std::isnan(previousPhase) && (!(phase > 0) || 2 * pi * f * 1e6 * l / (speedOfLight * phase) > 1)) {
+            m.problem = MeasureProblem::StartsAboveQuarterWave;
+            m.problemFrequency = f;
+            return m;
         }
         previousPhase = phase;
         previousFrequency = f;
+        previousLoss = gl.real();
         p.velocityFactor = 2 * pi * f * 1e6 * l / (speedOfLight * phase);
-        p.loss = neperToDb * principal.real() / l;
+        p.loss = neperToDb * gl.real() / l;
+        p.lossUncertainty = measuredLossUncertainty(p.loss * l, in.analyserError) / l;
         m.points << p;
         if (p.valid())
             losses.append({ f, p.loss });
@@ -212,7 +302,13 @@ CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPo
         }
     }
     m.velocityFactor = median(factors);
+    if (std::isfinite(m.velocityFactor) && !validVelocityFactor(m.velocityFactor)) {
+        m.problem = MeasureProblem::VelocityFactorAboveOne;
+        m.velocityFactor = undefinedFigure;
+        return m;
+    }
     m.impedance = std::round(median(resistances) * 10) / 10;
+    m.tooShortBelow = tooShortBelow(losses, m, l);
     return m;
 }
 
@@ -240,8 +336,53 @@ QString measureProblemText(const CableMeasurement &m)
         return QCoreApplication::translate("CableMeasure",
                                            "Die Messung des offenen Endes zeigt keine Viertelwellen-Resonanz (kein "
                                            "Minimum von |Z| mit X = 0).");
+    case MeasureProblem::TooFewPerResonance:
+        return QCoreApplication::translate("CableMeasure",
+                                           "Zu wenige Messpunkte je Resonanz (bei %1 MHz weniger als %2): mit kleinerer "
+                                           "Schrittweite messen, höchstens c·VF/(20·l).")
+                .arg(at)
+                .arg(pointsPerResonance);
+    case MeasureProblem::VelocityFactorAboveOne:
+        return QCoreApplication::translate("CableMeasure",
+                                           "Die Messung ergibt einen Verkürzungsfaktor über 1, also kein Kabel: Länge "
+                                           "und Schrittweite prüfen.");
     }
     return QString();
+}
+
+QString resonanceLossText(ResonanceLoss why)
+{
+    switch (why) {
+    case ResonanceLoss::Measured:
+        return QString();
+    case ResonanceLoss::NotPassive:
+        return QCoreApplication::translate("CableMeasure",
+                                           "R ≤ 0 an der Resonanz (|S11| über 1): die Kalibrierung des Analysators prüfen.");
+    case ResonanceLoss::NotBelowR0:
+        return QCoreApplication::translate("CableMeasure",
+                                           "R an der Resonanz ist nicht kleiner als die Nennimpedanz: keine Dämpfung daraus.");
+    }
+    return QString();
+}
+
+QString tooShortText(double below)
+{
+    if (std::isnan(below))
+        return QString();
+    if (std::isinf(below))
+        return QCoreApplication::translate("CableMeasure",
+                                           "Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine "
+                                           "Dämpfungsmessung: weniger als 0,5 dB.");
+    // Two digits, rounded down: below that the cable surely loses too little.
+    const double scale = std::pow(10.0, std::floor(std::log10(below)) - 1);
+    return QCoreApplication::translate("CableMeasure",
+                                       "Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.")
+            .arg(QString::number(std::floor(below / scale) * scale, 'g', 2));
+}
+
+double roundedVelocityFactor(double vf)
+{
+    return std::round(vf * 1000) / 1000;
 }
 
 Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QString &shortFile,
@@ -249,13 +390,11 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
 {
     Cable c;
     c.name.clear();
-    if (!m.hasFit)
+    if (!m.hasVelocityFactor())
         return c;
-    c.k1 = m.fit.k1;
-    c.k2 = m.fit.k2;
-    c.k3 = m.fit.k3;
-    c.error = m.fit.error;
-    c.velocityFactor = validVelocityFactor(m.velocityFactor) ? m.velocityFactor : undefinedFigure;
+    c.velocityFactor = roundedVelocityFactor(m.velocityFactor);
+    if (!validVelocityFactor(c.velocityFactor))
+        c.velocityFactor = undefinedFigure;
     c.impedance = validImpedance(m.impedance) ? m.impedance : undefinedFigure;
 
     // Ten support points on the fitted model at measured frequencies, spaced evenly on a
@@ -270,24 +409,30 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
             if (p.valid())
                 measured << p.frequency;
     }
-    QList<double> chosen;
-    if (measured.size() <= 10) {
-        chosen = measured;
-    } else {
-        const double low = std::log(measured.first()), high = std::log(measured.last());
-        for (int i = 0; i < 10; ++i) {
-            const double target = low + (high - low) * i / 9;
-            const auto nearest = std::min_element(measured.cbegin(), measured.cend(), [&](double x, double y) {
-                return std::fabs(std::log(x) - target) < std::fabs(std::log(y) - target);
-            });
-            if (!chosen.contains(*nearest))
-                chosen << *nearest;
+    if (m.hasFit) {
+        c.k1 = m.fit.k1;
+        c.k2 = m.fit.k2;
+        c.k3 = m.fit.k3;
+        c.error = m.fit.error;
+        QList<double> chosen;
+        if (measured.size() <= 10) {
+            chosen = measured;
+        } else {
+            const double low = std::log(measured.first()), high = std::log(measured.last());
+            for (int i = 0; i < 10; ++i) {
+                const double target = low + (high - low) * i / 9;
+                const auto nearest = std::min_element(measured.cbegin(), measured.cend(), [&](double x, double y) {
+                    return std::fabs(std::log(x) - target) < std::fabs(std::log(y) - target);
+                });
+                if (!chosen.contains(*nearest))
+                    chosen << *nearest;
+            }
         }
-    }
-    const double k[3] = { c.k1, c.k2, c.k3 };
-    for (int i = 0; i < chosen.size() && i < 10; ++i) {
-        c.f[i] = chosen.at(i);
-        c.d[i] = attenuationModel(chosen.at(i), k);
+        const double k[3] = { c.k1, c.k2, c.k3 };
+        for (int i = 0; i < chosen.size() && i < 10; ++i) {
+            c.f[i] = chosen.at(i);
+            c.d[i] = attenuationModel(chosen.at(i), k);
+        }
     }
 
     // The length as given, to its last digit.
@@ -302,14 +447,22 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
                                                       "Gemessen am %1: offenes Ende %2, kurzgeschlossenes Ende %3, Länge %4.")
                                   .arg(date.toString(Qt::ISODate), QFileInfo(openFile).fileName(),
                                        QFileInfo(shortFile).fileName(), length));
-    remarks << QCoreApplication::translate("CableMeasure",
-                                           "Anpassung an %1 Messwerte: RMS %2 dB/100 m, größte Abweichung %3 dB/100 m bei %4 MHz.")
-                       .arg(measured.size())
-                       .arg(QString::number(m.rms, 'g', 3), QString::number(m.worstDeviation, 'g', 3),
-                            QString::number(m.worstFrequency, 'g', 6));
+    if (m.hasFit)
+        remarks << QCoreApplication::translate("CableMeasure",
+                                               "Anpassung an %1 Messwerte: RMS %2 dB/100 m, größte Abweichung %3 dB/100 m bei %4 MHz.")
+                           .arg(measured.size())
+                           .arg(QString::number(m.rms, 'g', 3), QString::number(m.worstDeviation, 'g', 3),
+                                QString::number(m.worstFrequency, 'g', 6));
+    else
+        remarks << QCoreApplication::translate("CableMeasure", "Keine Dämpfung gemessen: nur der Verkürzungsfaktor.");
     if (std::isfinite(c.velocityFactor))
-        remarks << QCoreApplication::translate("CableMeasure", "Verkürzungsfaktor %1, Impedanz %2 Ω (gemessen).")
-                           .arg(QString::number(c.velocityFactor, 'f', 4), QString::number(m.impedance));
+        remarks << (m.openOnly ? QCoreApplication::translate("CableMeasure",
+                                                             "Verkürzungsfaktor %1 (gemessen), Impedanz %2 Ω (angenommen, "
+                                                             "nicht gemessen).")
+                               : QCoreApplication::translate("CableMeasure", "Verkürzungsfaktor %1, Impedanz %2 Ω (gemessen)."))
+                           .arg(QString::number(c.velocityFactor, 'f', 3), QString::number(m.impedance));
+    if (const QString tooShort = tooShortText(m.tooShortBelow); !tooShort.isEmpty())
+        remarks << tooShort;
     c.remarks = remarks.join(QLatin1Char('\n'));
     return c;
 }

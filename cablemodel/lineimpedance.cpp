@@ -41,25 +41,19 @@ ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedan
     return denominator == 0.0 ? openCircuit() : zo * (input - zo * t) / denominator;
 }
 
-// |Gamma| against r0; exactly 1 for an open, and at most 1 for a passive impedance, which
-// rounding could take a hair above it for a pure reactance.
 double reflection(const ComplexImpedance &z, double r0)
 {
-    if (isOpenCircuit(z))
-        return 1;
-    const double gamma = std::abs((z - r0) / (z + r0));
-    return z.real() >= 0 ? std::min(gamma, 1.0) : gamma;
+    return reflectionMagnitude(z, r0);
 }
 
-// Infinite for a total reflection (an open, a short, a pure reactance).
 double swrOf(double gamma)
 {
-    return gamma < 1 ? (1 + gamma) / (1 - gamma) : gamma == 1 ? std::numeric_limits<double>::infinity() : undefinedFigure;
+    return standingWaveRatio(gamma);
 }
 
 double returnLossOf(double gamma)
 {
-    return gamma <= 1 ? -20 * std::log10(gamma) : undefinedFigure;
+    return returnLoss(gamma);
 }
 
 // A load a passive line and antenna can show: R at or above 0 (R = 0 is a pure reactance,
@@ -70,6 +64,24 @@ bool passiveImpedance(const ComplexImpedance &z)
 }
 
 } // namespace
+
+double reflectionMagnitude(const ComplexImpedance &z, double r0)
+{
+    if (isOpenCircuit(z))
+        return 1;
+    const double gamma = std::abs((z - r0) / (z + r0));
+    return z.real() >= 0 ? std::min(gamma, 1.0) : gamma;
+}
+
+double standingWaveRatio(double gamma)
+{
+    return gamma < 1 ? (1 + gamma) / (1 - gamma) : gamma == 1 ? std::numeric_limits<double>::infinity() : undefinedFigure;
+}
+
+double returnLoss(double gamma)
+{
+    return gamma <= 1 ? -20 * std::log10(gamma) : undefinedFigure;
+}
 
 ElectricalLength electricalLength(double frequency, double length, double velocityFactor)
 {

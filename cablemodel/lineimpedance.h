@@ -50,6 +50,14 @@ struct ElectricalLength
 
 ElectricalLength electricalLength(double frequency, double length, double velocityFactor);
 
+// |Gamma| = |(Z - r0)/(Z + r0)| against a real r0: exactly 1 for an open, and at most 1 for an
+// impedance with R at or above 0 (rounding could take a pure reactance a hair above it).
+double reflectionMagnitude(const ComplexImpedance &z, double r0);
+// The SWR (1 + |Gamma|)/(1 - |Gamma|): infinite for a total reflection, NaN beyond it.
+double standingWaveRatio(double gamma);
+// The return loss -20*log10|Gamma| in dB: infinite for a match, NaN beyond a total reflection.
+double returnLoss(double gamma);
+
 // A lossy line with its complex characteristic impedance, and an impedance at one end seen
 // at the other. Undefined figures are NaN.
 struct LineImpedanceResult

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweep.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +15,21 @@ double crossing(double x0, double y0, double x1, double y1, double y)
 }
 
 } // namespace
+
+double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, MeasuredAt at)
+{
+    const double error = std::pow(10.0, analyserErrorDb / 20);
+    return at == MeasuredAt::Antenna ? error : error * std::pow(10.0, std::max(0.0, matchedLoss) / 10);
+}
+
+std::pair<double, double> SweepRow::swrAntennaBand() const
+{
+    const double gamma = (swrAntenna - 1) / (swrAntenna + 1);
+    if (!std::isfinite(gamma) || std::isnan(antennaUncertainty))
+        return { undefinedFigure, undefinedFigure };
+    return { standingWaveRatio(std::max(0.0, gamma - antennaUncertainty)),
+             standingWaveRatio(std::min(1.0, gamma + antennaUncertainty)) };
+}
 
 SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in)
 {
@@ -32,20 +50,40 @@ SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, 
     line.velocityFactor = in.velocityFactor;
     line.at = in.at == MeasuredAt::Transmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
     const bool atTransmitter = in.at == MeasuredAt::Transmitter;
+    const double error = std::pow(10.0, in.analyserError / 20);
+    const auto uncertaintyAt = [&](double frequency) {
+        return antennaReflectionUncertainty(cable.attenuation(frequency, in.length), in.analyserError, in.at);
+    };
     result.rows.reserve(points.size());
     for (const SweepPoint &p : points) {
         SweepRow row;
         row.frequency = p.frequency;
         (atTransmitter ? row.transmitter : row.antenna) = p.impedance;
+        // The measured end's own figures, whatever becomes of the other end.
+        const double given = reflectionMagnitude(p.impedance, result.r0);
+        (atTransmitter ? row.swrTransmitter : row.swrAntenna) = standingWaveRatio(given);
+        (atTransmitter ? row.returnLossTransmitter : row.returnLossAntenna) = returnLoss(given);
+        row.antennaUncertainty = uncertaintyAt(p.frequency);
         line.frequency = p.frequency;
         line.impedance = p.impedance;
         const LineImpedanceResult r = lineImpedance(cable, line);
         if (r.problem == LineProblem::ImpedanceNotPassive) {
-            row.notPassive = true;
+            // Beyond a full reflection by less than the analyser's error: a reading to doubt,
+            // not an active antenna.
+            (given - error <= 1 ? row.uncertain : row.notPassive) = true;
         } else if (!r.valid()) {
             row.problem = r.problem;
+            row.antennaUncertainty = undefinedFigure;
         } else if (!r.passive()) {
-            row.notPassive = true;
+            // Not passive by more than the analyser's error: a faulty reading, no figures.
+            // Within it: an uncertain point, its antenna as computed.
+            const ComplexImpedance other = atTransmitter ? r.load : r.input;
+            if (reflectionMagnitude(other, result.r0) - row.antennaUncertainty <= 1) {
+                row.uncertain = true;
+                (atTransmitter ? row.antenna : row.transmitter) = other;
+            } else {
+                row.notPassive = true;
+            }
         } else {
             row.antenna = r.load;
             row.transmitter = r.input;
@@ -56,10 +94,43 @@ SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, 
             row.matchedLoss = r.matchedLoss;
             row.totalLoss = r.totalLoss;
         }
+        if (row.antennaUncertainty > uncertainReflection)
+            row.uncertain = true;
         result.rows.append(row);
     }
     result.summary = summarizeSweep(result.rows);
+
+    // Where the analyser's error grows past what tells anything: between the last certain
+    // point and the first uncertain one, where the line's loss makes it so.
+    for (qsizetype i = 0; i < result.rows.size(); ++i) {
+        if (!(result.rows.at(i).antennaUncertainty > uncertainReflection))
+            continue;
+        if (i == 0) {
+            result.hiddenAbove = result.rows.first().frequency;
+            break;
+        }
+        double low = result.rows.at(i - 1).frequency, high = result.rows.at(i).frequency;
+        for (int k = 0; k < 60 && uncertaintyAt(low) <= uncertainReflection; ++k) {
+            const double middle = (low + high) / 2;
+            (uncertaintyAt(middle) > uncertainReflection ? high : low) = middle;
+        }
+        result.hiddenAbove = high;
+        break;
+    }
     return result;
+}
+
+QString hiddenAntennaNote(const SweepResult &result, double analyserErrorDb)
+{
+    if (std::isnan(result.hiddenAbove))
+        return QString();
+    const QString error = QString::number(analyserErrorDb, 'g', 3).replace(QLatin1Char('-'), QChar(0x2212));
+    if (!result.rows.isEmpty() && result.hiddenAbove <= result.rows.first().frequency)
+        return QCoreApplication::translate("Sweep", "Die Leitung verdeckt die Antenne bei allen Frequenzen der Messung "
+                                                    "(Messfehler %1 dB).")
+                .arg(error);
+    return QCoreApplication::translate("Sweep", "Oberhalb %1 MHz verdeckt die Leitung die Antenne (Messfehler %2 dB).")
+            .arg(QString::number(result.hiddenAbove, 'g', 3), error);
 }
 
 SweepSummary summarizeSweep(const QList<SweepRow> &rows)
@@ -67,7 +138,8 @@ SweepSummary summarizeSweep(const QList<SweepRow> &rows)
     SweepSummary s;
     qsizetype best = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (std::isfinite(rows.at(i).swrAntenna) && (best < 0 || rows.at(i).swrAntenna < rows.at(best).swrAntenna))
+        if (rows.at(i).hasFigures() && std::isfinite(rows.at(i).swrAntenna)
+            && (best < 0 || rows.at(i).swrAntenna < rows.at(best).swrAntenna))
             best = i;
     }
     if (best >= 0) {
@@ -98,7 +170,7 @@ SweepSummary summarizeSweep(const QList<SweepRow> &rows)
             for (qsizetype i = best; i + step >= 0 && i + step < rows.size(); i += step) {
                 const SweepRow &here = rows.at(i);
                 const SweepRow &next = rows.at(i + step);
-                if (!std::isfinite(next.swrAntenna))
+                if (!next.hasFigures() || std::isnan(next.swrAntenna))
                     return undefinedFigure; // no figure between here and the crossing
                 if (next.swrAntenna >= 2)
                     return crossing(here.frequency, here.swrAntenna, next.frequency, next.swrAntenna, 2);

@@ -16,12 +16,25 @@ struct SweepLineInput
     double lengthFeet = undefinedFigure;     // as given in feet, where it was
     double velocityFactor = undefinedFigure; // the cable's or one typed
     MeasuredAt at = MeasuredAt::Transmitter;
+    // The analyser's error, dB: what it reads beside the truth, as a reflection coefficient.
+    double analyserError = -40;
 };
 
+// Beyond this uncertainty of |Gamma| at the antenna a point tells nothing of the antenna.
+constexpr double uncertainReflection = 0.2;
+
+// The uncertainty of |Gamma| at the antenna of a reading at the transmitter: an analyser error
+// eps (as a reflection coefficient) grows by the line's loss there and back, eps*10^(ML/10)
+// with ML the line's matched loss in dB. A reading at the antenna itself is off by eps.
+double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, MeasuredAt at);
+
 // One point of a sweep at both ends of the line. The end that was measured keeps its R and
-// X always; the other end, the SWRs, return losses and losses are NaN where the point has
-// no figures: its R at or below 0 (an active or faulty reading), a transform that is not
-// passive (notPassive), or a problem of the line at that frequency (a model without loss).
+// X, and its SWR and return loss from its own reading, always; the other end, its SWR and
+// return loss and the losses are NaN where the point has no figures: its R below 0 (an
+// active or faulty reading), a transform that is not passive (notPassive), or a problem of
+// the line at that frequency (a model without loss). A point whose antenna the analyser's
+// error hides (uncertain) keeps what could be computed, but tells nothing of the antenna; R
+// below 0 only within that error makes a point uncertain, not active.
 struct SweepRow
 {
     double frequency = 0; // MHz
@@ -35,8 +48,13 @@ struct SweepRow
     double totalLoss = undefinedFigure;      // dB
     bool notPassive = false;
     LineProblem problem = LineProblem::None;
+    double antennaUncertainty = undefinedFigure; // of |Gamma| at the antenna
+    bool uncertain = false;                      // above uncertainReflection
 
-    bool hasFigures() const { return !notPassive && problem == LineProblem::None; }
+    bool hasFigures() const { return !notPassive && !uncertain && problem == LineProblem::None; }
+    // The SWR at the antenna within the uncertainty: from |Gamma| - u to |Gamma| + u (infinite
+    // where that reaches 1). NaN where the antenna has no SWR.
+    std::pair<double, double> swrAntennaBand() const;
 };
 
 // What an antenna's sweep tells at a glance.
@@ -60,16 +78,24 @@ struct SweepResult
     double r0 = undefinedFigure;
     QList<SweepRow> rows;
     SweepSummary summary;
+    // From this frequency (MHz) up the line hides the antenna: its points are uncertain. NaN
+    // where no point is; the lowest frequency where every point is.
+    double hiddenAbove = undefinedFigure;
 
     bool valid() const { return problem == LineProblem::None; }
 };
+
+// "Oberhalb 61 MHz verdeckt die Leitung die Antenne (Messfehler −40 dB)", in the language in
+// force; empty where the line hides nothing.
+QString hiddenAntennaNote(const SweepResult &result, double analyserErrorDb);
 
 // Every point of the sweep through the line of `cable`, exactly as the line window computes
 // one frequency: measured at the transmitter it gives the antenna, measured at the antenna
 // what the transmitter sees.
 SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in);
 
-// The lowest SWR at the antenna, the resonances and the 2:1 bandwidth of transformed rows.
+// The lowest SWR at the antenna, the resonances and the 2:1 bandwidth of transformed rows,
+// from the points with figures that are not uncertain.
 SweepSummary summarizeSweep(const QList<SweepRow> &rows);
 
 // The sweep's points at one end: the antenna's or the transmitter's impedances, for a

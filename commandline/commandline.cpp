@@ -798,11 +798,14 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     p.addOption({ QStringLiteral("output"), QStringLiteral("The other end as Touchstone."), QStringLiteral("OUT") });
+    p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
     if (auto f = command.parse(arguments))
         return f;
     if (!p.isSet(QStringLiteral("l")))
         return command.fail(QStringLiteral("missing -l LENGTH"));
     SweepLineInput in;
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
+        return f;
     if (auto f = length(command, &in.length, &in.lengthFeet))
         return f;
     const QString end = p.value(QStringLiteral("measured-at"));
@@ -840,7 +843,7 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
         const QString target = p.value(QStringLiteral("output"));
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly)
-                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0, sweepComments(read.sweep, cable, in, other))) < 0
+                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0, sweepComments(read.sweep, cable, in, r, other))) < 0
                 || !file.commit())
             return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), file.errorString()), 1);
     }
@@ -871,9 +874,10 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
                               plain(row.swrAntenna, 2), returnLossText(row.returnLossAntenna),
                               plain(row.transmitter.real(), 2), plain(row.transmitter.imag(), 2),
                               plain(row.swrTransmitter, 2), returnLossText(row.returnLossTransmitter),
-                              plain(row.matchedLoss, 2), plain(row.totalLoss, 2) };
+                              plain(row.matchedLoss, 2), plain(row.totalLoss, 2), plain(row.antennaUncertainty, 3),
+                              row.uncertain ? QStringLiteral("yes") : QString() };
         if (row.notPassive)
-            notes.add(QStringLiteral("a point that no passive antenna and line give (R at or below 0 at one end): an "
+            notes.add(QStringLiteral("a point that no passive antenna and line give (R below 0 at one end): an "
                                      "active or faulty reading, or the length, the velocity factor or the cable "
                                      "data are wrong."));
         else if (row.problem != LineProblem::None)
@@ -882,16 +886,20 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     out << alignedTable({ QStringLiteral("f/MHz"), QStringLiteral("Ant. R/ohm"), QStringLiteral("Ant. X/ohm"),
                           QStringLiteral("SWR ant."), QStringLiteral("RL ant./dB"), QStringLiteral("TX R/ohm"),
                           QStringLiteral("TX X/ohm"), QStringLiteral("SWR TX"), QStringLiteral("RL TX/dB"),
-                          QStringLiteral("Matched/dB"), QStringLiteral("Total/dB") },
-                        rows, QList<bool>(11, true));
+                          QStringLiteral("Matched/dB"), QStringLiteral("Total/dB"), QStringLiteral("+-|Gamma| ant."),
+                          QStringLiteral("Uncertain") },
+                        rows, QList<bool>(12, true) << false);
     notes.write(out);
+    if (const QString hidden = hiddenAntennaNote(r, in.analyserError); !hidden.isEmpty())
+        out << "Note: " << hidden << " Uncertain points (+-|Gamma| at the antenna above 0.2) count in no figure below.\n";
     const SweepSummary &s = r.summary;
     QStringList resonances;
     for (double f : s.resonances)
         resonances << plain(f, 4);
     out << "Lowest SWR at the antenna: "
         << (std::isfinite(s.minSwrAntenna) ? QStringLiteral("%1 at %2 MHz").arg(plain(s.minSwrAntenna, 2), plain(s.minSwrFrequency, 4))
-                                           : QStringLiteral("none (no point has figures)"))
+                                           : std::isfinite(r.hiddenAbove) ? QStringLiteral("none (the line hides the antenna)")
+                                                                          : QStringLiteral("none (no point has figures)"))
         << '\n'
         << "Resonances at the antenna (X = 0): "
         << (resonances.isEmpty() ? QStringLiteral("none in the sweep") : resonances.join(QLatin1String(", ")) + QStringLiteral(" MHz"))

@@ -4,6 +4,7 @@
 #include "figuretext.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +19,15 @@ const QColor loadColour(200, 40, 40);
 const QColor inputColour(30, 100, 200);
 const QColor pathColour(40, 140, 60);
 constexpr double pickRadius = 8; // px
+// Room between the chart's rim and the widget's edge for the reactance labels (+j1 at the
+// top, -j1 at the bottom).
+constexpr double rimMargin = 34; // px
+constexpr double labelDistance = 14; // px beyond the rim
+
+double chartRadius(const QSize &size)
+{
+    return std::max(10.0, std::min(size.width(), size.height()) / 2.0 - rimMargin);
+}
 
 } // namespace
 
@@ -81,13 +91,15 @@ void SmithChart::setEndNames(const QString &load, const QString &input)
 
 QPointF SmithChart::gamma(const ComplexImpedance &z, double r0)
 {
+    if (std::isinf(z.real()))
+        return { 1, 0 }; // an open
     const ComplexImpedance g = (z - r0) / (z + r0);
     return { g.real(), g.imag() };
 }
 
 QPointF SmithChart::place(const QPointF &g, const QSize &size)
 {
-    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const double radius = chartRadius(size);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     return centre + QPointF(g.x() * radius, -g.y() * radius);
 }
@@ -170,7 +182,7 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
 {
     p.fillRect(QRect(QPoint(), size), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const double radius = chartRadius(size);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     const auto at = [&](double gx, double gy) { return centre + QPointF(gx * radius, -gy * radius); };
     const auto circle = [&](double gx, double gy, double r) {
@@ -207,7 +219,8 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
         for (int sign : { 1, -1 }) {
             // Where the arc x meets the rim: Gamma = (jx - 1)/(jx + 1).
             const ComplexImpedance g = ComplexImpedance(-1, sign * x) / ComplexImpedance(1, sign * x);
-            const QPointF rim = at(g.real() * 1.07, g.imag() * 1.07);
+            const double out = 1 + labelDistance / radius;
+            const QPointF rim = at(g.real() * out, g.imag() * out);
             p.drawText(QRectF(rim.x() - 20, rim.y() - 8, 40, 16), Qt::AlignCenter,
                        (sign > 0 ? QStringLiteral("+j") : QStringLiteral("−j")) + QString::number(x));
         }
@@ -258,7 +271,7 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
 
 void SmithChart::drawLoci(QPainter &p, const QSize &size) const
 {
-    const double radius = std::min(size.width(), size.height()) / 2.0 - 24;
+    const double radius = chartRadius(size);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     const auto at = [&](const ComplexImpedance &z, QPointF *point) {
         const QPointF g = gamma(z, m_r0);
@@ -267,20 +280,28 @@ void SmithChart::drawLoci(QPainter &p, const QSize &size) const
     };
     int legend = 0;
     for (const Locus &locus : m_loci) {
-        QPolygonF curve;
+        // A point without figures (NaN) is a gap: no line across it.
+        QList<QPolygonF> runs(1);
         QPointF point;
         for (const ComplexImpedance &z : locus.points) {
             if (at(z, &point))
-                curve << point;
+                runs.last() << point;
+            else if (!runs.last().isEmpty())
+                runs.append(QPolygonF());
         }
         p.setPen(QPen(locus.colour, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(curve);
+        for (const QPolygonF &run : std::as_const(runs)) {
+            if (run.size() == 1)
+                p.drawEllipse(run.first(), 1.5, 1.5);
+            else
+                p.drawPolyline(run);
+        }
         // The lowest frequency hollow, the highest filled: the way the sweep runs.
-        if (!curve.isEmpty()) {
-            p.drawEllipse(curve.first(), 4, 4);
+        if (!runs.first().isEmpty()) {
+            p.drawEllipse(runs.first().first(), 4, 4);
             p.setBrush(locus.colour);
-            p.drawEllipse(curve.last(), 4, 4);
+            p.drawEllipse(runs.last().isEmpty() ? runs.at(runs.size() - 2).last() : runs.last().last(), 4, 4);
         }
         if (m_highlight >= 0 && m_highlight < locus.points.size() && at(locus.points.at(m_highlight), &point)) {
             p.setPen(QPen(Qt::black, 1.5));
@@ -292,4 +313,29 @@ void SmithChart::drawLoci(QPainter &p, const QSize &size) const
                    QStringLiteral("— ") + locus.name);
         ++legend;
     }
+}
+
+double SmithChart::frequencyAt(const QPointF &pos) const
+{
+    double best = 3 * pickRadius, frequency = std::nan("");
+    for (const Locus &locus : m_loci) {
+        for (qsizetype i = 0; i < locus.points.size(); ++i) {
+            const double d = QLineF(position(locus.points.at(i)), pos).length();
+            if (d <= best) {
+                best = d;
+                frequency = locus.frequencies.value(i);
+            }
+        }
+    }
+    return frequency;
+}
+
+void SmithChart::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_loci.isEmpty()) {
+        const double f = frequencyAt(event->position());
+        if (std::isfinite(f))
+            emit pointedAt(f);
+    }
+    QWidget::mouseMoveEvent(event);
 }

@@ -23,7 +23,8 @@ public:
     void setLine(double r0, const ComplexImpedance &load, const ComplexImpedance &input, const QList<ComplexImpedance> &path,
                  const QString &note = QString());
     // Impedances over frequency, each drawn as a curve in its colour and named under the
-    // chart; `highlight` marks one index of every locus (none: -1).
+    // chart; a point that is no number leaves a gap; `highlight` marks one index of every
+    // locus (none: -1).
     struct Locus
     {
         QString name;
@@ -44,6 +45,9 @@ public:
     // few pixels (the load and the input first), empty elsewhere.
     QString tipAt(const QPointF &pos) const;
 
+    // The frequency of the locus point nearest to `pos` within some pixels; NaN elsewhere.
+    double frequencyAt(const QPointF &pos) const;
+
     // The chart on its own, for a picture file.
     QImage picture(const QSize &size) const;
 
@@ -53,8 +57,13 @@ public:
     QSize sizeHint() const override { return { 420, 420 }; }
     QSize minimumSizeHint() const override { return { 280, 280 }; }
 
+signals:
+    // The pointer rests near a point of a locus: its frequency, MHz.
+    void pointedAt(double frequency);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

@@ -15,6 +15,8 @@ QString fixed(double value, int decimals)
 
 QString impedanceText(const ComplexImpedance &z, int decimals)
 {
+    if (std::isinf(z.real()) && z.real() > 0)
+        return QStringLiteral("∞"); // an ideal open
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
         return undefinedText();
     const QString x = QString::number(std::fabs(z.imag()), 'f', decimals);

@@ -12,5 +12,6 @@ QString undefinedText();
 // is not a finite number.
 QString fixed(double value, int decimals);
 
-// "R + jX" or "R - jX" with `decimals` decimals, for people; undefinedText() when undefined.
+// "R + jX" or "R - jX" with `decimals` decimals, for people; "∞" for an ideal open;
+// undefinedText() when undefined.
 QString impedanceText(const ComplexImpedance &z, int decimals = 2);

@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 ReportRow sweepPointReport(const SweepRow &row)
 {
     return {
@@ -21,6 +23,8 @@ ReportRow sweepPointReport(const SweepRow &row)
         { QStringLiteral("matched_loss_db"), reportNumber(row.matchedLoss) },
         { QStringLiteral("total_loss_db"), reportNumber(row.totalLoss) },
         { QStringLiteral("not_passive"), row.notPassive },
+        { QStringLiteral("antenna_gamma_uncertainty"), reportNumber(row.antennaUncertainty) },
+        { QStringLiteral("antenna_uncertain"), row.uncertain },
     };
 }
 
@@ -44,7 +48,7 @@ QByteArray sweepCsv(const QList<SweepRow> &rows)
     return reportCsv(sweepPointKeys(), report);
 }
 
-QJsonObject sweepSummaryObject(const SweepSummary &s)
+QJsonObject sweepSummaryObject(const SweepSummary &s, bool anyFigures)
 {
     QJsonArray resonances;
     for (double f : s.resonances)
@@ -52,7 +56,7 @@ QJsonObject sweepSummaryObject(const SweepSummary &s)
     return {
         { QStringLiteral("min_swr_antenna"), reportNumber(s.minSwrAntenna) },
         { QStringLiteral("min_swr_antenna_mhz"), reportNumber(s.minSwrFrequency) },
-        { QStringLiteral("resonances_antenna_mhz"), resonances },
+        { QStringLiteral("resonances_antenna_mhz"), anyFigures ? QJsonValue(resonances) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("swr2_bandwidth_antenna_mhz"),
           s.hasBandwidth() ? QJsonValue(QJsonArray { s.bandwidthLow, s.bandwidthHigh }) : QJsonValue(QJsonValue::Null) },
     };
@@ -78,20 +82,45 @@ QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineI
         { QStringLiteral("measured_at"), measuredAtName(in.at) },
         { QStringLiteral("impedance_ohm"), reportNumber(result.r0) },
         { QStringLiteral("velocity_factor"), reportNumber(in.velocityFactor) },
+        { QStringLiteral("analyser_error_db"), in.analyserError },
+        { QStringLiteral("hidden_above_mhz"), reportNumber(result.hiddenAbove) },
         { QStringLiteral("points"), points },
-        { QStringLiteral("summary"), sweepSummaryObject(result.summary) },
+        { QStringLiteral("summary"),
+          sweepSummaryObject(result.summary, std::any_of(result.rows.cbegin(), result.rows.cend(),
+                                                         [](const SweepRow &row) { return row.hasFigures(); })) },
     };
 }
 
-QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, MeasuredAt end)
+QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result,
+                          MeasuredAt end)
 {
     const QString length = std::isfinite(in.lengthFeet) ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft")
                                                         : shortestNumber(in.length) + QStringLiteral(" m");
-    return {
+    QStringList comments {
         QStringLiteral("Velmora: %1 (%2), %3, velocity factor %4").arg(cable.name, fileNameOf(cable), length,
                                                                            shortestNumber(in.velocityFactor)),
         end == MeasuredAt::Antenna
                 ? QStringLiteral("The antenna, from %1 measured at the transmitter").arg(sweep.fileName)
                 : QStringLiteral("What the transmitter sees, from %1 measured at the antenna").arg(sweep.fileName),
     };
+    // The points left out: a reader of the file sees gaps, and here why.
+    QStringList faulty, hidden, other;
+    for (const SweepRow &row : result.rows) {
+        if (row.hasFigures())
+            continue;
+        (row.notPassive ? faulty : row.uncertain ? hidden : other) << shortestNumber(row.frequency);
+    }
+    const auto listed = [](const QStringList &frequencies) {
+        constexpr int shown = 20;
+        return frequencies.mid(0, shown).join(QLatin1String(", "))
+                + (frequencies.size() > shown ? QStringLiteral(" and %1 more").arg(frequencies.size() - shown) : QString());
+    };
+    if (!faulty.isEmpty())
+        comments << QStringLiteral("Left out, an active or faulty reading: %1 MHz").arg(listed(faulty));
+    if (!hidden.isEmpty())
+        comments << QStringLiteral("Left out, the line hides the antenna (analyser error %1 dB): %2 MHz")
+                            .arg(shortestNumber(in.analyserError), listed(hidden));
+    if (!other.isEmpty())
+        comments << QStringLiteral("Left out, no figures from the cable's model: %1 MHz").arg(listed(other));
+    return comments;
 }

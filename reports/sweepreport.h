@@ -11,7 +11,8 @@
 ReportRow sweepPointReport(const SweepRow &row);
 QStringList sweepPointKeys();
 QByteArray sweepCsv(const QList<SweepRow> &rows);
-QJsonObject sweepSummaryObject(const SweepSummary &summary);
+// The summary's keys; without any point with figures (the line hides the antenna) each is null.
+QJsonObject sweepSummaryObject(const SweepSummary &summary, bool anyFigures);
 
 // "transmitter" or "antenna".
 QString measuredAtName(MeasuredAt at);
@@ -19,6 +20,7 @@ QString measuredAtName(MeasuredAt at);
 // The whole sweep as `velmora sweep --json` writes it.
 QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result);
 
-// The comment lines of a Touchstone file of one end: the program, the cable, the length
-// and which end it is.
-QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, MeasuredAt end);
+// The comment lines of a Touchstone file of one end: the program, the cable, the length,
+// which end it is, and the points left out for want of figures, with why.
+QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result,
+                          MeasuredAt end);

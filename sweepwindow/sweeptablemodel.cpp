@@ -3,6 +3,8 @@
 
 #include "figuretext.h"
 
+#include <QColor>
+
 #include <cmath>
 
 SweepTableModel::SweepTableModel(QObject *parent)
@@ -39,36 +41,45 @@ QVariant SweepTableModel::data(const QModelIndex &index, int role) const
     const SweepRow &row = m_rows.at(index.row());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && row.uncertain)
+        return QColor(Qt::gray);
     if (role == Qt::ToolTipRole && !row.hasFigures())
-        return row.notPassive ? tr("Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre 0 Ω oder kleiner).")
-                              : lineProblemText(row.problem, row.frequency);
+        return row.notPassive ? tr("Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre kleiner als 0 Ω).")
+               : row.uncertain
+                ? tr("Unsicher: der Messfehler des Analysators, durch die Dämpfung der Leitung hin und zurück "
+                     "vergrößert, macht |Γ| an der Antenne um ±%1 unsicher.")
+                          .arg(fixed(row.antennaUncertainty, 2))
+                : lineProblemText(row.problem, row.frequency);
     if (role != Qt::DisplayRole)
         return QVariant();
-    // A perfect match reflects nothing: its return loss is infinite.
+    // A perfect match reflects nothing: its return loss is infinite; a total reflection's SWR is.
     const auto returnLoss = [](double db) { return std::isinf(db) && db > 0 ? QStringLiteral("∞") : fixed(db, 2); };
+    const auto swr = [](double v) { return std::isinf(v) ? QStringLiteral("∞") : fixed(v, 2); };
     switch (index.column()) {
     case Frequency:
         return fixed(row.frequency, 4);
     case AntennaR:
-        return fixed(row.antenna.real(), 2);
+        return std::isinf(row.antenna.real()) ? QStringLiteral("∞") : fixed(row.antenna.real(), 2);
     case AntennaX:
         return fixed(row.antenna.imag(), 2);
     case AntennaSwr:
-        return fixed(row.swrAntenna, 2);
+        return swr(row.swrAntenna);
     case AntennaReturnLoss:
         return returnLoss(row.returnLossAntenna);
     case TransmitterR:
-        return fixed(row.transmitter.real(), 2);
+        return std::isinf(row.transmitter.real()) ? QStringLiteral("∞") : fixed(row.transmitter.real(), 2);
     case TransmitterX:
         return fixed(row.transmitter.imag(), 2);
     case TransmitterSwr:
-        return fixed(row.swrTransmitter, 2);
+        return swr(row.swrTransmitter);
     case TransmitterReturnLoss:
         return returnLoss(row.returnLossTransmitter);
     case MatchedLoss:
         return fixed(row.matchedLoss, 2);
     case TotalLoss:
-        return fixed(row.totalLoss, 2);
+        return std::isinf(row.totalLoss) ? QStringLiteral("∞") : fixed(row.totalLoss, 2);
+    case AntennaUncertainty:
+        return fixed(row.antennaUncertainty, 3);
     }
     return QVariant();
 }
@@ -100,6 +111,8 @@ QVariant SweepTableModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Dämpfung angepasst / dB");
     case TotalLoss:
         return tr("Gesamtdämpfung / dB");
+    case AntennaUncertainty:
+        return tr("±|Γ| Antenne");
     }
     return QVariant();
 }

@@ -6,7 +6,8 @@
 #include <QAbstractTableModel>
 
 // Every point of a transformed sweep, one row each: the frequency, both ends (R, X, SWR,
-// return loss) and the losses, with the window's decimals and " *** " where undefined.
+// return loss), the losses and the uncertainty of |Gamma| at the antenna, with the window's
+// decimals and " *** " where undefined. A point the line hides the antenna of is grey.
 class SweepTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ class SweepTableModel : public QAbstractTableModel
 public:
     enum Column {
         Frequency, AntennaR, AntennaX, AntennaSwr, AntennaReturnLoss, TransmitterR, TransmitterX, TransmitterSwr,
-        TransmitterReturnLoss, MatchedLoss, TotalLoss, ColumnCount
+        TransmitterReturnLoss, MatchedLoss, TotalLoss, AntennaUncertainty, ColumnCount
     };
 
     explicit SweepTableModel(QObject *parent = nullptr);

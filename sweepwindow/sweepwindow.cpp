@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepwindow.h"
 
-#include "envelope.h"
+#include "chartaxes.h"
+#include "chartpicture.h"
 #include "figuretext.h"
+#include "gappedline.h"
+#include "pointerchartview.h"
+#include "recentfolders.h"
 #include "smithchart.h"
 #include "sweepreport.h"
 #include "sweeptablemodel.h"
@@ -49,47 +53,6 @@ const QColor antennaColour(200, 40, 40);
 const QColor transmitterColour(30, 100, 200);
 const QColor reactanceColour(230, 140, 20);
 
-// A chart that tells where the pointer is, in the chart's values.
-class PointerChartView : public QChartView
-{
-public:
-    PointerChartView(QChart *chart, QWidget *parent, std::function<void(double)> pointed)
-        : QChartView(chart, parent)
-        , m_pointed(std::move(pointed))
-    {
-        setMouseTracking(true);
-        setRenderHint(QPainter::Antialiasing);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (chart()->plotArea().contains(event->position()))
-            m_pointed(chart()->mapToValue(event->position()).x());
-        QChartView::mouseMoveEvent(event);
-    }
-
-private:
-    std::function<void(double)> m_pointed;
-};
-
-// At most the lowest and the highest point of each of `buckets` runs of points, in order: a
-// chart a thousand pixels wide shows no more, and every point of a long sweep would make
-// every frame slow.
-QList<QPointF> thinned(const QList<QPointF> &points, qsizetype buckets = 1000)
-{
-    if (points.size() <= 2 * buckets)
-        return points;
-    QList<QPointF> out;
-    const QList<qsizetype> shown = envelopeIndices(points.size(), buckets, [&](qsizetype i) { return points.at(i).y(); });
-    out.reserve(shown.size() + 1);
-    for (qsizetype i : shown)
-        out << points.at(i);
-    if (out.last() != points.last())
-        out << points.last();
-    return out;
-}
-
 QLineSeries *lineSeries(QChart *chart, const QColor &colour, Qt::PenStyle style = Qt::SolidLine)
 {
     auto *series = new QLineSeries(chart);
@@ -109,38 +72,8 @@ QScatterSeries *markers(QChart *chart, const QColor &colour, double size)
     return series;
 }
 
-// The chart's frequency axis: logarithmic where the sweep spans a decade or more, linear
-// otherwise; the value axis as given. Both replace the chart's axes.
-void setAxes(QChart *chart, double low, double high, QAbstractAxis *values, const QString &frequencyTitle)
-{
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    QAbstractAxis *frequency = nullptr;
-    if (low > 0 && high / low >= 10) {
-        auto *log = new QLogValueAxis;
-        log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
-        log->setMinorTickCount(-1);
-        log->setRange(low, high);
-        frequency = log;
-    } else {
-        auto *linear = new QValueAxis;
-        const double margin = high > low ? 0 : std::max(0.001, low * 0.001);
-        linear->setRange(low - margin, high + margin);
-        linear->setLabelFormat(QStringLiteral("%.4g"));
-        linear->setTickCount(6);
-        frequency = linear;
-    }
-    frequency->setTitleText(frequencyTitle);
-    chart->addAxis(frequency, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(frequency);
-        series->attachAxis(values);
-    }
-}
+// The highest SWR the chart shows: a mismatch beyond it is a mismatch, whatever the figure.
+constexpr double swrChartTop = 10;
 
 } // namespace
 
@@ -166,8 +99,16 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_vf = new VelocityFactorField(m_given);
     m_showTransmitter = new QCheckBox(m_given);
     m_showTransmitter->setObjectName(QStringLiteral("checkBoxTransmitter"));
+    m_accuracyCaption = new QLabel(m_given);
+    m_accuracy = new QDoubleSpinBox(m_given);
+    m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
+    m_accuracy->setRange(-90, -10);
+    m_accuracy->setDecimals(0);
+    m_accuracy->setValue(-40);
+    m_accuracy->setSuffix(QStringLiteral(" dB"));
     m_atCaption->setBuddy(m_at);
     m_vfCaption->setBuddy(m_vf->spinBox());
+    m_accuracyCaption->setBuddy(m_accuracy);
     auto *given = new QGridLayout(m_given);
     given->addWidget(m_atCaption, 0, 0);
     given->addWidget(m_at, 0, 1, 1, 2);
@@ -175,7 +116,9 @@ SweepWindow::SweepWindow(QWidget *parent)
     given->addWidget(m_vf->spinBox(), 1, 1);
     given->addWidget(m_vf->resetButton(), 1, 2);
     given->addWidget(m_vf->note(), 2, 1, 1, 2);
-    given->addWidget(m_showTransmitter, 3, 0, 1, 3);
+    given->addWidget(m_accuracyCaption, 3, 0);
+    given->addWidget(m_accuracy, 3, 1);
+    given->addWidget(m_showTransmitter, 4, 0, 1, 3);
     given->setColumnStretch(1, 1);
 
     // What the antenna's sweep tells at a glance.
@@ -211,11 +154,13 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_picture->setObjectName(QStringLiteral("pictureButton"));
 
     // The charts and the table.
-    const auto pointed = [this](double frequency) { pointAt(frequency); };
+    const auto pointed = [this](double x) { pointAt(m_scale.fromChart(x)); };
     auto *swr = new QChart;
     swr->legend()->setAlignment(Qt::AlignBottom);
-    m_swrAntenna = lineSeries(swr, antennaColour);
-    m_swrTransmitter = lineSeries(swr, transmitterColour);
+    // The band first: the curves are drawn over it.
+    m_swrBand = new GappedBand(swr, QColor(200, 40, 40, 50));
+    m_swrAntenna = new GappedLine(swr, QPen(antennaColour, 2));
+    m_swrTransmitter = new GappedLine(swr, QPen(transmitterColour, 2));
     m_swrTwo = lineSeries(swr, QColor(120, 120, 120), Qt::DashLine);
     m_minMarker = markers(swr, antennaColour, 10);
     m_swrPointer = markers(swr, Qt::black, 7);
@@ -223,10 +168,10 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_swrView->setObjectName(QStringLiteral("swrChart"));
     auto *impedance = new QChart;
     impedance->legend()->setAlignment(Qt::AlignBottom);
-    m_rAntenna = lineSeries(impedance, antennaColour);
-    m_xAntenna = lineSeries(impedance, reactanceColour);
-    m_rTransmitter = lineSeries(impedance, transmitterColour, Qt::DashLine);
-    m_xTransmitter = lineSeries(impedance, QColor(60, 160, 160), Qt::DashLine);
+    m_rAntenna = new GappedLine(impedance, QPen(antennaColour, 2));
+    m_xAntenna = new GappedLine(impedance, QPen(reactanceColour, 2));
+    m_rTransmitter = new GappedLine(impedance, QPen(transmitterColour, 2, Qt::DashLine));
+    m_xTransmitter = new GappedLine(impedance, QPen(QColor(60, 160, 160), 2, Qt::DashLine));
     m_resonanceMarkers = markers(impedance, reactanceColour, 10);
     m_impedancePointer = markers(impedance, Qt::black, 7);
     m_impedanceView = new PointerChartView(impedance, this, pointed);
@@ -235,6 +180,7 @@ SweepWindow::SweepWindow(QWidget *parent)
         s->chart()->legend()->markers(s).first()->setVisible(false);
     swr->legend()->markers(m_swrTwo).first()->setVisible(false);
     m_smith = new SmithChart(this);
+    connect(m_smith, &SmithChart::pointedAt, this, &SweepWindow::pointAt);
     m_model = new SweepTableModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("pointTable"));
@@ -270,6 +216,7 @@ SweepWindow::SweepWindow(QWidget *parent)
 
     connect(m_at, &QComboBox::currentIndexChanged, this, &SweepWindow::recompute);
     connect(m_vf, &VelocityFactorField::changed, this, &SweepWindow::recompute);
+    connect(m_accuracy, &QDoubleSpinBox::valueChanged, this, &SweepWindow::recompute);
     connect(m_showTransmitter, &QCheckBox::toggled, this, &SweepWindow::showCharts);
     connect(m_open, &QPushButton::clicked, this, &SweepWindow::chooseFile);
     connect(m_export, &QPushButton::clicked, this, &SweepWindow::exportDialog);
@@ -283,7 +230,12 @@ SweepWindow::SweepWindow(QWidget *parent)
     resize(1180, 720);
 }
 
-SweepWindow::~SweepWindow() = default;
+SweepWindow::~SweepWindow()
+{
+    for (GappedLine *line : { m_swrAntenna, m_swrTransmitter, m_rAntenna, m_xAntenna, m_rTransmitter, m_xTransmitter })
+        delete line;
+    delete m_swrBand;
+}
 
 QString SweepWindow::load(const QString &path)
 {
@@ -329,6 +281,7 @@ void SweepWindow::recompute()
     m_input.lengthFeet = m_station.lengthFeet;
     m_input.velocityFactor = m_vf->value();
     m_input.at = m_at->currentIndex() == 1 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+    m_input.analyserError = m_accuracy->value();
     m_result = m_cable && !m_sweep.points.isEmpty() ? transformSweep(*m_cable, m_sweep.points, m_input) : SweepResult();
     m_model->setRows(m_result.rows);
     showResult();
@@ -375,20 +328,28 @@ void SweepWindow::showResult()
                          : std::isfinite(s.minSwrAntenna) && s.minSwrAntenna >= 2 ? tr("keine (kleinstes SWR 2 oder mehr)")
                                                                                   : tr("nicht innerhalb der Messung"));
 
-    QString note;
-    if (!m_cable)
-        note = tr("Kein Kabel gewählt.");
-    else if (!m_result.valid())
-        note = lineProblemText(m_result.problem);
-    else {
-        const auto without = std::count_if(rows.cbegin(), rows.cend(), [](const SweepRow &r) { return !r.hasFigures(); });
-        if (without > 0)
-            note = tr("%1 von %2 Punkten ohne Werte: keine passive Antenne und Leitung ergeben sie (oder das Kabelmodell "
-                      "gibt dort keine Dämpfung). Die Tabelle nennt den Grund.")
-                           .arg(without)
-                           .arg(rows.size());
+    QStringList notes;
+    if (!m_cable) {
+        notes << tr("Kein Kabel gewählt.");
+    } else if (!m_result.valid()) {
+        notes << lineProblemText(m_result.problem);
+    } else {
+        const auto count = [&](const auto &test) { return std::count_if(rows.cbegin(), rows.cend(), test); };
+        if (const auto faulty = count([](const SweepRow &r) { return r.notPassive; }); faulty > 0)
+            notes << tr("%1 von %2 Punkten ohne Werte am anderen Ende: keine passive Antenne und Leitung ergeben sie "
+                        "(eine aktive oder fehlerhafte Messung). Die Tabelle nennt den Grund.")
+                             .arg(faulty)
+                             .arg(rows.size());
+        if (const auto other = count([](const SweepRow &r) { return r.problem != LineProblem::None; }); other > 0)
+            notes << tr("%1 von %2 Punkten ohne Werte: das Kabelmodell gibt dort keine Dämpfung.").arg(other).arg(rows.size());
+        if (const QString hidden = hiddenAntennaNote(m_result, m_input.analyserError); !hidden.isEmpty())
+            notes << hidden + QLatin1Char(' ')
+                            + tr("Diese Punkte sind grau und zählen nicht in der Übersicht; das Band zeigt, wie weit "
+                                 "das SWR an der Antenne unsicher ist.");
     }
-    m_note->setText(note);
+    if (!m_offChart.isEmpty())
+        notes << m_offChart;
+    m_note->setText(notes.join(QLatin1String("\n")));
     m_export->setEnabled(!rows.isEmpty());
     m_picture->setEnabled(m_tabs->currentIndex() < 3 && !m_sweep.points.isEmpty());
     showCharts();
@@ -398,99 +359,115 @@ void SweepWindow::showResult()
 void SweepWindow::showCharts()
 {
     const QList<SweepRow> &rows = m_result.rows;
-    const bool transmitter = m_showTransmitter->isChecked();
-    QList<QPointF> swrA, swrT, rA, xA, rT, xT;
-    swrA.reserve(rows.size());
-    swrT.reserve(rows.size());
-    rA.reserve(rows.size());
-    xA.reserve(rows.size());
-    double swrTop = 2.5, low = 0, high = 0, valueLow = 0, valueHigh = 0;
-    bool any = false;
-    const auto extend = [&](double v) {
-        if (!any) {
-            valueLow = valueHigh = v;
-            any = true;
-        }
-        valueLow = std::min(valueLow, v);
-        valueHigh = std::max(valueHigh, v);
-    };
-    for (const SweepRow &row : rows) {
-        if (!row.hasFigures())
-            continue;
-        swrA << QPointF(row.frequency, row.swrAntenna);
-        swrT << QPointF(row.frequency, row.swrTransmitter);
-        swrTop = std::max(swrTop, std::min(10.0, std::max(row.swrAntenna, row.swrTransmitter)));
-        rA << QPointF(row.frequency, row.antenna.real());
-        xA << QPointF(row.frequency, row.antenna.imag());
-        extend(row.antenna.real());
-        extend(row.antenna.imag());
-        if (transmitter) {
-            rT << QPointF(row.frequency, row.transmitter.real());
-            xT << QPointF(row.frequency, row.transmitter.imag());
-            extend(row.transmitter.real());
-            extend(row.transmitter.imag());
-        }
-    }
+    const bool atTransmitter = m_input.at == MeasuredAt::Transmitter;
+    double low = 1, high = 30;
     if (!rows.isEmpty()) {
         low = rows.first().frequency;
         high = rows.last().frequency;
     } else if (!m_sweep.points.isEmpty()) {
         low = m_sweep.points.first().frequency;
         high = m_sweep.points.last().frequency;
-    } else {
-        low = 1;
-        high = 30;
     }
-    m_swrAntenna->replace(thinned(swrA));
-    m_swrTransmitter->replace(thinned(swrT));
-    m_swrTwo->replace({ QPointF(low, 2), QPointF(high, 2) });
+    m_scale = frequencyScale(low, high);
+
+    // Which rows each end draws: the measured end always (its own reading), the other end
+    // where it has figures; no line where a row draws nothing.
+    const auto antennaShown = [&](const SweepRow &row) { return !atTransmitter || row.hasFigures(); };
+    const auto transmitterShown = [&](const SweepRow &row) { return atTransmitter || row.hasFigures(); };
+    const auto runs = [&](const auto &shown, const auto &value) {
+        QList<QList<QPointF>> all(1);
+        for (const SweepRow &row : rows) {
+            const double y = value(row);
+            if (shown(row) && std::isfinite(y))
+                all.last() << m_scale.point(row.frequency, y);
+            else if (!all.last().isEmpty())
+                all.append(QList<QPointF>());
+        }
+        for (QList<QPointF> &run : all)
+            run = thinned(run);
+        return all;
+    };
+    const auto swrAntenna = runs(antennaShown, [](const SweepRow &r) { return r.swrAntenna; });
+    const auto swrTransmitter = runs(transmitterShown, [](const SweepRow &r) { return r.swrTransmitter; });
+    double swrTop = 2.5;
+    int above = 0;
+    for (const auto *all : { &swrAntenna, &swrTransmitter })
+        for (const QList<QPointF> &run : *all)
+            for (const QPointF &p : run) {
+                swrTop = std::max(swrTop, std::min(swrChartTop, p.y()));
+                above += p.y() > swrChartTop;
+            }
+    // The band of the antenna's SWR within the analyser's error, wherever the antenna has one.
+    QList<QList<GappedBand::Point>> band(1);
+    for (const SweepRow &row : rows) {
+        const auto [bandLow, bandHigh] = row.swrAntennaBand();
+        if (std::isfinite(bandLow))
+            band.last().append({ m_scale.toChart(row.frequency), bandLow, std::min(bandHigh, swrChartTop) });
+        else if (!band.last().isEmpty())
+            band.append(QList<GappedBand::Point>());
+    }
+    m_swrBand->setRuns(band);
+    m_swrAntenna->setRuns(swrAntenna);
+    m_swrTransmitter->setRuns(swrTransmitter);
+    m_swrTwo->replace({ m_scale.point(low, 2), m_scale.point(high, 2) });
     const SweepSummary &s = m_result.summary;
-    m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { QPointF(s.minSwrFrequency, s.minSwrAntenna) }
+    m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { m_scale.point(s.minSwrFrequency, s.minSwrAntenna) }
                                                         : QList<QPointF> {});
-    m_rAntenna->replace(thinned(rA));
-    m_xAntenna->replace(thinned(xA));
-    m_rTransmitter->replace(thinned(rT));
-    m_xTransmitter->replace(thinned(xT));
+    m_offChart = above > 0 ? tr("%1 Werte liegen über SWR %2, oberhalb des Diagramms.").arg(above).arg(swrChartTop) : QString();
+
+    // R and X: the antenna's, and the transmitter's where asked for, or where the antenna has
+    // nothing to show of a sweep taken at the transmitter.
+    const auto rA = runs(antennaShown, [](const SweepRow &r) { return r.antenna.real(); });
+    const auto xA = runs(antennaShown, [](const SweepRow &r) { return r.antenna.imag(); });
+    const bool antennaEmpty = std::all_of(rA.cbegin(), rA.cend(), [](const QList<QPointF> &run) { return run.isEmpty(); });
+    const bool transmitter = m_showTransmitter->isChecked() || (atTransmitter && antennaEmpty);
+    const auto rT = runs(transmitterShown, [](const SweepRow &r) { return r.transmitter.real(); });
+    const auto xT = runs(transmitterShown, [](const SweepRow &r) { return r.transmitter.imag(); });
+    double valueLow = 0, valueHigh = 0;
+    bool any = false;
+    for (const auto *all : { &rA, &xA, &rT, &xT }) {
+        if (!transmitter && (all == &rT || all == &xT))
+            continue;
+        for (const QList<QPointF> &run : *all)
+            for (const QPointF &p : run) {
+                valueLow = any ? std::min(valueLow, p.y()) : p.y();
+                valueHigh = any ? std::max(valueHigh, p.y()) : p.y();
+                any = true;
+            }
+    }
+    m_rAntenna->setRuns(rA);
+    m_xAntenna->setRuns(xA);
+    m_rTransmitter->setRuns(rT);
+    m_xTransmitter->setRuns(xT);
     m_rTransmitter->setVisible(transmitter);
     m_xTransmitter->setVisible(transmitter);
     QList<QPointF> resonances;
     for (double f : s.resonances)
-        resonances << QPointF(f, 0);
+        resonances << m_scale.point(f, 0);
     m_resonanceMarkers->replace(resonances);
 
-    auto *swrAxis = new QValueAxis;
-    swrAxis->setRange(1, std::ceil(swrTop * 2) / 2);
-    swrAxis->setTickType(QValueAxis::TicksDynamic);
-    swrAxis->setTickAnchor(1);
-    swrAxis->setTickInterval(swrTop <= 4 ? 0.5 : 1);
-    swrAxis->setLabelFormat(QStringLiteral("%.1f"));
-    swrAxis->setTitleText(tr("SWR (%1 Ω)").arg(QString::number(std::isfinite(m_result.r0) ? m_result.r0 : 50.0)));
-    setAxes(m_swrView->chart(), low, high, swrAxis, tr("Frequenz / MHz"));
-    auto *ohmAxis = new QValueAxis;
+    const double top = std::ceil(swrTop * 2) / 2;
+    auto *swrAxis = valueAxis(1, top, tr("SWR (%1 Ω)").arg(QString::number(std::isfinite(m_result.r0) ? m_result.r0 : 50.0)));
+    swrAxis->setRange(1, top);
+    replaceAxes(m_swrView->chart(), frequencyAxis(m_scale, tr("Frequenz / MHz")), swrAxis);
     const double span = std::max(1.0, valueHigh - valueLow);
-    ohmAxis->setRange(std::min(0.0, valueLow - 0.05 * span), valueHigh + 0.05 * span);
-    ohmAxis->applyNiceNumbers();
-    ohmAxis->setLabelFormat(QStringLiteral("%g"));
-    ohmAxis->setTitleText(tr("R, X / Ω"));
-    setAxes(m_impedanceView->chart(), low, high, ohmAxis, tr("Frequenz / MHz"));
+    replaceAxes(m_impedanceView->chart(), frequencyAxis(m_scale, tr("Frequenz / MHz")),
+                valueAxis(std::min(0.0, valueLow - 0.05 * span), valueHigh + 0.05 * span, tr("R, X / Ω")));
 
-    QList<SmithChart::Locus> loci;
+    // The Smith chart: every row, a gap where an end shows nothing; so its indices are the rows'.
     SmithChart::Locus antenna { tr("Antenne"), antennaColour, {}, {} };
     SmithChart::Locus shack { tr("Sender"), transmitterColour, {}, {} };
+    const ComplexImpedance gap(undefinedFigure, undefinedFigure);
     for (const SweepRow &row : rows) {
-        if (!row.hasFigures())
-            continue;
         antenna.frequencies << row.frequency;
-        antenna.points << row.antenna;
+        antenna.points << (antennaShown(row) ? row.antenna : gap);
         shack.frequencies << row.frequency;
-        shack.points << row.transmitter;
+        shack.points << (transmitterShown(row) ? row.transmitter : gap);
     }
-    if (!antenna.points.isEmpty())
-        loci << antenna << shack;
-    if (loci.isEmpty())
+    if (rows.isEmpty())
         m_smith->clear();
     else
-        m_smith->setLoci(m_result.r0, loci);
+        m_smith->setLoci(m_result.r0, { antenna, shack });
 }
 
 void SweepWindow::pointAt(double frequency)
@@ -514,21 +491,29 @@ void SweepWindow::pointAt(double frequency)
         return;
     }
     const SweepRow &row = rows.at(m_pointed);
-    m_readOut->setText(tr("%1 MHz\nAntenne: %2 Ω, SWR %3\nSender: %4 Ω, SWR %5\nGesamtdämpfung: %6 dB")
-                               .arg(fixed(row.frequency, 4), impedanceText(row.antenna), fixed(row.swrAntenna, 2),
-                                    impedanceText(row.transmitter), fixed(row.swrTransmitter, 2), fixed(row.totalLoss, 2)));
-    if (row.hasFigures()) {
-        m_swrPointer->replace({ QPointF(row.frequency, row.swrAntenna) });
-        m_impedancePointer->replace({ QPointF(row.frequency, row.antenna.real()), QPointF(row.frequency, row.antenna.imag()) });
-    } else {
+    QString antennaSwr = fixed(row.swrAntenna, 2);
+    if (const auto [bandLow, bandHigh] = row.swrAntennaBand(); std::isfinite(bandLow))
+        antennaSwr += QStringLiteral(" (%1–%2)").arg(fixed(bandLow, 2), std::isinf(bandHigh) ? QStringLiteral("∞") : fixed(bandHigh, 2));
+    QString text = tr("%1 MHz\nAntenne: %2 Ω, SWR %3\nSender: %4 Ω, SWR %5\nGesamtdämpfung: %6 dB")
+                           .arg(fixed(row.frequency, 4), impedanceText(row.antenna), antennaSwr, impedanceText(row.transmitter),
+                                fixed(row.swrTransmitter, 2), fixed(row.totalLoss, 2));
+    if (row.uncertain)
+        text += QLatin1Char('\n') + tr("Unsicher: die Leitung verdeckt die Antenne hier.");
+    m_readOut->setText(text);
+    const bool atTransmitter = m_input.at == MeasuredAt::Transmitter;
+    const bool antennaShown = !atTransmitter || row.hasFigures();
+    if (antennaShown && std::isfinite(row.swrAntenna))
+        m_swrPointer->replace({ m_scale.point(row.frequency, std::min(row.swrAntenna, swrChartTop)) });
+    else if (atTransmitter && std::isfinite(row.swrTransmitter))
+        m_swrPointer->replace({ m_scale.point(row.frequency, std::min(row.swrTransmitter, swrChartTop)) });
+    else
         m_swrPointer->clear();
+    const ComplexImpedance shown = antennaShown ? row.antenna : row.transmitter;
+    if (std::isfinite(shown.real()) && std::isfinite(shown.imag()))
+        m_impedancePointer->replace({ m_scale.point(row.frequency, shown.real()), m_scale.point(row.frequency, shown.imag()) });
+    else
         m_impedancePointer->clear();
-    }
-    // The Smith chart's loci hold the points with figures only.
-    int withFigures = -1;
-    for (int i = 0; i <= m_pointed; ++i)
-        withFigures += rows.at(i).hasFigures();
-    m_smith->setHighlight(row.hasFigures() ? withFigures : -1);
+    m_smith->setHighlight(m_pointed);
 }
 
 QString SweepWindow::readOut() const
@@ -544,7 +529,7 @@ QString SweepWindow::exportTo(const QString &path) const
     } else {
         const MeasuredAt other = m_input.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
         bytes = touchstoneText(sweepEnd(m_result.rows, other), m_result.r0,
-                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, other) : QStringList());
+                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, m_result, other) : QStringList());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -561,18 +546,27 @@ QString SweepWindow::savePicture(const QString &path) const
         QChartView *view = m_tabs->currentIndex() == 1 ? m_impedanceView : m_swrView;
         image = view->grab().toImage();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (image.isNull() || !image.save(&file, "PNG"))
-        return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
-    return file.commit() ? QString() : file.errorString();
+    return saveCaptionedPicture(image, pictureCaption(), path);
+}
+
+QString SweepWindow::pictureCaption() const
+{
+    if (m_sweep.points.isEmpty())
+        return QString();
+    QString caption = tr("%1, %2–%3 MHz, gemessen %4")
+                              .arg(m_sweep.fileName, QString::number(m_sweep.points.first().frequency, 'g', 8),
+                                   QString::number(m_sweep.points.last().frequency, 'g', 8),
+                                   m_input.at == MeasuredAt::Transmitter ? tr("am Sender") : tr("an der Antenne"));
+    if (m_cable)
+        caption += QStringLiteral("; ") + stationText();
+    return caption;
 }
 
 void SweepWindow::chooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), dialogFolder(FileKind::Measurement),
                                                       tr("Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)"));
+    rememberFolder(FileKind::Measurement, path);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -582,11 +576,14 @@ void SweepWindow::exportDialog()
     const QString touchstone = tr("Touchstone 1.1 (*.s1p)");
     const QString csv = tr("Tabelle (*.csv)");
     QString filter = touchstone;
-    const QString suggested = QFileInfo(m_sweep.fileName).completeBaseName()
-            + (m_input.at == MeasuredAt::Transmitter ? QStringLiteral("-antenne.s1p") : QStringLiteral("-sender.s1p"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Exportieren"), suggested, touchstone + QStringLiteral(";;") + csv, &filter);
+    const QString suggested = QFileInfo(m_sweep.fileName).completeBaseName() + QLatin1Char('-')
+            + (m_input.at == MeasuredAt::Transmitter ? tr("antenne", "a file name") : tr("sender", "a file name"))
+            + QStringLiteral(".s1p");
+    QString path = QFileDialog::getSaveFileName(this, tr("Exportieren"), dialogFolder(FileKind::Export, suggested),
+                                                touchstone + QStringLiteral(";;") + csv, &filter);
     if (path.isEmpty())
         return;
+    rememberFolder(FileKind::Export, path);
     const QString suffix = filter == csv ? QStringLiteral(".csv") : QStringLiteral(".s1p");
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
@@ -595,9 +592,12 @@ void SweepWindow::exportDialog()
 
 void SweepWindow::pictureDialog()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QStringLiteral("sweep.png"), tr("Bild (*.png)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"),
+                                                dialogFolder(FileKind::Picture, tr("messung", "a file name") + QStringLiteral(".png")),
+                                                tr("Bild (*.png)"));
     if (path.isEmpty())
         return;
+    rememberFolder(FileKind::Picture, path);
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
     warnNotWritten(path, savePicture(path));
@@ -643,6 +643,10 @@ void SweepWindow::retranslate()
     m_at->setItemText(1, tr("an der Antenne"));
     m_vfCaption->setText(tr("Verkürzungsfaktor:"));
     m_vf->retranslate();
+    m_accuracyCaption->setText(tr("Messfehler:"));
+    m_accuracy->setToolTip(tr("Wie weit der Analysator neben der Wahrheit liest, als Reflexionsfaktor (Richtschärfe "
+                              "und Ähnliches); kleine Analysatoren etwa −40 dB. Durch eine verlustreiche Leitung "
+                              "wächst der Fehler an der Antenne mit der Dämpfung hin und zurück."));
     m_showTransmitter->setText(tr("R und X am Sender zeigen"));
     m_summary->setTitle(tr("An der Antenne"));
     m_minCaption->setText(tr("Kleinstes SWR:"));
@@ -656,6 +660,7 @@ void SweepWindow::retranslate()
     m_tabs->setTabText(2, tr("Smith-Diagramm"));
     m_tabs->setTabText(3, tr("Tabelle"));
     m_swrAntenna->setName(tr("SWR an der Antenne"));
+    m_swrTwo->setName(QString());
     m_swrTransmitter->setName(tr("SWR am Sender"));
     m_rAntenna->setName(tr("R Antenne"));
     m_xAntenna->setName(tr("X Antenne"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cable.h"
+#include "chartaxes.h"
 #include "feedline.h"
 #include "sweep.h"
 
@@ -9,7 +10,10 @@
 
 #include <optional>
 
+class GappedBand;
+class GappedLine;
 class QCheckBox;
+class QDoubleSpinBox;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -81,6 +85,8 @@ private:
     // Says so where `reason` tells why `path` could not be written.
     void warnNotWritten(const QString &path, const QString &reason);
     QString stationText() const;
+    // What a saved picture says it shows: the file, its span, where it was taken, the line.
+    QString pictureCaption() const;
 
     std::optional<Cable> m_cable;
     FeedlineInput m_station;
@@ -89,11 +95,14 @@ private:
     SweepLineInput m_input;
     SweepResult m_result;
     int m_pointed = -1;
+    FrequencyScale m_scale;
+    QString m_offChart; // what the SWR chart leaves out above its top
 
     QLabel *m_fileLabel;
     QLabel *m_stationLabel;
     QGroupBox *m_given;
-    QLabel *m_atCaption, *m_vfCaption;
+    QLabel *m_atCaption, *m_vfCaption, *m_accuracyCaption;
+    QDoubleSpinBox *m_accuracy;
     QComboBox *m_at;
     VelocityFactorField *m_vf;
     QCheckBox *m_showTransmitter;
@@ -109,7 +118,9 @@ private:
     SmithChart *m_smith;
     QTableView *m_table;
     SweepTableModel *m_model;
-    QLineSeries *m_swrAntenna, *m_swrTransmitter, *m_swrTwo;
-    QLineSeries *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
+    GappedBand *m_swrBand;
+    GappedLine *m_swrAntenna, *m_swrTransmitter;
+    QLineSeries *m_swrTwo;
+    GappedLine *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
     QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;
 };

@@ -22,6 +22,11 @@ private slots:
     void openEndAlone();
     void theCableItMakes();
     void remarksTellTheFit();
+    void readingBeyondAFullReflection();
+    void openEndNeedsTenPointsPerResonance_data();
+    void openEndNeedsTenPointsPerResonance();
+    void oneResonanceGivesTheVelocityFactor();
+    void uncertaintyAndTooShort();
     void refused_data();
     void refused();
 
@@ -143,7 +148,8 @@ void TestCableMeasure::theCableItMakes()
     const CableMeasurement m = measureCable(sweep(true, 1, 100, 0.5), sweep(false, 1, 100, 0.5), in);
     Cable c = measuredCable(m, QStringLiteral("/x/open.s1p"), QStringLiteral("/x/short.s1p"), in, QDate(2026, 12, 14));
     QVERIFY(c.name.isEmpty());
-    QCOMPARE(c.velocityFactor, m.velocityFactor);
+    QCOMPARE(c.velocityFactor, roundedVelocityFactor(m.velocityFactor)); // 0.66, not 0.6600000000000007
+    QCOMPARE(c.velocityFactor, 0.66);
     QCOMPARE(c.impedance, 50.0);
     QCOMPARE(c.f[0], 1.0);
     QCOMPARE(c.f[9], 100.0);
@@ -180,6 +186,120 @@ void TestCableMeasure::remarksTellTheFit()
     const Cable c = measuredCable(m, QStringLiteral("open.s1p"), QStringLiteral("short.s1p"), in, QDate(2026, 12, 14));
     QVERIFY2(c.remarks.contains(QStringLiteral("Länge 12.3456789 m.")), qPrintable(c.remarks));
     QVERIFY2(c.remarks.contains(QStringLiteral("Anpassung an %1 Messwerte").arg(open.size() - 1)), qPrintable(c.remarks));
+}
+
+// A short cable of little loss: a reading error of +0.04 dB makes |S11| a little more than 1
+// at the low end, the loss a little below 0. The root follows the phase from the lowest
+// point: the velocity factor stays right through the quarter-wave resonance, and the loss
+// is the reading's, below 0 where it is.
+void TestCableMeasure::readingBeyondAFullReflection()
+{
+    const double length = 1;
+    const double scale = std::pow(10.0, 0.04 / 20); // the analyser reads 0.04 dB high
+    const auto read = [&](bool open) {
+        QList<SweepPoint> points;
+        for (int i = 0; i <= 200; ++i) {
+            const double f = 1 + i * 0.5;
+            const LineConstants line = lineConstants(m_line, f, 0.66);
+            const std::complex<double> t = std::tanh(line.gamma * length);
+            const std::complex<double> z = open ? line.zo / t : line.zo * t;
+            const std::complex<double> gamma = (z - 50.0) / (z + 50.0) * scale;
+            points.append({ f, 50.0 * (1.0 + gamma) / (1.0 - gamma), i + 1 });
+        }
+        return points;
+    };
+    CableMeasurementInput in;
+    in.length = length;
+    const CableMeasurement m = measureCable(read(true), read(false), in);
+    QVERIFY2(m.valid(), qPrintable(measureProblemText(m)));
+    int negative = 0;
+    for (const MeasuredLinePoint &p : m.points) {
+        QVERIFY2(std::fabs(p.velocityFactor - 0.66) < 0.005, qPrintable(QStringLiteral("%1 MHz: VF %2").arg(p.frequency).arg(p.velocityFactor)));
+        // The reading's own loss: the line's, less half the reading error (there and back).
+        const double reading = m_line.attenuation(p.frequency, length) - 0.02;
+        QVERIFY2(std::fabs(p.loss * length - reading) < 0.003, qPrintable(QStringLiteral("%1 MHz: %2 dB").arg(p.frequency).arg(p.loss)));
+        negative += p.loss < 0 ? 1 : 0;
+    }
+    QVERIFY(negative > 0); // kept as measured, for the fit to average
+}
+
+// The open end alone finds its resonances only with ten points to each: with fewer the minima
+// line up anyhow (two points per resonance gave a velocity factor of 1.98).
+void TestCableMeasure::openEndNeedsTenPointsPerResonance_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("accepted");
+    // 10 m of a 0.66 line: a resonance every 9.9 MHz.
+    QTest::newRow("two points per resonance") << 4.95 << false;
+    QTest::newRow("five") << 1.98 << false;
+    QTest::newRow("eleven") << 0.9 << true;
+}
+
+void TestCableMeasure::openEndNeedsTenPointsPerResonance()
+{
+    QFETCH(double, step);
+    QFETCH(bool, accepted);
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(sweep(true, 1, 80, step), {}, in);
+    QCOMPARE(m.valid(), accepted);
+    if (accepted) {
+        QVERIFY(std::fabs(m.velocityFactor - 0.66) < 0.01);
+    } else {
+        QVERIFY(m.problem == MeasureProblem::TooFewPerResonance || m.problem == MeasureProblem::VelocityFactorAboveOne);
+        QVERIFY(!(m.velocityFactor > 1));
+        QVERIFY(!measureProblemText(m).isEmpty());
+    }
+}
+
+// A 290 mm cable swept from 100 to 500 MHz with its far end open: one resonance, read
+// slightly beyond a full reflection. Its velocity factor is there; its loss is not, and the
+// reason is the reading.
+void TestCableMeasure::oneResonanceGivesTheVelocityFactor()
+{
+    const double length = 0.29;
+    QList<SweepPoint> open;
+    for (int i = 0; i <= 100; ++i) {
+        const double f = 100 + 4 * i;
+        const LineConstants line = lineConstants(m_line, f, 0.66);
+        const std::complex<double> z = line.zo / std::tanh(line.gamma * length);
+        const std::complex<double> gamma = (z - 50.0) / (z + 50.0) * 1.02;
+        open.append({ f, 50.0 * (1.0 + gamma) / (1.0 - gamma), i + 1 });
+    }
+    CableMeasurementInput in;
+    in.length = length;
+    const CableMeasurement m = measureCable(open, {}, in);
+    QVERIFY2(m.valid(), qPrintable(measureProblemText(m)));
+    QCOMPARE(m.resonances.size(), 1);
+    QCOMPARE(m.resonances.first().lossFrom, ResonanceLoss::NotPassive);
+    QVERIFY(resonanceLossText(ResonanceLoss::NotPassive).startsWith(QStringLiteral("R ≤ 0")));
+    QVERIFY(!m.hasFit && m.hasVelocityFactor());
+    QVERIFY(std::fabs(m.velocityFactor - 0.66) < 0.01);
+    const Cable c = measuredCable(m, QStringLiteral("open.s1p"), QString(), in, QDate(2026, 12, 14));
+    QCOMPARE(c.velocityFactor, roundedVelocityFactor(m.velocityFactor));
+    QVERIFY(!c.span().valid); // no loss to take
+    QVERIFY2(c.remarks.contains(QStringLiteral("angenommen")), qPrintable(c.remarks));
+}
+
+// Every measured loss carries its uncertainty from the analyser's error, and the cable that
+// loses less than 0.5 dB below some frequency is said to be too short there: 10 m of the
+// known line lose 0.5 dB at 15.2 MHz.
+void TestCableMeasure::uncertaintyAndTooShort()
+{
+    QVERIFY(std::fabs(measuredLossUncertainty(0.5, -40) - std::hypot(0.05, 10 * std::log10(1 + 0.01 * std::pow(10, 0.05)))) < 1e-12);
+    QVERIFY(measuredLossUncertainty(20, -40) > measuredLossUncertainty(2, -40));
+    QVERIFY(measuredLossUncertainty(2, -30) > measuredLossUncertainty(2, -40));
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(sweep(true, 1, 100, 0.5), sweep(false, 1, 100, 0.5), in);
+    QVERIFY(m.valid());
+    for (const MeasuredLinePoint &p : m.points)
+        QVERIFY(std::fabs(p.lossUncertainty - measuredLossUncertainty(p.loss * 10, -40) / 10) < 1e-15);
+    QVERIFY2(std::fabs(m.tooShortBelow - 15.2) < 0.05, qPrintable(QString::number(m.tooShortBelow)));
+    QCOMPARE(tooShortText(m.tooShortBelow), QStringLiteral("Unter 15 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB."));
+    // 100 m lose more than 0.5 dB from 1 MHz on.
+    in.length = 100;
+    QVERIFY(std::isnan(measureCable(sweep(true, 1, 2.4, 0.01, 100), sweep(false, 1, 2.4, 0.01, 100), in).tooShortBelow));
 }
 
 void TestCableMeasure::refused_data()

@@ -21,6 +21,8 @@ private slots:
     void summary_data();
     void summary();
     void wholeSweepRefused();
+    void lineHidesTheAntenna_data();
+    void lineHidesTheAntenna();
 };
 
 // The antenna behind a reading at the transmitter, computed here from the formulas
@@ -198,6 +200,72 @@ void TestSweep::wholeSweepRefused()
     cable.emptyFile = true;
     in.velocityFactor = 0.66;
     QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::EmptyFile);
+}
+
+// An antenna with its lowest SWR, 1.30, at 145 MHz, read in the shack through RG-58 by an
+// analyser that reads 1e-3 (-60 dB) beside the truth. Through 10 m (2.2 dB) the antenna shows;
+// through 100 m (22 dB) the error is the whole answer: every point is uncertain (none is called
+// active for it), the summary says nothing, and the note says why. Across a wide sweep the
+// line hides the antenna from where the uncertainty reaches 0.2.
+void TestSweep::lineHidesTheAntenna_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("hidden"); // points the line hides: 0, some (-1), all (the count)
+    QTest::newRow("10 m") << 10.0 << 140.0 << 150.0 << 0;
+    QTest::newRow("100 m") << 100.0 << 140.0 << 150.0 << 101;
+    QTest::newRow("50 m, 100 to 300 MHz") << 50.0 << 100.0 << 300.0 << -1;
+}
+
+void TestSweep::lineHidesTheAntenna()
+{
+    QFETCH(double, length);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, hidden);
+    const Cable cable = rg58Cable();
+    QList<SweepPoint> shack;
+    for (int i = 0; i <= 100; ++i) {
+        const double f = low + (high - low) * i / 100;
+        LineImpedanceInput line;
+        line.frequency = f;
+        line.length = length;
+        line.velocityFactor = 0.66;
+        line.impedance = { 65, 300 * (f / 145 - 145 / f) };
+        const std::complex<double> read = lineImpedance(cable, line).input;
+        const std::complex<double> gamma = (read - 50.0) / (read + 50.0) + std::polar(1e-3, 0.7 * i);
+        shack.append({ f, 50.0 * (1.0 + gamma) / (1.0 - gamma), i + 1 });
+    }
+    SweepLineInput in;
+    in.length = length;
+    in.velocityFactor = 0.66;
+    const SweepResult r = transformSweep(cable, shack, in);
+    int uncertain = 0;
+    for (const SweepRow &row : r.rows) {
+        QVERIFY(!row.notPassive);
+        QCOMPARE(row.uncertain, row.antennaUncertainty > 0.2);
+        QCOMPARE(row.antennaUncertainty, 0.01 * std::pow(10.0, cable.attenuation(row.frequency, length) / 10));
+        uncertain += row.uncertain ? 1 : 0;
+        QVERIFY(std::isfinite(row.swrTransmitter)); // the reading's own SWR, always
+    }
+    if (hidden == 0) {
+        QCOMPARE(uncertain, 0);
+        QVERIFY(std::isnan(r.hiddenAbove) && hiddenAntennaNote(r, -40).isEmpty());
+        QVERIFY(std::fabs(r.summary.minSwrAntenna - 1.3) < 0.01 && std::fabs(r.summary.minSwrFrequency - 145) < 0.2);
+    } else if (hidden > 0) {
+        QCOMPARE(uncertain, hidden);
+        QVERIFY(std::isnan(r.summary.minSwrAntenna) && r.summary.resonances.isEmpty() && !r.summary.hasBandwidth());
+        QCOMPARE(r.hiddenAbove, low);
+        QCOMPARE(hiddenAntennaNote(r, -40), QStringLiteral("Die Leitung verdeckt die Antenne bei allen Frequenzen der Messung "
+                                                           "(Messfehler \u221240 dB)."));
+    } else {
+        QVERIFY(uncertain > 0 && uncertain < r.rows.size());
+        QVERIFY(std::fabs(0.01 * std::pow(10.0, cable.attenuation(r.hiddenAbove, length) / 10) - 0.2) < 1e-9);
+        QVERIFY(r.rows.first().hasFigures() && !r.rows.last().hasFigures());
+        QCOMPARE(hiddenAntennaNote(r, -40), QStringLiteral("Oberhalb %1 MHz verdeckt die Leitung die Antenne (Messfehler \u221240 dB).")
+                                                    .arg(QString::number(r.hiddenAbove, 'g', 3)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSweep)

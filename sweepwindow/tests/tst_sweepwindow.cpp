@@ -12,7 +12,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QImage>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,8 @@ private slots:
     void refusedFileKeepsTheSweep();
     void pointerShowsThePoint();
     void exportAndPictures();
+    void measuredEndAlwaysAndGaps();
+    void lineHidesTheAntenna();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -180,6 +184,104 @@ void TestSweepWindow::exportAndPictures()
         QVERIFY(QImage(png).width() >= 400);
     }
     QVERIFY(!w.exportTo(m_dir.filePath(QStringLiteral("none/x.s1p"))).isEmpty());
+}
+
+// The segments of the chart's lines in a colour: a line across a gap would show figures that
+// are not there.
+static QList<QLineF> segments(QChartView *view, const QColor &colour)
+{
+    QList<QLineF> all;
+    for (QAbstractSeries *s : view->chart()->series()) {
+        auto *line = qobject_cast<QLineSeries *>(s);
+        if (!line || s->type() != QAbstractSeries::SeriesTypeLine || line->pen().color() != colour)
+            continue;
+        for (int i = 1; i < line->count(); ++i)
+            all << QLineF(line->at(i - 1), line->at(i));
+    }
+    return all;
+}
+
+// A reading at the transmitter whose antenna cannot be computed at some points (active
+// readings, R below 0): the transmitter's own SWR is drawn at every point, the antenna's
+// has gaps there and no line across them; the table says why, the export names them.
+void TestSweepWindow::measuredEndAlwaysAndGaps()
+{
+    QList<SweepPoint> points;
+    for (int i = 0; i <= 20; ++i)
+        points.append({ 7 + 0.01 * i, i == 10 || i == 11 ? SweepImpedance(-5, 3) : SweepImpedance(40 + i, 10 - i), i + 1 });
+    const QString path = m_dir.filePath(QStringLiteral("gaps.s1p"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(touchstoneText(points, 50, {}));
+    file.close();
+    const Cable cable = rg58Cable();
+    SweepWindow w;
+    w.setLine(&cable, station(30));
+    QCOMPARE(w.load(path), QString());
+    QVERIFY(w.result().rows.at(10).notPassive && w.result().rows.at(11).notPassive);
+    for (int i = 0; i < w.result().rows.size(); ++i)
+        QVERIFY2(i == 10 || i == 11 || w.result().rows.at(i).hasFigures(), qPrintable(QString::number(i)));
+    const QList<QLineF> antenna = segments(w.swrChart(), QColor(200, 40, 40));
+    const QList<QLineF> transmitter = segments(w.swrChart(), QColor(30, 100, 200));
+    QCOMPARE(antenna.size(), 17); // 0-9 and 12-20, nothing from 9 to 12
+    for (const QLineF &segment : antenna)
+        QVERIFY(segment.x2() <= 7.09 + 1e-9 || segment.x1() >= 7.12 - 1e-9);
+    QCOMPARE(transmitter.size(), 17); // R below 0 has no SWR of its own either
+    // A short's own reading: SWR and return loss at the transmitter, though no antenna follows.
+    QVERIFY(std::isnan(w.result().rows.at(10).swrTransmitter));
+    QVERIFY(std::isfinite(w.result().rows.at(9).swrTransmitter));
+    const QString out = m_dir.filePath(QStringLiteral("gaps-antenna.s1p"));
+    QCOMPARE(w.exportTo(out), QString());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("! Left out, an active or faulty reading: 7.1, 7.11 MHz\n"));
+}
+
+// 100 m of RG-58 on 2 m: 22 dB there and back. The analyser's error of -40 dB is the whole
+// answer at the antenna: every point is uncertain and grey, the summary has no figure, the
+// note says why, the band and the transmitter's own SWR are drawn.
+void TestSweepWindow::lineHidesTheAntenna()
+{
+    const Cable cable = rg58Cable();
+    QList<SweepPoint> points;
+    for (int i = 0; i <= 40; ++i) {
+        LineImpedanceInput line;
+        line.frequency = 144 + 0.05 * i;
+        line.length = 100;
+        line.velocityFactor = 0.66;
+        line.impedance = { 65, 300 * (line.frequency / 145 - 145 / line.frequency) };
+        points.append({ line.frequency, lineImpedance(cable, line).input, i + 1 });
+    }
+    const QString path = m_dir.filePath(QStringLiteral("twometres.s1p"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(touchstoneText(points, 50, {}));
+    file.close();
+    SweepWindow w;
+    w.setLine(&cable, station(100));
+    QCOMPARE(w.load(path), QString());
+    QVERIFY(std::all_of(w.result().rows.cbegin(), w.result().rows.cend(), [](const SweepRow &r) { return r.uncertain; }));
+    QCOMPARE(child<QLabel>(w, "minimumLabel")->text(), undefinedText());
+    QVERIFY2(child<QLabel>(w, "noteLabel")->text().startsWith(QStringLiteral("Die Leitung verdeckt die Antenne bei allen Frequenzen")),
+             qPrintable(child<QLabel>(w, "noteLabel")->text()));
+    QVERIFY(!segments(w.swrChart(), QColor(30, 100, 200)).isEmpty());
+    QVERIFY(segments(w.swrChart(), QColor(200, 40, 40)).isEmpty());
+    // A smaller error lets the antenna show again.
+    child<QDoubleSpinBox>(w, "spinBoxAccuracy")->setValue(-70);
+    QVERIFY(std::none_of(w.result().rows.cbegin(), w.result().rows.cend(), [](const SweepRow &r) { return r.uncertain; }));
+    QVERIFY(std::isfinite(w.result().summary.minSwrAntenna));
+    // The pointer on the Smith chart shows its point, as on the other charts.
+    auto *tabs = child<QTabWidget>(w, "tabWidget");
+    tabs->setCurrentIndex(2);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    SmithChart *smith = w.smithChart();
+    QTest::mouseMove(smith, smith->position(w.result().rows.at(30).antenna).toPoint());
+    QTRY_VERIFY2(w.readOut().startsWith(QLatin1String("145.5")), qPrintable(w.readOut())); // or its neighbour
+    // A picture says what it shows.
+    const QString png = m_dir.filePath(QStringLiteral("smith.png"));
+    QCOMPARE(w.savePicture(png), QString());
+    QVERIFY(QImage(png).height() > smith->picture(smith->size().expandedTo(QSize(600, 600))).height());
 }
 
 void TestSweepWindow::textsInBothLanguagesFit_data()
