@@ -157,6 +157,13 @@ void CableDialog::setCable(const Cable &c)
 
 void CableDialog::fillFromMeasurement(const Cable &measured)
 {
+    // A measurement without a loss (the open end's one resonance) gives its velocity factor
+    // alone; the points and coefficients stay.
+    if (!measured.span().valid) {
+        textEditRemarks->setPlainText(measured.remarks);
+        m_velocityFactor->setText(exactText(measured.velocityFactor));
+        return;
+    }
     m_loading = true;
     for (int i = 0; i < 10; ++i) {
         model.setData(model.index(i, 0), measured.f[i], Qt::EditRole);

@@ -134,3 +134,24 @@ QList<QAbstractSeries *> GappedBand::series() const
         all << series;
     return all;
 }
+
+QList<GappedBand::Point> thinnedBand(const QList<GappedBand::Point> &points, qsizetype buckets)
+{
+    const qsizetype n = points.size();
+    if (n <= 2 * buckets)
+        return points;
+    QList<GappedBand::Point> out;
+    out.reserve(buckets + 2);
+    out << points.first();
+    for (qsizetype b = 0; b < buckets; ++b) {
+        const qsizetype from = b * n / buckets, to = (b + 1) * n / buckets;
+        GappedBand::Point p = points.at((from + to) / 2);
+        for (qsizetype i = from; i < to; ++i) {
+            p.low = std::min(p.low, points.at(i).low);
+            p.high = std::max(p.high, points.at(i).high);
+        }
+        out << p;
+    }
+    out << points.last();
+    return out;
+}

@@ -59,3 +59,7 @@ private:
     QColor m_fill;
     QList<QAreaSeries *> m_areas;
 };
+
+// A band of many points as a chart a thousand pixels wide shows it: over each of `buckets`
+// runs, the lowest low and the highest high.
+QList<GappedBand::Point> thinnedBand(const QList<GappedBand::Point> &points, qsizetype buckets = 1000);

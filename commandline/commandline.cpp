@@ -167,8 +167,18 @@ public:
     {
         if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
             const QStringList unknown = m_parser.unknownOptionNames();
-            if (!unknown.isEmpty())
-                return fail(QStringLiteral("unknown option '%1' (velmora %2 --help lists them)").arg(echo(unknown.first()), m_name));
+            if (!unknown.isEmpty()) {
+                // As typed, with its dashes: the parser gives the bare name.
+                QString typed = (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first();
+                for (const QString &argument : arguments) {
+                    const QString option = argument.section(QLatin1Char('='), 0, 0);
+                    if (option.startsWith(QLatin1Char('-')) && QString(option).remove(QRegularExpression(QStringLiteral("^--?"))) == unknown.first()) {
+                        typed = option;
+                        break;
+                    }
+                }
+                return fail(QStringLiteral("unknown option '%1' (velmora %2 --help lists them)").arg(echo(typed), m_name));
+            }
             return fail(m_parser.errorText());
         }
         const QStringList rest = m_parser.positionalArguments();
@@ -941,6 +951,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     p.addOption({ QStringLiteral("vf-guess"), QStringLiteral("The velocity factor, roughly."), QStringLiteral("V") });
     p.addOption({ QStringLiteral("impedance"), QStringLiteral("R0 of the open-end method."), QStringLiteral("R0") });
+    p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
     p.addOption({ QStringLiteral("save"), QStringLiteral("The cable file to write."), QStringLiteral("FILE") });
     p.addOption({ QStringLiteral("name"), QStringLiteral("The cable's name."), QStringLiteral("NAME") });
     if (auto f = command.parse(arguments))
@@ -957,6 +968,8 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     if (auto f = command.number(QStringLiteral("vf-guess"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactorGuess))
         return f;
     if (auto f = command.number(QStringLiteral("impedance"), 1, 1000, 50, &in.nominalImpedance))
+        return f;
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
         return f;
     const bool saving = p.isSet(QStringLiteral("save"));
     const QString target = p.value(QStringLiteral("save"));
@@ -1008,13 +1021,18 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
                            { QStringLiteral("zo_re"), reportNumber(pt.zo.real()) },
                            { QStringLiteral("zo_im"), reportNumber(pt.zo.imag()) },
                            { QStringLiteral("velocity_factor"), reportNumber(pt.velocityFactor) },
-                           { QStringLiteral("loss_db_per_100m"), reportNumber(pt.loss * 100) } };
+                           { QStringLiteral("loss_db_per_100m"), reportNumber(pt.loss * 100) },
+                           { QStringLiteral("loss_uncertainty_db_per_100m"), reportNumber(pt.lossUncertainty * 100) } };
     };
     const auto resonanceRow = [](const MeasuredResonance &r) {
         return ReportRow { { QStringLiteral("frequency_mhz"), r.frequency },
                            { QStringLiteral("order"), r.order },
                            { QStringLiteral("velocity_factor"), reportNumber(r.velocityFactor) },
-                           { QStringLiteral("loss_db_per_100m"), reportNumber(r.loss * 100) } };
+                           { QStringLiteral("loss_db_per_100m"), reportNumber(r.loss * 100) },
+                           { QStringLiteral("loss_uncertainty_db_per_100m"), reportNumber(r.lossUncertainty * 100) },
+                           { QStringLiteral("loss_problem"), r.lossFrom == ResonanceLoss::NotPassive ? QStringLiteral("not_passive")
+                                                             : r.lossFrom == ResonanceLoss::NotBelowR0 ? QStringLiteral("not_below_r0")
+                                                                                                       : QString() } };
     };
     QList<ReportRow> rows;
     for (const MeasuredLinePoint &pt : m.points)
@@ -1047,8 +1065,17 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
                                            { QStringLiteral("resonances"), resonances },
                                            { QStringLiteral("uncommon_mhz"), uncommon },
                                            { QStringLiteral("fit"), fit },
-                                           { QStringLiteral("velocity_factor"), reportNumber(m.velocityFactor) },
-                                           { QStringLiteral("impedance_ohm"), reportNumber(m.impedance) } })
+                                           { QStringLiteral("velocity_factor"), reportNumber(roundedVelocityFactor(m.velocityFactor)) },
+                                           { QStringLiteral("impedance_ohm"), m.openOnly ? QJsonValue(QJsonValue::Null)
+                                                                                         : reportNumber(m.impedance) },
+                                           { QStringLiteral("impedance_assumed_ohm"), m.openOnly ? reportNumber(m.impedance)
+                                                                                                 : QJsonValue(QJsonValue::Null) },
+                                           { QStringLiteral("analyser_error_db"), in.analyserError },
+                                           { QStringLiteral("too_short_below_mhz"),
+                                             std::isinf(m.tooShortBelow) ? QJsonValue(m.openOnly ? m.resonances.last().frequency
+                                                                                                 : m.points.last().frequency)
+                                                                         : reportNumber(m.tooShortBelow) },
+                                           { QStringLiteral("too_short_everywhere"), std::isinf(m.tooShortBelow) } })
                         .toJson(QJsonDocument::Indented);
         return std::nullopt;
     }
@@ -1081,12 +1108,16 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
                             { true, true, true, true });
     }
     Footnotes notes;
-    if (std::any_of(rows.cbegin(), rows.cend(), [](const ReportRow &r) {
-            return reportValue(r, QStringLiteral("loss_db_per_100m")).isNull();
-        }))
-        notes.add(m.openOnly ? QStringLiteral("R at this resonance is not below the nominal impedance: no loss from it.")
-                             : QStringLiteral("an ideal open or short at this frequency: no phase to read."));
+    if (m.openOnly) {
+        for (const MeasuredResonance &r : m.resonances)
+            if (r.lossFrom != ResonanceLoss::Measured)
+                notes.add(resonanceLossText(r.lossFrom));
+    } else if (std::any_of(m.points.cbegin(), m.points.cend(), [](const MeasuredLinePoint &pt) { return !pt.valid(); })) {
+        notes.add(QStringLiteral("an ideal open or short at this frequency: no phase to read."));
+    }
     notes.write(out);
+    if (const QString tooShort = tooShortText(m.tooShortBelow); !tooShort.isEmpty())
+        out << "Note: " << tooShort << '\n';
     if (!m.uncommon.isEmpty()) {
         QStringList list;
         for (double f : m.uncommon.mid(0, 10))
@@ -1105,10 +1136,13 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
             out << "Warning: the fit gives physically implausible coefficients (k1 or k2 at or below -0.001, "
                    "or k3 not above 0).\n";
     } else {
-        out << "No fit: fewer than three points with a loss.\n";
+        out << "No fit: fewer than three points with a loss."
+            << (m.openOnly ? " For a loss, sweep up to the third resonance or add a shorted sweep.\n" : "\n");
     }
-    out << "VF:       " << plain(m.velocityFactor, 4) << '\n'
-        << "Zo:       " << plain(m.impedance, 1) << " ohm\n";
+    out << "VF:       " << plain(roundedVelocityFactor(m.velocityFactor), 3) << '\n'
+        << "Zo:       "
+        << (m.openOnly ? QStringLiteral("not measured (%1 ohm assumed)").arg(plain(m.impedance, 1)) : plain(m.impedance, 1) + QStringLiteral(" ohm"))
+        << '\n';
     if (saving)
         out << "Saved:    " << QDir::toNativeSeparators(target) << '\n';
     return std::nullopt;

@@ -17,10 +17,10 @@ Help makeHelp()
         QStringLiteral("bands CABLE -l LENGTH %1 [--csv|--json]").arg(station),
         QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
         QStringLiteral("impedance CABLE -f MHZ -l LENGTH (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
-        QStringLiteral("sweep FILE CABLE -l LENGTH [--measured-at transmitter|antenna] [--vf V] [--feet] [--csv|--json] "
-                       "[--output OUT.s1p]"),
-        QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--csv|--json] "
-                       "[--save FILE.cbl --name NAME]"),
+        QStringLiteral("sweep FILE CABLE -l LENGTH [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
+                       "[--csv|--json] [--output OUT.s1p]"),
+        QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
+                       "[--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("fit FILE [--json]"),
         QStringLiteral("--help | --version"),
     };
@@ -64,27 +64,31 @@ Help makeHelp()
             { QStringLiteral("--swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") },
             { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, 0 to 20 "
                                                                 "(default 0).") },
-            { QStringLiteral("--sort KEY"), QStringLiteral("compare: sort by another key of its CSV header, lowest first "
-                                                           "(default total_loss_db); cables without figures last.") },
-            { QStringLiteral("--load Z"), QStringLiteral("impedance: the impedance at the antenna.") },
-            { QStringLiteral("--input Z"), QStringLiteral("impedance: the impedance an analyser reads at the transmitter.") },
-            { QStringLiteral("--vf V"), QStringLiteral("impedance, sweep: the velocity factor, 0.01 to 1, for a cable file "
-                                                       "without one or instead of the file's.") },
-            { QStringLiteral("--measured-at END"), QStringLiteral("sweep: where FILE was taken, transmitter (default) or "
-                                                                  "antenna.") },
-            { QStringLiteral("--output OUT"), QStringLiteral("sweep: also write the other end as Touchstone 1.1 (# Hz S RI R "
-                                                             "and the cable's nominal impedance).") },
-            { QStringLiteral("--open OPEN"), QStringLiteral("measure: the sweep (Touchstone or CSV) with the far end of the "
-                                                            "cable open.") },
-            { QStringLiteral("--short SHORT"), QStringLiteral("measure: the sweep with the far end shorted; without it, the "
-                                                              "open end's quarter-wave resonances.") },
-            { QStringLiteral("--vf-guess V"), QStringLiteral("measure: the velocity factor roughly, 0.01 to 1, for a sweep that "
-                                                             "starts above the first quarter-wave resonance.") },
-            { QStringLiteral("--impedance R0"), QStringLiteral("measure: the nominal impedance for the open-end method, 1 to "
-                                                               "1000 ohm (default 50).") },
-            { QStringLiteral("--save FILE.cbl"), QStringLiteral("measure: write the measured cable type to a new file (never "
-                                                                "over an existing one), named with --name NAME.") },
-            { QStringLiteral("--name NAME"), QStringLiteral("measure: the name of the cable type --save writes.") },
+            { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
+                                                           "(default total_loss_db); cables without figures last."), { "compare" } },
+            { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
+            { QStringLiteral("--input Z"), QStringLiteral("The impedance an analyser reads at the transmitter."), { "impedance" } },
+            { QStringLiteral("--vf V"), QStringLiteral("The velocity factor, 0.01 to 1, for a cable file "
+                                                       "without one or instead of the file's."), { "impedance", "sweep" } },
+            { QStringLiteral("--measured-at END"), QStringLiteral("Where FILE was taken, transmitter (default) or "
+                                                                  "antenna."), { "sweep" } },
+            { QStringLiteral("--output OUT"), QStringLiteral("Also write the other end as Touchstone 1.1 (# Hz S RI R "
+                                                             "and the cable's nominal impedance)."), { "sweep" } },
+            { QStringLiteral("--accuracy DB"), QStringLiteral("The analyser's error in dB, as a reflection coefficient "
+                                                             "(default -40, a small analyser's directivity): it sets how far "
+                                                             "each point can be trusted through the line, and the "
+                                                             "uncertainty of a measured loss."), { "sweep", "measure" } },
+            { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "
+                                                            "cable open."), { "measure" } },
+            { QStringLiteral("--short SHORT"), QStringLiteral("The sweep with the far end shorted; without it, the "
+                                                              "open end's quarter-wave resonances."), { "measure" } },
+            { QStringLiteral("--vf-guess V"), QStringLiteral("The velocity factor roughly, 0.01 to 1, for a sweep that "
+                                                             "starts above the first quarter-wave resonance."), { "measure" } },
+            { QStringLiteral("--impedance R0"), QStringLiteral("The nominal impedance for the open-end method, 1 to "
+                                                               "1000 ohm (default 50)."), { "measure" } },
+            { QStringLiteral("--save FILE.cbl"), QStringLiteral("Write the measured cable type to a new file (never "
+                                                                "over an existing one), named with --name NAME."), { "measure" } },
+            { QStringLiteral("--name NAME"), QStringLiteral("The name of the cable type --save writes."), { "measure" } },
             { QStringLiteral("--cable-folder DIR"), QStringLiteral("The cable folder to read (default: the window's).") },
             { QStringLiteral("--csv"), QStringLiteral("CSV for programs: a header of keys, then one line per case; numbers "
                                                       "unrounded with a point, undefined ones empty.") },
@@ -96,12 +100,13 @@ Help makeHelp()
                                                       "file that holds k1, k2 and k3, or a cable's whole name in any case.") },
             { QStringLiteral("Z"), QStringLiteral("An impedance in ohm, written R, R+jX, R-jX, R+Xj or R-Xj (blanks allowed, a "
                                                   "point as decimal separator, R above 0).") },
-            { QStringLiteral("FILE"), QStringLiteral("fit: one datasheet point per line, \"MHz dB-per-100m\", separated by "
+            { QStringLiteral("FILE"), QStringLiteral("One datasheet point per line, \"MHz dB-per-100m\", separated by "
                                                      "blanks, a tab, a comma or a semicolon; # starts a comment; three to ten "
-                                                     "points. sweep: an analyser's sweep, Touchstone 1.x (.s1p, or .s2p of "
-                                                     "which S11 is taken), Touchstone 2.0 one-port (.ts) or CSV (a header "
-                                                     "naming frequency, R and X, or three columns MHz, R, X); at most 100001 "
-                                                     "points.") } } },
+                                                     "points."), { "fit" } },
+            { QStringLiteral("FILE"), QStringLiteral("An analyser's sweep, Touchstone 1.x (.s1p, or .s2p of which S11 is "
+                                                     "taken), Touchstone 2.0 one-port (.ts) or CSV (a header naming "
+                                                     "frequency, R and X, or three columns MHz, R, X); at most 100001 "
+                                                     "points."), { "sweep" } } } },
         { QStringLiteral("Exit status"),
           { { QStringLiteral("0"), QStringLiteral("Done, also where a figure is undefined (the output says why).") },
             { QStringLiteral("1"), QStringLiteral("A file or folder could not be read or used.") },
@@ -109,14 +114,17 @@ Help makeHelp()
                                                   "standard error names it.") } } },
         { QStringLiteral("Files"),
           { { QStringLiteral("~/.local/share/velmora/cable/"),
-              QStringLiteral("The cable folder of an installed program ($XDG_DATA_HOME/velmora/cable/); the shipped types "
-                             "that it lacks are copied in from /usr/share/velmora/library/, and a file there is never "
-                             "replaced.") },
+              QStringLiteral("The cable folder of an installed program ($XDG_DATA_HOME/velmora/cable/). At every start "
+                             "the window brings it up to the shipped types of /usr/share/velmora/library/: a copy never "
+                             "changed is replaced by a newer shipped version, a changed file is never touched, a deleted "
+                             "one stays deleted, a new type is copied in (library.manifest beside the folder records "
+                             "the copies).") },
             { QStringLiteral("cable/"), QStringLiteral("The cable folder of a portable copy: beside the program.") },
             { QStringLiteral("*.cbl"), QStringLiteral("One cable type per file, INI format: name, remarks, dealer, manufacturer, "
                                                       "k1, k2, k3 (dB per metre), error, f0/d0 to f9/d9 (MHz, dB per 100 m), "
                                                       "impedance, velocityfactor, capacitance, pf0/pw0 to pf63/pw63 (power "
-                                                      "ratings, MHz and W) and pambient.") } } },
+                                                      "ratings, MHz and W), pambient, vmax and vkind (the voltage rating "
+                                                      "and its kind).") } } },
         { QStringLiteral("Examples"),
           { { QStringLiteral("velmora bands \"Ecoflex 10\" -l 25 -p 750 --extra-loss 0.2 --swr 1.5"),
               QStringLiteral("Every band for 25 m of Ecoflex 10 at 750 W with 0.2 dB of connectors and SWR 1.5.") },
@@ -161,6 +169,11 @@ QString roff(QString text)
 
 } // namespace
 
+QString HelpEntry::fullText() const
+{
+    return commands.isEmpty() ? text : commands.join(QLatin1String(", ")) + QStringLiteral(": ") + text;
+}
+
 const Help &commandLineHelp()
 {
     static const Help help = makeHelp();
@@ -172,12 +185,12 @@ QString helpText()
     const Help &h = commandLineHelp();
     QString out = QStringLiteral("velmora: %1\n\nUsage:\n").arg(h.summary);
     for (const QString &line : h.synopsis)
-        out += wrapped(QStringLiteral("velmora ") + line, 2, 80).replace(QLatin1String("\n  "), QLatin1String("\n      "));
+        out += wrapped(QStringLiteral("velmora ") + line, 2, 76).replace(QLatin1String("\n  "), QLatin1String("\n      "));
     for (const HelpSection &section : h.sections) {
         out += QLatin1Char('\n') + section.title + QStringLiteral(":\n");
         for (const HelpEntry &e : section.entries) {
             out += QStringLiteral("  ") + e.term + QLatin1Char('\n');
-            out += wrapped(e.text, 8, 80);
+            out += wrapped(e.fullText(), 8, 80);
         }
     }
     return out;
@@ -212,7 +225,7 @@ QString commandHelpText(const QString &command)
         return false;
     };
 
-    QString out = wrapped(QStringLiteral("Usage: velmora ") + usage, 0, 80).replace(QLatin1String("\n"), QLatin1String("\n      "));
+    QString out = wrapped(QStringLiteral("Usage: velmora ") + usage, 0, 74).replace(QLatin1String("\n"), QLatin1String("\n      "));
     if (out.endsWith(QLatin1String("      ")))
         out.chop(6);
     for (const HelpSection &section : h.sections) {
@@ -227,7 +240,7 @@ QString commandHelpText(const QString &command)
             continue;
         QString entries;
         for (const HelpEntry &e : section.entries) {
-            if (mentioned(e.term))
+            if (mentioned(e.term) && (e.commands.isEmpty() || e.commands.contains(command)))
                 entries += QStringLiteral("  ") + e.term + QLatin1Char('\n') + wrapped(e.text, 8, 80);
         }
         if (!entries.isEmpty())
@@ -259,7 +272,7 @@ QString manPage(const QString &version)
                                                      || section.title == QLatin1String("Commands")
                                                   ? QStringLiteral("\\fB") + roff(e.term) + QStringLiteral("\\fR")
                                                   : roff(e.term))
-                    + QLatin1Char('\n') + roff(e.text) + QLatin1Char('\n');
+                    + QLatin1Char('\n') + roff(e.fullText()) + QLatin1Char('\n');
         }
     }
     out += QStringLiteral(".SH SEE ALSO\nThe README of the program, and the window's own texts.\n");

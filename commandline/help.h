@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The command line's help, written once: `velmora --help` and the manual page velmora(1)
 // are both made from it, so they cannot drift apart.
@@ -10,6 +11,12 @@ struct HelpEntry
 {
     QString term;
     QString text;
+    // The commands the entry belongs to (empty: every one). A command's own help shows the
+    // text as it is; the whole help puts their names in front ("sweep: ...").
+    QStringList commands = {};
+
+    // The text as the whole help and the manual page show it.
+    QString fullText() const;
 };
 
 struct HelpSection

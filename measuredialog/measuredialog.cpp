@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "measuredialog.h"
 
+#include "chartaxes.h"
 #include "figuretext.h"
+#include "gappedline.h"
+#include "recentfolders.h"
 #include "units.h"
 
 #include <QChart>
@@ -39,40 +42,13 @@ QChartView *chartView(QWidget *parent, const char *name)
 }
 
 // New axes for a chart: frequency below (logarithmic over a decade or more), the values left.
-void setAxes(QChart *chart, double low, double high, double valueLow, double valueHigh, const QString &frequencyTitle,
+void setAxes(QChart *chart, const FrequencyScale &scale, double valueLow, double valueHigh, const QString &frequencyTitle,
              const QString &valueTitle)
 {
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    QAbstractAxis *x;
-    if (low > 0 && high / low >= 10) {
-        auto *log = new QLogValueAxis;
-        log->setLabelFormat(QStringLiteral("%g"));
-        log->setMinorTickCount(-1);
-        log->setRange(low, high);
-        x = log;
-    } else {
-        auto *linear = new QValueAxis;
-        linear->setRange(low, high > low ? high : low + 1);
-        linear->setLabelFormat(QStringLiteral("%g"));
-        x = linear;
-    }
-    x->setTitleText(frequencyTitle);
-    auto *y = new QValueAxis;
     const double margin = std::max(1e-6, 0.05 * (valueHigh - valueLow));
     // A loss starts at 0: no margin below it.
-    y->setRange(valueLow == 0 ? 0 : valueLow - margin, valueHigh + margin);
-    y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%g"));
-    y->setTitleText(valueTitle);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    replaceAxes(chart, frequencyAxis(scale, frequencyTitle),
+                valueAxis(valueLow == 0 ? 0 : valueLow - margin, valueHigh + margin, valueTitle));
 }
 
 } // namespace
@@ -110,8 +86,16 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_r0->setRange(1, 1000);
     m_r0->setDecimals(1);
     m_r0->setValue(50);
+    m_accuracyCaption = caption();
+    m_accuracy = new QDoubleSpinBox(this);
+    m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
+    m_accuracy->setRange(-90, -10);
+    m_accuracy->setDecimals(0);
+    m_accuracy->setValue(-40);
+    m_accuracy->setSuffix(QStringLiteral(" dB"));
     for (auto [label, field] : { std::pair<QLabel *, QWidget *> { m_openCaption, m_open }, { m_shortCaption, m_short },
-                                 { m_lengthCaption, m_length }, { m_guessCaption, m_guess }, { m_r0Caption, m_r0 } })
+                                 { m_lengthCaption, m_length }, { m_guessCaption, m_guess }, { m_r0Caption, m_r0 },
+                                 { m_accuracyCaption, m_accuracy } })
         label->setBuddy(field);
     auto *inputs = new QGridLayout;
     inputs->addWidget(m_openCaption, 0, 0);
@@ -126,6 +110,8 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     inputs->addWidget(m_guess, 3, 1, Qt::AlignLeft);
     inputs->addWidget(m_r0Caption, 4, 0);
     inputs->addWidget(m_r0, 4, 1, Qt::AlignLeft);
+    inputs->addWidget(m_accuracyCaption, 5, 0);
+    inputs->addWidget(m_accuracy, 5, 1, Qt::AlignLeft);
     inputs->setColumnStretch(1, 1);
 
     m_result = new QLabel(this);
@@ -141,6 +127,8 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_lossView = chartView(this, "lossChart");
     m_vfView = chartView(this, "vfChart");
     m_zoView = chartView(this, "zoChart");
+    // The band of the loss's uncertainty under the dots and the curve.
+    m_lossBand = new GappedBand(m_lossView->chart(), QColor(30, 100, 200, 45));
     m_measuredLoss = new QScatterSeries(m_lossView->chart());
     m_measuredLoss->setMarkerSize(6);
     m_measuredLoss->setColor(QColor(30, 100, 200));
@@ -188,7 +176,7 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     };
     connect(m_open, &QLineEdit::editingFinished, this, typed);
     connect(m_short, &QLineEdit::editingFinished, this, typed);
-    for (QDoubleSpinBox *box : { m_length, m_guess, m_r0 })
+    for (QDoubleSpinBox *box : { m_length, m_guess, m_r0, m_accuracy })
         connect(box, &QDoubleSpinBox::valueChanged, this, &MeasureDialog::measure);
     retranslate();
     measure();
@@ -197,6 +185,7 @@ MeasureDialog::MeasureDialog(QWidget *parent)
 
 MeasureDialog::~MeasureDialog()
 {
+    delete m_lossBand;
     // Closing takes the focus from a path field; nothing is to be measured then.
     m_open->disconnect(this);
     m_short->disconnect(this);
@@ -260,6 +249,7 @@ CableMeasurementInput MeasureDialog::input() const
     }
     in.velocityFactorGuess = m_guess->value() > 0 ? m_guess->value() : undefinedFigure;
     in.nominalImpedance = m_r0->value();
+    in.analyserError = m_accuracy->value();
     return in;
 }
 
@@ -274,8 +264,6 @@ void MeasureDialog::measure()
     if (m_problem.isEmpty()) {
         m_measurement = measureCable(m_openSweep.points, m_shortSweep.points, input());
         m_problem = measureProblemText(m_measurement);
-        if (m_problem.isEmpty() && !m_measurement.hasFit)
-            m_problem = tr("Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei).");
     }
     showMeasurement();
 }
@@ -290,79 +278,109 @@ Cable MeasureDialog::cable() const
 void MeasureDialog::showMeasurement()
 {
     const CableMeasurement &m = m_measurement;
-    const bool ok = m_problem.isEmpty();
-    m_ok->setEnabled(ok);
+    const bool measured = m_problem.isEmpty() && m.hasVelocityFactor();
+    // Without a fit the velocity factor alone can be taken.
+    m_ok->setEnabled(measured);
     const double per100 = m_feet ? 100 * metresPerFoot : 100;
     const QString unit = m_feet ? tr("dB/100 ft") : tr("dB/100 m");
-    if (ok) {
+    const QString impedance = m.openOnly ? tr("Impedanz: %1 Ω (angenommen, nicht gemessen)").arg(fixed(m.impedance, 1))
+                                         : tr("Impedanz: %1 Ω").arg(fixed(m.impedance, 1));
+    const QString vf = tr("Verkürzungsfaktor: %1").arg(fixed(roundedVelocityFactor(m.velocityFactor), 3));
+    if (measured && m.hasFit) {
         const auto g = [](double v) { return QString::number(v, 'g', 6); };
-        m_result->setText(tr("k1: %1\nk2: %2\nk3: %3\nRMS: %4 %5\nGrößte Abweichung: %6 %5 bei %7 MHz\n"
-                             "Verkürzungsfaktor: %8\nImpedanz: %9 Ω")
+        m_result->setText(tr("k1: %1\nk2: %2\nk3: %3\nRMS: %4 %5\nGrößte Abweichung: %6 %5 bei %7 MHz")
                                   .arg(g(m.fit.k1), g(m.fit.k2), g(m.fit.k3), QString::number(m.rms * per100 / 100, 'g', 3), unit,
                                        QString::number(m.worstDeviation * per100 / 100, 'g', 3),
-                                       QString::number(m.worstFrequency, 'g', 6), fixed(m.velocityFactor, 4),
-                                       fixed(m.impedance, 1)));
+                                       QString::number(m.worstFrequency, 'g', 6))
+                          + QLatin1Char('\n') + vf + QLatin1Char('\n') + impedance);
+    } else if (measured) {
+        m_result->setText(tr("Keine Anpassung der Dämpfung.") + QLatin1Char('\n') + vf + QLatin1Char('\n') + impedance);
     } else {
         m_result->setText(QString());
     }
     QStringList notes;
-    if (!ok)
+    if (!m_problem.isEmpty())
         notes << m_problem;
-    if (ok && coefficientsImplausible(m.fit.k1, m.fit.k2, m.fit.k3))
+    if (measured && m.hasFit && coefficientsImplausible(m.fit.k1, m.fit.k2, m.fit.k3))
         notes << tr("Die Anpassung ergibt physikalisch unplausible Koeffizienten: Messung und Länge prüfen.");
+    if (measured && !m.hasFit) {
+        QStringList reasons;
+        for (const MeasuredResonance &r : m.resonances) {
+            if (const QString why = resonanceLossText(r.lossFrom); !why.isEmpty() && !reasons.contains(why))
+                reasons << why;
+        }
+        notes << tr("Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei). OK übernimmt nur den "
+                    "Verkürzungsfaktor.")
+              + (reasons.isEmpty() ? QString() : QLatin1Char(' ') + reasons.join(QLatin1Char(' ')));
+        if (m.openOnly)
+            notes << tr("Für die Dämpfung bis zur dritten Resonanz messen oder eine Messung mit kurzgeschlossenem Ende "
+                        "hinzunehmen.");
+    }
+    if (measured && !tooShortText(m.tooShortBelow).isEmpty())
+        notes << tooShortText(m.tooShortBelow);
     if (!m.uncommon.isEmpty())
         notes << tr("%1 Frequenzen nur in einer der Messungen: nicht verwendet.").arg(m.uncommon.size());
-    if (ok && m.openOnly)
+    if (measured && m.openOnly)
         notes << tr("Nur offenes Ende: %1 Viertelwellen-Resonanzen; die Impedanz ist die angegebene.").arg(m.resonances.size());
     m_note->setText(notes.join(QLatin1String("\n\n")));
 
-    // The charts: the measured loss with the fitted curve, the velocity factor, |Zo|.
-    QList<QPointF> loss, vf, zo;
+    // The charts: the measured loss with its uncertainty and the fitted curve, the velocity
+    // factor, |Zo|.
+    struct Loss { double frequency, loss, uncertainty; };
+    QList<Loss> losses;
+    QList<QPointF> vfs, zos;
     if (m.openOnly) {
         for (const MeasuredResonance &r : m.resonances) {
             if (std::isfinite(r.loss))
-                loss << QPointF(r.frequency, r.loss * per100);
-            vf << QPointF(r.frequency, r.velocityFactor);
+                losses.append({ r.frequency, r.loss * per100, r.lossUncertainty * per100 });
+            vfs << QPointF(r.frequency, r.velocityFactor);
         }
     } else {
         for (const MeasuredLinePoint &p : m.points) {
             if (!p.valid())
                 continue;
-            loss << QPointF(p.frequency, p.loss * per100);
-            vf << QPointF(p.frequency, p.velocityFactor);
-            zo << QPointF(p.frequency, std::abs(p.zo));
+            losses.append({ p.frequency, p.loss * per100, p.lossUncertainty * per100 });
+            vfs << QPointF(p.frequency, p.velocityFactor);
+            zos << QPointF(p.frequency, std::abs(p.zo));
         }
     }
+    double low = 1, high = 30;
+    if (!losses.isEmpty()) {
+        low = losses.first().frequency;
+        high = losses.last().frequency;
+    } else if (!vfs.isEmpty()) {
+        low = vfs.first().x();
+        high = vfs.last().x();
+    }
+    const FrequencyScale scale = frequencyScale(low, high);
     // The measured points as dots, some 60 of them spread evenly over the frequency axis
     // (logarithmic where the sweep spans a decade): a dense sweep would hide the fitted
     // curve under them.
     QList<QPointF> dots;
-    if (!loss.isEmpty()) {
-        const bool logarithmic = loss.last().x() >= 10 * loss.first().x();
-        const auto position = [logarithmic](double f) { return logarithmic ? std::log(f) : f; };
-        const double step = (position(loss.last().x()) - position(loss.first().x())) / 60;
-        for (const QPointF &p : loss) {
-            if (dots.isEmpty() || position(p.x()) - position(dots.last().x()) >= step)
-                dots << p;
+    QList<GappedBand::Point> band;
+    double lossLow = 0, lossHigh = 10;
+    if (!losses.isEmpty()) {
+        lossLow = lossHigh = losses.first().loss;
+        const double step = (scale.toChart(high) - scale.toChart(low)) / 60;
+        for (const Loss &l : std::as_const(losses)) {
+            if (dots.isEmpty() || scale.toChart(l.frequency) - dots.last().x() >= step)
+                dots << scale.point(l.frequency, l.loss);
+            band.append({ scale.toChart(l.frequency), l.loss - l.uncertainty, l.loss + l.uncertainty });
+            lossLow = std::min(lossLow, l.loss - l.uncertainty);
+            lossHigh = std::max(lossHigh, l.loss + l.uncertainty);
         }
     }
+    m_lossBand->setRuns({ thinnedBand(band) });
     m_measuredLoss->replace(dots);
-    m_vf->replace(vf);
-    m_zo->replace(zo);
     QList<QPointF> fitted;
-    double low = 1, high = 30;
-    if (!loss.isEmpty()) {
-        low = loss.first().x();
-        high = loss.last().x();
-    } else if (!vf.isEmpty()) {
-        low = vf.first().x();
-        high = vf.last().x();
-    }
     if (m.hasFit) {
         const double k[3] = { m.fit.k1, m.fit.k2, m.fit.k3 };
         for (int i = 0; i <= 200; ++i) {
             const double f = low * std::pow(high / low, i / 200.0);
-            fitted << QPointF(f, attenuationModel(f, k) / 100 * per100);
+            const double loss = attenuationModel(f, k) / 100 * per100;
+            fitted << scale.point(f, loss);
+            lossLow = std::min(lossLow, loss);
+            lossHigh = std::max(lossHigh, loss);
         }
     }
     m_fittedLoss->replace(fitted);
@@ -376,20 +394,28 @@ void MeasureDialog::showMeasurement()
         }
         return std::pair { a, b };
     };
-    const auto [lossLow, lossHigh] = range(loss + fitted, 0, 10);
-    setAxes(m_lossView->chart(), low, high, std::min(0.0, lossLow), lossHigh, tr("Frequenz / MHz"), tr("Dämpfung / %1").arg(unit));
-    const auto [vfLow, vfHigh] = range(vf, 0.6, 0.9);
-    setAxes(m_vfView->chart(), low, high, vfLow, vfHigh, tr("Frequenz / MHz"), tr("Verkürzungsfaktor"));
-    const auto [zoLow, zoHigh] = range(zo, 40, 60);
-    setAxes(m_zoView->chart(), low, high, zoLow, zoHigh, tr("Frequenz / MHz"), tr("|Zo| / Ω"));
+    QList<QPointF> vfPoints, zoPoints;
+    for (const QPointF &p : std::as_const(vfs))
+        vfPoints << scale.point(p.x(), p.y());
+    for (const QPointF &p : std::as_const(zos))
+        zoPoints << scale.point(p.x(), p.y());
+    m_vf->replace(vfPoints);
+    m_zo->replace(zoPoints);
+    setAxes(m_lossView->chart(), scale, std::min(0.0, lossLow), lossHigh, tr("Frequenz / MHz"), tr("Dämpfung / %1").arg(unit));
+    const auto [vfLow, vfHigh] = range(vfs, 0.6, 0.9);
+    setAxes(m_vfView->chart(), scale, vfLow, vfHigh, tr("Frequenz / MHz"), tr("Verkürzungsfaktor"));
+    const auto [zoLow, zoHigh] = range(zos, 40, 60);
+    setAxes(m_zoView->chart(), scale, zoLow, zoHigh, tr("Frequenz / MHz"), tr("|Zo| / Ω"));
 }
 
 void MeasureDialog::choose(QLineEdit *edit)
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Messung wählen"), QFileInfo(edit->text()).path(),
+    const QString folder = edit->text().trimmed().isEmpty() ? dialogFolder(FileKind::Measurement) : QFileInfo(edit->text()).path();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Messung wählen"), folder,
                                                       tr("Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
+    rememberFolder(FileKind::Measurement, path);
     edit->setText(path);
     setFiles(m_open->text(), m_short->text());
 }
@@ -412,15 +438,19 @@ void MeasureDialog::retranslate()
     m_chooseShort->setText(tr("Wählen..."));
     m_lengthCaption->setText(m_feet ? tr("Länge / ft:") : tr("Länge / m:"));
     m_guessCaption->setText(tr("Verkürzungsfaktor ungefähr:"));
-    m_guess->setSpecialValueText(tr("nicht nötig"));
+    m_guess->setSpecialValueText(tr("keiner"));
     m_guess->setToolTip(tr("Nur wenn die Messung oberhalb der ersten Viertelwellen-Resonanz beginnt."));
     m_r0Caption->setText(tr("Nennimpedanz / Ω:"));
     m_r0->setToolTip(tr("Für die Dämpfung aus den Resonanzen, wenn nur das offene Ende gemessen ist."));
+    m_accuracyCaption->setText(tr("Messfehler:"));
+    m_accuracy->setToolTip(tr("Wie weit der Analysator neben der Wahrheit liest, als Reflexionsfaktor; kleine "
+                              "Analysatoren etwa −40 dB. Daraus die Unsicherheit jeder gemessenen Dämpfung (das Band)."));
     m_tabs->setTabText(0, tr("Dämpfung"));
     m_tabs->setTabText(1, tr("Verkürzungsfaktor"));
     m_tabs->setTabText(2, tr("|Zo|"));
     m_measuredLoss->setName(tr("gemessen"));
     m_fittedLoss->setName(tr("angepasst: k1 + k2·f + k3·√f"));
+    m_lossView->chart()->setToolTip(tr("Das Band um die Messwerte: ihre Unsicherheit aus dem Messfehler."));
     m_vf->setName(tr("gemessen"));
     m_zo->setName(tr("gemessen"));
     showMeasurement();

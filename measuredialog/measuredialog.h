@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class GappedBand;
 class QChartView;
 class QDoubleSpinBox;
 class QLabel;
@@ -38,7 +39,8 @@ public:
     // when there is one.
     QString problem() const { return m_problem; }
     // The cable type for the editor: support points, coefficients, velocity factor,
-    // impedance and remarks, without a name. Only with a fit.
+    // impedance and remarks, without a name; without a fit only the velocity factor and the
+    // remarks (no points).
     Cable cable() const;
 
 protected:
@@ -58,14 +60,15 @@ private:
     Sweep m_openSweep, m_shortSweep; // as read when the paths were set
     QString m_readError;             // why one of them could not be read
 
-    QLabel *m_openCaption, *m_shortCaption, *m_lengthCaption, *m_guessCaption, *m_r0Caption;
+    QLabel *m_openCaption, *m_shortCaption, *m_lengthCaption, *m_guessCaption, *m_r0Caption, *m_accuracyCaption;
     QLineEdit *m_open, *m_short;
     QPushButton *m_chooseOpen, *m_chooseShort;
-    QDoubleSpinBox *m_length, *m_guess, *m_r0;
+    QDoubleSpinBox *m_length, *m_guess, *m_r0, *m_accuracy;
     QLabel *m_result;
     QLabel *m_note;
     QTabWidget *m_tabs;
     QChartView *m_lossView, *m_vfView, *m_zoView;
+    GappedBand *m_lossBand;
     QScatterSeries *m_measuredLoss;
     QLineSeries *m_fittedLoss, *m_vf, *m_zo;
     QPushButton *m_ok;

@@ -661,7 +661,8 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a long argument, cut") << loss + QStringList { "-f", QString(500, QLatin1Char('x')) } << 2
                                           << "-f: '" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "' is not a number";
     QTest::newRow("a long unknown option, cut") << loss + QStringList { "-f", "7", "--" + QString(500, QLatin1Char('y')) } << 2
-                                                << "unknown option '" + QString(39, QLatin1Char('y')) + QChar(0x2026) + "'";
+                                                << "unknown option '--" + QString(37, QLatin1Char('y')) + QChar(0x2026) + "'";
+    QTest::newRow("an unknown option with its dashes") << QStringList { "measure", "--bogus" } << 2 << "unknown option '--bogus'";
     QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
                                       << 2 << "no impedance at 0 MHz";
     QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
@@ -901,6 +902,10 @@ void TestCommandLine::oneCommandsHelp_data()
     QTest::newRow("compare") << "compare" << QStringList { "--sort", "--extra-loss" } << QStringList { "CABLE", "--vf" };
     QTest::newRow("impedance") << "impedance" << QStringList { "--load", "--input", "--vf", "Z" } << QStringList { "--swr", "--sort" };
     QTest::newRow("fit") << "fit" << QStringList { "FILE", "--json" } << QStringList { "--cable-folder", "--csv" };
+    QTest::newRow("sweep") << "sweep" << QStringList { "FILE", "CABLE", "--vf", "--accuracy", "--output" }
+                           << QStringList { "--load", "--open" };
+    QTest::newRow("measure") << "measure" << QStringList { "--open", "--short", "--accuracy", "--save" }
+                             << QStringList { "--vf ", "CABLE", "FILE" };
 }
 
 void TestCommandLine::oneCommandsHelp()
@@ -922,6 +927,11 @@ void TestCommandLine::oneCommandsHelp()
         QVERIFY2(!asked.out.contains(QLatin1String("\n  ") + word), qPrintable(word + QLatin1Char('\n') + asked.out));
     for (const QString &line : asked.out.split(QLatin1Char('\n')))
         QVERIFY2(line.size() <= 80, qPrintable(line));
+    // Nothing that belongs to another command: sweep's help said what "fit" takes as FILE.
+    for (const char *other : { "list", "loss", "bands", "compare", "impedance", "sweep", "measure", "fit" })
+        QVERIFY2(!asked.out.contains(QLatin1String("\n        ") + QLatin1String(other) + QLatin1String(": "))
+                         && !asked.out.contains(QLatin1String("\n        ") + QLatin1String(other) + QLatin1String(", ")),
+                 qPrintable(QLatin1String(other) + QLatin1Char('\n') + asked.out));
     QCOMPARE(run({ "help" }).out, helpText());
     const Run unknown = run({ "help", "lost" });
     QCOMPARE(unknown.code, 2);
@@ -1090,7 +1100,8 @@ void TestCommandLine::sweepThroughTheLine()
     const Run table = run(QStringList { "sweep", shack } + line + QStringList { "--csv" });
     QCOMPARE(table.out.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("frequency_mhz,antenna_re,antenna_im,transmitter_re,transmitter_im,swr_antenna,swr_transmitter,"
-                            "return_loss_antenna_db,return_loss_transmitter_db,matched_loss_db,total_loss_db,not_passive"));
+                            "return_loss_antenna_db,return_loss_transmitter_db,matched_loss_db,total_loss_db,not_passive,"
+                                                             "antenna_gamma_uncertainty,antenna_uncertain"));
     QCOMPARE(table.out.count(QLatin1Char('\n')), 102);
     const Run plain = run(QStringList { "sweep", shack } + line);
     QVERIFY2(plain.out.contains(QLatin1String("Resonances at the antenna (X = 0): 7.1000 MHz")), qPrintable(plain.out.right(400)));

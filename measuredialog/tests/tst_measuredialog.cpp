@@ -4,6 +4,7 @@
 #include "textfit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,7 @@ private slots:
     void knownLineGivesItsCable();
     void inFeet();
     void refusedAndWhy();
+    void velocityFactorWithoutAFit();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -73,7 +75,7 @@ void TestMeasureDialog::knownLineGivesItsCable()
     QVERIFY(std::fabs(c.velocityFactor - 0.66) < 1e-6);
     QCOMPARE(c.impedance, 50.0);
     QVERIFY(std::fabs(c.attenuation(50, 100) - m_line.attenuation(50, 100)) < 1e-3 * m_line.attenuation(50, 100));
-    QVERIFY(child<QLabel>(d, "resultLabel")->text().contains(QStringLiteral("Verkürzungsfaktor: 0.6600")));
+    QVERIFY(child<QLabel>(d, "resultLabel")->text().contains(QStringLiteral("Verkürzungsfaktor: 0.660")));
 }
 
 // In feet the length is typed in feet (to the thousandth, 0.3 mm): the same cable.
@@ -106,6 +108,36 @@ void TestMeasureDialog::refusedAndWhy()
     d.setFiles(write(QStringLiteral("open.s1p"), true, 10, 60, 0.5), write(QStringLiteral("short.s1p"), false, 10, 60, 0.5));
     QCOMPARE(d.measurement().problem, MeasureProblem::StartsAboveQuarterWave);
     QVERIFY(d.cable().name.isEmpty() && !d.measurement().hasFit);
+}
+
+// A 290 mm cable, 100 to 500 MHz, open end only: one resonance, read a little beyond a full
+// reflection. OK takes the velocity factor it found, without a fit; the note says why there
+// is no loss and what to measure for one; the impedance is not called measured.
+void TestMeasureDialog::velocityFactorWithoutAFit()
+{
+    QList<SweepPoint> points;
+    for (int i = 0; i <= 100; ++i) {
+        const double f = 100 + 4 * i;
+        const LineConstants c = lineConstants(m_line, f, 0.66);
+        const std::complex<double> z = c.zo / std::tanh(c.gamma * 0.29);
+        const std::complex<double> gamma = (z - 50.0) / (z + 50.0) * 1.02;
+        points.append({ f, 50.0 * (1.0 + gamma) / (1.0 - gamma), 0 });
+    }
+    const QString path = m_dir.filePath(QStringLiteral("short-cable-open.s1p"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(touchstoneText(points, 50, {}));
+    file.close();
+    MeasureDialog d;
+    d.setLength(0.29);
+    d.setFiles(path, QString());
+    QVERIFY(child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+    const Cable c = d.cable();
+    QVERIFY(std::fabs(c.velocityFactor - 0.66) < 0.01);
+    QVERIFY(!c.span().valid);
+    const QString note = child<QLabel>(d, "noteLabel")->text();
+    QVERIFY2(note.contains(QStringLiteral("R ≤ 0")) && note.contains(QStringLiteral("dritten Resonanz")), qPrintable(note));
+    QVERIFY(child<QLabel>(d, "resultLabel")->text().contains(QStringLiteral("angenommen, nicht gemessen")));
 }
 
 void TestMeasureDialog::textsInBothLanguagesFit_data()
