@@ -28,8 +28,11 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
     f.overRating = in.power > f.deratedRating; // false where either is unknown
     // A reading the line cannot give gives no figures, this one neither.
     if (f.line.valid && !f.line.impossible) {
+        // A safety figure: the power behind the connectors with the highest SWR on the cable,
+        // the antenna's. The connectors' loss lowers only what the transmitter sees, and on a
+        // lossy line the voltage never exceeds what a lossless one with that power and SWR has.
         const double intoLine = in.power / std::pow(10.0, in.extraLoss / 10);
-        f.peakVoltageEstimate = peakVoltageEstimate(intoLine, f.impedance, f.line.swrTransmitter);
+        f.peakVoltageEstimate = peakVoltageEstimate(intoLine, f.impedance, f.line.swrAntenna);
         if (std::isfinite(f.peakVoltageEstimate))
             f.voltageCheck = checkVoltage(cable, f.peakVoltageEstimate / peakOfRms);
     }

@@ -27,10 +27,11 @@ struct CableFigures
     double rating = undefinedFigure;
     double deratedRating = undefinedFigure;
     bool overRating = false;  // the transmitter's power exceeds the derated rating
-    // The peak voltage at the transmitter end, estimated for a lossless line from the SWR
-    // there: sqrt(2*P*R0*SWR) with P the power behind the connectors; NaN where the SWR at
-    // the transmitter is unknown or the reading impossible. Its check against the cable's
-    // voltage rating.
+    // The highest peak voltage on the cable, estimated as a bound: sqrt(2*P*R0*SWR) with P the
+    // power behind the connectors and the SWR at the antenna, the highest on the cable. With
+    // a real Zo the voltage on a lossy line never exceeds it (the forward wave falls by the
+    // loss faster than the reflection grows); on a lossless line it is exact. NaN where the
+    // reading is impossible. Its check against the cable's voltage rating.
     double peakVoltageEstimate = undefinedFigure;
     VoltageCheck voltageCheck;
 

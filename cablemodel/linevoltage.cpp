@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,7 +35,8 @@ struct Waves
     }
 };
 
-// Where f (|V| or |I| along the line) is highest near `at`, between the samples on either side.
+// Where f (|V| or |I| along the line) is highest between `low` and `high`, samples on either
+// side of a sampled peak.
 template<class F>
 double refined(const F &f, double low, double high)
 {
@@ -105,29 +107,47 @@ LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult 
     }
     const auto volts = [&](double z) { return std::abs(w.voltage(z)); };
     const auto amps = [&](double z) { return std::abs(w.current(z)); };
-    qsizetype vMax = 0, iMax = 0;
     QList<double> vs(positions.size()), is(positions.size());
     for (qsizetype i = 0; i < positions.size(); ++i) {
         vs[i] = volts(positions.at(i));
         is[i] = amps(positions.at(i));
-        if (vs[i] > vs[vMax])
-            vMax = i;
-        if (is[i] > is[iMax])
-            iMax = i;
     }
-    v.minVoltage = *std::min_element(vs.cbegin(), vs.cend());
-    v.minCurrent = *std::min_element(is.cbegin(), is.cend());
-    const auto refine = [&](qsizetype best, const auto &f, double *value, double *fromAntenna) {
-        const double low = positions.at(std::max<qsizetype>(0, best - 1));
-        const double high = positions.at(std::min(best + 1, positions.size() - 1));
-        const double z = high > low ? refined(f, low, high) : positions.at(best);
-        const double atSample = f(positions.at(best));
-        const double atZ = f(z);
-        *value = std::max(atZ, atSample);
-        *fromAntenna = l - (atZ >= atSample ? z : positions.at(best));
+    // The highest (sign +1) or lowest (-1) of f on the line: every sampled peak (or dip) that
+    // comes within the sampling's error of the extreme sample is refined between its
+    // neighbouring samples, and the best of them counts. On a short line two peaks can differ
+    // by less than that error, and the highest sample may sit on the lower peak.
+    const auto extreme = [&](const QList<double> &samples, const auto &f, int sign, double *value, double *fromAntenna) {
+        const qsizetype n = samples.size();
+        const auto at = [&](qsizetype i) { return sign * samples.at(i); };
+        double top = at(0), bottom = at(0);
+        for (qsizetype i = 1; i < n; ++i) {
+            top = std::max(top, at(i));
+            bottom = std::min(bottom, at(i));
+        }
+        const double near = top - 1e-2 * std::max(top - bottom, std::fabs(top) * 1e-3);
+        const auto g = [&](double z) { return sign * f(z); };
+        double best = -std::numeric_limits<double>::infinity(), where = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (at(i) < near || (i > 0 && at(i) < at(i - 1)) || (i + 1 < n && at(i) < at(i + 1)))
+                continue;
+            const double low = positions.at(std::max<qsizetype>(0, i - 1));
+            const double high = positions.at(std::min(i + 1, n - 1));
+            const double z = high > low ? refined(g, low, high) : positions.at(i);
+            for (const double candidate : { z, positions.at(i) }) {
+                if (const double value = g(candidate); value > best) {
+                    best = value;
+                    where = candidate;
+                }
+            }
+        }
+        *value = sign * best;
+        if (fromAntenna)
+            *fromAntenna = l - where;
     };
-    refine(vMax, volts, &v.maxVoltage, &v.maxVoltageFromAntenna);
-    refine(iMax, amps, &v.maxCurrent, &v.maxCurrentFromAntenna);
+    extreme(vs, volts, 1, &v.maxVoltage, &v.maxVoltageFromAntenna);
+    extreme(is, amps, 1, &v.maxCurrent, &v.maxCurrentFromAntenna);
+    extreme(vs, volts, -1, &v.minVoltage, nullptr);
+    extreme(is, amps, -1, &v.minCurrent, nullptr);
 
     // For a chart: the highest and the lowest of each of 1000 stretches, from the antenna.
     const QList<qsizetype> shown = envelopeIndices(positions.size(), 1000, [&](qsizetype i) { return vs[i]; });

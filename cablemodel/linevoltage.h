@@ -25,8 +25,9 @@ struct LineVoltagePoint
 // The voltage and current of a valid, passive line result with the power into the line
 // `power` (W, net: what a through-line wattmeter reads): at the input V = sqrt(P*|Zin|^2/Re Zin)
 // and I = V/Zin, along the line V(z) = V*cosh(gz) - I*Zo*sinh(gz) and I(z) = I*cosh(gz) -
-// (V/Zo)*sinh(gz) at a distance z from the input. The highest |V| and |I| over the whole line
-// are found from at least 64 samples per half wavelength, refined at the maximum.
+// (V/Zo)*sinh(gz) at a distance z from the input. The highest and lowest |V| and |I| over the
+// whole line are found from at least 64 samples per half wavelength, each sampled peak (dip)
+// near the extreme refined by a bracketing search, the best of them taken.
 struct LineVoltage
 {
     bool valid = false;
@@ -69,10 +70,8 @@ struct VoltageCheck
 // times that), against the cable's rating.
 VoltageCheck checkVoltage(const Cable &cable, double rms);
 
-// The estimate for a lossless line at the transmitter end, where only an SWR is known:
-// V_peak = sqrt(2*P*R0*SWR), with P the power into the line (the transmitter's less the
-// connectors'), R0 the nominal impedance and the SWR at the transmitter. NaN where the SWR
-// is unknown.
+// The highest peak voltage of a lossless line with the net power P into it and that SWR:
+// V_peak = sqrt(2*P*R0*SWR), R0 the nominal impedance. NaN where the SWR is unknown.
 double peakVoltageEstimate(double power, double r0, double swr);
 
 // The kind's key in a cable file ("rf_peak", "rms_operating", "dc_test", "safety",

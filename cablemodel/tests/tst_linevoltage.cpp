@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablefigures.h"
 #include "linevoltage.h"
+#include "sweepfile.h"
 #include "testcables.h"
 
 #include <QTest>
@@ -22,6 +24,8 @@ private slots:
     void ratings_data();
     void ratings();
     void estimateAtTheTransmitter();
+    void peaksAlmostAlike();
+    void estimateWithConnectorsIsABound();
 };
 
 static LineImpedanceInput line(const Cable &c, double mhz, double length, double power, ComplexImpedance load)
@@ -168,6 +172,68 @@ void TestLineVoltage::estimateAtTheTransmitter()
     QCOMPARE(peakVoltageEstimate(1500, 50, 5.154), std::sqrt(2 * 1500 * 50 * 5.154));
     QVERIFY(std::isnan(peakVoltageEstimate(100, 50, std::nan(""))));
     QVERIFY(std::isnan(peakVoltageEstimate(100, 50, 0.5)));
+}
+
+// Half a metre of LMR-400 at 1296 MHz into an open: the standing-wave peaks near both ends
+// differ by less than the sampling's error, and the highest sample sat on the lower one
+// (731.986 V at 0 m where 732.018 V lies at 0.49 m). Every near peak is refined; the result
+// is the highest |V| on the line to 1e-9, as a dense search finds it.
+void TestLineVoltage::peaksAlmostAlike()
+{
+    Cable c(QStringLiteral(VELMORA_SOURCE_DIR "/cables/lmr-400.cbl"));
+    c.load(c.filePath);
+    const LineImpedanceInput in = line(c, 1296, 0.5, 100, openCircuit());
+    const LineImpedanceResult r = lineImpedance(c, in);
+    const LineVoltage v = lineVoltage(in, r);
+    QVERIFY(v.valid);
+    // A dense search of its own: V(z) from the input, every 0.5 um, then the best refined.
+    const std::complex<double> vin = std::sqrt(in.power / r.input.real()) * std::abs(r.input);
+    const std::complex<double> iin = vin / r.input;
+    const auto volts = [&](double z) {
+        return std::abs(vin * std::cosh(r.gamma * z) - iin * r.zo * std::sinh(r.gamma * z));
+    };
+    double best = 0, at = 0;
+    for (int i = 0; i <= 1000000; ++i) {
+        const double z = 0.5 * i / 1000000;
+        if (const double here = volts(z); here > best) {
+            best = here;
+            at = z;
+        }
+    }
+    QVERIFY2(v.maxVoltage >= best * (1 - 1e-12), qPrintable(QStringLiteral("%1 < %2").arg(v.maxVoltage, 0, 'f', 6).arg(best, 0, 'f', 6)));
+    QVERIFY2(std::fabs(v.maxVoltage - best) <= 1e-9 * best, qPrintable(QStringLiteral("%1 %2").arg(v.maxVoltage, 0, 'f', 9).arg(best, 0, 'f', 9)));
+    QVERIFY2(std::fabs(v.maxVoltageFromAntenna - (0.5 - at)) < 1e-4, qPrintable(QString::number(v.maxVoltageFromAntenna)));
+    QVERIFY(v.minVoltage <= v.loadVoltage && v.minVoltage <= v.inputVoltage);
+}
+
+// 1000 W, 1 dB of connectors, SWR 10 at the antenna on 10 m of RG-213 at 14 MHz: the main
+// window said 581 V, taking the SWR the connectors show the transmitter; the exact voltage on
+// the line reaches 815 V for some phase of the load. The estimate is a bound on it: the power
+// behind the connectors with the highest SWR on the cable, 891 V.
+void TestLineVoltage::estimateWithConnectorsIsABound()
+{
+    Cable c(QStringLiteral(VELMORA_SOURCE_DIR "/cables/rg-213-u-belden-8267.cbl"));
+    c.load(c.filePath);
+    FeedlineInput station;
+    station.frequency = 14;
+    station.length = 10;
+    station.power = 1000;
+    station.swr = 10;
+    station.extraLoss = 1;
+    const CableFigures f = cableFigures(c, station);
+    const double intoCable = 1000 / std::pow(10.0, 0.1);
+    QVERIFY(std::fabs(f.peakVoltageEstimate - std::sqrt(2 * intoCable * 50 * 10)) < 1e-9);
+    double exact = 0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const std::complex<double> gamma = std::polar(9.0 / 11, degrees * M_PI / 180);
+        const LineImpedanceInput in = line(c, 14, 10, intoCable, 50.0 * (1.0 + gamma) / (1.0 - gamma));
+        exact = std::max(exact, lineVoltage(in, lineImpedance(c, in)).peakVoltage());
+    }
+    QVERIFY2(exact > 800 && f.peakVoltageEstimate >= exact, qPrintable(QStringLiteral("%1 %2").arg(exact).arg(f.peakVoltageEstimate)));
+    // Read at the transmitter instead: the same line, the same bound.
+    station.swr = f.line.swrTransmitter;
+    station.swrAt = SwrPlace::Transmitter;
+    QVERIFY(std::fabs(cableFigures(c, station).peakVoltageEstimate - f.peakVoltageEstimate) < 1e-6 * f.peakVoltageEstimate);
 }
 
 QTEST_GUILESS_MAIN(TestLineVoltage)

@@ -392,10 +392,12 @@ void TestCommandLine::voltageAgainstTheRating()
     };
     const bool rms = kind == QLatin1String("rms_operating");
 
-    // The main window's estimate: 1000 W at SWR 2 at the transmitter into 50 ohm, 447 V peak.
+    // The main window's estimate: 1000 W at SWR 2 at the transmitter into 50 ohm; the cable
+    // carries the SWR at the antenna, 2.52 behind its 1.12 dB: 502 V peak.
     const QJsonObject o = json({ "loss", file, "-f", "14", "-l", "30", "-p", "1000", "--swr", "2",
                                  "--swr-at-transmitter" }).object();
-    const double estimate = std::sqrt(2.0 * 1000 * 50 * 2);
+    const double estimate = std::sqrt(2.0 * 1000 * 50 * o.value(QLatin1String("swr_antenna")).toDouble());
+    QVERIFY(std::fabs(estimate - 501.9) < 0.1);
     QCOMPARE(o.value(QLatin1String("voltage_peak_estimate_v")).toDouble(), estimate);
     QVERIFY(nullOr(o, "voltage_rating_v", !kind.isEmpty()));
     QCOMPARE(o.value(QLatin1String("voltage_rating_kind")).toString(), kind);

@@ -436,25 +436,26 @@ void TestCalculator::voltageEstimate()
     auto *note = child<QLabel>(w, "impossibleLabel");
     u.cable->setCurrentIndex(0);
     u.length->setValue(10);
-    // 1000 W at SWR 2 read at the transmitter, 50 ohm: sqrt(2 * 1000 * 50 * 2) = 447 V, 112 %.
+    // 1000 W at SWR 2 read at the transmitter, 50 ohm: the cable's 0.16 dB hide some of the
+    // antenna's SWR, 2.06: sqrt(2 * 1000 * 50 * 2.06) = 453 V, 113 %.
     u.power->setValue(1000);
     child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(2);
-    QCOMPARE(voltage->text(), QStringLiteral("447 (112 %)"));
-    QCOMPARE(note->text(), QStringLiteral("Über der Spannungsfestigkeit des Kabels: 447 V Spitze, Angabe 400 V "
-                                          "(HF-Spitzenspannung): 112\u00a0%"));
-    // The connectors take their share first: 3.01 dB leave half the power, 316 V.
+    QCOMPARE(voltage->text(), QStringLiteral("453 (113 %)"));
+    QCOMPARE(note->text(), QStringLiteral("Über der Spannungsfestigkeit des Kabels: 453 V Spitze, Angabe 400 V "
+                                          "(HF-Spitzenspannung): 113\u00a0%"));
+    // The connectors take half the power (3.01 dB), and hide more of the antenna's SWR from the
+    // meter: the cable carries SWR 5.4 at 500 W, 520 V. The estimate never drops with them.
     child<QDoubleSpinBox>(w, "spinBoxExtraLoss")->setValue(3.01);
-    QCOMPARE(voltage->text(), QStringLiteral("316 (79 %)"));
-    QVERIFY(note->text().isEmpty());
+    QCOMPARE(voltage->text(), QStringLiteral("520 (130 %)"));
 
     // A test voltage is named, never compared.
     u.cable->setCurrentIndex(1);
-    QCOMPARE(voltage->text(), QStringLiteral("316"));
+    QCOMPARE(voltage->text(), QStringLiteral("520"));
     QCOMPARE(note->text(), QStringLiteral("Spannungsangabe des Kabels: 400 V (Gleichspannungs-Prüfspannung), "
                                           "keine Grenze für HF-Betrieb."));
     u.cable->setCurrentIndex(2);
-    QCOMPARE(voltage->text(), QStringLiteral("316"));
+    QCOMPARE(voltage->text(), QStringLiteral("520"));
     QVERIFY(note->text().isEmpty());
     // A reading the line cannot give: no SWR at the transmitter, no estimate.
     child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(99);
