@@ -5,6 +5,7 @@
 #include "fit.h"
 #include "linevoltage.h"
 #include "measuredialog.h"
+#include "numberspinbox.h"
 #include "units.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <iterator>
 
 namespace {
@@ -40,10 +42,14 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
-            spinBox->setDecimals(6);
-        return editor;
+        if (index.data(Qt::EditRole).typeId() != QMetaType::Double)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        // A decimal comma or point alike, as every number field of the program.
+        auto *spinBox = new NumberSpinBox(parent);
+        spinBox->setFrame(false);
+        spinBox->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+        spinBox->setDecimals(6);
+        return spinBox;
     }
 };
 

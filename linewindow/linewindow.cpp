@@ -3,6 +3,7 @@
 
 #include "figuretext.h"
 #include "linevoltage.h"
+#include "numberspinbox.h"
 #include "smithchart.h"
 #include "units.h"
 #include "velocityfactorfield.h"
@@ -84,12 +85,12 @@ LineWindow::LineWindow(QWidget *parent)
     m_xCaption = new QLabel(m_given);
     m_atCaption = new QLabel(m_given);
     m_vfCaption = new QLabel(m_given);
-    m_r = new QDoubleSpinBox(m_given);
+    m_r = new NumberSpinBox(m_given);
     m_r->setObjectName(QStringLiteral("spinBoxR"));
     m_r->setRange(0, 100000);
     m_r->setDecimals(2);
     m_r->setValue(50);
-    m_x = new QDoubleSpinBox(m_given);
+    m_x = new NumberSpinBox(m_given);
     m_x->setObjectName(QStringLiteral("spinBoxX"));
     m_x->setRange(-100000, 100000);
     m_x->setDecimals(2);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velocityfactorfield.h"
 
+#include "numberspinbox.h"
 #include "units.h"
 
 #include <QDoubleSpinBox>
@@ -13,7 +14,7 @@ VelocityFactorField::VelocityFactorField(QWidget *parent)
     : QObject(parent)
     , m_fileVf(undefinedFigure)
 {
-    m_spinBox = new QDoubleSpinBox(parent);
+    m_spinBox = new NumberSpinBox(parent);
     m_spinBox->setObjectName(QStringLiteral("spinBoxVf"));
     m_spinBox->setRange(0, 1);
     m_spinBox->setDecimals(4);

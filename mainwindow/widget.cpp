@@ -291,6 +291,10 @@ void Widget::storeCable(CableDialog &dialog)
             QMessageBox::Ok);
     }
     rescanCables();
+    // The new cable is the one the user wants to see: its name may sort anywhere, and the
+    // list keeps the selection by position.
+    if (isNew && saved)
+        selectCable(saved.path);
 }
 
 QString Widget::reasonText(const QString &reason)

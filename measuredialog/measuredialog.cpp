@@ -4,6 +4,7 @@
 #include "chartaxes.h"
 #include "figuretext.h"
 #include "gappedline.h"
+#include "numberspinbox.h"
 #include "recentfolders.h"
 #include "units.h"
 
@@ -71,23 +72,23 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_chooseOpen->setObjectName(QStringLiteral("chooseOpenButton"));
     m_chooseShort = new QPushButton(this);
     m_chooseShort->setObjectName(QStringLiteral("chooseShortButton"));
-    m_length = new QDoubleSpinBox(this);
+    m_length = new NumberSpinBox(this);
     m_length->setObjectName(QStringLiteral("spinBoxLength"));
     m_length->setDecimals(3);
     m_length->setRange(0, longestLineMetres);
     m_length->setValue(10);
-    m_guess = new QDoubleSpinBox(this);
+    m_guess = new NumberSpinBox(this);
     m_guess->setObjectName(QStringLiteral("spinBoxVfGuess"));
     m_guess->setDecimals(2);
     m_guess->setRange(0, 1);
     m_guess->setSingleStep(0.01);
-    m_r0 = new QDoubleSpinBox(this);
+    m_r0 = new NumberSpinBox(this);
     m_r0->setObjectName(QStringLiteral("spinBoxR0"));
     m_r0->setRange(1, 1000);
     m_r0->setDecimals(1);
     m_r0->setValue(50);
     m_accuracyCaption = caption();
-    m_accuracy = new QDoubleSpinBox(this);
+    m_accuracy = new NumberSpinBox(this);
     m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
     m_accuracy->setRange(-90, -10);
     m_accuracy->setDecimals(0);

@@ -5,6 +5,7 @@
 #include "chartpicture.h"
 #include "figuretext.h"
 #include "gappedline.h"
+#include "numberspinbox.h"
 #include "pointerchartview.h"
 #include "recentfolders.h"
 #include "smithchart.h"
@@ -100,7 +101,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_showTransmitter = new QCheckBox(m_given);
     m_showTransmitter->setObjectName(QStringLiteral("checkBoxTransmitter"));
     m_accuracyCaption = new QLabel(m_given);
-    m_accuracy = new QDoubleSpinBox(m_given);
+    m_accuracy = new NumberSpinBox(m_given);
     m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
     m_accuracy->setRange(-90, -10);
     m_accuracy->setDecimals(0);

@@ -162,9 +162,12 @@ void TestCableEditing::newCableIsFittedWrittenAndListed()
 
     QCOMPARE(cableList(w)->count(), 3);
     QCOMPARE(cableList(w)->itemText(0), QStringLiteral("H-2000 (%1)").arg(added));
-    QCOMPARE(cableList(w)->currentIndex(), 1); // same place, now showing A
-    QCOMPARE(cableList(w)->currentText(), QStringLiteral("A (a.cbl)"));
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("resultLabel"))->text(), QStringLiteral("1.00"));
+    // The new cable is shown: its name sorts first, and the list used to keep the place and
+    // show A's figures without a word.
+    QCOMPARE(cableList(w)->currentIndex(), 0);
+    QCOMPARE(cableList(w)->currentText(), QStringLiteral("H-2000 (%1)").arg(added));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("resultLabel"))->text(),
+             QString::number(100 * ((fit.k1 + fit.k2 * 1.8) + fit.k3 * std::sqrt(1.8)), 'f', 2));
     QVERIFY(m_boxes.texts.isEmpty());
 }
 
@@ -262,7 +265,7 @@ void TestCableEditing::changeWithoutSelectionMakesNewFile()
     QCOMPARE(c.k1, 1.0);
     QCOMPARE(c.k2, 1.0);
     QCOMPARE(c.k3, 0.0);
-    QCOMPARE(cableList(w)->currentIndex(), -1);
+    QCOMPARE(cableList(w)->currentText(), QStringLiteral("Fresh (%1)").arg(after.first())); // the new cable, shown
 }
 
 void TestCableEditing::newCableNeverReplacesAFile()

@@ -51,6 +51,8 @@ private slots:
     void lineWindowFollows();
     void lengthInFeet();
     void cableTips();
+    void decimalCommaOrPoint_data();
+    void decimalCommaOrPoint();
 
 private:
     struct Ui
@@ -95,6 +97,52 @@ void TestCalculator::cleanup()
 {
     while (QCoreApplication::removeTranslator(&translator)) {
     }
+}
+
+// "1,5" typed as the SWR gave 15.00 under a C locale, "1.5" under a German one: every number
+// field of the window takes either separator, whichever locale and language.
+void TestCalculator::decimalCommaOrPoint_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    for (const char *locale : { "C", "de_DE" }) {
+        QTest::addRow("%s, German", locale) << QString::fromLatin1(locale) << false;
+        QTest::addRow("%s, English", locale) << QString::fromLatin1(locale) << true;
+    }
+}
+
+void TestCalculator::decimalCommaOrPoint()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    QLocale::setDefault(QLocale(locale));
+    if (english)
+        QCoreApplication::installTranslator(&translator);
+    QVERIFY(writeCable(QStringLiteral("a.cbl"), "name=A\nk1=0.001\nk2=0.0001\nk3=0.015\n"));
+    Widget w;
+    const Ui u = ui(w);
+    const auto type = [](QAbstractSpinBox *box, const QString &text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        box->interpretText();
+    };
+    auto *swr = child<QDoubleSpinBox>(w, "spinBoxSwr");
+    auto *extra = child<QDoubleSpinBox>(w, "spinBoxExtraLoss");
+    for (const QString &text : { QStringLiteral("1,5"), QStringLiteral("1.5") }) {
+        type(swr, text);
+        QCOMPARE(swr->value(), 1.5);
+        type(u.length, QString(text).replace(QLatin1String("1"), QLatin1String("2")));
+        QCOMPARE(u.length->value(), 2.5);
+        type(u.f, QStringLiteral("14") + text.mid(1, 1) + QStringLiteral("2"));
+        QCOMPARE(u.f->value(), 14.2);
+        type(extra, QStringLiteral("0") + text.mid(1, 1) + QStringLiteral("3"));
+        QCOMPARE(extra->value(), 0.3);
+    }
+    // A text that is still no number is refused: no group separator makes 1.000 a thousand.
+    type(u.length, QStringLiteral("30"));
+    type(u.power, QStringLiteral("1.000"));
+    QCOMPARE(u.power->value(), 1);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 bool TestCalculator::writeCable(const QString &file, const QByteArray &content)

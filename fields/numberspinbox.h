@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+// Reads typed text as a number: an optional sign, digits, and at most one decimal
+// separator, a comma or a point alike; blanks around it allowed. No group separator, no
+// exponent: "1,5" and "1.5" are one and a half, "1.000,5" is no number. False for anything
+// else (also for an empty text).
+bool parseTypedNumber(QStringView text, double *value);
+
+// A field for a decimal number that takes "1,5" and "1.5" alike, in any language and
+// locale; it shows its value in the locale's own way, without group separators.
+class NumberSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit NumberSpinBox(QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    // Nothing to mend: the toolkit's own fixup drops group separators, which made "1,000.5"
+    // a thousand and more.
+    void fixup(QString &input) const override;
+    double valueFromText(const QString &text) const override;
+    QString textFromValue(double value) const override;
+
+private:
+    QString stripped(const QString &text) const;
+};
+
+// A field for a whole number: a decimal or group separator makes the text no number, and it
+// is refused ("1.5" is not 15, "1.000" not a thousand).
+class WholeNumberSpinBox : public QSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit WholeNumberSpinBox(QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+    int valueFromText(const QString &text) const override;
+    QString textFromValue(int value) const override;
+};
