@@ -2,6 +2,8 @@
 #include "comparewindow.h"
 
 #include "cablechart.h"
+#include "chartpicture.h"
+#include "recentfolders.h"
 #include "report.h"
 
 #include <QEvent>
@@ -24,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
 
 CompareWindow::CompareWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -151,12 +152,21 @@ QString CompareWindow::saveTo(const QString &path) const
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        if (!m_chart->grab().save(&file, "PNG"))
-            return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
-    } else if (file.write(csv()) < 0) {
+        file.cancelWriting();
+        return saveCaptionedPicture(m_chart->grab().toImage(), pictureCaption(), path);
+    }
+    if (file.write(csv()) < 0) {
         return file.errorString();
     }
     return file.commit() ? QString() : file.errorString();
+}
+
+QString CompareWindow::pictureCaption() const
+{
+    const FeedlineInput &in = m_model->input();
+    const QString length = std::isfinite(in.lengthFeet) ? tr("%1 ft").arg(QString::number(in.lengthFeet, 'g', 8))
+                                                        : tr("%1 m").arg(QString::number(in.length, 'g', 8));
+    return tr("Kabelvergleich: %1 MHz, %2, %3 W").arg(QString::number(in.frequency, 'g', 8), length, QString::number(in.power, 'g', 8));
 }
 
 void CompareWindow::save()
@@ -164,10 +174,12 @@ void CompareWindow::save()
     const QString csvFilter = tr("Tabelle (*.csv)");
     const QString pngFilter = tr("Diagramm (*.png)");
     QString selected = csvFilter;
-    QString path = QFileDialog::getSaveFileName(this, tr("Speichern"), QStringLiteral("kabelvergleich.csv"),
+    QString path = QFileDialog::getSaveFileName(this, tr("Speichern"),
+                                                dialogFolder(FileKind::Table, tr("kabelvergleich", "a file name") + QStringLiteral(".csv")),
                                                 csvFilter + QLatin1String(";;") + pngFilter, &selected);
     if (path.isEmpty())
         return;
+    rememberFolder(FileKind::Table, path);
     const bool png = selected == pngFilter;
     const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".csv");
     if (!path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())

@@ -50,6 +50,8 @@ protected:
 private:
     void retranslate();
     void save();
+    // What a saved chart says it shows: the station the figures are for.
+    QString pictureCaption() const;
 
     CompareModel *m_model;
     CompareProxy *m_proxy;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linewindow.h"
 
+#include "chartaxes.h"
+#include "chartpicture.h"
 #include "figuretext.h"
 #include "linevoltage.h"
 #include "numberspinbox.h"
+#include "recentfolders.h"
 #include "smithchart.h"
 #include "units.h"
 #include "velocityfactorfield.h"
@@ -181,7 +184,8 @@ LineWindow::LineWindow(QWidget *parent)
     m_currentSeries = new QLineSeries(along);
     m_currentSeries->setPen(QPen(QColor(30, 100, 200), 2));
     m_ratingSeries = new QLineSeries(along);
-    m_ratingSeries->setPen(QPen(QColor(120, 120, 120), 1.5, Qt::DashLine));
+    // In the voltage's colour: it is a limit of the voltage, not of the current drawn beside it.
+    m_ratingSeries->setPen(QPen(QColor(200, 40, 40).darker(120), 1.5, Qt::DashLine));
     for (QLineSeries *series : { m_voltageSeries, m_currentSeries, m_ratingSeries })
         along->addSeries(series);
     m_alongView = new QChartView(along, this);
@@ -221,8 +225,9 @@ LineWindow::LineWindow(QWidget *parent)
     connect(m_at, &QComboBox::currentIndexChanged, this, &LineWindow::recompute);
     connect(m_save, &QPushButton::clicked, this, &LineWindow::savePictureDialog);
     connect(m_openMeasurement, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), QString(),
+        const QString path = QFileDialog::getOpenFileName(this, tr("Messung öffnen"), dialogFolder(FileKind::Measurement),
                                                           tr("Messungen (*.s1p *.s2p *.ts *.csv *.txt);;Alle Dateien (*)"));
+        rememberFolder(FileKind::Measurement, path);
         if (!path.isEmpty())
             emit measurementChosen(path);
     });
@@ -264,7 +269,8 @@ void LineWindow::recompute()
     m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
     m_path = m_cable ? linePath(m_input, m_result) : LinePath();
     m_voltage = lineVoltage(m_input, m_result);
-    m_voltageCheck = m_cable && m_voltage.valid ? checkVoltage(*m_cable, m_voltage.maxVoltage) : VoltageCheck();
+    // The cable's rating is known whether or not the line has figures.
+    m_voltageCheck = m_cable ? checkVoltage(*m_cable, m_voltage.valid ? m_voltage.maxVoltage : undefinedFigure) : VoltageCheck();
     showResult();
 }
 
@@ -318,7 +324,9 @@ void LineWindow::showResult()
         note = voltageNote(m_voltageCheck);
     m_note->setText(note);
 
-    if (shown)
+    // A reading no passive line gives has no way along the line to draw: it would spiral off the
+    // chart.
+    if (shown && r.passive())
         m_chart->setLine(r.r0, r.load, r.input, m_path.points,
                          m_path.capped ? tr("Gezeigt: die letzten %1 λ vor dem Sender")
                                                  .arg(QString::number((1 - m_path.from) * r.length.wavelengths, 'f', 1))
@@ -376,6 +384,7 @@ void LineWindow::showVoltage()
     set(m_maxCurrent, tr("%1 A eff., %2").arg(fixed(v.maxCurrent, 2), where(v.maxCurrentFromAntenna)));
     const VoltageCheck &c = m_voltageCheck;
     m_voltageRating->setText(!m_cable || !c.rated ? tr("nicht angegeben")
+                             : !shown            ? tr("%1 V (%2)").arg(QString::number(c.rating), voltageKindName(c.kind))
                              : c.compares()      ? tr("%1 V (%2): %3 %").arg(QString::number(c.rating), voltageKindName(c.kind),
                                                                           fixed(c.percent, 0))
                                                  : tr("%1 V (%2): kein Vergleich").arg(QString::number(c.rating),
@@ -398,44 +407,27 @@ void LineWindow::showVoltage()
         vTop = v.maxVoltage;
         iTop = v.maxCurrent;
     }
-    // The rating as an rms voltage: a peak rating is sqrt(2) times its rms.
-    const double ratingRms = c.compares() ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / peakOfRms)
-                                          : undefinedFigure;
+    // The rating as an rms voltage: a peak rating is sqrt(2) times its rms; a limit for RF only.
+    const bool limit = shown && (c.kind == VoltageKind::RfPeak || c.kind == VoltageKind::RmsOperating
+                                 || c.kind == VoltageKind::Unknown) && c.rated;
+    const double ratingRms = limit ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / peakOfRms) : undefinedFigure;
     const double length = m_input.length / unit;
     m_voltageSeries->replace(volts);
     m_currentSeries->replace(amps);
-    m_ratingSeries->replace(shown && std::isfinite(ratingRms) ? QList<QPointF> { { 0, ratingRms }, { length, ratingRms } }
-                                                              : QList<QPointF> {});
+    // The voltage axis fits the curve; the rating is drawn where it lies on it, and named in
+    // the legend where it lies above.
+    const double vAxisTop = std::max(1.0, vTop) * 1.08;
+    const bool onScale = std::isfinite(ratingRms) && ratingRms <= vAxisTop;
+    m_ratingSeries->replace(onScale ? QList<QPointF> { { 0, ratingRms }, { length, ratingRms } } : QList<QPointF> {});
     QChart *chart = m_alongView->chart();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto *x = new QValueAxis;
+    auto *x = valueAxis(0, length > 0 ? length : 1, m_feet ? tr("Abstand von der Antenne / ft") : tr("Abstand von der Antenne / m"));
     x->setRange(0, length > 0 ? length : 1);
-    x->setLabelFormat(QStringLiteral("%g"));
-    x->setTitleText(m_feet ? tr("Abstand von der Antenne / ft") : tr("Abstand von der Antenne / m"));
-    auto *y = new QValueAxis;
-    y->setRange(0, std::max({ 1.0, vTop, std::isfinite(ratingRms) ? ratingRms : 0.0 }) * 1.08);
-    y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%g"));
-    y->setTitleText(tr("Spannung / V eff."));
-    auto *yi = new QValueAxis;
-    yi->setRange(0, std::max(0.01, iTop) * 1.08);
-    yi->applyNiceNumbers();
-    yi->setLabelFormat(QStringLiteral("%g"));
-    yi->setTitleText(tr("Strom / A eff."));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    chart->addAxis(yi, Qt::AlignRight);
-    for (QLineSeries *series : { m_voltageSeries, m_ratingSeries }) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-    m_currentSeries->attachAxis(x);
-    m_currentSeries->attachAxis(yi);
-    m_ratingSeries->setName(std::isfinite(ratingRms) ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0)) : QString());
-    chart->legend()->markers(m_ratingSeries).first()->setVisible(std::isfinite(ratingRms) && shown);
+    replaceAxes(chart, x, valueAxis(0, vAxisTop, tr("Spannung / V eff.")),
+                valueAxis(0, std::max(0.01, iTop) * 1.08, tr("Strom / A eff.")), { m_currentSeries });
+    m_ratingSeries->setName(!std::isfinite(ratingRms) ? QString()
+                            : onScale                  ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0))
+                                                       : tr("Grenze %1 V eff., über der Skala").arg(fixed(ratingRms, 0)));
+    chart->legend()->markers(m_ratingSeries).first()->setVisible(std::isfinite(ratingRms));
 }
 
 void LineWindow::changeEvent(QEvent *event)
@@ -489,23 +481,24 @@ void LineWindow::retranslate()
 
 QString LineWindow::savePicture(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     // The chart shown: the Smith chart, or the voltage and current along the line.
     const QImage image = m_tabs->currentIndex() == 1 ? m_alongView->grab().toImage()
                                                     : m_chart->picture(m_chart->size().expandedTo(QSize(600, 600)));
-    if (image.isNull() || !image.save(&file, "PNG"))
-        return file.errorString().isEmpty() ? tr("Das Bild konnte nicht erzeugt werden.") : file.errorString();
-    return file.commit() ? QString() : file.errorString();
+    QString caption = m_stationLabel->text();
+    if (m_cable && m_result.valid())
+        caption += QStringLiteral("; ") + (m_input.at == ImpedanceAt::Load ? tr("an der Antenne %1 Ω") : tr("am Sender gemessen %1 Ω"))
+                                                  .arg(impedanceText(m_input.impedance));
+    return saveCaptionedPicture(image, caption, path);
 }
 
 void LineWindow::savePictureDialog()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QStringLiteral("smith.png"),
+    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"),
+                                                dialogFolder(FileKind::Picture, tr("leitung", "a file name") + QStringLiteral(".png")),
                                                 tr("Bild (*.png)"));
     if (path.isEmpty())
         return;
+    rememberFolder(FileKind::Picture, path);
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
     const QString reason = savePicture(path);

@@ -38,6 +38,8 @@ public:
     void clear();
     // What the chart says it leaves out; empty where it shows the whole line.
     const QString &note() const { return m_note; }
+    // Whether a line is drawn (not loci, not the grid alone).
+    bool showsLine() const { return m_hasLine; }
 
     // Where an impedance lies on the chart, in widget coordinates.
     QPointF position(const ComplexImpedance &z) const;

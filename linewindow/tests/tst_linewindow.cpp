@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <QTranslator>
 
 #include <cmath>
@@ -166,7 +167,8 @@ void TestLineWindow::noFiguresAndWhy()
     w.setLine(w.cable(), station(1.8, 30, 100));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), QStringLiteral("Kein Kabel gewählt."));
     QCOMPARE(child<QLabel>(w, "zoLabel")->text(), QStringLiteral(" *** "));
-    const Cable cable = rg58Cable();
+    Cable cable = rg58Cable();
+    cable.voltageRating = 1900;
     w.setLine(&cable, w.station());
     // A reading below what the line loses on its own: no passive antenna gives it.
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
@@ -175,6 +177,10 @@ void TestLineWindow::noFiguresAndWhy()
     QVERIFY(w.result().loadNotPassive);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().startsWith(QLatin1String("Keine passive Antenne")));
     QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
+    // Nothing drawn: the way along the line to such a load spirals off the chart.
+    QVERIFY(!w.chart()->showsLine());
+    // The cable's rating is known all the same: it said "not stated".
+    QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(), QStringLiteral("1900 V (%1)").arg(voltageKindName(VoltageKind::Unknown)));
     QVERIFY(child<QLabel>(w, "loadLabel")->text() != QStringLiteral(" *** ")); // the impedance still shows
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().startsWith(QLatin1String("Keine passive Antenne")));
@@ -306,9 +312,20 @@ void TestLineWindow::voltageAlongTheLine()
     const auto *volts = static_cast<QLineSeries *>(series.at(0));
     QCOMPARE(volts->count(), v.profile.size());
     QCOMPARE(volts->at(volts->count() - 1).y(), v.profile.last().voltage);
+    // The voltage axis fits the curve; 1900 V peak (1344 V rms) lies above it: named, not
+    // drawn, so |V| is no flat band at the bottom.
     const auto *rating = static_cast<QLineSeries *>(series.at(2));
+    QCOMPARE(rating->count(), 0);
+    QVERIFY2(rating->name().contains(QStringLiteral("über der Skala")), qPrintable(rating->name()));
+    auto *voltageAxis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical, series.at(0)).first());
+    QVERIFY(voltageAxis->max() < 1.3 * v.maxVoltage);
+    // A rating near the voltage is drawn where it lies: 800 V peak, 566 V rms.
+    cable.voltageRating = 800;
+    w.setLine(&cable, station(14, 30.48, 1500));
     QCOMPARE(rating->count(), 2);
-    QCOMPARE(rating->at(0).y(), 1900 / std::sqrt(2.0));
+    QCOMPARE(rating->at(0).y(), 800 / std::sqrt(2.0));
+    cable.voltageRating = 1900;
+    w.setLine(&cable, station(14, 30.48, 1500));
     // In feet the distance is in feet.
     w.setFeet(true);
     QCOMPARE(volts->at(volts->count() - 1).x(), v.profile.last().fromAntenna / 0.3048);
