@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as an analyser's sweep file. The first byte picks the name
 // the file goes by (and so its format); the rest is the file. Reading must never crash or
-// hang, and every point it accepts is finite, above 0 MHz and in order.
+// hang, and every point it accepts is finite (or an ideal open), above 0 MHz and in order.
+// What is read then goes through a line and into the measurement of a cable: every point
+// keeps its frequency, a point with figures is passive and loses power, and a measured
+// velocity factor is never above 1.
 
+#include "cablemeasure.h"
+#include "sweep.h"
 #include "sweepfile.h"
+#include "testcables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +36,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     for (qsizetype i = 0; i < points.size(); ++i) {
         const SweepPoint &p = points.at(i);
-        if (!(p.frequency > 0) || !std::isfinite(p.frequency) || !std::isfinite(p.impedance.real())
-                || !std::isfinite(p.impedance.imag()) || p.line < 1)
+        const bool finite = std::isfinite(p.impedance.real()) && std::isfinite(p.impedance.imag());
+        if (!(p.frequency > 0) || !std::isfinite(p.frequency) || !(finite || (isOpenCircuit(p.impedance) && p.impedance.imag() == 0))
+                || p.line < 1)
             std::abort();
         if (i > 0 && !(points.at(i - 1).frequency < p.frequency))
+            std::abort();
+    }
+
+    // Through 30 m of RG-58, at most the first 2000 points (a sweep's length adds nothing).
+    const QList<SweepPoint> some = points.mid(0, 2000);
+    SweepLineInput line;
+    line.length = 30;
+    line.velocityFactor = 0.66;
+    line.at = data[0] & 8 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+    const SweepResult swept = transformSweep(rg58Cable(), some, line);
+    if (swept.rows.size() != some.size())
+        std::abort();
+    for (qsizetype i = 0; i < swept.rows.size(); ++i) {
+        const SweepRow &row = swept.rows.at(i);
+        if (row.frequency != some.at(i).frequency || !(row.antennaUncertainty >= 0 || std::isnan(row.antennaUncertainty)))
+            std::abort();
+        if (!row.hasFigures())
+            continue;
+        const bool passive = isOpenCircuit(row.antenna) || row.antenna.real() >= 0;
+        if (!passive || !(row.totalLoss >= -1e-9 || std::isinf(row.totalLoss)) || !(row.swrAntenna >= 1)
+            || !(row.swrTransmitter >= 1))
+            std::abort();
+    }
+    const SweepSummary &s = swept.summary;
+    if (std::isfinite(s.minSwrAntenna) && !(s.minSwrAntenna >= 1))
+        std::abort();
+    // The points as the open end of a cable, and their duals (50^2/Z) as its shorted end.
+    QList<SweepPoint> duals = some;
+    for (SweepPoint &p : duals)
+        p.impedance = isOpenCircuit(p.impedance) ? SweepImpedance(0, 0) : 2500.0 / p.impedance;
+    CableMeasurementInput in;
+    in.length = 1 + (data[0] >> 4);
+    for (const CableMeasurement &m : { measureCable(some, duals, in), measureCable(some, {}, in) }) {
+        if (m.valid() && std::isfinite(m.velocityFactor) && !(m.velocityFactor > 0 && m.velocityFactor <= 1))
+            std::abort();
+        if (!m.valid() && measureProblemText(m).isEmpty())
             std::abort();
     }
     return 0;

@@ -40,6 +40,8 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    // The form places its widgets where they stand: a smaller window would cut them off.
+    setMinimumSize(size());
     comboBoxCable->view()->installEventFilter(this);
     // Feet where the system measures in US units; nothing is stored. The length field then
     // starts at 100 of the unit in force.

@@ -44,7 +44,7 @@ inline SweepImpedance openCircuit()
 }
 inline bool isOpenCircuit(const SweepImpedance &z)
 {
-    return std::isinf(z.real());
+    return z.real() == std::numeric_limits<double>::infinity() && z.imag() == 0;
 }
 
 // The reflection coefficient of `z` against a real reference `r0`; exactly 1 for an open.

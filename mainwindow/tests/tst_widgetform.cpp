@@ -90,6 +90,7 @@ void TestWidgetForm::rangesAndDefaults()
     QCOMPARE(w.objectName(), QStringLiteral("Widget"));
     // The seed layout plus the line panel on its right.
     QCOMPARE(w.size(), QSize(780, 421));
+    QCOMPARE(w.minimumSize(), w.size()); // it cannot be shrunk below its content
 
     auto *length = child<QDoubleSpinBox>(w, "spinBoxL");
     QCOMPARE(length->decimals(), 3);

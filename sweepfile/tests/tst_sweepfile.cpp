@@ -306,6 +306,10 @@ void TestSweepFile::writtenAndReadBack()
 
 void TestSweepFile::reasonsInTheLanguageInForce()
 {
+    // Only the exact open the reader makes counts as one: an overflow is no impedance.
+    const double inf = std::numeric_limits<double>::infinity();
+    QVERIFY(isOpenCircuit(openCircuit()));
+    QVERIFY(!isOpenCircuit({ -inf, inf }) && !isOpenCircuit({ inf, 1 }));
     QCoreApplication::removeTranslator(&m_english);
     const SweepReadResult r = parseSweep("# MHz S RI R 50\n7 abc 0\n", QStringLiteral("a.s1p"));
     QCOMPARE(r.error, QStringLiteral("a.s1p:2: 'abc' ist keine endliche Zahl"));
