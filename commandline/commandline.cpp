@@ -371,8 +371,8 @@ QString voltagePercentText(const VoltageCheck &check)
 // What "V peak~" and "V rating/%" in a plain table stand for, with the cable's rating.
 QString voltageColumnsNote(const Cable &cable)
 {
-    QString text = QStringLiteral("V peak~: the peak voltage at the transmitter estimated for a lossless line, "
-                                  "sqrt(2 * P * R0 * SWR at the transmitter), P behind the connectors.");
+    QString text = QStringLiteral("V peak~: the highest peak voltage on the cable, a bound: sqrt(2 * P * R0 * SWR at "
+                                  "the antenna), P behind the connectors.");
     const VoltageCheck check = checkVoltage(cable, 0);
     if (!check.rated)
         text += QStringLiteral(" The cable file gives no voltage rating.");
@@ -648,9 +648,9 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                             rows, { false, false, true, true, true, true, true, false, false, true, true, true, false, true });
         notes.write(out);
         out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna.\n"
-               "V rating/%: the peak voltage at the transmitter estimated for a lossless line, sqrt(2 * P * R0 * SWR "
-               "at the transmitter), as a share of the cable's voltage rating where that is an RF limit (an RF peak "
-               "or an rms operating voltage; of a rating of unknown kind the peak); * above it.\n";
+               "V rating/%: the highest peak voltage on the cable, a bound, sqrt(2 * P * R0 * SWR at the antenna), "
+               "as a share of the cable's voltage rating where that is an RF limit (an RF peak or an rms operating "
+               "voltage; of a rating of unknown kind the peak); * above it.\n";
         break;
     }
     }

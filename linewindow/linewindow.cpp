@@ -424,10 +424,11 @@ void LineWindow::showVoltage()
     x->setRange(0, length > 0 ? length : 1);
     replaceAxes(chart, x, valueAxis(0, vAxisTop, tr("Spannung / V eff.")),
                 valueAxis(0, std::max(0.01, iTop) * 1.08, tr("Strom / A eff.")), { m_currentSeries });
-    m_ratingSeries->setName(!std::isfinite(ratingRms) ? QString()
-                            : onScale                  ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0))
-                                                       : tr("Grenze %1 V eff., über der Skala").arg(fixed(ratingRms, 0)));
-    chart->legend()->markers(m_ratingSeries).first()->setVisible(std::isfinite(ratingRms));
+    m_ratingSeries->setName(onScale ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0)) : QString());
+    chart->legend()->markers(m_ratingSeries).first()->setVisible(onScale);
+    // Above the scale the rating is said over the chart, where it has the chart's width.
+    chart->setTitle(std::isfinite(ratingRms) && !onScale ? tr("Grenze %1 V eff., über der Skala").arg(fixed(ratingRms, 0))
+                                                         : QString());
 }
 
 void LineWindow::changeEvent(QEvent *event)

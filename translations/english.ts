@@ -260,6 +260,45 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Verkürzungsfaktor %1, Impedanz %2 Ω (gemessen).</source>
         <translation>Velocity factor %1, impedance %2 Ω (measured).</translation>
     </message>
+    <message>
+        <source>Zu wenige Messpunkte je Resonanz (bei %1 MHz weniger als %2): mit kleinerer Schrittweite messen, höchstens c·VF/(20·l).</source>
+        <translation>Too few points per resonance (fewer than %2 at %1 MHz): sweep with a smaller step, at most c·VF/(20·l).</translation>
+    </message>
+    <message>
+        <source>Die Messung ergibt einen Verkürzungsfaktor über 1, also kein Kabel: Länge und Schrittweite prüfen.</source>
+        <translation>The measurement gives a velocity factor above 1, which is no cable: check the length and the step.</translation>
+    </message>
+    <message>
+        <source>R ≤ 0 an der Resonanz (|S11| über 1): die Kalibrierung des Analysators prüfen.</source>
+        <translation>R ≤ 0 at the resonance (|S11| above 1): check the analyser&apos;s calibration.</translation>
+    </message>
+    <message>
+        <source>R an der Resonanz ist nicht kleiner als die Nennimpedanz: keine Dämpfung daraus.</source>
+        <translation>R at the resonance is not below the nominal impedance: no loss from it.</translation>
+    </message>
+    <message>
+        <source>Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.</source>
+        <translation>At every frequency measured the cable is too short to measure its loss: less than 0.5 dB.</translation>
+    </message>
+    <message>
+        <source>Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.</source>
+        <translation>Below %1 MHz the cable is too short to measure its loss: less than 0.5 dB.</translation>
+    </message>
+    <message>
+        <source>Keine Dämpfung gemessen: nur der Verkürzungsfaktor.</source>
+        <translation>No loss measured: the velocity factor only.</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor %1 (gemessen), Impedanz %2 Ω (angenommen, nicht gemessen).</source>
+        <translation>Velocity factor %1 (measured), impedance %2 Ω (assumed, not measured).</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
 </context>
 <context>
     <name>CompareModel</name>
@@ -367,10 +406,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Save...</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht erzeugt werden.</source>
-        <translation>The picture could not be made.</translation>
-    </message>
-    <message>
         <source>Tabelle (*.csv)</source>
         <translation>Table (*.csv)</translation>
     </message>
@@ -389,6 +424,23 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Kabelvergleich: %1 MHz, %2, %3 W</source>
+        <translation>Cable comparison: %1 MHz, %2, %3 W</translation>
+    </message>
+    <message>
+        <source>kabelvergleich</source>
+        <comment>a file name</comment>
+        <translation>cable-comparison</translation>
     </message>
 </context>
 <context>
@@ -579,10 +631,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Save picture...</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht erzeugt werden.</source>
-        <translation>The picture could not be made.</translation>
-    </message>
-    <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>
@@ -726,6 +774,27 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Grenze %1 V eff.</source>
         <translation>Limit %1 V rms</translation>
     </message>
+    <message>
+        <source>%1 V (%2)</source>
+        <translation>%1 V (%2)</translation>
+    </message>
+    <message>
+        <source>Grenze %1 V eff., über der Skala</source>
+        <translation>Limit %1 V rms, above the scale</translation>
+    </message>
+    <message>
+        <source>an der Antenne %1 Ω</source>
+        <translation>at the antenna %1 Ω</translation>
+    </message>
+    <message>
+        <source>am Sender gemessen %1 Ω</source>
+        <translation>measured at the transmitter %1 Ω</translation>
+    </message>
+    <message>
+        <source>leitung</source>
+        <comment>a file name</comment>
+        <translation>line</translation>
+    </message>
 </context>
 <context>
     <name>MeasureDialog</name>
@@ -734,32 +803,12 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Please choose the sweep with the open end.</translation>
     </message>
     <message>
-        <source>Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei).</source>
-        <translation>Too few points with a loss for the fit (at least three).</translation>
-    </message>
-    <message>
         <source>dB/100 ft</source>
         <translation>dB/100 ft</translation>
     </message>
     <message>
         <source>dB/100 m</source>
         <translation>dB/100 m</translation>
-    </message>
-    <message>
-        <source>k1: %1
-k2: %2
-k3: %3
-RMS: %4 %5
-Größte Abweichung: %6 %5 bei %7 MHz
-Verkürzungsfaktor: %8
-Impedanz: %9 Ω</source>
-        <translation>k1: %1
-k2: %2
-k3: %3
-RMS: %4 %5
-Largest deviation: %6 %5 at %7 MHz
-Velocity factor: %8
-Impedance: %9 Ω</translation>
     </message>
     <message>
         <source>Die Anpassung ergibt physikalisch unplausible Koeffizienten: Messung und Länge prüfen.</source>
@@ -834,10 +883,6 @@ Impedance: %9 Ω</translation>
         <translation>Velocity factor, roughly:</translation>
     </message>
     <message>
-        <source>nicht nötig</source>
-        <translation>not needed</translation>
-    </message>
-    <message>
         <source>Nur wenn die Messung oberhalb der ersten Viertelwellen-Resonanz beginnt.</source>
         <translation>Only where the sweep starts above the first quarter-wave resonance.</translation>
     </message>
@@ -864,6 +909,69 @@ Impedance: %9 Ω</translation>
     <message>
         <source>angepasst: k1 + k2·f + k3·√f</source>
         <translation>fitted: k1 + k2·f + k3·√f</translation>
+    </message>
+    <message>
+        <source>Impedanz: %1 Ω (angenommen, nicht gemessen)</source>
+        <translation>Impedance: %1 Ω (assumed, not measured)</translation>
+    </message>
+    <message>
+        <source>Impedanz: %1 Ω</source>
+        <translation>Impedance: %1 Ω</translation>
+    </message>
+    <message>
+        <source>Verkürzungsfaktor: %1</source>
+        <translation>Velocity factor: %1</translation>
+    </message>
+    <message>
+        <source>k1: %1
+k2: %2
+k3: %3
+RMS: %4 %5
+Größte Abweichung: %6 %5 bei %7 MHz</source>
+        <translation>k1: %1
+k2: %2
+k3: %3
+RMS: %4 %5
+Largest deviation: %6 %5 at %7 MHz</translation>
+    </message>
+    <message>
+        <source>Keine Anpassung der Dämpfung.</source>
+        <translation>No fit of the loss.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Punkte mit einer Dämpfung für die Anpassung (mindestens drei). OK übernimmt nur den Verkürzungsfaktor.</source>
+        <translation>Too few points with a loss for the fit (at least three). OK takes the velocity factor alone.</translation>
+    </message>
+    <message>
+        <source>Für die Dämpfung bis zur dritten Resonanz messen oder eine Messung mit kurzgeschlossenem Ende hinzunehmen.</source>
+        <translation>For the loss, sweep up to the third resonance or add a sweep with the far end shorted.</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none given</translation>
+    </message>
+    <message>
+        <source>Messfehler:</source>
+        <translation>Analyser error:</translation>
+    </message>
+    <message>
+        <source>Wie weit der Analysator neben der Wahrheit liest, als Reflexionsfaktor; kleine Analysatoren etwa −40 dB. Daraus die Unsicherheit jeder gemessenen Dämpfung (das Band).</source>
+        <translation>How far the analyser reads beside the truth, as a reflection coefficient; small analysers about −40 dB. It gives each measured loss its uncertainty (the band).</translation>
+    </message>
+    <message>
+        <source>Das Band um die Messwerte: ihre Unsicherheit aus dem Messfehler.</source>
+        <translation>The band around the measured points: their uncertainty from the analyser error.</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>Die Leitung verdeckt die Antenne bei allen Frequenzen der Messung (Messfehler %1 dB).</source>
+        <translation>The line hides the antenna at every frequency of the sweep (analyser error %1 dB).</translation>
+    </message>
+    <message>
+        <source>Oberhalb %1 MHz verdeckt die Leitung die Antenne (Messfehler %2 dB).</source>
+        <translation>Above %1 MHz the line hides the antenna (analyser error %2 dB).</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1128,6 @@ Impedance: %9 Ω</translation>
 <context>
     <name>SweepTableModel</name>
     <message>
-        <source>Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre 0 Ω oder kleiner).</source>
-        <translation>No passive antenna and line give this point (R would be 0 Ω or less).</translation>
-    </message>
-    <message>
         <source>f / MHz</source>
         <translation>f / MHz</translation>
     </message>
@@ -1066,6 +1170,18 @@ Impedance: %9 Ω</translation>
     <message>
         <source>Gesamtdämpfung / dB</source>
         <translation>Total loss / dB</translation>
+    </message>
+    <message>
+        <source>Keine passive Antenne und Leitung ergeben diesen Punkt (R wäre kleiner als 0 Ω).</source>
+        <translation>No passive antenna and line give this point (R would be below 0 Ω).</translation>
+    </message>
+    <message>
+        <source>Unsicher: der Messfehler des Analysators, durch die Dämpfung der Leitung hin und zurück vergrößert, macht |Γ| an der Antenne um ±%1 unsicher.</source>
+        <translation>Uncertain: the analyser&apos;s error, grown by the line&apos;s loss there and back, makes |Γ| at the antenna uncertain by ±%1.</translation>
+    </message>
+    <message>
+        <source>±|Γ| Antenne</source>
+        <translation>±|Γ| antenna</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1243,6 @@ Impedance: %9 Ω</translation>
         <translation>not inside the sweep</translation>
     </message>
     <message>
-        <source>%1 von %2 Punkten ohne Werte: keine passive Antenne und Leitung ergeben sie (oder das Kabelmodell gibt dort keine Dämpfung). Die Tabelle nennt den Grund.</source>
-        <translation>%1 of %2 points without figures: no passive antenna and line give them (or the cable model gives no loss there). The table says why.</translation>
-    </message>
-    <message>
         <source>SWR (%1 Ω)</source>
         <translation>SWR (%1 Ω)</translation>
     </message>
@@ -1163,10 +1275,6 @@ Gesamtdämpfung: %6 dB</source>
 Antenna: %2 Ω, SWR %3
 Transmitter: %4 Ω, SWR %5
 Total loss: %6 dB</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht erzeugt werden.</source>
-        <translation>The picture could not be made.</translation>
     </message>
     <message>
         <source>Messung öffnen</source>
@@ -1295,6 +1403,57 @@ Total loss: %6 dB</translation>
     <message>
         <source>X Sender</source>
         <translation>X transmitter</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Punkten ohne Werte am anderen Ende: keine passive Antenne und Leitung ergeben sie (eine aktive oder fehlerhafte Messung). Die Tabelle nennt den Grund.</source>
+        <translation>%1 of %2 points without figures at the other end: no passive antenna and line give them (an active or faulty reading). The table says why.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Punkten ohne Werte: das Kabelmodell gibt dort keine Dämpfung.</source>
+        <translation>%1 of %2 points without figures: the cable model gives no loss there.</translation>
+    </message>
+    <message>
+        <source>Diese Punkte sind grau und zählen nicht in der Übersicht; das Band zeigt, wie weit das SWR an der Antenne unsicher ist.</source>
+        <translation>Those points are grey and count in no summary figure; the band shows how uncertain the SWR at the antenna is.</translation>
+    </message>
+    <message>
+        <source>%1 Werte liegen über SWR %2, oberhalb des Diagramms.</source>
+        <translation>%1 values lie above SWR %2, above the chart.</translation>
+    </message>
+    <message>
+        <source>Unsicher: die Leitung verdeckt die Antenne hier.</source>
+        <translation>Uncertain: the line hides the antenna here.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 MHz, gemessen %4</source>
+        <translation>%1, %2–%3 MHz, measured %4</translation>
+    </message>
+    <message>
+        <source>am Sender</source>
+        <translation>at the transmitter</translation>
+    </message>
+    <message>
+        <source>antenne</source>
+        <comment>a file name</comment>
+        <translation>antenna</translation>
+    </message>
+    <message>
+        <source>sender</source>
+        <comment>a file name</comment>
+        <translation>transmitter</translation>
+    </message>
+    <message>
+        <source>messung</source>
+        <comment>a file name</comment>
+        <translation>sweep</translation>
+    </message>
+    <message>
+        <source>Messfehler:</source>
+        <translation>Analyser error:</translation>
+    </message>
+    <message>
+        <source>Wie weit der Analysator neben der Wahrheit liest, als Reflexionsfaktor (Richtschärfe und Ähnliches); kleine Analysatoren etwa −40 dB. Durch eine verlustreiche Leitung wächst der Fehler an der Antenne mit der Dämpfung hin und zurück.</source>
+        <translation>How far the analyser reads beside the truth, as a reflection coefficient (directivity and the like); small analysers about −40 dB. Through a lossy line the error at the antenna grows with the loss there and back.</translation>
     </message>
 </context>
 <context>

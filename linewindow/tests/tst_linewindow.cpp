@@ -316,7 +316,7 @@ void TestLineWindow::voltageAlongTheLine()
     // drawn, so |V| is no flat band at the bottom.
     const auto *rating = static_cast<QLineSeries *>(series.at(2));
     QCOMPARE(rating->count(), 0);
-    QVERIFY2(rating->name().contains(QStringLiteral("über der Skala")), qPrintable(rating->name()));
+    QVERIFY2(view->chart()->title().contains(QStringLiteral("über der Skala")), qPrintable(view->chart()->title()));
     auto *voltageAxis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical, series.at(0)).first());
     QVERIFY(voltageAxis->max() < 1.3 * v.maxVoltage);
     // A rating near the voltage is drawn where it lies: 800 V peak, 566 V rms.
