@@ -12,7 +12,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 cd "$root"
 out=data/shipped-cable-history.sha256
-# The first commit with the manifest; before it, every version copied without one.
+# The first commit with the manifest (the update lived in programpaths/ then); before it,
+# every version copied without one.
 first=$(git log --diff-filter=A --format=%H -- programpaths/shippedlibrary.cpp | tail -1)
 if [ -n "$first" ]; then
     before=$(git rev-list "$first^" -- cables)

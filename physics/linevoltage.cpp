@@ -189,35 +189,6 @@ double peakVoltageEstimate(double power, double r0, double swr)
     return std::sqrt(2 * power * r0 * swr);
 }
 
-QString voltageKindKey(VoltageKind kind)
-{
-    switch (kind) {
-    case VoltageKind::RfPeak:
-        return QStringLiteral("rf_peak");
-    case VoltageKind::RmsOperating:
-        return QStringLiteral("rms_operating");
-    case VoltageKind::DcTest:
-        return QStringLiteral("dc_test");
-    case VoltageKind::Safety:
-        return QStringLiteral("safety");
-    case VoltageKind::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
-bool voltageKindOfKey(const QString &key, VoltageKind *kind)
-{
-    for (VoltageKind k : { VoltageKind::RfPeak, VoltageKind::RmsOperating, VoltageKind::DcTest, VoltageKind::Safety,
-                           VoltageKind::Unknown }) {
-        if (key == voltageKindKey(k)) {
-            *kind = k;
-            return true;
-        }
-    }
-    return false;
-}
-
 QString voltageKindName(VoltageKind kind)
 {
     switch (kind) {

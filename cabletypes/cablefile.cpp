@@ -3,7 +3,6 @@
 
 #include "cable.h"
 #include "inilines.h"
-#include "linevoltage.h"
 #include "publishlink.h"
 #include "storedvariants.h"
 #include "units.h"

@@ -34,6 +34,11 @@ struct FrequencySpan
 // DC test voltage, a building-code (safety) rating, or one whose kind the source does not say.
 enum class VoltageKind { RfPeak, RmsOperating, DcTest, Safety, Unknown };
 
+// The kind's key in a cable file ("rf_peak", "rms_operating", "dc_test", "safety",
+// "unknown"), and back; false for any other text.
+QString voltageKindKey(VoltageKind kind);
+bool voltageKindOfKey(const QString &key, VoltageKind *kind);
+
 // One published power rating of a cable: the maximum average power at a matched line.
 struct PowerRatingPoint
 {

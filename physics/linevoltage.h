@@ -74,11 +74,6 @@ VoltageCheck checkVoltage(const Cable &cable, double rms);
 // V_peak = sqrt(2*P*R0*SWR), R0 the nominal impedance. NaN where the SWR is unknown.
 double peakVoltageEstimate(double power, double r0, double swr);
 
-// The kind's key in a cable file ("rf_peak", "rms_operating", "dc_test", "safety",
-// "unknown"), and back; false for any other text.
-QString voltageKindKey(VoltageKind kind);
-bool voltageKindOfKey(const QString &key, VoltageKind *kind);
-
 // What the kind is, in the language in force, for the notes and the editor.
 QString voltageKindName(VoltageKind kind);
 

@@ -54,3 +54,32 @@ double attenuationModel(double f, const double *par)
 {
     return 100.0 * ((par[0] + par[1] * f) + par[2] * std::sqrt(f));
 }
+
+QString voltageKindKey(VoltageKind kind)
+{
+    switch (kind) {
+    case VoltageKind::RfPeak:
+        return QStringLiteral("rf_peak");
+    case VoltageKind::RmsOperating:
+        return QStringLiteral("rms_operating");
+    case VoltageKind::DcTest:
+        return QStringLiteral("dc_test");
+    case VoltageKind::Safety:
+        return QStringLiteral("safety");
+    case VoltageKind::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+bool voltageKindOfKey(const QString &key, VoltageKind *kind)
+{
+    for (VoltageKind k : { VoltageKind::RfPeak, VoltageKind::RmsOperating, VoltageKind::DcTest, VoltageKind::Safety,
+                           VoltageKind::Unknown }) {
+        if (key == voltageKindKey(k)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What `loss` and `bands` share: the cases of one cable and their table.
+
+#include "cablefigures.h"
+#include "command.h"
+
+namespace cli {
+
+// One computed case of `loss` or `bands`.
+struct Case
+{
+    QString band;
+    FeedlineInput input;
+    CableFigures figures;
+};
+
+void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands);
+
+// The run of `loss` (one frequency) or `bands` (every band).
+std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
+                                const ProgramLayout *layout);
+
+} // namespace cli

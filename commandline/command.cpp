@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command.h"
+
+#include "apppaths.h"
+#include "cablefolder.h"
+#include "figuretext.h"
+#include "programlayout.h"
+#include "report.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace cli {
+
+Command::Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout, QTextStream *err)
+    : m_name(name)
+    , m_layout(layout)
+    , m_err(err)
+{
+    m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    m_parser.addOption({ QStringLiteral("cable-folder"), QStringLiteral("The cable folder."), QStringLiteral("DIR") });
+    m_parser.addOption({ QStringLiteral("json"), QStringLiteral("JSON output.") });
+    if (tables)
+        m_parser.addOption({ QStringLiteral("csv"), QStringLiteral("CSV output.") });
+    // The arguments the command takes, in order: "CABLE", "FILE CABLE".
+    m_positional = positional.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &name : std::as_const(m_positional))
+        m_parser.addPositionalArgument(name, name);
+}
+
+std::optional<Failure> Command::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
+        const QStringList unknown = m_parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            // As typed, with its dashes: the parser gives the bare name.
+            QString typed = (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first();
+            for (const QString &argument : arguments) {
+                const QString option = argument.section(QLatin1Char('='), 0, 0);
+                if (option.startsWith(QLatin1Char('-')) && QString(option).remove(QRegularExpression(QStringLiteral("^--?"))) == unknown.first()) {
+                    typed = option;
+                    break;
+                }
+            }
+            return fail(QStringLiteral("unknown option '%1' (velmora %2 --help lists them)").arg(echo(typed), m_name));
+        }
+        return fail(m_parser.errorText());
+    }
+    const QStringList rest = m_parser.positionalArguments();
+    if (rest.size() < m_positional.size())
+        return fail(QStringLiteral("missing %1").arg(m_positional.at(rest.size())));
+    if (rest.size() > m_positional.size())
+        return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(m_positional.size()))));
+    if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))
+            && m_parser.isSet(QStringLiteral("csv")))
+        return fail(QStringLiteral("--csv and --json exclude each other"));
+    return std::nullopt;
+}
+
+Format Command::format() const
+{
+    if (m_parser.isSet(QStringLiteral("json")))
+        return Format::Json;
+    if (m_parser.optionNames().contains(QStringLiteral("csv")) && m_parser.isSet(QStringLiteral("csv")))
+        return Format::Csv;
+    return Format::Plain;
+}
+
+std::optional<Failure> Command::number(const QString &option, double low, double high, double fallback, double *value) const
+{
+    if (!m_parser.isSet(option)) {
+        *value = fallback;
+        return std::nullopt;
+    }
+    const QString text = m_parser.value(option);
+    bool ok = false;
+    const double v = text.toDouble(&ok); // the C locale's number, whatever the user's
+    const QString dash = option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+    if (!ok || !std::isfinite(v))
+        return fail(QStringLiteral("%1%2: '%3' is not a number").arg(dash, option, echo(text)));
+    if (v < low || v > high)
+        return fail(QStringLiteral("%1%2: %3 lies outside %4 to %5")
+                            .arg(dash, option, echo(text), shortestNumber(low), shortestNumber(high)));
+    *value = v;
+    return std::nullopt;
+}
+
+std::optional<Failure> Command::folder(QString *folder) const
+{
+    if (!m_parser.isSet(QStringLiteral("cable-folder"))) {
+        *folder = AppPaths::folder(CableFolder);
+        if (m_layout) {
+            const QString reason = prepareCableFolder(*m_layout);
+            // The commands only read: a folder that exists serves them also where it
+            // cannot be written (a portable copy on a read-only medium).
+            if (!reason.isEmpty() && !QFileInfo(*folder).isDir())
+                return fail(QStringLiteral("cannot use the cable folder %1: %2")
+                                    .arg(QDir::toNativeSeparators(*folder), reason),
+                            1);
+            if (!reason.isEmpty() && m_err)
+                *m_err << QStringLiteral("velmora %1: note: the cable folder %2 cannot be written (%3); reading it as it is\n")
+                                  .arg(m_name, QDir::toNativeSeparators(*folder), reason);
+        }
+        return std::nullopt;
+    }
+    *folder = m_parser.value(QStringLiteral("cable-folder"));
+    if (!QFileInfo(*folder).isDir())
+        return fail(QStringLiteral("--cable-folder: no folder '%1'").arg(echo(*folder)));
+    return std::nullopt;
+}
+
+Failure Command::fail(const QString &why, int code) const
+{
+    return { code, QStringLiteral("velmora %1: %2").arg(m_name, why) };
+}
+
+QString echo(const QString &text)
+{
+    constexpr int longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
+
+QString plain(double value, int decimals)
+{
+    return fixed(value, decimals).trimmed();
+}
+
+QString returnLossText(double db)
+{
+    return std::isinf(db) && db > 0 ? QStringLiteral("inf") : plain(db, 2);
+}
+
+QString lengthText(double metres, double feet)
+{
+    return std::isfinite(feet) ? QString::number(feet, 'f', 3) : QString::number(metres, 'f', 3);
+}
+
+QString alignedTable(const QStringList &header, const QList<QStringList> &rows, const QList<bool> &rightAligned)
+{
+    QList<qsizetype> width;
+    for (const QString &h : header)
+        width << h.size();
+    for (const QStringList &row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            width[c] = std::max(width[c], row[c].size());
+    QString text;
+    const auto line = [&](const QStringList &cells) {
+        QStringList padded;
+        for (int c = 0; c < cells.size(); ++c)
+            padded << (rightAligned[c] ? cells[c].rightJustified(width[c]) : cells[c].leftJustified(width[c]));
+        // Only the blanks at the end go: a right-aligned first column keeps its padding,
+        // so the header stands over its figures.
+        QString joined = padded.join(QLatin1String("  "));
+        while (joined.endsWith(QLatin1Char(' ')))
+            joined.chop(1);
+        text += joined + QLatin1Char('\n');
+    };
+    line(header);
+    for (const QStringList &row : rows)
+        line(row);
+    return text;
+}
+
+void Footnotes::add(const QString &reason)
+{
+    if (!m_reasons.contains(reason))
+        m_reasons << reason;
+}
+
+void Footnotes::addLine(const FeedlineResult &r, double frequency, double power, bool dbmShown)
+{
+    if (r.emptyFile)
+        add(QStringLiteral("the cable file is empty: %1").arg(emptyFileNote()));
+    else if (r.modelNonPositive)
+        add(modelNonPositiveNote(frequency));
+    else if (r.impossible)
+        add(QStringLiteral("an SWR this high at the transmitter is not possible with this line; the reading or the "
+                           "cable data is wrong."));
+    else if (!r.valid)
+        add(QStringLiteral("the cable's coefficients give no number at %1 MHz.").arg(shortestNumber(frequency)));
+    else if (!(power > 0) && dbmShown)
+        add(QStringLiteral("no dBm figure for 0 W."));
+}
+
+void Footnotes::write(QTextStream &out) const
+{
+    for (const QString &reason : m_reasons)
+        out << "***: " << reason << '\n';
+}
+
+std::optional<Failure> readable(const Command &command, const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return command.fail(QStringLiteral("cannot read %1: %2")
+                                    .arg(QDir::toNativeSeparators(path),
+                                         QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString()),
+                            1);
+    return std::nullopt;
+}
+
+std::optional<Failure> findCable(const Command &command, const QString &folder, const QString &which, Cable *cable)
+{
+    const auto load = [&](const QString &path) -> std::optional<Failure> {
+        if (auto failure = readable(command, path))
+            return failure;
+        *cable = Cable(path);
+        cable->load(path);
+        if (cable->emptyFile)
+            return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), emptyFileNote()));
+        return std::nullopt;
+    };
+    // Names such as "RG-213/U" hold a slash too: a path is one that exists.
+    const bool pathLike = which.contains(QLatin1Char('/')) || which.contains(QDir::separator());
+    if (pathLike && QFileInfo::exists(which)) {
+        // Any file would read as a cable with the default coefficients: only a cable file
+        // with its model counts.
+        if (!which.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive) && !QFileInfo(which).isDir())
+            return command.fail(QStringLiteral("%1 is not a cable file (*.cbl)").arg(QDir::toNativeSeparators(which)));
+        if (auto failure = readable(command, which))
+            return failure;
+        if (QFileInfo(which).size() == 0)
+            return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(which), emptyFileNote()));
+        const QStringList absent = absentKeys(which, { QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3") });
+        if (!absent.isEmpty())
+            return command.fail(QStringLiteral("%1 holds no cable model: %2 missing")
+                                        .arg(QDir::toNativeSeparators(which), absent.join(QLatin1String(", "))));
+        return load(which);
+    }
+    const QDir dir(folder);
+    for (const QString &file : { which, which + QLatin1String(".cbl") }) {
+        if (!pathLike && !which.isEmpty() && QFileInfo::exists(dir.filePath(file)))
+            return load(dir.filePath(file));
+    }
+
+    const QList<Cable> cables = readCableFolder(folder);
+    QList<Cable> named, near;
+    for (const Cable &c : cables) {
+        if (c.name.compare(which, Qt::CaseInsensitive) == 0)
+            named << c;
+        else if (c.name.contains(which, Qt::CaseInsensitive))
+            near << c;
+    }
+    const auto list = [](const QList<Cable> &candidates) {
+        QStringList names;
+        for (const Cable &c : candidates)
+            names << QStringLiteral("%1 (%2)").arg(fileNameOf(c), c.name);
+        return names.join(QLatin1String(", "));
+    };
+    if (named.size() == 1)
+        return load(named.first().filePath);
+    if (named.size() > 1)
+        return command.fail(QStringLiteral("'%1' names %2 cables; give the file: %3").arg(echo(which)).arg(named.size()).arg(list(named)));
+    if (!near.isEmpty())
+        return command.fail(QStringLiteral("no cable '%1'; did you mean: %2").arg(echo(which), list(near.mid(0, 10))));
+    if (pathLike && which.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive))
+        return command.fail(QStringLiteral("no cable file '%1'").arg(echo(which)));
+    return command.fail(QStringLiteral("no cable '%1' in %2 (velmora list shows them)")
+                                .arg(echo(which), QDir::toNativeSeparators(folder)));
+}
+
+std::optional<Failure> theCable(const Command &command, Cable *cable, int which)
+{
+    QString folder;
+    if (auto f = command.folder(&folder))
+        return f;
+    return findCable(command, folder, command.argument(which), cable);
+}
+
+std::optional<Failure> impedanceOption(const Command &command, const QString &option, ComplexImpedance *z)
+{
+    const QString text = command.parser().value(option);
+    if (!parseImpedance(text, z))
+        return command.fail(QStringLiteral("--%1: '%2' is no impedance (R, R+jX, R-jX, R+Xj or R-Xj)").arg(option, echo(text)));
+    if (!(z->real() >= lowestResistance && z->real() <= highestReactance))
+        return command.fail(QStringLiteral("--%1: R in '%2' lies outside %3 to %4 ohm")
+                                    .arg(option, echo(text), shortestNumber(lowestResistance), shortestNumber(highestReactance)));
+    if (!(std::fabs(z->imag()) <= highestReactance))
+        return command.fail(QStringLiteral("--%1: X in '%2' lies outside -%3 to %3 ohm")
+                                    .arg(option, echo(text), shortestNumber(highestReactance)));
+    return std::nullopt;
+}
+
+std::optional<Failure> length(const Command &command, double *metres, double *feet)
+{
+    if (!command.parser().isSet(QStringLiteral("feet")))
+        return command.number(QStringLiteral("l"), 0, longestLineMetres, 0, metres);
+    if (auto f = command.number(QStringLiteral("l"), 0, longestLineFeet, 0, feet))
+        return f;
+    *metres = *feet * metresPerFoot;
+    return std::nullopt;
+}
+
+std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
+{
+    const QCommandLineParser &p = command.parser();
+    if (withFrequency && !p.isSet(QStringLiteral("f")))
+        return command.fail(QStringLiteral("missing -f MHZ"));
+    if (!p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("missing -l LENGTH"));
+    if (auto f = length(command, &in->length, &in->lengthFeet))
+        return f;
+    if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
+        return command.fail(QStringLiteral("--swr-at-transmitter needs --swr"));
+    // The ranges of the window's fields.
+    if (withFrequency) {
+        if (auto f = command.number(QStringLiteral("f"), 0, 100000, 0, &in->frequency))
+            return f;
+    }
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in->power))
+        return f;
+    if (auto f = command.number(QStringLiteral("swr"), 1, 99, 1, &in->swr))
+        return f;
+    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, 0, &in->extraLoss))
+        return f;
+    in->swrAt = p.isSet(QStringLiteral("swr-at-transmitter")) ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    return std::nullopt;
+}
+
+void addStationOptions(QCommandLineParser &p, bool withFrequency)
+{
+    if (withFrequency)
+        p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
+    p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
+    p.addOption({ QStringLiteral("swr"), QStringLiteral("SWR."), QStringLiteral("S") });
+    p.addOption({ QStringLiteral("swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") });
+    p.addOption({ QStringLiteral("extra-loss"), QStringLiteral("dB."), QStringLiteral("DB") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
+}
+
+QString wattsText(double watts)
+{
+    return std::isfinite(watts) ? QString::number(watts, 'f', 0) : QString();
+}
+
+QString voltagePercentText(const VoltageCheck &check)
+{
+    return check.compares() ? plain(check.percent, 0) + (check.over ? QStringLiteral("*") : QString()) : QString();
+}
+
+std::optional<Failure> sweepOption(const Command &command, const QString &option, Sweep *sweep)
+{
+    const QString path = command.parser().value(option);
+    if (!QFileInfo::exists(path))
+        return command.fail(QStringLiteral("--%1: no file '%2'").arg(option, echo(path)));
+    if (auto f = readable(command, path))
+        return f;
+    const SweepReadResult read = readSweepFile(path);
+    if (!read)
+        return command.fail(read.error);
+    *sweep = read.sweep;
+    return std::nullopt;
+}
+
+} // namespace cli

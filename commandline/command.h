@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What every command shares: the parse of its options with the checks of the window's
+// ranges, the cable it names, the station's inputs, plain tables with their footnotes, and
+// the one line a failure says. Each command is a file of its own (list.cpp, loss.cpp, ...)
+// over this, with its options, its run function and its plain, CSV and JSON output.
+
+#include "cable.h"
+#include "feedline.h"
+#include "lineimpedance.h"
+#include "linevoltage.h"
+#include "sweepfile.h"
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+struct ProgramLayout;
+
+namespace cli {
+
+// What a message echoes of the user's input: at most 40 characters, so a pasted file or a
+// runaway argument cannot flood the terminal.
+QString echo(const QString &text);
+
+// A figure in plain text: the windows' decimals, "***" where undefined (the table's blanks
+// stand around it).
+QString plain(double value, int decimals);
+
+// A return loss in plain text: a perfect match reflects nothing, its return loss is infinite.
+QString returnLossText(double db);
+
+// Why a plain output shows "***": each reason once, printed after the table.
+class Footnotes
+{
+public:
+    void add(const QString &reason);
+    // The reasons that a line without figures, or with some undefined, has.
+    void addLine(const FeedlineResult &r, double frequency, double power, bool dbmShown = true);
+    void write(QTextStream &out) const;
+
+private:
+    QStringList m_reasons;
+};
+
+// A failure: the exit code and the one line that says why.
+struct Failure
+{
+    int code;
+    QString message;
+};
+
+// For people: a length in the unit the user gave it in.
+QString lengthText(double metres, double feet);
+
+// Columns of plain text for people: numbers right-aligned, text left-aligned.
+QString alignedTable(const QStringList &header, const QList<QStringList> &rows, const QList<bool> &rightAligned);
+
+enum class Format { Plain, Csv, Json };
+
+// The options every command shares, and the parse of one command's arguments.
+class Command
+{
+public:
+    // `positional`: the arguments the command takes, in order ("CABLE", "FILE CABLE");
+    // `tables`: it writes CSV too.
+    Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout,
+            QTextStream *err = nullptr);
+
+    QCommandLineParser &parser() { return m_parser; }
+    const QCommandLineParser &parser() const { return m_parser; }
+
+    std::optional<Failure> parse(const QStringList &arguments);
+
+    // The command's argument `i` (0 the first).
+    QString argument(int i = 0) const { return m_parser.positionalArguments().value(i); }
+
+    Format format() const;
+
+    // A number option: absent gives `fallback`; present, it must parse and lie in the
+    // window's range for that field.
+    std::optional<Failure> number(const QString &option, double low, double high, double fallback, double *value) const;
+
+    // The cable folder: --cable-folder, or the window's, made ready as the window makes it.
+    std::optional<Failure> folder(QString *folder) const;
+
+    Failure fail(const QString &why, int code = 2) const;
+
+private:
+    QString m_name;
+    QStringList m_positional;
+    const ProgramLayout *m_layout;
+    QTextStream *m_err;
+    QCommandLineParser m_parser;
+};
+
+std::optional<Failure> readable(const Command &command, const QString &path);
+
+// CABLE: a path to a .cbl file, a file name in the folder, or a cable's whole name.
+std::optional<Failure> findCable(const Command &command, const QString &folder, const QString &which, Cable *cable);
+
+// The command's CABLE (its argument `which`), found in its cable folder.
+std::optional<Failure> theCable(const Command &command, Cable *cable, int which = 0);
+
+// The ranges of the line window's fields: R from 0.01 to 100000 ohm, |X| up to 100000
+// ohm, and a velocity factor from 0.01 to 1.
+constexpr double lowestResistance = 0.01;
+constexpr double highestReactance = 100000;
+constexpr double lowestVelocityFactor = 0.01;
+
+// --load Z or --input Z: an impedance in the window's ranges.
+std::optional<Failure> impedanceOption(const Command &command, const QString &option, ComplexImpedance *z);
+
+// -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
+std::optional<Failure> length(const Command &command, double *metres, double *feet);
+
+// The station's inputs of loss, bands and compare: -f (where asked for), -l, -p, --swr and
+// where it was read, --extra-loss.
+std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in);
+void addStationOptions(QCommandLineParser &p, bool withFrequency);
+
+// A rating for people: whole watts, empty where the datasheet gives none.
+QString wattsText(double watts);
+
+// A voltage's share of the rating for people: whole per cent, a star over it; empty where
+// nothing is compared.
+QString voltagePercentText(const VoltageCheck &check);
+
+// An analyser's sweep named by an option, read; exit 1 where it cannot be read, 2 where it
+// is refused.
+std::optional<Failure> sweepOption(const Command &command, const QString &option, Sweep *sweep);
+
+} // namespace cli

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora loss: a cable's figures at one frequency.
+#include "cases.h"
+#include "commands.h"
+
+namespace cli {
+
+std::optional<Failure> runLoss(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+{
+    return runCases(arguments, false, out, err, layout);
+}
+
+} // namespace cli

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora sweep: an analyser's sweep through the line.
+#include "commands.h"
+
+#include "cablefolder.h"
+#include "figuretext.h"
+#include "report.h"
+#include "sweep.h"
+#include "sweepreport.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace cli {
+
+std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                                const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("sweep"), QStringLiteral("FILE CABLE"), true, layout, &err);
+    QCommandLineParser &p = command.parser();
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("LENGTH") });
+    p.addOption({ QStringLiteral("measured-at"), QStringLiteral("Where the sweep was taken."), QStringLiteral("END") });
+    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
+    p.addOption({ QStringLiteral("output"), QStringLiteral("The other end as Touchstone."), QStringLiteral("OUT") });
+    p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
+    if (auto f = command.parse(arguments))
+        return f;
+    if (!p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("missing -l LENGTH"));
+    SweepLineInput in;
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
+        return f;
+    if (auto f = length(command, &in.length, &in.lengthFeet))
+        return f;
+    const QString end = p.value(QStringLiteral("measured-at"));
+    if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
+        return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
+    in.at = end == QLatin1String("antenna") ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactor))
+        return f;
+    const QString path = command.argument(0);
+    if (!QFileInfo::exists(path))
+        return command.fail(QStringLiteral("no file '%1'").arg(echo(path)));
+    if (auto f = readable(command, path))
+        return f;
+    const SweepReadResult read = readSweepFile(path);
+    if (!read)
+        return command.fail(read.error);
+    Cable cable;
+    if (auto f = theCable(command, &cable, 1))
+        return f;
+    if (!p.isSet(QStringLiteral("vf")))
+        in.velocityFactor = cable.velocityFactor;
+    const SweepResult r = transformSweep(cable, read.sweep.points, in);
+    switch (r.problem) {
+    case LineProblem::None:
+        break;
+    case LineProblem::NoVelocityFactor:
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+    default:
+        return command.fail(lineProblemText(r.problem));
+    }
+
+    // The other end, as Touchstone, besides what is written to the output.
+    if (p.isSet(QStringLiteral("output"))) {
+        const MeasuredAt other = in.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+        const QString target = p.value(QStringLiteral("output"));
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly)
+                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0, sweepComments(read.sweep, cable, in, r, other))) < 0
+                || !file.commit())
+            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), file.errorString()), 1);
+    }
+
+    if (command.format() == Format::Json) {
+        out << QJsonDocument(sweepObject(read.sweep, cable, in, r)).toJson(QJsonDocument::Indented);
+        return std::nullopt;
+    }
+    if (command.format() == Format::Csv) {
+        if (!read.sweep.note.isEmpty())
+            err << "velmora sweep: note: " << read.sweep.fileName << ": " << read.sweep.note << '\n';
+        out << QString::fromUtf8(sweepCsv(r.rows));
+        return std::nullopt;
+    }
+    // For people.
+    const bool feet = std::isfinite(in.lengthFeet);
+    out << "Sweep: " << read.sweep.fileName << ", " << read.sweep.points.size() << " points, measured at the "
+        << measuredAtName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
+        << '\n';
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), "
+        << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
+        << ", " << shortestNumber(r.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
+        << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    QList<QStringList> rows;
+    Footnotes notes;
+    for (const SweepRow &row : r.rows) {
+        rows << QStringList { plain(row.frequency, 6), plain(row.antenna.real(), 2), plain(row.antenna.imag(), 2),
+                              plain(row.swrAntenna, 2), returnLossText(row.returnLossAntenna),
+                              plain(row.transmitter.real(), 2), plain(row.transmitter.imag(), 2),
+                              plain(row.swrTransmitter, 2), returnLossText(row.returnLossTransmitter),
+                              plain(row.matchedLoss, 2), plain(row.totalLoss, 2), plain(row.antennaUncertainty, 3),
+                              row.uncertain ? QStringLiteral("yes") : QString() };
+        if (row.notPassive)
+            notes.add(QStringLiteral("a point that no passive antenna and line give (R below 0 at one end): an "
+                                     "active or faulty reading, or the length, the velocity factor or the cable "
+                                     "data are wrong."));
+        else if (row.problem != LineProblem::None)
+            notes.add(lineProblemText(row.problem, row.frequency));
+    }
+    out << alignedTable({ QStringLiteral("f/MHz"), QStringLiteral("Ant. R/ohm"), QStringLiteral("Ant. X/ohm"),
+                          QStringLiteral("SWR ant."), QStringLiteral("RL ant./dB"), QStringLiteral("TX R/ohm"),
+                          QStringLiteral("TX X/ohm"), QStringLiteral("SWR TX"), QStringLiteral("RL TX/dB"),
+                          QStringLiteral("Matched/dB"), QStringLiteral("Total/dB"), QStringLiteral("+-|Gamma| ant."),
+                          QStringLiteral("Uncertain") },
+                        rows, QList<bool>(12, true) << false);
+    notes.write(out);
+    if (const QString hidden = hiddenAntennaNote(r, in.analyserError); !hidden.isEmpty())
+        out << "Note: " << hidden << " Uncertain points (+-|Gamma| at the antenna above 0.2) count in no figure below.\n";
+    const SweepSummary &s = r.summary;
+    QStringList resonances;
+    for (double f : s.resonances)
+        resonances << plain(f, 4);
+    out << "Lowest SWR at the antenna: "
+        << (std::isfinite(s.minSwrAntenna) ? QStringLiteral("%1 at %2 MHz").arg(plain(s.minSwrAntenna, 2), plain(s.minSwrFrequency, 4))
+                                           : std::isfinite(r.hiddenAbove) ? QStringLiteral("none (the line hides the antenna)")
+                                                                          : QStringLiteral("none (no point has figures)"))
+        << '\n'
+        << "Resonances at the antenna (X = 0): "
+        << (resonances.isEmpty() ? QStringLiteral("none in the sweep") : resonances.join(QLatin1String(", ")) + QStringLiteral(" MHz"))
+        << '\n'
+        << "2:1 bandwidth at the antenna: "
+        << (s.hasBandwidth() ? QStringLiteral("%1 to %2 MHz (%3 kHz)")
+                                       .arg(plain(s.bandwidthLow, 4), plain(s.bandwidthHigh, 4),
+                                            plain((s.bandwidthHigh - s.bandwidthLow) * 1000, 0))
+                             : std::isfinite(s.minSwrAntenna) && s.minSwrAntenna >= 2
+                             ? QStringLiteral("none (the lowest SWR is 2 or more)")
+                             : QStringLiteral("not inside the sweep"))
+        << '\n';
+    return std::nullopt;
+}
+
+} // namespace cli
