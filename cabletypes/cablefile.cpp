@@ -171,8 +171,8 @@ struct Writer
             settings.setValue(key, cable.keptTexts.value(key));
             return;
         }
-        const QByteArray line = key.toLatin1() + '=' + *bytes;
-        kept.append({ key, line, iniLineEndsByItself(line) });
+        const IniLineText line = selfContainedIniLine(key.toLatin1() + '=' + *bytes);
+        kept.append({ key, line.line, line.lineBreak });
     }
 
     // One value of the electrical data: a valid one as a number, an invalid one the file
@@ -345,7 +345,7 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
     const QByteArray encoded = file.readAll();
     for (const IniLine &line : iniLines(encoded)) {
         if (!line.header && line.equals >= 0)
-            entries.append({ line.key, encoded.sliced(line.start, line.end - line.start), true });
+            entries.append({ line.key, encoded.sliced(line.start, line.end - line.start), iniLineBreak() });
     }
     // Binary records the settings reader would decode stay text for every reader of the file
     // (the program reads every file defused anyway, so no text it reads changes).

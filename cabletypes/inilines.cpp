@@ -191,28 +191,47 @@ QByteArray iniRawValue(QByteArrayView data, const QString &key)
     return QByteArray();
 }
 
-bool iniLineEndsByItself(QByteArrayView line)
+namespace {
+
+// Where the reader ends `line` followed by `lineBreak`: exactly after it, or further.
+bool endsAfter(const QByteArray &line, QByteArrayView lineBreak)
 {
-    QByteArray probe = line.toByteArray();
-    probe += '\n';
+    QByteArray probe = line + lineBreak.toByteArray() + "x=";
     qsizetype pos = 0, start = 0, length = 0, equals = -1;
     return readLine(probe, pos, start, length, equals) && start == 0 && length == line.size();
+}
+
+} // namespace
+
+IniLineText selfContainedIniLine(const QByteArray &line)
+{
+    IniLineText text { line, QByteArray() };
+    for (int round = 0; round < 4; ++round) {
+        for (const QByteArrayView lineBreak : { QByteArrayView(iniLineBreak()), QByteArrayView("\n"), QByteArrayView("\r\n"),
+                                                QByteArrayView("\r") }) {
+            if (endsAfter(text.line, lineBreak)) {
+                text.lineBreak = lineBreak.toByteArray();
+                return text;
+            }
+        }
+        // Runs on whatever follows: a dangling backslash takes a line continuation, which
+        // adds nothing; open quotes close at the end, which changes nothing either.
+        qsizetype backslashes = 0;
+        while (backslashes < text.line.size() && text.line.at(text.line.size() - 1 - backslashes) == '\\')
+            ++backslashes;
+        text.line += backslashes % 2 ? QByteArray("\r") : QByteArray("\"");
+    }
+    text.lineBreak = iniLineBreak();
+    return text;
 }
 
 QByteArray mergeIniEntries(const QByteArray &existing, const QSet<QString> &owned, QList<IniEntry> entries)
 {
     const QByteArray &eol = iniLineBreak();
-    std::stable_sort(entries.begin(), entries.end(), [](const IniEntry &a, const IniEntry &b) {
-        return a.selfContained != b.selfContained ? a.selfContained : a.key < b.key;
-    });
+    std::stable_sort(entries.begin(), entries.end(), [](const IniEntry &a, const IniEntry &b) { return a.key < b.key; });
     QByteArray block;
-    QByteArray last; // a line that runs to the end of the file
-    for (const IniEntry &e : std::as_const(entries)) {
-        if (e.selfContained)
-            block += e.line + eol;
-        else
-            last = e.line;
-    }
+    for (const IniEntry &e : std::as_const(entries))
+        block += e.line + e.lineBreak;
 #ifdef Q_OS_WIN
     QSet<QString> folded;
     for (const QString &key : owned)
@@ -253,12 +272,5 @@ QByteArray mergeIniEntries(const QByteArray &existing, const QSet<QString> &owne
         }
     }
     copyUpTo(existing.size());
-    if (!last.isEmpty()) {
-        if (!out.endsWith('\n') && !out.endsWith('\r'))
-            out += eol;
-        if (!lines.isEmpty() && !lines.last().general)
-            out += QByteArrayLiteral("[General]") + eol;
-        out += last;
-    }
     return out;
 }

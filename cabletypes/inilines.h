@@ -33,18 +33,25 @@ QList<IniLine> iniLines(QByteArrayView data);
 // reader takes; null where there is none.
 QByteArray iniRawValue(QByteArrayView data, const QString &key);
 
-// Whether a line ends by itself (at a line break) and so reads the same wherever it is
-// written; a line that runs to the end of the file in open quotes or after a backslash
-// does not.
-bool iniLineEndsByItself(QByteArrayView line);
+// A line as it can stand anywhere in a file: `line` with the line break after which the
+// reader ends it there. A line that runs on (after a backslash that takes the break with it,
+// or in open quotes) gets the break that ends it ("\r" where a backslash takes "\n" along),
+// and where no break does, what the reader makes of as nothing: a line continuation after a
+// dangling backslash, a closing quote at the very end. The value reads the same either way.
+struct IniLineText
+{
+    QByteArray line;
+    QByteArray lineBreak;
+};
+IniLineText selfContainedIniLine(const QByteArray &line);
 
-// One line the program writes into the top section: its key and its bytes without a line
-// break. A line that is not self-contained goes last in the file.
+// One line the program writes into the top section: its key, its bytes and the line break
+// that ends it.
 struct IniEntry
 {
     QString key;
     QByteArray line;
-    bool selfContained = true;
+    QByteArray lineBreak;
 };
 
 // `existing` with every line of the top section whose key is in `owned` left out and

@@ -42,6 +42,7 @@ private slots:
     void invalidTextsSurviveASave_data();
     void invalidTextsSurviveASave();
     void otherLinesKeptAsTheyAre();
+    void linesThatRunOn();
     void staleTemporariesRemoved();
 
 private:
@@ -588,6 +589,26 @@ void TestCableFile::otherLinesKeptAsTheyAre()
         back.load(path);
         QCOMPARE(back.name, QStringLiteral("New"));
         QCOMPARE(back.keptTexts, c.keptTexts);
+        c = back;
+    }
+}
+
+// Lines whose value runs on past their line break (a backslash that takes "\r" and, written
+// with "\n", would take that too; a backslash at the end of the file) stand anywhere once
+// saved: the fuzzer found two of them in one file, of which only one could go last.
+void TestCableFile::linesThatRunOn()
+{
+    const QString path = writeFile(QStringLiteral("runon.cbl"), QByteArray("\x96\xce\npf2\v=0\\\r\rpf1\v=2\v=0\\"));
+    Cable c;
+    c.load(path);
+    QCOMPARE(c.keptTexts.size(), 2);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(c.save());
+        Cable back;
+        back.load(path);
+        QCOMPARE(back.keptTexts, c.keptTexts);
+        if (round > 0)
+            QCOMPARE(back.keptBytes, c.keptBytes); // from the first save on, the bytes stay
         c = back;
     }
 }
