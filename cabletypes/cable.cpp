@@ -30,9 +30,14 @@ double Cable::nominalImpedance() const
     return impedance > 0 ? impedance : 50.0;
 }
 
+double lossPerMetre(double k1, double k2, double k3, double frequency)
+{
+    return (k1 + k2 * frequency) + k3 * std::sqrt(frequency);
+}
+
 double Cable::attenuation(double frequency, double length) const
 {
-    return length * ((k1 + k2 * frequency) + k3 * std::sqrt(frequency));
+    return length * lossPerMetre(k1, k2, k3, frequency);
 }
 
 FrequencySpan Cable::span() const
@@ -52,7 +57,7 @@ FrequencySpan Cable::span() const
 
 double attenuationModel(double f, const double *par)
 {
-    return 100.0 * ((par[0] + par[1] * f) + par[2] * std::sqrt(f));
+    return 100.0 * lossPerMetre(par[0], par[1], par[2], f);
 }
 
 QString voltageKindKey(VoltageKind kind)

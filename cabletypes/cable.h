@@ -132,6 +132,11 @@ inline bool validRatingPoint(double mhz, double watts)
 // is no readable file).
 QStringList absentKeys(const QString &path, const QStringList &keys);
 
-// The model per 100 m, 100 * ((k1 + k2*f) + k3*sqrt(f)), with par = {k1, k2, k3}:
-// the callback form the curve fit expects.
+// The loss model of a cable type: k1 + k2*f + k3*sqrt(f) dB per metre at f MHz (k1 the
+// constant part, k2 the dielectric's, growing with f, k3 the conductor's, with the skin
+// effect's sqrt(f)). Every loss of the program comes from here.
+double lossPerMetre(double k1, double k2, double k3, double frequency);
+
+// The model per 100 m, 100 * lossPerMetre(k1, k2, k3, f), with par = {k1, k2, k3}: the
+// callback form the curve fit expects.
 double attenuationModel(double f, const double *par);

@@ -58,13 +58,13 @@ namespace {
 // k2*f + k3*sqrt(f) per 100 m, par = {k2, k3}.
 double withoutConstant(double f, const double *par)
 {
-    return 100.0 * (par[0] * f + par[1] * std::sqrt(f));
+    return 100.0 * lossPerMetre(0, par[0], par[1], f);
 }
 
 // k3*sqrt(f) per 100 m, par = {k3}.
 double squareRootOnly(double f, const double *par)
 {
-    return 100.0 * (par[0] * std::sqrt(f));
+    return 100.0 * lossPerMetre(0, 0, par[0], f);
 }
 
 } // namespace
