@@ -16,30 +16,6 @@ namespace {
 constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
 constexpr double pi = 3.141592653589793;
 
-// tanh(x) for Re x >= 0 from exp(-2x), which stays finite however long and lossy the line.
-ComplexImpedance tanhOf(const std::complex<double> &decay)
-{
-    return (1.0 - decay) / (1.0 + decay);
-}
-
-// Zo*(ZL + Zo*t)/(Zo + ZL*t): the load seen through the line; an open load by its limit Zo/t
-// (Zo*coth(gamma*l)).
-ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t)
-{
-    if (isOpenCircuit(load))
-        return t == 0.0 ? openCircuit() : zo / t;
-    const ComplexImpedance denominator = zo + load * t;
-    return denominator == 0.0 ? openCircuit() : zo * (load + zo * t) / denominator;
-}
-
-// Zo*(Zin - Zo*t)/(Zo - Zin*t): the load behind an input; an open input by its limit -Zo/t.
-ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedance &input, const ComplexImpedance &t)
-{
-    if (isOpenCircuit(input))
-        return t == 0.0 ? openCircuit() : -zo / t;
-    const ComplexImpedance denominator = zo - input * t;
-    return denominator == 0.0 ? openCircuit() : zo * (input - zo * t) / denominator;
-}
 
 double reflection(const ComplexImpedance &z, double r0)
 {
@@ -63,7 +39,85 @@ bool passiveImpedance(const ComplexImpedance &z)
     return isOpenCircuit(z) || (z.real() >= 0 && std::isfinite(std::abs(z)));
 }
 
+// The figures of a line of characteristic impedance r.zo (and nominal r.r0, matched loss
+// r.matchedLoss in dB) whose gamma*l is `gl`, with the impedance and power of `in` at the
+// end it names. Sets r.problem where the arithmetic gives no figure.
+void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const LineImpedanceInput &in)
+{
+    const std::complex<double> decay = std::exp(-2.0 * gl); // exp(-2*gamma*l)
+    const ComplexImpedance t = tanhOf(decay);
+    if (in.at == ImpedanceAt::Load) {
+        r.load = in.impedance;
+        r.input = seenThroughLine(r.zo, r.load, t);
+    } else {
+        r.input = in.impedance;
+        r.load = loadBehindLine(r.zo, r.input, t);
+    }
+    r.loadNotPassive = !passiveImpedance(r.load);
+    r.inputNotPassive = !passiveImpedance(r.input);
+
+    r.gammaLoad = reflection(r.load, r.r0);
+    r.gammaInput = reflection(r.input, r.r0);
+    if (!r.inputNotPassive) {
+        r.swrInput = swrOf(r.gammaInput);
+        r.returnLossInput = returnLossOf(r.gammaInput);
+    }
+    if (!r.loadNotPassive) {
+        r.swrLoad = swrOf(r.gammaLoad);
+        r.returnLossLoad = returnLossOf(r.gammaLoad);
+    }
+    if (r.passive() && r.input.real() > 0 && !isOpenCircuit(r.input)) {
+        r.totalLoss = lossThroughLine(r.matchedLoss, r.zo, decay, r.load, r.input);
+        r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
+        if (in.power > 0)
+            r.powerLoadDbm = 10 * std::log10(in.power * 1000) - r.totalLoss;
+        if (std::isnan(r.totalLoss) || r.totalLoss == -std::numeric_limits<double>::infinity()
+            || (std::isinf(r.totalLoss) && !isOpenCircuit(r.load) && r.load.real() != 0)) {
+            r.problem = LineProblem::NotComputable;
+            return;
+        }
+    }
+    if (!std::isfinite(r.gammaLoad))
+        r.gammaLoad = undefinedFigure;
+    if (!std::isfinite(r.gammaInput))
+        r.gammaInput = undefinedFigure;
+}
+
 } // namespace
+
+ComplexImpedance tanhOf(const std::complex<double> &decay)
+{
+    return (1.0 - decay) / (1.0 + decay);
+}
+
+ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t)
+{
+    if (isOpenCircuit(load))
+        return t == 0.0 ? openCircuit() : zo / t;
+    const ComplexImpedance denominator = zo + load * t;
+    return denominator == 0.0 ? openCircuit() : zo * (load + zo * t) / denominator;
+}
+
+ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedance &input, const ComplexImpedance &t)
+{
+    if (isOpenCircuit(input))
+        return t == 0.0 ? openCircuit() : -zo / t;
+    const ComplexImpedance denominator = zo - input * t;
+    return denominator == 0.0 ? openCircuit() : zo * (input - zo * t) / denominator;
+}
+
+double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decay,
+                       const ComplexImpedance &load, const ComplexImpedance &input)
+{
+    // |cosh(gl) + z*sinh(gl)|^2 = |exp(gl)|^2 * |((1 + z) + (1 - z)*exp(-2gl))/2|^2, and
+    // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss. A load
+    // that takes no power (an open, a pure reactance) loses all of it on the way.
+    if (isOpenCircuit(load) || load.real() == 0)
+        return std::numeric_limits<double>::infinity();
+    const ComplexImpedance z = load / zo;
+    return matchedLoss + 10 * std::log10(input.real() / load.real())
+            + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
+}
 
 double reflectionMagnitude(const ComplexImpedance &z, double r0)
 {
@@ -141,52 +195,27 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.problem = LineProblem::NotComputable;
         return r;
     }
-    const std::complex<double> decay = std::exp(-2.0 * line.gamma * in.length); // exp(-2*gamma*l)
-    const ComplexImpedance t = tanhOf(decay);
-    if (in.at == ImpedanceAt::Load) {
-        r.load = in.impedance;
-        r.input = seenThroughLine(r.zo, r.load, t);
-    } else {
-        r.input = in.impedance;
-        r.load = loadBehindLine(r.zo, r.input, t);
-    }
-    r.loadNotPassive = !passiveImpedance(r.load);
-    r.inputNotPassive = !passiveImpedance(r.input);
-
-    r.gammaLoad = reflection(r.load, r.r0);
-    r.gammaInput = reflection(r.input, r.r0);
     r.matchedLoss = cable.attenuation(in.frequency, in.length);
-    if (!r.inputNotPassive) {
-        r.swrInput = swrOf(r.gammaInput);
-        r.returnLossInput = returnLossOf(r.gammaInput);
-    }
-    if (!r.loadNotPassive) {
-        r.swrLoad = swrOf(r.gammaLoad);
-        r.returnLossLoad = returnLossOf(r.gammaLoad);
-    }
-    if (r.passive() && r.input.real() > 0 && !isOpenCircuit(r.input)) {
-        // |cosh(gl) + z*sinh(gl)|^2 = |exp(gl)|^2 * |((1 + z) + (1 - z)*exp(-2gl))/2|^2, and
-        // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss. A load
-        // that takes no power (an open, a pure reactance) loses all of it on the way.
-        const ComplexImpedance z = r.load / r.zo;
-        r.totalLoss = isOpenCircuit(r.load) || r.load.real() == 0
-                ? std::numeric_limits<double>::infinity()
-                : r.matchedLoss + 10 * std::log10(r.input.real() / r.load.real())
-                        + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
-        r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
-        if (in.power > 0)
-            r.powerLoadDbm = 10 * std::log10(in.power * 1000) - r.totalLoss;
-        if (std::isnan(r.totalLoss) || r.totalLoss == -std::numeric_limits<double>::infinity()
-            || (std::isinf(r.totalLoss) && !isOpenCircuit(r.load) && r.load.real() != 0)) {
-            r.problem = LineProblem::NotComputable;
-            return r;
-        }
-    }
-    if (!std::isfinite(r.gammaLoad))
-        r.gammaLoad = undefinedFigure;
-    if (!std::isfinite(r.gammaInput))
-        r.gammaInput = undefinedFigure;
+    throughLine(r, line.gamma * in.length, in);
+    if (!r.valid())
+        return r;
     r.length = electricalLength(in.frequency, in.length, vf);
+    return r;
+}
+
+LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpedanceInput &in)
+{
+    LineImpedanceResult r;
+    if (!passiveImpedance(in.impedance))
+        r.problem = LineProblem::ImpedanceNotPassive;
+    else if (!(loss >= 0) || !std::isfinite(loss) || !validImpedance(r0))
+        r.problem = LineProblem::NotComputable;
+    if (!r.valid())
+        return r;
+    r.r0 = r0;
+    r.zo = r0;
+    r.matchedLoss = loss;
+    throughLine(r, loss * dbToNeper, in);
     return r;
 }
 

@@ -50,6 +50,21 @@ struct ElectricalLength
 
 ElectricalLength electricalLength(double frequency, double length, double velocityFactor);
 
+// tanh(gamma*l) from exp(-2*gamma*l) (Re >= 0), which stays finite however long and lossy
+// the line.
+ComplexImpedance tanhOf(const std::complex<double> &decay);
+// The load seen through a line: Zin = Zo*(ZL + Zo*t)/(Zo + ZL*t) with t = tanh(gamma*l); an
+// open load by its limit Zo/t = Zo*coth(gamma*l).
+ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t);
+// Its inverse, the load behind an input: ZL = Zo*(Zin - Zo*t)/(Zo - Zin*t); an open input by
+// its limit -Zo/t.
+ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedance &input, const ComplexImpedance &t);
+// The loss through a line from its input to its load, dB, exact for a complex Zo:
+// 10*log10[(Re Zin/Re ZL)*|cosh(gl) + (ZL/Zo)*sinh(gl)|^2], written with the matched loss and
+// decay = exp(-2*gamma*l) so that it stays finite. Infinite for a load that takes no power.
+double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decay,
+                       const ComplexImpedance &load, const ComplexImpedance &input);
+
 // |Gamma| = |(Z - r0)/(Z + r0)| against a real r0: exactly 1 for an open, and at most 1 for an
 // impedance with R at or above 0 (rounding could take a pure reactance a hair above it).
 double reflectionMagnitude(const ComplexImpedance &z, double r0);
@@ -116,6 +131,12 @@ LineConstants lineConstants(const Cable &cable, double frequency, double vf);
 // complex Zo. The SWR, |Gamma| and return loss refer to R0, as a meter in a 50 ohm system
 // reads them.
 LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in);
+
+// A part in the line (a connector pair, a switch, an arrester) as a matched attenuator of
+// `loss` dB in a line of real impedance r0: a line of Zo = r0 and gamma*l = loss*ln10/20, no
+// length. The impedance and power of `in` at the end it names; its frequency, length and
+// velocity factor do not count.
+LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpedanceInput &in);
 
 // How far the antenna of a reading at the transmitter moves with the velocity factor: the
 // load for the velocity factor 1 % lower and 1 % higher. A problem instead where that

@@ -1,0 +1,556 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linechain.h"
+
+#include "cablefigures.h"
+#include "sweepfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
+
+// 10^(dB/10), the power ratio of a loss.
+double powerRatio(double db)
+{
+    return std::pow(10.0, db / 10);
+}
+
+// The one-cable line of the window, with the connectors before it: its figures are the
+// single line's, to the bit.
+bool singleCable(const LinePieces &pieces)
+{
+    if (pieces.size() == 1)
+        return pieces.first().isCable();
+    return pieces.size() == 2 && !pieces.first().isCable() && pieces.last().isCable();
+}
+
+// A piece of the exact chain at one frequency: what does not depend on the load.
+struct Prepared
+{
+    bool cable = true;
+    double r0 = 50;
+    ComplexImpedance zo;
+    std::complex<double> decay; // exp(-2*gamma*l)
+    ComplexImpedance t;         // tanh(gamma*l)
+    double matchedLoss = 0;
+};
+
+// The chain's pieces at `frequency`, or the first piece that has no figures there.
+struct PreparedChain
+{
+    QList<Prepared> pieces;
+    LineProblem problem = LineProblem::None;
+    qsizetype problemPiece = -1;
+};
+
+double velocityFactorOf(const LinePiece &piece, bool main, double mainVelocityFactor)
+{
+    return main && std::isfinite(mainVelocityFactor) ? mainVelocityFactor : piece.cable.velocityFactor;
+}
+
+PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVelocityFactor)
+{
+    PreparedChain chain;
+    const QList<double> r0 = pieceImpedances(pieces);
+    const qsizetype main = mainRunIndex(pieces);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        Prepared p;
+        p.r0 = r0.at(i);
+        if (!piece.isCable()) {
+            p.cable = false;
+            p.zo = p.r0;
+            p.matchedLoss = piece.loss;
+            p.decay = std::exp(-2.0 * piece.loss * dbToNeper);
+        } else {
+            const double vf = velocityFactorOf(piece, i == main, mainVelocityFactor);
+            const double perMetre = piece.cable.attenuation(frequency, 1.0);
+            LineProblem problem = LineProblem::None;
+            if (piece.cable.emptyFile)
+                problem = LineProblem::EmptyFile;
+            else if (!(frequency > 0) || !std::isfinite(frequency))
+                problem = LineProblem::NoFrequency;
+            else if (std::isnan(vf))
+                problem = LineProblem::NoVelocityFactor;
+            else if (!validVelocityFactor(vf))
+                problem = LineProblem::VelocityFactorOutOfRange;
+            else if (!(perMetre > 0) || !std::isfinite(perMetre))
+                problem = LineProblem::ModelNonPositive;
+            if (problem != LineProblem::None) {
+                chain.problem = problem;
+                chain.problemPiece = i;
+                return chain;
+            }
+            const LineConstants c = lineConstants(piece.cable, frequency, vf);
+            p.zo = c.zo;
+            p.matchedLoss = piece.cable.attenuation(frequency, piece.length);
+            p.decay = std::exp(-2.0 * c.gamma * piece.length);
+        }
+        p.t = tanhOf(p.decay);
+        chain.pieces << p;
+    }
+    return chain;
+}
+
+// The total loss (dB) of the chain and the SWR at its other end for one impedance at an end;
+// NaN where the load or an impedance on the way is no passive one.
+struct Outcome
+{
+    double totalLoss = undefinedFigure;
+    double otherSwr = undefinedFigure;
+};
+
+Outcome evaluate(const PreparedChain &chain, const ComplexImpedance &given, ImpedanceAt at, double r0Transmitter,
+                 double r0Antenna)
+{
+    const qsizetype n = chain.pieces.size();
+    QList<ComplexImpedance> z(n + 1); // the junctions, from the transmitter
+    if (at == ImpedanceAt::Load) {
+        z[n] = given;
+        for (qsizetype i = n - 1; i >= 0; --i)
+            z[i] = seenThroughLine(chain.pieces.at(i).zo, z.at(i + 1), chain.pieces.at(i).t);
+    } else {
+        z[0] = given;
+        for (qsizetype i = 0; i < n; ++i) {
+            z[i + 1] = loadBehindLine(chain.pieces.at(i).zo, z.at(i), chain.pieces.at(i).t);
+            if (!(z.at(i + 1).real() >= 0) && !isOpenCircuit(z.at(i + 1)))
+                return {};
+        }
+    }
+    double total = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!(z.at(i).real() > 0) || isOpenCircuit(z.at(i)))
+            return {};
+        const Prepared &p = chain.pieces.at(i);
+        total += lossThroughLine(p.matchedLoss, p.zo, p.decay, z.at(i + 1), z.at(i));
+    }
+    if (!std::isfinite(total))
+        return {};
+    const ComplexImpedance other = at == ImpedanceAt::Load ? z.first() : z.last();
+    return { total, standingWaveRatio(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)) };
+}
+
+// The least and the highest of f over a full turn of the phase: a sample every degree, and each
+// extreme refined between its neighbours.
+FigureRange rangeOverPhase(const std::function<double(double)> &f)
+{
+    constexpr int steps = 360;
+    QList<double> values(steps);
+    for (int k = 0; k < steps; ++k)
+        values[k] = f(2 * pi * k / steps);
+    const auto refine = [&](int sign) {
+        int best = -1;
+        for (int k = 0; k < steps; ++k) {
+            if (std::isfinite(values.at(k)) && (best < 0 || sign * values.at(k) > sign * values.at(best)))
+                best = k;
+        }
+        if (best < 0)
+            return undefinedFigure;
+        // A golden section between the neighbouring samples.
+        const double ratio = 0.6180339887498949;
+        double a = 2 * pi * (best - 1) / steps, b = 2 * pi * (best + 1) / steps;
+        double c = b - ratio * (b - a), d = a + ratio * (b - a);
+        const auto g = [&](double x) {
+            const double v = f(x);
+            return std::isfinite(v) ? sign * v : -std::numeric_limits<double>::infinity();
+        };
+        double fc = g(c), fd = g(d);
+        for (int i = 0; i < 40; ++i) {
+            if (fc >= fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - ratio * (b - a);
+                fc = g(c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + ratio * (b - a);
+                fd = g(d);
+            }
+        }
+        return sign * std::max({ sign * values.at(best), fc, fd });
+    };
+    return { refine(-1), refine(1) };
+}
+
+} // namespace
+
+LinePiece LinePiece::cablePiece(const Cable &cable, double length, bool main)
+{
+    LinePiece p;
+    p.kind = Kind::Cable;
+    p.cable = cable;
+    p.length = length;
+    p.main = main;
+    return p;
+}
+
+LinePiece LinePiece::part(const QString &name, double loss)
+{
+    LinePiece p;
+    p.kind = Kind::Part;
+    p.name = name;
+    p.loss = loss;
+    return p;
+}
+
+qsizetype mainRunIndex(const LinePieces &pieces)
+{
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).isCable() && pieces.at(i).main)
+            return i;
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).isCable())
+            return i;
+    }
+    return -1;
+}
+
+QList<double> pieceImpedances(const LinePieces &pieces)
+{
+    const qsizetype main = mainRunIndex(pieces);
+    const double mainR0 = main >= 0 ? pieces.at(main).cable.nominalImpedance() : 50.0;
+    QList<double> r0;
+    double before = undefinedFigure; // the cable's on the transmitter side
+    for (const LinePiece &piece : pieces) {
+        if (piece.isCable())
+            before = piece.cable.nominalImpedance();
+        r0 << (std::isfinite(before) ? before : mainR0);
+    }
+    return r0;
+}
+
+bool mixedImpedance(const LinePieces &pieces)
+{
+    double first = undefinedFigure;
+    for (const LinePiece &piece : pieces) {
+        if (!piece.isCable())
+            continue;
+        if (std::isnan(first))
+            first = piece.cable.nominalImpedance();
+        else if (piece.cable.nominalImpedance() != first)
+            return true;
+    }
+    return false;
+}
+
+double pieceMatchedLoss(const LinePiece &piece, double frequency)
+{
+    return piece.isCable() ? piece.cable.attenuation(frequency, piece.length) : piece.loss;
+}
+
+double lineLength(const LinePieces &pieces)
+{
+    double length = 0;
+    for (const LinePiece &piece : pieces)
+        length += piece.isCable() ? piece.length : 0;
+    return length;
+}
+
+double firstCableImpedance(const LinePieces &pieces)
+{
+    for (const LinePiece &piece : pieces) {
+        if (piece.isCable())
+            return piece.cable.nominalImpedance();
+    }
+    return 50.0;
+}
+
+ComplexImpedance loadOfReflection(double rho, double phase, double r0)
+{
+    const std::complex<double> gamma = std::polar(rho, phase);
+    return r0 * (1.0 + gamma) / (1.0 - gamma);
+}
+
+FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in)
+{
+    FeedLineFigures f;
+    f.line = feedline(undefinedFigure, 0, 1, SwrPlace::Antenna, 0); // nothing to compute, until shown otherwise
+    const qsizetype main = mainRunIndex(pieces);
+    if (main < 0 || !(in.frequency >= 0))
+        return f;
+    double cableLoss = 0, partsLoss = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        if (piece.isCable() && piece.cable.emptyFile) {
+            f.line.emptyFile = true;
+            f.problem = LineProblem::EmptyFile;
+            f.problemPiece = i;
+            return f;
+        }
+        if (piece.isCable() && !(piece.cable.attenuation(in.frequency, 1.0) > 0)) {
+            f.line.modelNonPositive = std::isfinite(piece.cable.attenuation(in.frequency, 1.0));
+            f.problem = LineProblem::ModelNonPositive;
+            f.problemPiece = i;
+            return f;
+        }
+        (piece.isCable() ? cableLoss : partsLoss) += pieceMatchedLoss(piece, in.frequency);
+    }
+
+    if (mixedImpedance(pieces)) {
+        // The phase of the load decides: the range over every phase, each load through the
+        // exact chain.
+        f.ranged = true;
+        f.line = feedline(cableLoss, partsLoss, in.swr, in.swrAt, in.power);
+        f.line.mismatchLoss = f.line.totalLoss = f.line.powerAntenna = f.line.powerAntennaDbm = undefinedFigure;
+        (in.swrAt == SwrPlace::Antenna ? f.line.swrTransmitter : f.line.swrAntenna) = undefinedFigure;
+        f.line.impossible = false;
+        if (!f.line.valid)
+            return f;
+        const PreparedChain chain = prepare(pieces, in.frequency, undefinedFigure);
+        if (chain.problem != LineProblem::None) {
+            f.problem = chain.problem;
+            f.problemPiece = chain.problemPiece;
+            f.line.valid = false;
+            return f;
+        }
+        const QList<double> r0 = pieceImpedances(pieces);
+        const double r0Transmitter = firstCableImpedance(pieces);
+        const double r0Antenna = r0.last();
+        const double rho = reflectionOfSwr(in.swr);
+        const ImpedanceAt at = in.swrAt == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
+        const double r0Given = at == ImpedanceAt::Load ? r0Antenna : r0Transmitter;
+        const auto outcome = [&](double phase) {
+            return evaluate(chain, loadOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
+        };
+        f.totalLoss = rangeOverPhase([&](double phase) { return outcome(phase).totalLoss; });
+        f.swrOtherEnd = rangeOverPhase([&](double phase) { return outcome(phase).otherSwr; });
+        if (f.totalLoss.valid())
+            f.powerAntenna = { in.power / powerRatio(f.totalLoss.high), in.power / powerRatio(f.totalLoss.low) };
+        else
+            f.line.impossible = at == ImpedanceAt::Input; // no passive antenna gives that reading
+        return f;
+    }
+
+    // One nominal impedance: the reflection carried piece by piece, each losing its matched
+    // loss twice on the way there and back. The line's own figures first: the SWR at both
+    // ends, or that the reading is impossible.
+    f.line = feedline(cableLoss, partsLoss, in.swr, in.swrAt, in.power);
+    if (!f.line.valid || f.line.impossible)
+        return f;
+    // Where the watts go, piece by piece from the transmitter, each with the SWR in it.
+    QList<double> rhoIn(pieces.size()), rhoOut(pieces.size());
+    double rho = reflectionOfSwr(f.line.swrAntenna);
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        rhoOut[i] = rho;
+        rho = rho / powerRatio(pieceMatchedLoss(pieces.at(i), in.frequency));
+        rhoIn[i] = rho;
+    }
+    const QList<double> r0 = pieceImpedances(pieces);
+    double power = in.power, total = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        PieceFigures p;
+        p.matchedLoss = pieceMatchedLoss(piece, in.frequency);
+        p.swrAntennaSide = swrOfReflection(rhoOut.at(i));
+        p.swrTransmitterSide = swrOfReflection(rhoIn.at(i));
+        p.loss = feedline(p.matchedLoss, 0, p.swrAntennaSide, SwrPlace::Antenna, power).totalLoss;
+        total += p.loss;
+        p.powerIn = power;
+        power = power / powerRatio(p.loss);
+        p.lost = p.powerIn - power;
+        p.lostPercent = in.power > 0 ? p.lost / in.power * 100 : undefinedFigure;
+        if (piece.isCable()) {
+            p.rating = powerRating(piece.cable, in.frequency);
+            p.deratedRating = p.rating / p.swrAntennaSide;
+            p.overRating = p.powerIn > p.deratedRating;
+            p.peakVoltage = peakVoltageEstimate(p.powerIn, r0.at(i), p.swrAntennaSide);
+            if (std::isfinite(p.peakVoltage))
+                p.voltageCheck = checkVoltage(piece.cable, p.peakVoltage / peakOfRms);
+        }
+        f.pieces << p;
+    }
+    // A cable and its connectors are the single line, whose figures stay as they are; more
+    // pieces add up theirs.
+    if (!singleCable(pieces)) {
+        f.line.totalLoss = total;
+        f.line.mismatchLoss = total - f.line.matchedLoss;
+        f.line.powerAntenna = in.power / powerRatio(total);
+        f.line.powerAntennaDbm = in.power > 0 ? 10.0 * std::log10(in.power * 1000.0) - total : undefinedFigure;
+    }
+    return f;
+}
+
+qsizetype ChainResult::overPiece() const
+{
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).overRating || pieces.at(i).voltageCheck.over)
+            return i;
+    }
+    return -1;
+}
+
+ChainResult lineChain(const ChainInput &in)
+{
+    ChainResult r;
+    const LinePieces &pieces = in.pieces;
+    const qsizetype n = pieces.size();
+    const qsizetype main = mainRunIndex(pieces);
+    if (main < 0) {
+        r.problem = LineProblem::NotComputable;
+        r.whole.problem = r.problem;
+        return r;
+    }
+    const QList<double> r0 = pieceImpedances(pieces);
+    // Each piece with the impedance at its one end that is known: from the antenna towards
+    // the transmitter for a load, the other way for a reading.
+    QList<LineImpedanceResult> results(n);
+    ComplexImpedance z = in.impedance;
+    const auto through = [&](qsizetype i, ImpedanceAt at) {
+        const LinePiece &piece = pieces.at(i);
+        LineImpedanceInput one;
+        one.frequency = in.frequency;
+        one.length = piece.length;
+        one.lengthFeet = piece.lengthFeet;
+        one.power = in.power; // the first piece's; the others' follow below
+        one.velocityFactor = velocityFactorOf(piece, i == main, in.mainVelocityFactor);
+        one.impedance = z;
+        one.at = at;
+        return piece.isCable() ? lineImpedance(piece.cable, one) : attenuatorImpedance(r0.at(i), piece.loss, one);
+    };
+    bool passive = true;
+    if (in.at == ImpedanceAt::Load) {
+        for (qsizetype i = n - 1; i >= 0; --i) {
+            results[i] = through(i, ImpedanceAt::Load);
+            if (!results.at(i).valid()) {
+                r.problem = results.at(i).problem;
+                r.problemPiece = i;
+                break;
+            }
+            passive = passive && results.at(i).passive();
+            z = results.at(i).input;
+        }
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            results[i] = through(i, ImpedanceAt::Input);
+            if (!results.at(i).valid()) {
+                // An impedance on the way that no passive line shows: the reading asks for no
+                // passive antenna; otherwise the piece has no figures at all.
+                if (results.at(i).problem == LineProblem::ImpedanceNotPassive && i > 0) {
+                    passive = false;
+                    break;
+                }
+                r.problem = results.at(i).problem;
+                r.problemPiece = i;
+                break;
+            }
+            passive = passive && results.at(i).passive();
+            z = results.at(i).load;
+            if (!results.at(i).passive())
+                break;
+        }
+    }
+    if (!r.valid()) {
+        r.whole.problem = r.problem;
+        return r;
+    }
+
+    // The whole line as one: its ends against the nominal impedance at each.
+    const double firstCableR0 = firstCableImpedance(pieces);
+    LineImpedanceResult &w = r.whole;
+    if (n == 1 && pieces.first().isCable()) {
+        w = results.first();
+    } else {
+        const LineImpedanceResult &m = results.at(main);
+        w.r0 = m.r0;
+        w.zo = m.zo;
+        w.gamma = m.gamma;
+        w.length = m.length;
+        w.input = results.first().input;
+        w.load = in.at == ImpedanceAt::Load ? in.impedance : results.last().load;
+        w.inputNotPassive = !(w.input.real() >= 0) && !isOpenCircuit(w.input);
+        w.loadNotPassive = !passive || (!(w.load.real() >= 0) && !isOpenCircuit(w.load));
+        w.gammaInput = reflectionMagnitude(w.input, firstCableR0);
+        w.gammaLoad = reflectionMagnitude(w.load, r0.last());
+        if (!w.inputNotPassive) {
+            w.swrInput = standingWaveRatio(w.gammaInput);
+            w.returnLossInput = returnLoss(w.gammaInput);
+        }
+        if (!w.loadNotPassive) {
+            w.swrLoad = standingWaveRatio(w.gammaLoad);
+            w.returnLossLoad = returnLoss(w.gammaLoad);
+        }
+        w.matchedLoss = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            w.matchedLoss += pieceMatchedLoss(pieces.at(i), in.frequency);
+        if (w.passive()) {
+            double total = 0;
+            for (const LineImpedanceResult &piece : std::as_const(results))
+                total += piece.totalLoss;
+            w.totalLoss = total;
+            w.powerLoad = in.power / powerRatio(total);
+            if (in.power > 0)
+                w.powerLoadDbm = 10 * std::log10(in.power * 1000) - total;
+        }
+        if (!std::isfinite(w.gammaLoad))
+            w.gammaLoad = undefinedFigure;
+        if (!std::isfinite(w.gammaInput))
+            w.gammaInput = undefinedFigure;
+    }
+    if (!w.passive())
+        return r; // the impedances as far as they go; no powers
+
+    // The power piece by piece, the junctions, the voltage along each cable.
+    double power = in.power;
+    double fromAntenna = lineLength(pieces);
+    r.junctions.reserve(n + 1);
+    const auto junction = [&](const ComplexImpedance &impedance, double swrR0, double netPower, double at) {
+        ChainJunction j;
+        j.impedance = impedance;
+        j.r0 = swrR0;
+        j.swr = standingWaveRatio(reflectionMagnitude(impedance, swrR0));
+        if (impedance.real() > 0 && !isOpenCircuit(impedance) && netPower >= 0) {
+            j.voltage = std::sqrt(netPower / impedance.real()) * std::abs(impedance);
+            j.current = j.voltage / std::abs(impedance);
+        } else if (isOpenCircuit(impedance) || impedance.real() == 0) {
+            j.current = 0;
+        }
+        j.fromAntenna = at;
+        return j;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const LinePiece &piece = pieces.at(i);
+        ChainPiece p;
+        p.line = results.at(i);
+        p.powerIn = power;
+        const double out = std::isinf(p.line.totalLoss) ? 0.0 : power / powerRatio(p.line.totalLoss);
+        p.lost = power - out;
+        if (i > 0) {
+            p.line.powerLoad = out;
+            p.line.powerLoadDbm = power > 0 ? 10 * std::log10(power * 1000) - p.line.totalLoss : undefinedFigure;
+        }
+        r.junctions << junction(p.line.input, i == 0 ? firstCableR0 : r0.at(i - 1), power, fromAntenna);
+        fromAntenna -= piece.isCable() ? piece.length : 0;
+        p.fromAntenna = fromAntenna;
+        if (piece.isCable()) {
+            LineImpedanceInput one;
+            one.frequency = in.frequency;
+            one.length = piece.length;
+            one.power = power;
+            one.velocityFactor = velocityFactorOf(piece, i == main, in.mainVelocityFactor);
+            one.impedance = p.line.load;
+            p.voltage = lineVoltage(one, p.line);
+            p.rating = powerRating(piece.cable, in.frequency);
+            // The SWR in the piece: the higher one, at its antenna end.
+            p.deratedRating = p.rating / std::max(p.line.swrLoad, p.line.swrInput);
+            p.overRating = power > p.deratedRating;
+            if (p.voltage.valid)
+                p.voltageCheck = checkVoltage(piece.cable, p.voltage.maxVoltage);
+        }
+        power = out;
+        r.pieces << p;
+    }
+    r.junctions << junction(w.load, r0.last(), power, 0);
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (const LineVoltagePoint &point : std::as_const(r.pieces.at(i).voltage.profile))
+            r.profile.append({ point.fromAntenna + r.pieces.at(i).fromAntenna, point.voltage, point.current });
+    }
+    return r;
+}

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "feedline.h"
+#include "lineimpedance.h"
+#include "linevoltage.h"
+#include "units.h"
+
+#include <QList>
+#include <QString>
+
+// The feed line in pieces, from the transmitter to the antenna: cables of the library with
+// their lengths (a jumper, the main run up the mast, a pigtail), and parts with a loss (a
+// connector pair, a switch, an arrester). Where the watts go, piece by piece.
+
+struct LinePiece
+{
+    enum class Kind { Cable, Part };
+    Kind kind = Kind::Cable;
+    Cable cable;                         // a cable piece's type
+    double length = 0;                   // a cable piece's length, m
+    double lengthFeet = undefinedFigure; // as given in feet, where it was
+    QString name;                        // a part's name
+    double loss = 0;                     // a part's loss, dB
+    bool main = false;                   // the main run: the main window's cable and length
+
+    bool isCable() const { return kind == Kind::Cable; }
+    static LinePiece cablePiece(const Cable &cable, double length, bool main = false);
+    static LinePiece part(const QString &name, double loss);
+};
+using LinePieces = QList<LinePiece>;
+
+// The main run, or the first cable piece where none is marked; -1 for a line without cable.
+qsizetype mainRunIndex(const LinePieces &pieces);
+// The nominal impedance each piece stands in: a cable piece's own; a part's that of the cable
+// next to it on the transmitter side, the main run's where there is none.
+QList<double> pieceImpedances(const LinePieces &pieces);
+// The cable pieces differ in nominal impedance (a 75 ohm section in a 50 ohm line, ladder
+// line): an SWR alone then does not fix the figures.
+bool mixedImpedance(const LinePieces &pieces);
+// One piece's matched loss at `frequency` MHz, dB: a cable's model over its length, a part's.
+double pieceMatchedLoss(const LinePiece &piece, double frequency);
+// The line's length, m: its cable pieces'.
+double lineLength(const LinePieces &pieces);
+// The nominal impedance of the first cable from the transmitter: what an SWR read there
+// refers to.
+double firstCableImpedance(const LinePieces &pieces);
+
+// What one piece does with the station's power.
+struct PieceFigures
+{
+    double matchedLoss = undefinedFigure;       // dB
+    double loss = undefinedFigure;              // dB, with the SWR in it
+    double powerIn = undefinedFigure;           // W (in the unit of the transmitter's power)
+    double lost = undefinedFigure;              // W
+    double lostPercent = undefinedFigure;       // of the transmitter's power
+    double swrTransmitterSide = undefinedFigure;
+    double swrAntennaSide = undefinedFigure;
+    // A cable piece's ratings: the average power it takes at the frequency (the datasheet's,
+    // and that divided by the SWR in it, the higher one at its antenna end), and the highest
+    // peak voltage on it against its voltage rating.
+    double rating = undefinedFigure;
+    double deratedRating = undefinedFigure;
+    bool overRating = false;
+    double peakVoltage = undefinedFigure;
+    VoltageCheck voltageCheck;
+};
+
+// A range of a figure over every phase of the load.
+struct FigureRange
+{
+    double low = undefinedFigure;
+    double high = undefinedFigure;
+    bool valid() const { return std::isfinite(low) && std::isfinite(high); }
+};
+
+struct FeedLineFigures
+{
+    // The whole line's figures. With pieces of one nominal impedance: the SWR carried
+    // through piece by piece, a part a matched attenuator; one cable and the connectors give
+    // the single line's figures exactly. With pieces of different impedance the loss, the
+    // powers and the SWR at the other end depend on the phase of the load: they are NaN here
+    // and given as ranges below.
+    FeedlineResult line;
+    QList<PieceFigures> pieces;          // in line order; with ranges, empty
+    bool ranged = false;
+    FigureRange totalLoss;               // dB
+    FigureRange powerAntenna;
+    FigureRange swrOtherEnd;             // at the end where the SWR was not given
+    // Why a ranged line has no figures: a cable piece without a velocity factor (the exact
+    // chain needs it), or a model without loss; the piece that has it.
+    LineProblem problem = LineProblem::None;
+    qsizetype problemPiece = -1;
+};
+
+// The line's figures for a station: frequency, power, the SWR and where it was read (the
+// length and the extra loss of `in` are the pieces'). The SWR refers to the nominal impedance
+// of the piece at the end where it was read.
+FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in);
+
+// The line exactly, from one impedance at an end: every cable piece with its own complex Zo,
+// loss model and velocity factor, cascaded; a part as a matched attenuator in its nominal
+// impedance.
+struct ChainInput
+{
+    LinePieces pieces;
+    double frequency = 0;                        // MHz
+    double power = 0;                            // W into the first piece
+    ComplexImpedance impedance;
+    ImpedanceAt at = ImpedanceAt::Load;
+    double mainVelocityFactor = undefinedFigure; // for the main run, where typed; NaN: its cable's
+};
+
+// A junction between pieces (and the two ends), looking towards the antenna.
+struct ChainJunction
+{
+    ComplexImpedance impedance { undefinedFigure, undefinedFigure };
+    double r0 = undefinedFigure;        // the nominal impedance its SWR refers to
+    double swr = undefinedFigure;
+    double voltage = undefinedFigure;   // V rms
+    double current = undefinedFigure;   // A rms
+    double fromAntenna = 0;             // m
+};
+
+struct ChainPiece
+{
+    LineImpedanceResult line;           // its ends, its loss with the load it has
+    LineVoltage voltage;                // a cable piece's voltage and current along it
+    double powerIn = undefinedFigure;
+    double lost = undefinedFigure;
+    double fromAntenna = 0;             // m, its antenna end
+    double rating = undefinedFigure;    // the datasheet's average power at the frequency
+    double deratedRating = undefinedFigure;
+    bool overRating = false;
+    VoltageCheck voltageCheck;
+};
+
+struct ChainResult
+{
+    LineProblem problem = LineProblem::None;
+    qsizetype problemPiece = -1;
+    // The whole line as one: its ends, Zo and gamma of the main run, the matched and the total
+    // loss of all pieces, the power at the antenna, the main run's electrical length. For a
+    // line of one cable exactly the line's own result.
+    LineImpedanceResult whole;
+    QList<ChainPiece> pieces;
+    QList<ChainJunction> junctions;     // pieces + 1, from the transmitter to the antenna
+    QList<LineVoltagePoint> profile;    // |V| and |I| along the whole line, from the antenna
+
+    bool valid() const { return problem == LineProblem::None; }
+    // The piece whose rating the power or the voltage exceeds, or -1.
+    qsizetype overPiece() const;
+};
+
+ChainResult lineChain(const ChainInput &in);
+
+// The load of a reflection of magnitude `rho` and phase `phase` (radians) against r0.
+ComplexImpedance loadOfReflection(double rho, double phase, double r0);

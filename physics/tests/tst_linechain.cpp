@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablefigures.h"
+#include "linechain.h"
+#include "testcables.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+// The feed line in pieces: one cable is the single line to the bit; pieces of one impedance
+// against a long-hand computation and against one cable of their length; pieces of
+// different impedance as a range over the load's phase; the exact chain against the product
+// of the pieces' two-port matrices; a quarter-wave transformer; energy kept.
+class TestLineChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onePieceIsTheSingleLine_data();
+    void onePieceIsTheSingleLine();
+    void piecesOfOneImpedance();
+    void threeLikeOneOfTheirLength();
+    void rangeOverThePhase();
+    void exactChainIsTheProductOfTwoPorts();
+    void quarterWaveTransformer();
+    void energyIsKept();
+};
+
+// A cable of known figures: its loss model, its nominal impedance and velocity factor.
+static Cable cableOf(double k1, double k2, double k3, double impedance, double vf)
+{
+    Cable c(QStringLiteral("/cables/x.cbl"));
+    c.name = QStringLiteral("X");
+    c.k1 = k1;
+    c.k2 = k2;
+    c.k3 = k3;
+    c.impedance = impedance;
+    c.velocityFactor = vf;
+    return c;
+}
+
+static bool same(double a, double b)
+{
+    return std::isnan(a) ? std::isnan(b) : a == b;
+}
+
+void TestLineChain::onePieceIsTheSingleLine_data()
+{
+    QTest::addColumn<double>("swr");
+    QTest::addColumn<bool>("atTransmitter");
+    QTest::addColumn<double>("extraLoss");
+    QTest::newRow("matched") << 1.0 << false << 0.0;
+    QTest::newRow("SWR 3 at the antenna, connectors") << 3.0 << false << 0.3;
+    QTest::newRow("SWR 2 at the transmitter, connectors") << 2.0 << true << 1.0;
+    QTest::newRow("impossible at the transmitter") << 40.0 << true << 0.5;
+}
+
+void TestLineChain::onePieceIsTheSingleLine()
+{
+    QFETCH(double, swr);
+    QFETCH(bool, atTransmitter);
+    QFETCH(double, extraLoss);
+    const Cable cable = rg58Cable();
+    FeedlineInput in;
+    in.frequency = 14.2;
+    in.length = 30;
+    in.power = 100;
+    in.swr = swr;
+    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in.extraLoss = extraLoss;
+    const FeedlineResult single = feedline(&cable, in);
+    LinePieces pieces { LinePiece::cablePiece(cable, 30, true) };
+    if (extraLoss > 0)
+        pieces.prepend(LinePiece::part(QStringLiteral("connectors"), extraLoss));
+    const FeedLineFigures f = feedLineFigures(pieces, in);
+    QVERIFY(!f.ranged);
+    for (const auto &[a, b] : { std::pair { f.line.totalLoss, single.totalLoss }, { f.line.matchedLoss, single.matchedLoss },
+                                { f.line.mismatchLoss, single.mismatchLoss }, { f.line.swrAntenna, single.swrAntenna },
+                                { f.line.swrTransmitter, single.swrTransmitter }, { f.line.powerAntenna, single.powerAntenna },
+                                { f.line.powerAntennaDbm, single.powerAntennaDbm } })
+        QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1 %2").arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
+    QCOMPARE(f.line.impossible, single.impossible);
+    if (single.impossible)
+        return;
+    // Where the watts go adds up to the transmitter's power.
+    double lost = 0;
+    for (const PieceFigures &p : f.pieces)
+        lost += p.lost;
+    QVERIFY(std::fabs(lost + single.powerAntenna - 100) < 1e-9);
+
+    // The exact chain of one cable is the line itself.
+    ChainInput chain;
+    chain.pieces = { LinePiece::cablePiece(cable, 30, true) };
+    chain.frequency = 14.2;
+    chain.power = 100;
+    chain.impedance = { 30, -40 };
+    LineImpedanceInput one;
+    one.frequency = 14.2;
+    one.length = 30;
+    one.power = 100;
+    one.velocityFactor = 0.66;
+    one.impedance = chain.impedance;
+    for (ImpedanceAt at : { ImpedanceAt::Load, ImpedanceAt::Input }) {
+        chain.at = one.at = at;
+        const ChainResult c = lineChain(chain);
+        const LineImpedanceResult l = lineImpedance(cable, one);
+        QCOMPARE(c.whole.input, l.input);
+        QCOMPARE(c.whole.load, l.load);
+        QVERIFY(same(c.whole.totalLoss, l.totalLoss) && same(c.whole.swrInput, l.swrInput));
+    }
+}
+
+// RG-58, a 0.2 dB switch and 30 m of a lower-loss 50 ohm cable, SWR 2.5 at the antenna: each
+// piece's loss from the formula with the SWR at its antenna end, the reflection falling by
+// twice each piece's matched loss towards the transmitter.
+void TestLineChain::piecesOfOneImpedance()
+{
+    const Cable jumper = rg58Cable();
+    const Cable run = cableOf(0.0002, 0.00004, 0.0045, 50, 0.85);
+    const LinePieces pieces { LinePiece::cablePiece(jumper, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                              LinePiece::cablePiece(run, 30, true) };
+    FeedlineInput in;
+    in.frequency = 14.2;
+    in.power = 100;
+    in.swr = 2.5;
+    const FeedLineFigures f = feedLineFigures(pieces, in);
+    QVERIFY(!f.ranged && f.line.valid);
+    // By hand, from the antenna.
+    const double ml[3] = { jumper.attenuation(14.2, 2), 0.2, run.attenuation(14.2, 30) };
+    double rho = 1.5 / 3.5, total = 0, power = 100;
+    double loss[3];
+    for (int i = 2; i >= 0; --i) {
+        const double a = std::pow(10.0, ml[i] / 10);
+        loss[i] = 10 * std::log10((a * a - rho * rho) / (a * (1 - rho * rho)));
+        total += loss[i];
+        rho /= a;
+    }
+    QVERIFY(std::fabs(f.line.totalLoss - total) < 1e-12);
+    QVERIFY(std::fabs(f.line.swrTransmitter - (1 + rho) / (1 - rho)) < 1e-12);
+    QCOMPARE(f.line.swrAntenna, 2.5);
+    QCOMPARE(f.pieces.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(std::fabs(f.pieces.at(i).loss - loss[i]) < 1e-12);
+        QVERIFY(std::fabs(f.pieces.at(i).powerIn - power) < 1e-9);
+        power /= std::pow(10.0, loss[i] / 10);
+    }
+    QVERIFY(std::fabs(f.line.powerAntenna - power) < 1e-9);
+    QCOMPARE(f.pieces.at(2).swrAntennaSide, 2.5);
+    QVERIFY(std::fabs(f.pieces.at(0).swrTransmitterSide - f.line.swrTransmitter) < 1e-12);
+}
+
+// Three pieces of one cable are that cable: 10 + 5 + 15 m of RG-58 as 30 m, to 1e-12.
+void TestLineChain::threeLikeOneOfTheirLength()
+{
+    const Cable c = rg58Cable();
+    const LinePieces three { LinePiece::cablePiece(c, 10), LinePiece::cablePiece(c, 5, true), LinePiece::cablePiece(c, 15) };
+    const LinePieces one { LinePiece::cablePiece(c, 30, true) };
+    FeedlineInput in;
+    in.frequency = 7.1;
+    in.power = 100;
+    in.swr = 3;
+    QVERIFY(std::fabs(feedLineFigures(three, in).line.totalLoss - feedLineFigures(one, in).line.totalLoss) < 1e-12);
+    ChainInput chain;
+    chain.frequency = 7.1;
+    chain.power = 100;
+    chain.impedance = { 20, 75 };
+    chain.pieces = three;
+    const ChainResult a = lineChain(chain);
+    chain.pieces = one;
+    const ChainResult b = lineChain(chain);
+    QVERIFY(std::abs(a.whole.input - b.whole.input) < 1e-12 * std::abs(b.whole.input));
+    QVERIFY(std::fabs(a.whole.totalLoss - b.whole.totalLoss) < 1e-12);
+    QCOMPARE(a.junctions.size(), 4);
+    QVERIFY(std::fabs(a.junctions.at(1).fromAntenna - 20) < 1e-12);
+    QVERIFY(std::fabs(a.whole.powerLoad - b.whole.powerLoad) < 1e-9);
+}
+
+// A 75 ohm section in a 50 ohm line: the loss depends on the phase of the load. The range
+// holds what a sweep of the phase in steps of a tenth of a degree finds, to 0.001 dB.
+void TestLineChain::rangeOverThePhase()
+{
+    const Cable fifty = rg58Cable();
+    const Cable seventyFive = cableOf(0.0005, 0.00005, 0.011, 75, 0.82);
+    const LinePieces pieces { LinePiece::cablePiece(fifty, 10, true), LinePiece::cablePiece(seventyFive, 7),
+                              LinePiece::cablePiece(fifty, 3) };
+    QVERIFY(mixedImpedance(pieces));
+    for (SwrPlace at : { SwrPlace::Antenna, SwrPlace::Transmitter }) {
+        FeedlineInput in;
+        in.frequency = 14.2;
+        in.power = 100;
+        in.swr = 3;
+        in.swrAt = at;
+        const FeedLineFigures f = feedLineFigures(pieces, in);
+        QVERIFY(f.ranged && f.totalLoss.valid() && f.swrOtherEnd.valid());
+        QVERIFY(std::isnan(f.line.totalLoss));
+        double low = 1e9, high = -1e9, swrLow = 1e9, swrHigh = -1e9;
+        for (int k = 0; k < 3600; ++k) {
+            ChainInput chain;
+            chain.pieces = pieces;
+            chain.frequency = 14.2;
+            chain.power = 100;
+            chain.at = at == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
+            chain.impedance = loadOfReflection(0.5, 2 * M_PI * k / 3600, 50);
+            const ChainResult r = lineChain(chain);
+            if (!r.whole.passive())
+                continue;
+            low = std::min(low, r.whole.totalLoss);
+            high = std::max(high, r.whole.totalLoss);
+            const double swr = at == SwrPlace::Antenna ? r.junctions.first().swr : r.junctions.last().swr;
+            swrLow = std::min(swrLow, swr);
+            swrHigh = std::max(swrHigh, swr);
+        }
+        QVERIFY2(std::fabs(f.totalLoss.low - low) < 0.001 && std::fabs(f.totalLoss.high - high) < 0.001,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(f.totalLoss.low).arg(f.totalLoss.high).arg(low).arg(high)));
+        QVERIFY(f.totalLoss.high - f.totalLoss.low > 0.05); // the phase matters here
+        QVERIFY(std::fabs(f.swrOtherEnd.low - swrLow) < 0.001 && std::fabs(f.swrOtherEnd.high - swrHigh) < 0.001);
+        QVERIFY(std::fabs(f.powerAntenna.low - 100 / std::pow(10.0, high / 10)) < 0.01);
+    }
+}
+
+// The exact chain against the product of the pieces' ABCD matrices, computed here from the
+// line's R, L, G and C: cosh, Zo*sinh, sinh/Zo, cosh for a cable; the attenuator's for a part.
+void TestLineChain::exactChainIsTheProductOfTwoPorts()
+{
+    const Cable a = rg58Cable();
+    const Cable b = cableOf(0.0005, 0.00005, 0.011, 75, 0.82);
+    const LinePieces pieces { LinePiece::cablePiece(a, 4), LinePiece::part(QStringLiteral("arrester"), 0.3),
+                              LinePiece::cablePiece(b, 6.5, true), LinePiece::cablePiece(a, 12) };
+    const double mhz = 21.2;
+    using C = std::complex<double>;
+    struct M { C a, b, c, d; };
+    const auto times = [](const M &x, const M &y) {
+        return M { x.a * y.a + x.b * y.c, x.a * y.b + x.b * y.d, x.c * y.a + x.d * y.c, x.c * y.b + x.d * y.d };
+    };
+    M product { 1.0, 0.0, 0.0, 1.0 };
+    const double np = std::log(10.0) / 20, light = 299792458.0, omega = 2 * M_PI * mhz * 1e6;
+    for (const LinePiece &p : pieces) {
+        M m;
+        if (p.isCable()) {
+            const Cable &c = p.cable;
+            const double total = c.k1 + c.k2 * mhz + c.k3 * std::sqrt(mhz);
+            const double g = std::min(std::max(0.0, c.k2 * mhz), total), r = total - g, r0 = c.nominalImpedance();
+            const C series(2 * r0 * r * np, omega * r0 / (light * c.velocityFactor));
+            const C shunt(2 * g * np / r0, omega / (r0 * light * c.velocityFactor));
+            // The line keeps the model's loss: gamma = A(f)*ln10/20 + j*w/(c*VF).
+            const C zo = std::sqrt(series / shunt), gl = C(total * np, omega / (light * c.velocityFactor)) * p.length;
+            m = { std::cosh(gl), zo * std::sinh(gl), std::sinh(gl) / zo, std::cosh(gl) };
+        } else {
+            const double k = std::pow(10.0, -p.loss / 20), r0 = 50;
+            m = { (1 + k * k) / (2 * k), r0 * (1 - k * k) / (2 * k), (1 - k * k) / (2 * k * r0), (1 + k * k) / (2 * k) };
+        }
+        product = times(product, m);
+    }
+    const C load(80, -35);
+    const C input = (product.a * load + product.b) / (product.c * load + product.d);
+    ChainInput chain;
+    chain.pieces = pieces;
+    chain.frequency = mhz;
+    chain.power = 100;
+    chain.impedance = load;
+    const ChainResult r = lineChain(chain);
+    QVERIFY(r.valid() && r.whole.passive());
+    QVERIFY2(std::abs(r.whole.input - input) < 1e-9 * std::abs(input),
+             qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(r.whole.input.real()).arg(r.whole.input.imag()).arg(input.real()).arg(input.imag())));
+    // The power through: V and I at the input, through the product to the load.
+    const C vin = std::sqrt(100 / input.real()) * std::abs(input), iin = vin / input;
+    const C det = product.a * product.d - product.b * product.c;
+    const C vl = (product.d * vin - product.b * iin) / det, il = (-product.c * vin + product.a * iin) / det;
+    QVERIFY(std::fabs((vl * std::conj(il)).real() - r.whole.powerLoad) < 1e-9 * r.whole.powerLoad);
+    QVERIFY(std::fabs(std::abs(vl) - r.junctions.last().voltage) < 1e-9 * std::abs(vl));
+    // And back: the reading of that input gives the load.
+    chain.at = ImpedanceAt::Input;
+    chain.impedance = input;
+    QVERIFY(std::abs(lineChain(chain).whole.load - load) < 1e-9 * std::abs(load));
+}
+
+// A 75 ohm quarter wave between 50 ohm and 112.5 ohm: 75^2/112.5 = 50, a match.
+void TestLineChain::quarterWaveTransformer()
+{
+    const Cable seventyFive = cableOf(0, 0, 1e-7, 75, 0.66);
+    const Cable fifty = cableOf(0, 0, 1e-7, 50, 0.66);
+    const double mhz = 14.2, quarter = 299792458.0 * 0.66 / (mhz * 1e6) / 4;
+    ChainInput chain;
+    chain.pieces = { LinePiece::cablePiece(fifty, 10, true), LinePiece::cablePiece(seventyFive, quarter) };
+    chain.frequency = mhz;
+    chain.power = 100;
+    chain.impedance = 112.5;
+    const ChainResult r = lineChain(chain);
+    QVERIFY(std::abs(r.junctions.at(1).impedance - 50.0) < 1e-3);
+    QVERIFY(r.whole.swrInput < 1.0001);
+    QVERIFY(std::fabs(r.junctions.last().swr - 1.5) < 1e-9); // 112.5 against the 75 ohm section
+}
+
+// Whatever the chain and the load: the pieces' losses and the power at the antenna make the
+// power put in, carried or exact.
+void TestLineChain::energyIsKept()
+{
+    QRandomGenerator random(1296);
+    const QList<Cable> cables { rg58Cable(), cableOf(0.0005, 0.00005, 0.011, 75, 0.82), cableOf(0, 0.00001, 0.0009, 450, 0.91) };
+    for (int round = 0; round < 200; ++round) {
+        LinePieces pieces;
+        const int n = 1 + random.bounded(6);
+        for (int i = 0; i < n; ++i) {
+            if (random.bounded(3) == 0)
+                pieces << LinePiece::part(QStringLiteral("p"), random.bounded(2.0));
+            else
+                pieces << LinePiece::cablePiece(cables.at(random.bounded(cables.size())), 0.1 + random.bounded(60.0));
+        }
+        if (mainRunIndex(pieces) < 0)
+            pieces << LinePiece::cablePiece(cables.first(), 10);
+        ChainInput chain;
+        chain.pieces = pieces;
+        chain.frequency = 1.8 + random.bounded(400.0);
+        chain.power = 1 + random.bounded(1500.0);
+        chain.impedance = { 0.5 + random.bounded(2000.0), random.bounded(4000.0) - 2000 };
+        const ChainResult r = lineChain(chain);
+        QVERIFY(r.valid() && r.whole.passive());
+        double sum = r.whole.powerLoad;
+        for (const ChainPiece &p : r.pieces)
+            sum += p.lost;
+        QVERIFY2(std::fabs(sum - chain.power) <= 1e-9 * chain.power, qPrintable(QString::number(round)));
+        QVERIFY(r.whole.totalLoss >= -1e-12);
+        if (!mixedImpedance(pieces)) {
+            FeedlineInput in;
+            in.frequency = chain.frequency;
+            in.power = chain.power;
+            in.swr = 1 + random.bounded(20.0);
+            const FeedLineFigures f = feedLineFigures(pieces, in);
+            double carried = f.line.powerAntenna;
+            for (const PieceFigures &p : f.pieces)
+                carried += p.lost;
+            QVERIFY(std::fabs(carried - in.power) <= 1e-9 * in.power);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLineChain)
+#include "tst_linechain.moc"
