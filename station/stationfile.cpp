@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stationfile.h"
+
+#include "cablefolder.h"
+#include "linevoltage.h"
+#include "units.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StationFile", text);
+}
+
+const QString formatName = QStringLiteral("velmora-station");
+
+// The keys this release writes; any other key is kept as it came.
+const QStringList topKeys { QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("frequency_mhz"),
+                            QStringLiteral("power_w"), QStringLiteral("swr"), QStringLiteral("swr_at"),
+                            QStringLiteral("extra_loss_db"), QStringLiteral("length_unit"), QStringLiteral("antenna"),
+                            QStringLiteral("sweep_file"), QStringLiteral("pieces") };
+const QStringList cableKeys { QStringLiteral("kind"), QStringLiteral("file"), QStringLiteral("name"),
+                              QStringLiteral("length_m"), QStringLiteral("length_ft"), QStringLiteral("main"), QStringLiteral("k1"), QStringLiteral("k2"),
+                              QStringLiteral("k3"), QStringLiteral("impedance_ohm"), QStringLiteral("velocity_factor"),
+                              QStringLiteral("capacitance_pf_per_m"), QStringLiteral("points"),
+                              QStringLiteral("power_ratings"), QStringLiteral("power_ambient_c"),
+                              QStringLiteral("voltage_rating_v"), QStringLiteral("voltage_rating_kind"),
+                              QStringLiteral("remarks") };
+const QStringList partKeys { QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("loss_db") };
+
+QJsonObject unknownOf(const QJsonObject &object, const QStringList &known)
+{
+    QJsonObject rest;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (!known.contains(it.key()))
+            rest.insert(it.key(), it.value());
+    }
+    return rest;
+}
+
+// A number as the file holds it.
+QString shortest(double x)
+{
+    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+}
+
+// Reads one object's keys, and says the first that is wrong.
+class Keys
+{
+public:
+    Keys(const QJsonObject &object, const QString &where, QString *error)
+        : m_object(object)
+        , m_where(where)
+        , m_error(error)
+    {
+    }
+
+    bool failed() const { return !m_error->isEmpty(); }
+
+    // A number in [low, high]; absent (or null where `nullable`) gives `fallback`.
+    double number(const QString &key, double low, double high, double fallback, bool nullable = false)
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined() || (nullable && v.isNull()))
+            return fallback;
+        if (!v.isDouble())
+            return fail(key, tr("ist keine Zahl")), fallback;
+        const double x = v.toDouble();
+        if (!(x >= low && x <= high) || !std::isfinite(x))
+            return fail(key, tr("%1 liegt außerhalb von %2 bis %3")
+                                     .arg(shortest(x), shortest(low), shortest(high))),
+                   fallback;
+        return x;
+    }
+    // A value of the cable record: null or absent where the cable has none, else `isValid`,
+    // as the cable file takes it.
+    double valid(const QString &key, bool (*isValid)(double))
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined() || v.isNull())
+            return undefinedFigure;
+        if (!v.isDouble() || !isValid(v.toDouble()))
+            return fail(key, tr("ist kein gültiger Wert (%1)").arg(v.isDouble() ? shortest(v.toDouble()) : tr("keine Zahl"))),
+                   undefinedFigure;
+        return v.toDouble();
+    }
+    // A number that must be there.
+    double required(const QString &key, double low, double high)
+    {
+        if (!m_object.contains(key))
+            return fail(key, tr("fehlt")), undefinedFigure;
+        return number(key, low, high, undefinedFigure);
+    }
+    QString text(const QString &key, bool nullable = false)
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined() || (nullable && v.isNull()))
+            return QString();
+        if (!v.isString())
+            return fail(key, tr("ist kein Text")), QString();
+        return v.toString();
+    }
+    bool flag(const QString &key)
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return false;
+        if (!v.isBool())
+            return fail(key, tr("ist weder true noch false")), false;
+        return v.toBool();
+    }
+    // Pairs of numbers ([[a, b], ...]) of at most `most`, each pair `valid`.
+    QList<std::pair<double, double>> pairs(const QString &key, int most, bool (*valid)(double, double))
+    {
+        QList<std::pair<double, double>> list;
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined() || v.isNull())
+            return list;
+        if (!v.isArray() || v.toArray().size() > most)
+            return fail(key, tr("ist keine Liste von höchstens %1 Zahlenpaaren").arg(most)), list;
+        for (const QJsonValue &pair : v.toArray()) {
+            const QJsonArray p = pair.toArray();
+            if (!pair.isArray() || p.size() != 2 || !p.at(0).isDouble() || !p.at(1).isDouble()
+                || !valid(p.at(0).toDouble(), p.at(1).toDouble()))
+                return fail(key, tr("hält ein Paar, das keine zwei gültigen Zahlen über 0 sind")), list;
+            list.append({ p.at(0).toDouble(), p.at(1).toDouble() });
+        }
+        return list;
+    }
+
+private:
+    void fail(const QString &key, const QString &why)
+    {
+        if (m_error->isEmpty())
+            *m_error = QStringLiteral("%1%2: %3").arg(m_where, key, why);
+    }
+
+    const QJsonObject &m_object;
+    QString m_where;
+    QString *m_error;
+};
+
+// The data of a cable that the station keeps, the same in both.
+bool sameCableData(const Cable &a, const Cable &b)
+{
+    const auto same = [](double x, double y) { return std::isnan(x) ? std::isnan(y) : x == y; };
+    bool ok = a.name == b.name && same(a.k1, b.k1) && same(a.k2, b.k2) && same(a.k3, b.k3)
+            && same(a.impedance, b.impedance) && same(a.velocityFactor, b.velocityFactor)
+            && same(a.capacitance, b.capacitance) && same(a.ambient, b.ambient)
+            && same(a.voltageRating, b.voltageRating) && a.voltageKind == b.voltageKind
+            && a.powerRating.size() == b.powerRating.size();
+    for (int i = 0; ok && i < a.powerRating.size(); ++i)
+        ok = same(a.powerRating.at(i).frequency, b.powerRating.at(i).frequency)
+                && same(a.powerRating.at(i).watts, b.powerRating.at(i).watts);
+    const FrequencySpan sa = a.span(), sb = b.span();
+    return ok && sa.valid == sb.valid && (!sa.valid || (sa.low == sb.low && sa.high == sb.high));
+}
+
+// The largest finite double: a coefficient may be any finite number.
+constexpr double maxFigure = std::numeric_limits<double>::max();
+
+bool positivePair(double a, double b)
+{
+    return a > 0 && b > 0 && a <= maxFigure && b <= maxFigure;
+}
+
+QJsonValue orNull(double v)
+{
+    return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+}
+
+StationReadResult refused(const QString &error)
+{
+    StationReadResult r;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+StationReadResult parseStation(const QByteArray &bytes, const QString &fileName, const QList<Cable> &folder)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        const int line = int(bytes.first(std::min<qsizetype>(parse.offset, bytes.size())).count('\n')) + 1;
+        return refused(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(tr("kein JSON (%1)").arg(parse.errorString())));
+    }
+    if (!document.isObject())
+        return refused(QStringLiteral("%1: %2").arg(fileName, tr("keine Station: kein JSON-Objekt")));
+    const QJsonObject top = document.object();
+    if (top.value(QStringLiteral("format")).toString() != formatName)
+        return refused(QStringLiteral("%1: %2").arg(fileName, tr("keine Station: \"format\" ist nicht \"velmora-station\"")));
+    const QJsonValue version = top.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
+        return refused(QStringLiteral("%1: %2").arg(fileName, tr("\"version\" ist keine ganze Zahl ab 1")));
+    if (version.toDouble() > stationFileVersion)
+        return refused(QStringLiteral("%1: %2").arg(fileName, tr("eine Datei der Version %1 einer späteren Ausgabe; diese liest Version %2")
+                                                                      .arg(version.toDouble())
+                                                                      .arg(stationFileVersion)));
+    StationReadResult r;
+    Station &s = r.station;
+    QString error;
+    Keys keys(top, QString(), &error);
+    const auto optionalNumber = [&](const QString &key, double low, double high) -> std::optional<double> {
+        if (!top.contains(key) || top.value(key).isNull())
+            return std::nullopt;
+        return keys.number(key, low, high, undefinedFigure);
+    };
+    s.frequency = optionalNumber(QStringLiteral("frequency_mhz"), 0, 100000);
+    s.power = optionalNumber(QStringLiteral("power_w"), 0, 100000);
+    s.swr = optionalNumber(QStringLiteral("swr"), 1, 99);
+    s.extraLoss = optionalNumber(QStringLiteral("extra_loss_db"), 0, 20);
+    if (top.contains(QStringLiteral("swr_at"))) {
+        const QString at = keys.text(QStringLiteral("swr_at"));
+        if (at == QLatin1String("antenna") || at == QLatin1String("transmitter"))
+            s.swrAt = at == QLatin1String("antenna") ? SwrPlace::Antenna : SwrPlace::Transmitter;
+        else if (error.isEmpty())
+            error = QStringLiteral("swr_at: %1").arg(tr("weder \"antenna\" noch \"transmitter\""));
+    }
+    if (top.contains(QStringLiteral("length_unit"))) {
+        const QString unit = keys.text(QStringLiteral("length_unit"));
+        if (unit == QLatin1String("m") || unit == QLatin1String("ft"))
+            s.feet = unit == QLatin1String("ft");
+        else if (error.isEmpty())
+            error = QStringLiteral("length_unit: %1").arg(tr("weder \"m\" noch \"ft\""));
+    }
+    if (const QJsonValue antenna = top.value(QStringLiteral("antenna")); !antenna.isUndefined() && !antenna.isNull()) {
+        if (!antenna.isObject()) {
+            if (error.isEmpty())
+                error = QStringLiteral("antenna: %1").arg(tr("ist weder ein Objekt {\"r\", \"x\"} noch null"));
+        } else {
+            const QJsonObject z = antenna.toObject();
+            Keys impedance(z, QStringLiteral("antenna."), &error);
+            const double resistance = impedance.required(QStringLiteral("r"), 0.01, 100000);
+            const double reactance = impedance.required(QStringLiteral("x"), -100000, 100000);
+            s.antenna = ComplexImpedance(resistance, reactance);
+        }
+    }
+    s.sweepFile = keys.text(QStringLiteral("sweep_file"), true);
+
+    const QJsonValue pieces = top.value(QStringLiteral("pieces"));
+    if (error.isEmpty() && (!pieces.isArray() || pieces.toArray().isEmpty()))
+        error = QStringLiteral("pieces: %1").arg(tr("kein Stück: eine Leitung braucht wenigstens ein Kabel"));
+    if (error.isEmpty() && pieces.toArray().size() > maxStationPieces)
+        error = QStringLiteral("pieces: %1").arg(tr("mehr als %1 Stücke").arg(maxStationPieces));
+    const QJsonArray list = pieces.toArray();
+    int mains = 0, cables = 0;
+    for (qsizetype i = 0; error.isEmpty() && i < list.size(); ++i) {
+        const QString where = QStringLiteral("pieces[%1].").arg(i);
+        if (!list.at(i).isObject()) {
+            error = QStringLiteral("pieces[%1]: %2").arg(i).arg(tr("ist kein Objekt"));
+            break;
+        }
+        const QJsonObject o = list.at(i).toObject();
+        Keys k(o, where, &error);
+        const QString kind = k.text(QStringLiteral("kind"));
+        StationPiece piece;
+        if (kind == QLatin1String("part")) {
+            piece.piece = LinePiece::part(k.text(QStringLiteral("name")), k.required(QStringLiteral("loss_db"), 0, 100));
+            piece.unknown = unknownOf(o, partKeys);
+        } else if (kind == QLatin1String("cable")) {
+            Cable c;
+            const QString file = k.text(QStringLiteral("file"));
+            c.filePath = file;
+            c.name = k.text(QStringLiteral("name"));
+            c.remarks = k.text(QStringLiteral("remarks"));
+            // A cable file may hold coefficients that give no figures: null here.
+            for (auto [key, target] : { std::pair { "k1", &c.k1 }, { "k2", &c.k2 }, { "k3", &c.k3 } }) {
+                if (!o.contains(QLatin1String(key)))
+                    k.required(QLatin1String(key), 0, 0);
+                *target = k.number(QLatin1String(key), -maxFigure, maxFigure, undefinedFigure, true);
+            }
+            c.impedance = k.valid(QStringLiteral("impedance_ohm"), validImpedance);
+            c.velocityFactor = k.valid(QStringLiteral("velocity_factor"), validVelocityFactor);
+            c.capacitance = k.valid(QStringLiteral("capacitance_pf_per_m"), validCapacitance);
+            c.ambient = k.valid(QStringLiteral("power_ambient_c"), validAmbient);
+            c.voltageRating = k.valid(QStringLiteral("voltage_rating_v"), validVoltageRating);
+            if (const QString vkind = k.text(QStringLiteral("voltage_rating_kind"), true);
+                !vkind.isEmpty() && !voltageKindOfKey(vkind, &c.voltageKind) && error.isEmpty())
+                error = where + QStringLiteral("voltage_rating_kind: %1").arg(tr("keine bekannte Art"));
+            const auto points = k.pairs(QStringLiteral("points"), 10, positivePair);
+            for (int p = 0; p < points.size(); ++p) {
+                c.f[p] = points.at(p).first;
+                c.d[p] = points.at(p).second;
+            }
+            for (const auto &[mhz, watts] : k.pairs(QStringLiteral("power_ratings"), Cable::maxPowerRatingPoints, validRatingPoint))
+                c.powerRating.append({ mhz, watts });
+            const double length = k.required(QStringLiteral("length_m"), -longestLineMetres, longestLineMetres);
+            if (error.isEmpty() && !(length > 0))
+                error = where + QStringLiteral("length_m: %1").arg(tr("eine Länge von 0 oder darunter"));
+            piece.piece = LinePiece::cablePiece(c, length, k.flag(QStringLiteral("main")));
+            // The length as typed in feet, where it was; length_m holds the figure.
+            const double feet = k.number(QStringLiteral("length_ft"), 0, longestLineFeet, undefinedFigure, true);
+            if (feet * metresPerFoot == length)
+                piece.piece.lengthFeet = feet;
+            piece.unknown = unknownOf(o, cableKeys);
+            mains += piece.piece.main ? 1 : 0;
+            ++cables;
+        } else if (error.isEmpty()) {
+            error = where + QStringLiteral("kind: %1").arg(tr("weder \"cable\" noch \"part\""));
+        }
+        s.pieces << piece;
+    }
+    if (error.isEmpty() && cables == 0)
+        error = QStringLiteral("pieces: %1").arg(tr("kein Kabel: eine Leitung braucht wenigstens eines"));
+    if (error.isEmpty() && mains > 1)
+        error = QStringLiteral("pieces: %1").arg(tr("mehr als ein Stück ist als Hauptleitung (\"main\") bezeichnet"));
+    if (!error.isEmpty())
+        return refused(QStringLiteral("%1: %2").arg(fileName, error));
+    if (mains == 0) {
+        for (StationPiece &piece : s.pieces) {
+            if (piece.piece.isCable()) {
+                piece.piece.main = true;
+                break;
+            }
+        }
+    }
+
+    // Each cable from the cable folder where it is there with the same data; otherwise the
+    // station's copy, and the window says which.
+    for (StationPiece &piece : s.pieces) {
+        if (!piece.piece.isCable())
+            continue;
+        Cable &copy = piece.piece.cable;
+        const QString file = copy.filePath;
+        const Cable *found = nullptr;
+        for (const Cable &c : folder) {
+            if (!file.isEmpty() && fileNameOf(c) == file)
+                found = &c;
+        }
+        if (found && sameCableData(*found, copy)) {
+            copy = *found;
+        } else {
+            r.notes << (found ? tr("%1 (%2): die Daten im Kabelordner weichen ab; die der Station gelten.")
+                              : tr("%1 (%2) ist nicht im Kabelordner; die Daten der Station gelten."))
+                                   .arg(copy.name, file);
+            copy.filePath.clear();
+        }
+    }
+    s.unknown = unknownOf(top, topKeys);
+    r.ok = true;
+    return r;
+}
+
+StationReadResult readStationFile(const QString &path, const QList<Cable> &folder)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? tr("ist ein Ordner") : file.errorString()));
+    if (file.size() > maxStationBytes)
+        return refused(QStringLiteral("%1: %2").arg(name, tr("größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
+    const QByteArray bytes = file.read(maxStationBytes + 1);
+    if (bytes.size() > maxStationBytes)
+        return refused(QStringLiteral("%1: %2").arg(name, tr("größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
+    return parseStation(bytes, name, folder);
+}
+
+QByteArray stationJson(const Station &s)
+{
+    QJsonObject top = s.unknown;
+    top.insert(QStringLiteral("format"), formatName);
+    top.insert(QStringLiteral("version"), stationFileVersion);
+    const auto optional = [&](const QString &key, const std::optional<double> &value) {
+        if (value)
+            top.insert(key, orNull(*value));
+    };
+    optional(QStringLiteral("frequency_mhz"), s.frequency);
+    optional(QStringLiteral("power_w"), s.power);
+    optional(QStringLiteral("swr"), s.swr);
+    if (s.swrAt)
+        top.insert(QStringLiteral("swr_at"), *s.swrAt == SwrPlace::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter"));
+    optional(QStringLiteral("extra_loss_db"), s.extraLoss);
+    if (s.feet)
+        top.insert(QStringLiteral("length_unit"), *s.feet ? QStringLiteral("ft") : QStringLiteral("m"));
+    top.insert(QStringLiteral("antenna"), s.antenna ? QJsonValue(QJsonObject { { QStringLiteral("r"), s.antenna->real() },
+                                                                             { QStringLiteral("x"), s.antenna->imag() } })
+                                                    : QJsonValue(QJsonValue::Null));
+    top.insert(QStringLiteral("sweep_file"), s.sweepFile.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s.sweepFile));
+    QJsonArray pieces;
+    for (const StationPiece &sp : s.pieces) {
+        QJsonObject o = sp.unknown;
+        const LinePiece &p = sp.piece;
+        if (!p.isCable()) {
+            o.insert(QStringLiteral("kind"), QStringLiteral("part"));
+            o.insert(QStringLiteral("name"), p.name);
+            o.insert(QStringLiteral("loss_db"), p.loss);
+        } else {
+            const Cable &c = p.cable;
+            o.insert(QStringLiteral("kind"), QStringLiteral("cable"));
+            o.insert(QStringLiteral("file"), fileNameOf(c));
+            o.insert(QStringLiteral("name"), c.name);
+            o.insert(QStringLiteral("length_m"), p.length);
+            if (std::isfinite(p.lengthFeet))
+                o.insert(QStringLiteral("length_ft"), p.lengthFeet);
+            if (p.main)
+                o.insert(QStringLiteral("main"), true);
+            o.insert(QStringLiteral("k1"), orNull(c.k1));
+            o.insert(QStringLiteral("k2"), orNull(c.k2));
+            o.insert(QStringLiteral("k3"), orNull(c.k3));
+            o.insert(QStringLiteral("impedance_ohm"), orNull(c.impedance));
+            o.insert(QStringLiteral("velocity_factor"), orNull(c.velocityFactor));
+            o.insert(QStringLiteral("capacitance_pf_per_m"), orNull(c.capacitance));
+            QJsonArray points, ratings;
+            for (int i = 0; i < 10; ++i) {
+                if (c.f[i] > 0 && c.d[i] > 0)
+                    points.append(QJsonArray { c.f[i], c.d[i] });
+            }
+            for (const PowerRatingPoint &r : c.powerRating)
+                ratings.append(QJsonArray { r.frequency, r.watts });
+            o.insert(QStringLiteral("points"), points);
+            o.insert(QStringLiteral("power_ratings"), ratings);
+            o.insert(QStringLiteral("power_ambient_c"), orNull(c.ambient));
+            o.insert(QStringLiteral("voltage_rating_v"), orNull(c.voltageRating));
+            o.insert(QStringLiteral("voltage_rating_kind"), std::isfinite(c.voltageRating) ? QJsonValue(voltageKindKey(c.voltageKind))
+                                                                                          : QJsonValue(QJsonValue::Null));
+            o.insert(QStringLiteral("remarks"), c.remarks);
+        }
+        pieces.append(o);
+    }
+    top.insert(QStringLiteral("pieces"), pieces);
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+SaveResult writeStationFile(const QString &path, const Station &station)
+{
+    const QByteArray bytes = stationJson(station);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return { false, QString(), file.errorString() };
+    return { true, path, QString() };
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "feedline.h"
+#include "lineimpedance.h"
+#include "linechain.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A whole station in one file, NAME.station, JSON: the main window's inputs, the antenna's
+// impedance and analyser sweep where the line and sweep windows have them, and the feed line
+// piece by piece, each cable with a copy of its data so that the station computes the same
+// on another machine. Keys this release does not know are kept when the file is saved again.
+//
+//   {"format": "velmora-station", "version": 1, "frequency_mhz", "power_w", "swr",
+//    "swr_at": "antenna"|"transmitter", "extra_loss_db", "length_unit": "m"|"ft",
+//    "antenna": {"r", "x"} or null, "sweep_file" or null,
+//    "pieces": [{"kind": "cable", "file", "name", "length_m", "main": true, "k1", "k2",
+//                "k3", "impedance_ohm", "velocity_factor", "capacitance_pf_per_m",
+//                "points", "power_ratings", "power_ambient_c", "voltage_rating_v",
+//                "voltage_rating_kind", "remarks"},
+//               {"kind": "part", "name", "loss_db"}, ...]}
+
+constexpr int stationFileVersion = 1;
+// A station file larger than this is no station: refused before it is read.
+constexpr qint64 maxStationBytes = 4 * 1024 * 1024;
+constexpr int maxStationPieces = 1000;
+
+struct StationPiece
+{
+    LinePiece piece;
+    QJsonObject unknown; // keys of a later release, kept
+};
+
+// What a station file holds; a missing optional key is not there (the window keeps its
+// default for it).
+struct Station
+{
+    std::optional<double> frequency; // MHz
+    std::optional<double> power;     // W
+    std::optional<double> swr;
+    std::optional<SwrPlace> swrAt;
+    std::optional<double> extraLoss; // dB
+    std::optional<bool> feet;        // the length unit
+    std::optional<ComplexImpedance> antenna;
+    QString sweepFile;               // empty: none
+    QList<StationPiece> pieces;      // from the transmitter; one is the main run
+    QJsonObject unknown;             // top-level keys of a later release, kept
+};
+
+struct StationReadResult
+{
+    bool ok = false;
+    Station station;
+    QString error;      // "file: reason" or "file:line: reason"
+    QStringList notes;  // cables taken from the file's copy, and why
+
+    explicit operator bool() const { return ok; }
+};
+
+// Reads a station from bytes; `fileName` names them in messages. A cable piece's cable is the
+// cable folder's (`folder`) of that file name where its data are the copy's; otherwise the
+// copy, and a note says which and why.
+StationReadResult parseStation(const QByteArray &bytes, const QString &fileName, const QList<Cable> &folder);
+StationReadResult readStationFile(const QString &path, const QList<Cable> &folder);
+
+// The station as its file holds it.
+QByteArray stationJson(const Station &station);
+// Writes the file through a temporary file and a rename; the reason where it could not.
+SaveResult writeStationFile(const QString &path, const Station &station);
