@@ -4,6 +4,7 @@
 #include "bandpresets.h"
 #include "cablefolder.h"
 #include "report.h"
+#include "stationfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,19 +44,68 @@ QString voltageColumnsNote(const Cable &cable)
     return text + QLatin1Char('\n');
 }
 
+// Where the watts go: a table of the pieces under the figures (for `bands` the pieces alone,
+// their figures differ from band to band).
+void writePieces(QTextStream &out, const QList<Case> &cases, bool bands)
+{
+    const LineFigures &line = cases.first().line;
+    const bool feet = std::isfinite(lineLengthFeet(line.pieces));
+    const qsizetype main = mainRunIndex(line.pieces);
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < line.pieces.size(); ++i) {
+        const LinePiece &piece = line.pieces.at(i);
+        QStringList row { QString::number(i + 1),
+                          piece.isCable() ? QStringLiteral("%1 (%2)%3").arg(piece.cable.name, fileNameOf(piece.cable),
+                                                                              i == main ? QStringLiteral(", main run") : QString())
+                                          : piece.connectors ? QStringLiteral("connectors (--extra-loss)") : piece.name,
+                          piece.isCable() ? lengthText(piece.length, feet ? piece.lengthFeet : undefinedFigure) : QString() };
+        if (!bands) {
+            const PieceFigures p = i < line.line.pieces.size() ? line.line.pieces.at(i) : PieceFigures();
+            row << plain(pieceMatchedLoss(piece, cases.first().input.frequency), 2) << plain(p.loss, 2)
+                << plain(p.powerIn, 1) << plain(p.lost, 1) << plain(p.lostPercent, 1) << plain(p.swrTransmitterSide, 2)
+                << plain(p.swrAntennaSide, 2) << wattsText(p.deratedRating) << (p.overRating ? QStringLiteral("yes") : QString());
+        }
+        rows << row;
+    }
+    QStringList header { QStringLiteral("#"), QStringLiteral("Piece"), feet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m") };
+    QList<bool> right { true, false, true };
+    if (!bands) {
+        header << QStringLiteral("Matched/dB") << QStringLiteral("Loss/dB") << QStringLiteral("In/W") << QStringLiteral("Lost/W")
+               << QStringLiteral("Lost/%") << QStringLiteral("SWR TX side") << QStringLiteral("SWR ant. side")
+               << QStringLiteral("Rating/W") << QStringLiteral("Over rating");
+        right << true << true << true << true << true << true << true << true << false;
+    }
+    out << '\n' << alignedTable(header, rows, right);
+    if (line.line.ranged)
+        out << "Note: the pieces differ in nominal impedance: the loss, the power at the antenna and the SWR at "
+               "the other end depend on the phase of the load (shown as ranges over every phase; per-piece powers "
+               "only for a known load). velmora impedance --piece ... --load R+jX gives one exact answer.\n";
+}
+
 } // namespace
 
-void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands)
+void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands, bool pieces)
 {
     if (format != Format::Plain) {
         QList<ReportRow> rows;
         for (const Case &c : cases) {
-            ReportRow row = lineReport(cable, c.input, c.figures);
+            ReportRow row = pieces ? lineReport(c.line, c.input) : lineReport(cable, c.input, c.figures);
             if (bands)
                 row.prepend({ QStringLiteral("band"), c.band });
             rows << row;
         }
         if (format == Format::Csv) {
+            // A range in two columns, its low and its high end; the pieces only in JSON.
+            for (ReportRow &row : rows) {
+                for (qsizetype i = row.size() - 1; i >= 0; --i) {
+                    if (!row.at(i).first.endsWith(QLatin1String("_range")))
+                        continue;
+                    const QString key = row.at(i).first.chopped(6);
+                    const QJsonArray range = row.at(i).second.toArray();
+                    row.replace(i, { key + QStringLiteral("_low"), range.isEmpty() ? QJsonValue() : range.at(0) });
+                    row.insert(i + 1, { key + QStringLiteral("_high"), range.isEmpty() ? QJsonValue() : range.at(1) });
+                }
+            }
             QStringList keys;
             for (const ReportField &field : rows.first())
                 keys << field.first;
@@ -63,18 +113,30 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             return;
         }
         QJsonArray array;
-        for (const ReportRow &row : rows)
-            array.append(reportObject(row));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject object = reportObject(rows.at(i));
+            if (pieces)
+                object.insert(QStringLiteral("pieces"), piecesReport(cases.at(i).line, cases.at(i).input));
+            array.append(object);
+        }
         out << (bands ? QJsonDocument(array) : QJsonDocument(array.first().toObject())).toJson(QJsonDocument::Indented);
         return;
     }
 
     // For people: the window's decimals, units in the header.
     const FrequencySpan span = cable.span();
-    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << ")";
-    if (span.valid)
-        out << ", datasheet points " << shortestNumber(span.low) << "–" << shortestNumber(span.high) << " MHz";
-    out << '\n';
+    if (pieces) {
+        const LinePieces &line = cases.first().line.pieces;
+        const double feet = lineLengthFeet(line);
+        out << "Line: " << line.size() << (line.size() == 1 ? " piece, " : " pieces, ")
+            << (std::isfinite(feet) ? shortestNumber(feet) + QStringLiteral(" ft") : shortestNumber(lineLength(line)) + QStringLiteral(" m"))
+            << ", main run " << cable.name << " (" << fileNameOf(cable) << ")\n";
+    } else {
+        out << "Cable: " << cable.name << " (" << fileNameOf(cable) << ")";
+        if (span.valid)
+            out << ", datasheet points " << shortestNumber(span.low) << "–" << shortestNumber(span.high) << " MHz";
+        out << '\n';
+    }
     QStringList header;
     QList<bool> right;
     if (bands) {
@@ -95,22 +157,37 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     Footnotes notes;
     for (const Case &c : cases) {
         const FeedlineResult &r = c.figures.line;
+        const FeedLineFigures &f = c.line.line;
+        // A figure that depends on the phase of the load: its range.
+        const auto ranged = [&](double value, const FigureRange &range, int decimals) {
+            return pieces && f.ranged && range.valid() ? plain(range.low, decimals) + QStringLiteral("..") + plain(range.high, decimals)
+                                                       : plain(value, decimals);
+        };
+        const bool atAntenna = c.input.swrAt == SwrPlace::Antenna;
+        const double length = pieces ? lineLength(c.line.pieces) : c.input.length;
+        const double feet = pieces ? lineLengthFeet(c.line.pieces) : c.input.lengthFeet;
         QStringList row;
         if (bands)
             row << c.band;
-        row << plain(c.input.frequency, 3) << lengthText(c.input.length, c.input.lengthFeet) << shortestNumber(c.input.power)
+        row << plain(c.input.frequency, 3) << lengthText(length, feet) << shortestNumber(c.input.power)
             << plain(r.cableLoss, 2) << plain(r.extraLoss, 2) << plain(r.mismatchLoss, 2)
-            << plain(r.totalLoss, 2) << plain(r.swrAntenna, 2) << plain(r.swrTransmitter, 2)
-            << plain(r.powerAntenna, 1) << plain(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
+            << ranged(r.totalLoss, f.totalLoss, 2) << ranged(r.swrAntenna, atAntenna ? FigureRange() : f.swrOtherEnd, 2)
+            << ranged(r.swrTransmitter, atAntenna ? f.swrOtherEnd : FigureRange(), 2)
+            << ranged(r.powerAntenna, f.powerAntenna, 1) << plain(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
             << (c.figures.overRating ? QStringLiteral("yes") : QString())
             << (std::isfinite(c.figures.peakVoltageEstimate) ? plain(c.figures.peakVoltageEstimate, 0) : QString())
             << voltagePercentText(c.figures.voltageCheck)
             << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
         rows << row;
-        notes.addLine(r, c.input.frequency, c.input.power);
+        if (pieces && f.problem != LineProblem::None)
+            notes.add(pieceProblemText(c.line.pieces, f.problemPiece, f.problem, c.input.frequency));
+        else
+            notes.addLine(r, c.input.frequency, c.input.power);
     }
     out << alignedTable(header, rows, right);
     notes.write(out);
+    if (pieces)
+        writePieces(out, cases, bands);
     if (!cable.powerRating.isEmpty())
         out << ratingNote(cable);
     out << voltageColumnsNote(cable);
@@ -121,25 +198,41 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
 {
     Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout, &err);
     addStationOptions(command.parser(), !bands);
+    addPieceOptions(command.parser());
     if (auto f = command.parse(arguments))
         return f;
+    const bool pieces = piecesGiven(command);
+    LinePieces line;
+    Station file;
+    if (pieces) {
+        if (auto f = linePieces(command, &line, &file))
+            return f;
+    }
     FeedlineInput in;
-    if (auto f = station(command, !bands, &in))
+    if (auto f = station(command, !bands, &in, &file))
         return f;
     Cable cable;
-    if (auto f = theCable(command, &cable))
+    if (pieces)
+        cable = line.at(mainRunIndex(line)).cable;
+    else if (auto f = theCable(command, &cable))
         return f;
 
+    const auto figuresAt = [&](const QString &band) {
+        if (!pieces)
+            return Case { band, in, cableFigures(cable, in), {} };
+        const LineFigures figures = lineFigures(line, in);
+        return Case { band, in, figures.figures, figures };
+    };
     QList<Case> cases;
     if (bands) {
         for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
             in.frequency = preset->frequency;
-            cases.append({ preset->band, in, cableFigures(cable, in) });
+            cases.append(figuresAt(preset->band));
         }
     } else {
-        cases.append({ QString(), in, cableFigures(cable, in) });
+        cases.append(figuresAt(QString()));
     }
-    writeCases(out, command.format(), cable, cases, bands);
+    writeCases(out, command.format(), cable, cases, bands, pieces);
     return std::nullopt;
 }
 

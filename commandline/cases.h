@@ -5,6 +5,7 @@
 
 #include "cablefigures.h"
 #include "command.h"
+#include "linechain.h"
 
 namespace cli {
 
@@ -14,9 +15,12 @@ struct Case
     QString band;
     FeedlineInput input;
     CableFigures figures;
+    LineFigures line; // a line in pieces: its figures (and `figures` are its CableFigures)
 };
 
-void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands);
+// `pieces`: the line was given as pieces; each case's `line` holds its figures.
+void writeCases(QTextStream &out, Format format, const Cable &cable, const QList<Case> &cases, bool bands,
+                bool pieces = false);
 
 // The run of `loss` (one frequency) or `bands` (every band).
 std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,

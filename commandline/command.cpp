@@ -6,6 +6,7 @@
 #include "figuretext.h"
 #include "programlayout.h"
 #include "report.h"
+#include "stationfile.h"
 #include "units.h"
 
 #include <QDir>
@@ -53,10 +54,19 @@ std::optional<Failure> Command::parse(const QStringList &arguments)
         return fail(m_parser.errorText());
     }
     const QStringList rest = m_parser.positionalArguments();
-    if (rest.size() < m_positional.size())
-        return fail(QStringLiteral("missing %1").arg(m_positional.at(rest.size())));
-    if (rest.size() > m_positional.size())
-        return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(m_positional.size()))));
+    // The line as pieces takes the place of CABLE.
+    QStringList expected = m_positional;
+    const bool pieces = piecesGiven(*this);
+    if (pieces)
+        expected.removeAll(QStringLiteral("CABLE"));
+    if (rest.size() < expected.size())
+        return fail(QStringLiteral("missing %1").arg(expected.at(rest.size())));
+    if (rest.size() > expected.size() && pieces && m_positional.value(rest.size() - 1) == QLatin1String("CABLE"))
+        return fail(QStringLiteral("CABLE '%1' and %2 exclude each other")
+                            .arg(echo(rest.at(expected.size())),
+                                 m_parser.isSet(QStringLiteral("station")) ? QStringLiteral("--station") : QStringLiteral("--piece")));
+    if (rest.size() > expected.size())
+        return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(expected.size()))));
     if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))
             && m_parser.isSet(QStringLiteral("csv")))
         return fail(QStringLiteral("--csv and --json exclude each other"));
@@ -297,29 +307,128 @@ std::optional<Failure> length(const Command &command, double *metres, double *fe
     return std::nullopt;
 }
 
-std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in)
+std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in, const Station *file)
 {
     const QCommandLineParser &p = command.parser();
-    if (withFrequency && !p.isSet(QStringLiteral("f")))
+    const Station none;
+    const Station &given = file ? *file : none;
+    if (withFrequency && !p.isSet(QStringLiteral("f")) && !given.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
-    if (!p.isSet(QStringLiteral("l")))
-        return command.fail(QStringLiteral("missing -l LENGTH"));
-    if (auto f = length(command, &in->length, &in->lengthFeet))
-        return f;
-    if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
-        return command.fail(QStringLiteral("--swr-at-transmitter needs --swr"));
-    // The ranges of the window's fields.
-    if (withFrequency) {
-        if (auto f = command.number(QStringLiteral("f"), 0, 100000, 0, &in->frequency))
+    if (piecesGiven(command)) {
+        if (p.isSet(QStringLiteral("l")))
+            return command.fail(QStringLiteral("-l: the pieces give the line's length"));
+    } else {
+        if (!p.isSet(QStringLiteral("l")))
+            return command.fail(QStringLiteral("missing -l LENGTH"));
+        if (auto f = length(command, &in->length, &in->lengthFeet))
             return f;
     }
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in->power))
+    if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
+        return command.fail(QStringLiteral("--swr-at-transmitter needs --swr"));
+    // The ranges of the window's fields; the station file's figures where no option is given.
+    if (withFrequency) {
+        if (auto f = command.number(QStringLiteral("f"), 0, 100000, given.frequency.value_or(0), &in->frequency))
+            return f;
+    }
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, given.power.value_or(100), &in->power))
         return f;
-    if (auto f = command.number(QStringLiteral("swr"), 1, 99, 1, &in->swr))
+    if (auto f = command.number(QStringLiteral("swr"), 1, 99, p.isSet(QStringLiteral("swr")) ? 1 : given.swr.value_or(1), &in->swr))
         return f;
-    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, 0, &in->extraLoss))
+    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->extraLoss))
         return f;
-    in->swrAt = p.isSet(QStringLiteral("swr-at-transmitter")) ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in->swrAt = p.isSet(QStringLiteral("swr-at-transmitter")) ? SwrPlace::Transmitter
+            : p.isSet(QStringLiteral("swr"))                    ? SwrPlace::Antenna
+                                                                : given.swrAt.value_or(SwrPlace::Antenna);
+    return std::nullopt;
+}
+
+bool piecesGiven(const Command &command)
+{
+    const QStringList found = command.parser().optionNames();
+    return found.contains(QStringLiteral("piece")) || found.contains(QStringLiteral("station"));
+}
+
+void addPieceOptions(QCommandLineParser &p)
+{
+    p.addOption({ QStringLiteral("piece"), QStringLiteral("A piece of the line."), QStringLiteral("PIECE") });
+    p.addOption({ QStringLiteral("station"), QStringLiteral("A station file."), QStringLiteral("FILE") });
+}
+
+std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file)
+{
+    const QCommandLineParser &p = command.parser();
+    const QStringList given = p.values(QStringLiteral("piece"));
+    if (p.isSet(QStringLiteral("station"))) {
+        if (!given.isEmpty())
+            return command.fail(QStringLiteral("--station and --piece exclude each other"));
+        const QString path = p.value(QStringLiteral("station"));
+        if (!QFileInfo::exists(path))
+            return command.fail(QStringLiteral("--station: no file '%1'").arg(echo(path)));
+        if (auto f = readable(command, path))
+            return f;
+        QString folder;
+        if (auto f = command.folder(&folder))
+            return f;
+        const StationReadResult read = readStationFile(path, readCableFolder(folder));
+        if (!read)
+            return command.fail(read.error);
+        *file = read.station;
+        for (const StationPiece &piece : read.station.pieces)
+            *pieces << piece.piece;
+        return std::nullopt;
+    }
+    const bool feet = p.isSet(QStringLiteral("feet"));
+    QString folder;
+    for (const QString &text : given) {
+        const auto wrong = [&](const QString &why) {
+            return command.fail(QStringLiteral("--piece '%1': %2").arg(echo(text), why));
+        };
+        const auto number = [](const QString &t, double *v) {
+            bool ok = false;
+            *v = t.toDouble(&ok); // the C locale's number, whatever the user's
+            return ok && std::isfinite(*v);
+        };
+        if (text.startsWith(QLatin1String("part:"))) {
+            // part:LOSS or part:LOSS:NAME (the name may hold colons).
+            const QString loss = text.section(QLatin1Char(':'), 1, 1);
+            const QString name = text.section(QLatin1Char(':'), 2);
+            double db = 0;
+            if (!number(loss, &db) || db < 0 || db > 100)
+                return wrong(QStringLiteral("a part is part:LOSS[:NAME], LOSS in dB from 0 to 100"));
+            *pieces << LinePiece::part(name.isEmpty() ? QStringLiteral("part") : name, db);
+            continue;
+        }
+        // CABLE:LENGTH, the length after the last colon (a path may hold one).
+        const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+        double length = 0;
+        if (colon <= 0 || !number(text.mid(colon + 1), &length))
+            return wrong(QStringLiteral("a piece is CABLE:LENGTH or part:LOSS[:NAME]"));
+        const double longest = feet ? longestLineFeet : longestLineMetres;
+        if (!(length > 0))
+            return wrong(QStringLiteral("a length at or below 0"));
+        if (length > longest)
+            return wrong(QStringLiteral("%1 lies outside 0 to %2").arg(shortestNumber(length), shortestNumber(longest)));
+        if (folder.isEmpty()) {
+            if (auto f = command.folder(&folder))
+                return f;
+        }
+        Cable cable;
+        if (auto f = findCable(command, folder, text.left(colon), &cable))
+            return command.fail(QStringLiteral("--piece '%1': %2").arg(echo(text), f->message.section(QStringLiteral(": "), 1)), f->code);
+        LinePiece piece = LinePiece::cablePiece(cable, feet ? length * metresPerFoot : length);
+        if (feet)
+            piece.lengthFeet = length;
+        *pieces << piece;
+    }
+    if (mainRunIndex(*pieces) < 0)
+        return command.fail(QStringLiteral("--piece: a line needs at least one cable"));
+    // The main run: the longest cable piece, the first of equal ones.
+    qsizetype longest = -1;
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        if (pieces->at(i).isCable() && (longest < 0 || pieces->at(i).length > pieces->at(longest).length))
+            longest = i;
+    }
+    (*pieces)[longest].main = true;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "cable.h"
 #include "feedline.h"
 #include "lineimpedance.h"
+#include "linechain.h"
 #include "linevoltage.h"
 #include "sweepfile.h"
 
@@ -20,6 +21,7 @@
 #include <optional>
 
 class QTextStream;
+struct Station;
 struct ProgramLayout;
 
 namespace cli {
@@ -119,10 +121,20 @@ std::optional<Failure> impedanceOption(const Command &command, const QString &op
 // -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
 std::optional<Failure> length(const Command &command, double *metres, double *feet);
 
-// The station's inputs of loss, bands and compare: -f (where asked for), -l, -p, --swr and
-// where it was read, --extra-loss.
-std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in);
+// The station's inputs of loss, bands and compare: -f (where asked for), -l (not with
+// pieces), -p, --swr and where it was read, --extra-loss; a station file's figures where no
+// option gives them.
+std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in,
+                               const Station *file = nullptr);
 void addStationOptions(QCommandLineParser &p, bool withFrequency);
+
+// The line as pieces in place of CABLE and -l: --piece CABLE:LENGTH (m, or ft with --feet) and
+// --piece part:LOSS[:NAME], repeated, in order from the transmitter; or --station FILE.
+void addPieceOptions(QCommandLineParser &p);
+bool piecesGiven(const Command &command);
+// The pieces; with --station, the file's inputs too. The main run of --piece is the longest
+// cable piece (the first of equal ones).
+std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file);
 
 // A rating for people: whole watts, empty where the datasheet gives none.
 QString wattsText(double watts);

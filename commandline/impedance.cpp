@@ -5,81 +5,44 @@
 #include "cablefolder.h"
 #include "figuretext.h"
 #include "report.h"
+#include "stationfile.h"
 #include "units.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <cmath>
 
 namespace cli {
 
-std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                                    const ProgramLayout *layout)
-{
-    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout, &err);
-    QCommandLineParser &p = command.parser();
-    p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
-    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
-    p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
-    p.addOption({ QStringLiteral("load"), QStringLiteral("Impedance at the antenna."), QStringLiteral("Z") });
-    p.addOption({ QStringLiteral("input"), QStringLiteral("Impedance read at the transmitter."), QStringLiteral("Z") });
-    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
-    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
-    if (auto f = command.parse(arguments))
-        return f;
-    if (!p.isSet(QStringLiteral("f")))
-        return command.fail(QStringLiteral("missing -f MHZ"));
-    if (!p.isSet(QStringLiteral("l")))
-        return command.fail(QStringLiteral("missing -l LENGTH"));
-    const bool atLoad = p.isSet(QStringLiteral("load"));
-    if (atLoad == p.isSet(QStringLiteral("input")))
-        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
-    LineImpedanceInput in;
-    if (auto f = command.number(QStringLiteral("f"), 0, 100000, 0, &in.frequency))
-        return f;
-    if (in.frequency <= 0)
-        return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
-    if (auto f = length(command, &in.length, &in.lengthFeet))
-        return f;
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, 100, &in.power))
-        return f;
-    const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
-    if (auto f = impedanceOption(command, option, &in.impedance))
-        return f;
-    in.at = atLoad ? ImpedanceAt::Load : ImpedanceAt::Input;
-    if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.velocityFactor))
-            return f;
-    }
-    Cable cable;
-    if (auto f = theCable(command, &cable))
-        return f;
-    if (!p.isSet(QStringLiteral("vf")))
-        in.velocityFactor = cable.velocityFactor;
-    const LineImpedanceResult r = lineImpedance(cable, in);
-    switch (r.problem) {
-    case LineProblem::None:
-        break;
-    case LineProblem::NoVelocityFactor:
-        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
-    default:
-        return command.fail(lineProblemText(r.problem, in.frequency));
-    }
+namespace {
 
-    const ReportRow report = impedanceReport(cable, in, r);
-    if (command.format() == Format::Json) {
-        out << QJsonDocument(reportObject(report)).toJson(QJsonDocument::Indented);
-        return std::nullopt;
+// JSON and CSV: one row (JSON with `more` keys added); false for plain output.
+bool writeReport(QTextStream &out, Format format, const ReportRow &report, const QJsonObject &more)
+{
+    if (format == Format::Json) {
+        QJsonObject object = reportObject(report);
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            object.insert(it.key(), it.value());
+        out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+        return true;
     }
-    if (command.format() == Format::Csv) {
+    if (format == Format::Csv) {
         QStringList keys;
         for (const ReportField &field : report)
             keys << field.first;
         out << QString::fromUtf8(reportCsv(keys, { report }));
-        return std::nullopt;
+        return true;
     }
-    // For people.
+    return false;
+}
+
+// For people: the line, its ends, the loss, the power and the voltage against the rating.
+void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedanceResult &r, const LineVoltage &v,
+               const VoltageCheck &check, bool feet)
+{
     const auto line = [&](const QString &label, const QString &value) {
         out << (label + QLatin1Char(':')).leftJustified(30) << value << '\n';
     };
@@ -87,9 +50,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         return QStringLiteral("%1 ohm   SWR %2   |Gamma| %3   return loss %4 dB")
                 .arg(impedanceText(z).trimmed(), plain(swr, 2), plain(gamma, 3), returnLossText(returnLoss));
     };
-    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
-        << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
-    const bool feet = std::isfinite(in.lengthFeet);
+    const bool atLoad = in.at == ImpedanceAt::Load;
     const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
     line(QStringLiteral("Line"), QStringLiteral("%1 %2 at %3 MHz: %4 degrees, %5 wavelengths")
                                          .arg(shortestNumber(feet ? in.lengthFeet : in.length), unit,
@@ -108,31 +69,204 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
                                                           .arg(plain(r.powerLoad, 1), plain(r.powerLoadDbm, 1),
                                                                shortestNumber(in.power)));
     // Voltage and current at the power into the line, against the cable's rating.
-    const LineVoltage v = lineVoltage(in, r);
-    if (v.valid) {
-        const QString from = feet ? QStringLiteral("%1 ft from the antenna") : QStringLiteral("%1 m from the antenna");
-        const double unitLength = feet ? metresPerFoot : 1.0;
-        line(QStringLiteral("Voltage (rms)"), QStringLiteral("%1 V at the antenna, %2 V at the transmitter")
-                                                      .arg(plain(v.loadVoltage, 1), plain(v.inputVoltage, 1)));
-        line(QStringLiteral("Current (rms)"), QStringLiteral("%1 A at the antenna, %2 A at the transmitter")
-                                                      .arg(plain(v.loadCurrent, 2), plain(v.inputCurrent, 2)));
-        line(QStringLiteral("Highest voltage"), QStringLiteral("%1 V rms = %2 V peak, %3")
-                                                        .arg(plain(v.maxVoltage, 1), plain(v.peakVoltage(), 0),
-                                                             from.arg(plain(v.maxVoltageFromAntenna / unitLength, 2))));
-        line(QStringLiteral("Highest current"), QStringLiteral("%1 A rms, %2")
-                                                        .arg(plain(v.maxCurrent, 2),
-                                                             from.arg(plain(v.maxCurrentFromAntenna / unitLength, 2))));
-        const VoltageCheck check = checkVoltage(cable, v.maxVoltage);
-        line(QStringLiteral("Voltage rating"), !check.rated ? QStringLiteral("none in the cable file")
-                                               : check.compares()
-                                               ? QStringLiteral("%1 V (%2): %3 %").arg(shortestNumber(check.rating),
-                                                                                       voltageKindKey(check.kind),
-                                                                                       plain(check.percent, 0))
-                                               : QStringLiteral("%1 V (%2): not compared").arg(shortestNumber(check.rating),
-                                                                                                voltageKindKey(check.kind)));
-        if (!voltageNote(check).isEmpty())
-            out << "Note: " << voltageNote(check) << '\n';
+    if (!v.valid)
+        return;
+    const QString from = feet ? QStringLiteral("%1 ft from the antenna") : QStringLiteral("%1 m from the antenna");
+    const double unitLength = feet ? metresPerFoot : 1.0;
+    line(QStringLiteral("Voltage (rms)"), QStringLiteral("%1 V at the antenna, %2 V at the transmitter")
+                                                  .arg(plain(v.loadVoltage, 1), plain(v.inputVoltage, 1)));
+    line(QStringLiteral("Current (rms)"), QStringLiteral("%1 A at the antenna, %2 A at the transmitter")
+                                                  .arg(plain(v.loadCurrent, 2), plain(v.inputCurrent, 2)));
+    line(QStringLiteral("Highest voltage"), QStringLiteral("%1 V rms = %2 V peak, %3")
+                                                    .arg(plain(v.maxVoltage, 1), plain(v.peakVoltage(), 0),
+                                                         from.arg(plain(v.maxVoltageFromAntenna / unitLength, 2))));
+    line(QStringLiteral("Highest current"), QStringLiteral("%1 A rms, %2")
+                                                    .arg(plain(v.maxCurrent, 2),
+                                                         from.arg(plain(v.maxCurrentFromAntenna / unitLength, 2))));
+    line(QStringLiteral("Voltage rating"), !check.rated ? QStringLiteral("none in the cable file")
+                                           : check.compares()
+                                           ? QStringLiteral("%1 V (%2): %3 %").arg(shortestNumber(check.rating),
+                                                                                   voltageKindKey(check.kind),
+                                                                                   plain(check.percent, 0))
+                                           : QStringLiteral("%1 V (%2): not compared").arg(shortestNumber(check.rating),
+                                                                                            voltageKindKey(check.kind)));
+    if (!voltageNote(check).isEmpty())
+        out << "Note: " << voltageNote(check) << '\n';
+}
+
+// The exact chain of a line in pieces: the whole line as one, then its junctions and pieces.
+std::optional<Failure> writeChain(const Command &command, QTextStream &out, const LinePieces &pieces, LineImpedanceInput in)
+{
+    ChainInput chain;
+    chain.pieces = pieces;
+    chain.frequency = in.frequency;
+    chain.power = in.power;
+    chain.impedance = in.impedance;
+    chain.at = in.at;
+    chain.mainVelocityFactor = in.velocityFactor; // NaN unless given: the main run's cable's
+    const ChainResult r = lineChain(chain);
+    const qsizetype main = mainRunIndex(pieces);
+    if (r.problem == LineProblem::NoVelocityFactor && r.problemPiece == main)
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
+                                    .arg(fileNameOf(pieces.at(main).cable)));
+    if (!r.valid())
+        return command.fail(pieceProblemText(pieces, r.problemPiece, r.problem, in.frequency));
+    if (std::isnan(in.velocityFactor))
+        in.velocityFactor = pieces.at(main).cable.velocityFactor;
+    in.length = lineLength(pieces);
+    in.lengthFeet = lineLengthFeet(pieces);
+    QJsonArray piecesList;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        const ChainPiece c = i < r.pieces.size() ? r.pieces.at(i) : ChainPiece();
+        const bool cable = piece.isCable();
+        piecesList.append(QJsonObject {
+                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
+                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("name"), cable ? piece.cable.name : piece.name },
+                { QStringLiteral("main"), i == main },
+                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
+                                                     : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
+                { QStringLiteral("total_loss_db"), reportNumber(c.line.totalLoss) },
+                { QStringLiteral("power_in_w"), reportNumber(c.powerIn) },
+                { QStringLiteral("lost_w"), reportNumber(c.lost) },
+                { QStringLiteral("lost_percent"), reportNumber(in.power > 0 ? c.lost / in.power * 100 : undefinedFigure) },
+                { QStringLiteral("swr_transmitter_side"), reportNumber(i < r.junctions.size() ? r.junctions.at(i).swr : undefinedFigure) },
+                { QStringLiteral("power_rating_derated_w"), reportNumber(c.deratedRating) },
+                { QStringLiteral("over_rating"), c.overRating },
+                { QStringLiteral("voltage_max_rms_v"), reportNumber(c.voltage.valid ? c.voltage.maxVoltage : undefinedFigure) },
+                { QStringLiteral("over_voltage_rating"), c.voltageCheck.compares() ? QJsonValue(c.voltageCheck.over) : QJsonValue(QJsonValue::Null) },
+        });
     }
+    if (writeReport(out, command.format(), impedanceReport(pieces, in, r),
+                    QJsonObject { { QStringLiteral("junctions"), junctionsReport(r) }, { QStringLiteral("pieces"), piecesList } }))
+        return std::nullopt;
+
+    // For people.
+    const bool feet = std::isfinite(in.lengthFeet);
+    const Cable &cable = pieces.at(main).cable;
+    out << "Line: " << pieces.size() << " pieces, main run " << cable.name << " (" << fileNameOf(cable) << "), "
+        << shortestNumber(r.whole.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
+        << (command.parser().isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    writeEnds(out, in, r.whole, chainVoltage(r), chainVoltageCheck(r), feet);
+    QList<QStringList> rows;
+    const double unitLength = feet ? metresPerFoot : 1.0;
+    for (qsizetype i = 0; i < r.junctions.size(); ++i) {
+        const ChainJunction &j = r.junctions.at(i);
+        const ChainPiece c = i < r.pieces.size() ? r.pieces.at(i) : ChainPiece();
+        rows << QStringList { QString::number(i), plain(j.fromAntenna / unitLength, 3), impedanceText(j.impedance).trimmed(),
+                              plain(j.swr, 2), plain(j.voltage, 1), plain(j.current, 2) };
+        if (i < pieces.size()) {
+            const LinePiece &piece = pieces.at(i);
+            rows.last() << (piece.isCable() ? QStringLiteral("%1 (%2)%3").arg(piece.cable.name, fileNameOf(piece.cable),
+                                                                               i == main ? QStringLiteral(", main run") : QString())
+                                            : piece.name)
+                        << (piece.isCable() ? lengthText(piece.length, feet ? piece.lengthFeet : undefinedFigure) : QString())
+                        << plain(c.line.totalLoss, 2) << plain(c.lost, 1) << wattsText(c.deratedRating)
+                        << (c.overRating || c.voltageCheck.over ? QStringLiteral("yes") : QString());
+        }
+    }
+    out << '\n'
+        << alignedTable({ QStringLiteral("Junction"), feet ? QStringLiteral("From ant./ft") : QStringLiteral("From ant./m"),
+                          QStringLiteral("Z/ohm"), QStringLiteral("SWR"), QStringLiteral("V rms"), QStringLiteral("I rms"),
+                          QStringLiteral("Next piece"), feet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m"),
+                          QStringLiteral("Loss/dB"), QStringLiteral("Lost/W"), QStringLiteral("Rating/W"), QStringLiteral("Over") },
+                        rows, { true, true, true, true, true, true, false, true, true, true, true, false });
+    out << "Junction 0 is the transmitter's end, the last the antenna's; each SWR against the nominal impedance of "
+           "the cable on its transmitter side.\n";
+    Footnotes notes;
+    if (!r.whole.passive())
+        notes.add(notPassiveText(r.whole));
+    else if (!(in.power > 0))
+        notes.add(QStringLiteral("no dBm figure for 0 W."));
+    notes.write(out);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                                    const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout, &err);
+    QCommandLineParser &p = command.parser();
+    p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
+    p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
+    p.addOption({ QStringLiteral("load"), QStringLiteral("Impedance at the antenna."), QStringLiteral("Z") });
+    p.addOption({ QStringLiteral("input"), QStringLiteral("Impedance read at the transmitter."), QStringLiteral("Z") });
+    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
+    addPieceOptions(p);
+    if (auto f = command.parse(arguments))
+        return f;
+    const bool pieces = piecesGiven(command);
+    LinePieces line;
+    Station file;
+    if (pieces) {
+        if (auto f = linePieces(command, &line, &file))
+            return f;
+    }
+    if (!p.isSet(QStringLiteral("f")) && !file.frequency)
+        return command.fail(QStringLiteral("missing -f MHZ"));
+    if (pieces && p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("-l: the pieces give the line's length"));
+    if (!pieces && !p.isSet(QStringLiteral("l")))
+        return command.fail(QStringLiteral("missing -l LENGTH"));
+    const bool atLoad = p.isSet(QStringLiteral("load")) || (!p.isSet(QStringLiteral("input")) && file.antenna);
+    if (p.isSet(QStringLiteral("load")) && p.isSet(QStringLiteral("input")))
+        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
+    if (!p.isSet(QStringLiteral("load")) && !p.isSet(QStringLiteral("input")) && !file.antenna)
+        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
+    LineImpedanceInput in;
+    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
+        return f;
+    if (in.frequency <= 0)
+        return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
+    if (!pieces) {
+        if (auto f = length(command, &in.length, &in.lengthFeet))
+            return f;
+    }
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
+        return f;
+    const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
+    if (p.isSet(option)) {
+        if (auto f = impedanceOption(command, option, &in.impedance))
+            return f;
+    } else {
+        in.impedance = *file.antenna; // the station's antenna
+    }
+    in.at = atLoad ? ImpedanceAt::Load : ImpedanceAt::Input;
+    if (p.isSet(QStringLiteral("vf"))) {
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.velocityFactor))
+            return f;
+    }
+    if (pieces)
+        return writeChain(command, out, line, in);
+    Cable cable;
+    if (auto f = theCable(command, &cable))
+        return f;
+    if (!p.isSet(QStringLiteral("vf")))
+        in.velocityFactor = cable.velocityFactor;
+    const LineImpedanceResult r = lineImpedance(cable, in);
+    switch (r.problem) {
+    case LineProblem::None:
+        break;
+    case LineProblem::NoVelocityFactor:
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+    default:
+        return command.fail(lineProblemText(r.problem, in.frequency));
+    }
+
+    const LineVoltage v = lineVoltage(in, r);
+    if (writeReport(out, command.format(), impedanceReport(cable, in, r), QJsonObject()))
+        return std::nullopt;
+    // For people.
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
+        << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    writeEnds(out, in, r, v, v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck(), std::isfinite(in.lengthFeet));
     Footnotes notes;
     if (!atLoad) {
         // The inverse is sensitive: how far the load moves with the velocity factor.
@@ -142,7 +276,8 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
                 notes.add(problem == LineProblem::VelocityFactorOutOfRange
                                   ? QStringLiteral("a velocity factor cannot exceed 1.")
                                   : lineProblemText(problem, in.frequency));
-            line(label, problem == LineProblem::None ? impedanceText(load) + QStringLiteral(" ohm") : QStringLiteral("***"));
+            out << (label + QLatin1Char(':')).leftJustified(30)
+                << (problem == LineProblem::None ? impedanceText(load) + QStringLiteral(" ohm") : QStringLiteral("***")) << '\n';
         };
         moved(QStringLiteral("At the antenna, VF -1 %"), spread.lower, spread.lowerProblem);
         moved(QStringLiteral("At the antenna, VF +1 %"), spread.higher, spread.higherProblem);

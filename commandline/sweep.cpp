@@ -5,13 +5,16 @@
 #include "cablefolder.h"
 #include "figuretext.h"
 #include "report.h"
+#include "stationfile.h"
 #include "sweep.h"
 #include "sweepreport.h"
 #include "units.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -30,15 +33,29 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     p.addOption({ QStringLiteral("output"), QStringLiteral("The other end as Touchstone."), QStringLiteral("OUT") });
     p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
+    addPieceOptions(p);
     if (auto f = command.parse(arguments))
         return f;
-    if (!p.isSet(QStringLiteral("l")))
+    const bool pieces = piecesGiven(command);
+    LinePieces line;
+    Station station;
+    if (pieces) {
+        if (auto f = linePieces(command, &line, &station))
+            return f;
+        if (p.isSet(QStringLiteral("l")))
+            return command.fail(QStringLiteral("-l: the pieces give the line's length"));
+    } else if (!p.isSet(QStringLiteral("l"))) {
         return command.fail(QStringLiteral("missing -l LENGTH"));
+    }
     SweepLineInput in;
     if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
         return f;
-    if (auto f = length(command, &in.length, &in.lengthFeet))
+    if (pieces) {
+        in.length = lineLength(line);
+        in.lengthFeet = lineLengthFeet(line);
+    } else if (auto f = length(command, &in.length, &in.lengthFeet)) {
         return f;
+    }
     const QString end = p.value(QStringLiteral("measured-at"));
     if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
         return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
@@ -54,18 +71,23 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     if (!read)
         return command.fail(read.error);
     Cable cable;
-    if (auto f = theCable(command, &cable, 1))
+    if (pieces)
+        cable = line.at(mainRunIndex(line)).cable;
+    else if (auto f = theCable(command, &cable, 1))
         return f;
     if (!p.isSet(QStringLiteral("vf")))
         in.velocityFactor = cable.velocityFactor;
-    const SweepResult r = transformSweep(cable, read.sweep.points, in);
+    const SweepResult r = pieces ? transformSweep(line, read.sweep.points, in) : transformSweep(cable, read.sweep.points, in);
+    const bool mainProblem = !pieces || r.problemPiece == mainRunIndex(line);
     switch (r.problem) {
     case LineProblem::None:
         break;
     case LineProblem::NoVelocityFactor:
-        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+        if (mainProblem)
+            return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+        [[fallthrough]];
     default:
-        return command.fail(lineProblemText(r.problem));
+        return command.fail(pieces ? pieceProblemText(line, r.problemPiece, r.problem, 0) : lineProblemText(r.problem));
     }
 
     // The other end, as Touchstone, besides what is written to the output.
@@ -74,13 +96,19 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
         const QString target = p.value(QStringLiteral("output"));
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly)
-                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0, sweepComments(read.sweep, cable, in, r, other))) < 0
+                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0,
+                                             sweepComments(read.sweep, cable, in, r, other)
+                                                     + (pieces ? QStringList { pieceListText(line) } : QStringList())))
+                        < 0
                 || !file.commit())
             return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), file.errorString()), 1);
     }
 
     if (command.format() == Format::Json) {
-        out << QJsonDocument(sweepObject(read.sweep, cable, in, r)).toJson(QJsonDocument::Indented);
+        QJsonObject object = sweepObject(read.sweep, cable, in, r);
+        if (pieces)
+            object.insert(QStringLiteral("pieces"), pieceListReport(line));
+        out << QJsonDocument(object).toJson(QJsonDocument::Indented);
         return std::nullopt;
     }
     if (command.format() == Format::Csv) {
@@ -94,7 +122,10 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     out << "Sweep: " << read.sweep.fileName << ", " << read.sweep.points.size() << " points, measured at the "
         << measuredAtName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
         << '\n';
-    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), "
+    if (pieces)
+        out << pieceListText(line) << '\n';
+    out << (pieces ? "Main run: " : "Cable: ") << cable.name << " (" << fileNameOf(cable) << "), "
+        << (pieces ? QStringLiteral("line ") : QString())
         << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
         << ", " << shortestNumber(r.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
         << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';

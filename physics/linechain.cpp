@@ -4,9 +4,13 @@
 #include "cablefigures.h"
 #include "sweepfile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -254,6 +258,14 @@ double lineLength(const LinePieces &pieces)
     return length;
 }
 
+double lineLengthFeet(const LinePieces &pieces)
+{
+    double feet = 0;
+    for (const LinePiece &piece : pieces)
+        feet += piece.isCable() ? piece.lengthFeet : 0;
+    return feet;
+}
+
 double firstCableImpedance(const LinePieces &pieces)
 {
     for (const LinePiece &piece : pieces) {
@@ -378,6 +390,68 @@ FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &i
     return f;
 }
 
+QString pieceProblemText(const LinePieces &pieces, qsizetype piece, LineProblem problem, double frequency)
+{
+    if (piece < 0 || piece >= pieces.size() || !pieces.at(piece).isCable())
+        return lineProblemText(problem, frequency);
+    const Cable &cable = pieces.at(piece).cable;
+    const QString which = QStringLiteral("%1 (%2)").arg(cable.name, QFileInfo(cable.filePath).fileName());
+    if (problem == LineProblem::NoVelocityFactor)
+        return QCoreApplication::translate("LineChain", "%1: der Verkürzungsfaktor ist nicht bekannt; eine Leitung aus "
+                                                        "Stücken verschiedener Impedanz braucht ihn (im Kabeleditor "
+                                                        "eintragen).")
+                .arg(which);
+    return QStringLiteral("%1: %2").arg(which, lineProblemText(problem, frequency));
+}
+
+LinePieces stationLine(const LinePieces &pieces, double connectors)
+{
+    if (!(connectors > 0))
+        return pieces;
+    LinePiece part = LinePiece::part(QString(), connectors);
+    part.connectors = true;
+    return LinePieces { part } + pieces;
+}
+
+LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in)
+{
+    LineFigures r;
+    r.pieces = stationLine(pieces, in.extraLoss);
+    r.line = feedLineFigures(r.pieces, in);
+    const qsizetype main = mainRunIndex(pieces);
+    const Cable mainCable = main >= 0 ? pieces.at(main).cable : Cable();
+    FeedlineInput mainRun = in;
+    mainRun.length = main >= 0 ? pieces.at(main).length : 0;
+    mainRun.lengthFeet = main >= 0 ? pieces.at(main).lengthFeet : undefinedFigure;
+    r.figures = cableFigures(mainCable, mainRun);
+    if (singleCable(r.pieces)) {
+        r.overPiece = r.figures.overRating || r.figures.voltageCheck.over ? r.pieces.size() - 1 : -1;
+        return r;
+    }
+    // The whole line's figures; the main run's data and its ratings in the SWR it has.
+    CableFigures &f = r.figures;
+    f.line = r.line.line;
+    f.lostPercent = -std::expm1(-f.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
+    f.deratedRating = f.peakVoltageEstimate = undefinedFigure;
+    f.overRating = false;
+    f.voltageCheck = VoltageCheck();
+    for (const LinePiece &piece : pieces)
+        f.outsideSpan = f.outsideSpan || (piece.isCable() && piece.cable.span().excludes(in.frequency));
+    const qsizetype mainAt = mainRunIndex(r.pieces);
+    for (qsizetype i = 0; i < r.line.pieces.size(); ++i) {
+        const PieceFigures &p = r.line.pieces.at(i);
+        if (i == mainAt) {
+            f.deratedRating = p.deratedRating;
+            f.peakVoltageEstimate = p.peakVoltage;
+            f.voltageCheck = p.voltageCheck;
+        }
+        if (r.overPiece < 0 && (p.overRating || p.voltageCheck.over))
+            r.overPiece = i;
+        f.overRating = f.overRating || p.overRating;
+    }
+    return r;
+}
+
 qsizetype ChainResult::overPiece() const
 {
     for (qsizetype i = 0; i < pieces.size(); ++i) {
@@ -494,7 +568,7 @@ ChainResult lineChain(const ChainInput &in)
         if (!std::isfinite(w.gammaInput))
             w.gammaInput = undefinedFigure;
     }
-    if (!w.passive())
+    if (!w.passive() || !in.powers)
         return r; // the impedances as far as they go; no powers
 
     // The power piece by piece, the junctions, the voltage along each cable.
@@ -553,4 +627,55 @@ ChainResult lineChain(const ChainInput &in)
             r.profile.append({ point.fromAntenna + r.pieces.at(i).fromAntenna, point.voltage, point.current });
     }
     return r;
+}
+
+LineVoltage chainVoltage(const ChainResult &chain)
+{
+    LineVoltage v;
+    if (chain.junctions.size() < 2)
+        return v;
+    // One cable: the line's own figures, to the bit.
+    if (chain.pieces.size() == 1)
+        return chain.pieces.first().voltage;
+    v.valid = true;
+    v.inputVoltage = chain.junctions.first().voltage;
+    v.inputCurrent = chain.junctions.first().current;
+    v.loadVoltage = chain.junctions.last().voltage;
+    v.loadCurrent = chain.junctions.last().current;
+    v.maxVoltage = v.maxCurrent = -1;
+    v.minVoltage = v.minCurrent = std::numeric_limits<double>::infinity();
+    for (const ChainPiece &p : chain.pieces) {
+        const LineVoltage &w = p.voltage;
+        if (!w.valid)
+            continue;
+        if (w.maxVoltage > v.maxVoltage) {
+            v.maxVoltage = w.maxVoltage;
+            v.maxVoltageFromAntenna = w.maxVoltageFromAntenna + p.fromAntenna;
+        }
+        if (w.maxCurrent > v.maxCurrent) {
+            v.maxCurrent = w.maxCurrent;
+            v.maxCurrentFromAntenna = w.maxCurrentFromAntenna + p.fromAntenna;
+        }
+        v.minVoltage = std::min(v.minVoltage, w.minVoltage);
+        v.minCurrent = std::min(v.minCurrent, w.minCurrent);
+    }
+    if (v.maxVoltage < 0)
+        return LineVoltage();
+    v.profile = chain.profile;
+    return v;
+}
+
+VoltageCheck chainVoltageCheck(const ChainResult &chain)
+{
+    VoltageCheck best;
+    for (const ChainPiece &p : chain.pieces) {
+        const VoltageCheck &c = p.voltageCheck;
+        if (c.over && !best.over)
+            best = c;
+        else if (!best.over && c.compares() && (!best.compares() || c.percent > best.percent))
+            best = c;
+        else if (!best.rated && c.rated)
+            best = c;
+    }
+    return best;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cable.h"
+#include "cablefigures.h"
 #include "feedline.h"
 #include "lineimpedance.h"
 #include "linevoltage.h"
@@ -24,6 +25,7 @@ struct LinePiece
     QString name;                        // a part's name
     double loss = 0;                     // a part's loss, dB
     bool main = false;                   // the main run: the main window's cable and length
+    bool connectors = false;             // the window's connectors field, a part at the transmitter
 
     bool isCable() const { return kind == Kind::Cable; }
     static LinePiece cablePiece(const Cable &cable, double length, bool main = false);
@@ -43,6 +45,8 @@ bool mixedImpedance(const LinePieces &pieces);
 double pieceMatchedLoss(const LinePiece &piece, double frequency);
 // The line's length, m: its cable pieces'.
 double lineLength(const LinePieces &pieces);
+// The same in feet as given, where every cable piece's length was given in feet; else NaN.
+double lineLengthFeet(const LinePieces &pieces);
 // The nominal impedance of the first cable from the transmitter: what an SWR read there
 // refers to.
 double firstCableImpedance(const LinePieces &pieces);
@@ -99,6 +103,27 @@ struct FeedLineFigures
 // of the piece at the end where it was read.
 FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in);
 
+// Why a line in pieces has no figures, with the piece that has the problem, in the language in
+// force.
+QString pieceProblemText(const LinePieces &pieces, qsizetype piece, LineProblem problem, double frequency);
+
+// The line as the station has it: the connectors field (dB) a part at the transmitter end
+// where it loses anything, then the pieces.
+LinePieces stationLine(const LinePieces &pieces, double connectors);
+
+// What the main window and `loss` show of a line in pieces (the connectors not among them; they
+// are `in`'s extra loss): the whole line's loss, SWR and powers, ranged where the pieces differ in
+// impedance; the main run's cable data, with its rating and voltage in the SWR it has; over
+// where any piece is over. A line of one cable gives cableFigures' exactly.
+struct LineFigures
+{
+    CableFigures figures;
+    FeedLineFigures line;  // piece by piece, of `pieces`
+    LinePieces pieces;     // the station's line: the connectors first, where they lose anything
+    qsizetype overPiece = -1;
+};
+LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in);
+
 // The line exactly, from one impedance at an end: every cable piece with its own complex Zo,
 // loss model and velocity factor, cascaded; a part as a matched attenuator in its nominal
 // impedance.
@@ -110,6 +135,7 @@ struct ChainInput
     ComplexImpedance impedance;
     ImpedanceAt at = ImpedanceAt::Load;
     double mainVelocityFactor = undefinedFigure; // for the main run, where typed; NaN: its cable's
+    bool powers = true;                          // false: the impedances only (a sweep's points)
 };
 
 // A junction between pieces (and the two ends), looking towards the antenna.
@@ -154,6 +180,14 @@ struct ChainResult
 };
 
 ChainResult lineChain(const ChainInput &in);
+
+// The whole line's voltage and current as one: at its ends (the junctions), the highest and the
+// lowest over every cable piece, where from the antenna, and the profile. Not valid without
+// powers.
+LineVoltage chainVoltage(const ChainResult &chain);
+// The check of the piece whose voltage comes nearest its rating (over where any piece is); the
+// first rated piece's where none is compared; none where no piece is rated.
+VoltageCheck chainVoltageCheck(const ChainResult &chain);
 
 // The load of a reflection of magnitude `rho` and phase `phase` (radians) against r0.
 ComplexImpedance loadOfReflection(double rho, double phase, double r0);

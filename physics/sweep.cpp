@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweep.h"
 
+#include "linechain.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -33,26 +35,53 @@ std::pair<double, double> SweepRow::swrAntennaBand() const
 
 SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in)
 {
+    LinePiece line = LinePiece::cablePiece(cable, in.length, true);
+    line.lengthFeet = in.lengthFeet;
+    return transformSweep(LinePieces { line }, points, in);
+}
+
+SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &points, const SweepLineInput &in)
+{
     SweepResult result;
-    result.r0 = cable.nominalImpedance();
-    if (cable.emptyFile)
-        result.problem = LineProblem::EmptyFile;
-    else if (std::isnan(in.velocityFactor))
-        result.problem = LineProblem::NoVelocityFactor;
-    else if (!validVelocityFactor(in.velocityFactor))
-        result.problem = LineProblem::VelocityFactorOutOfRange;
+    const qsizetype main = mainRunIndex(pieces);
+    if (main < 0) {
+        result.problem = LineProblem::NotComputable;
+        return result;
+    }
+    result.r0 = pieces.at(main).cable.nominalImpedance();
+    for (qsizetype i = 0; i < pieces.size() && result.valid(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        if (!piece.isCable())
+            continue;
+        const double vf = i == main ? in.velocityFactor : piece.cable.velocityFactor;
+        if (piece.cable.emptyFile)
+            result.problem = LineProblem::EmptyFile;
+        else if (std::isnan(vf))
+            result.problem = LineProblem::NoVelocityFactor;
+        else if (!validVelocityFactor(vf))
+            result.problem = LineProblem::VelocityFactorOutOfRange;
+        if (!result.valid())
+            result.problemPiece = i;
+    }
     if (!result.valid())
         return result;
 
-    LineImpedanceInput line;
-    line.length = in.length;
-    line.lengthFeet = in.lengthFeet;
-    line.velocityFactor = in.velocityFactor;
-    line.at = in.at == MeasuredAt::Transmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
+    // The nominal impedance an SWR at each end refers to.
+    const double r0Transmitter = firstCableImpedance(pieces);
+    const double r0Antenna = pieceImpedances(pieces).last();
+    ChainInput chain;
+    chain.pieces = pieces;
+    chain.mainVelocityFactor = in.velocityFactor;
+    chain.powers = false;
+    chain.at = in.at == MeasuredAt::Transmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
     const bool atTransmitter = in.at == MeasuredAt::Transmitter;
+    const double measuredR0 = atTransmitter ? r0Transmitter : r0Antenna;
     const double error = std::pow(10.0, in.analyserError / 20);
     const auto uncertaintyAt = [&](double frequency) {
-        return antennaReflectionUncertainty(cable.attenuation(frequency, in.length), in.analyserError, in.at);
+        double matched = 0;
+        for (const LinePiece &piece : pieces)
+            matched += pieceMatchedLoss(piece, frequency);
+        return antennaReflectionUncertainty(matched, in.analyserError, in.at);
     };
     result.rows.reserve(points.size());
     for (const SweepPoint &p : points) {
@@ -60,25 +89,26 @@ SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, 
         row.frequency = p.frequency;
         (atTransmitter ? row.transmitter : row.antenna) = p.impedance;
         // The measured end's own figures, whatever becomes of the other end.
-        const double given = reflectionMagnitude(p.impedance, result.r0);
+        const double given = reflectionMagnitude(p.impedance, measuredR0);
         (atTransmitter ? row.swrTransmitter : row.swrAntenna) = standingWaveRatio(given);
         (atTransmitter ? row.returnLossTransmitter : row.returnLossAntenna) = returnLoss(given);
         row.antennaUncertainty = uncertaintyAt(p.frequency);
-        line.frequency = p.frequency;
-        line.impedance = p.impedance;
-        const LineImpedanceResult r = lineImpedance(cable, line);
-        if (r.problem == LineProblem::ImpedanceNotPassive) {
+        chain.frequency = p.frequency;
+        chain.impedance = p.impedance;
+        const ChainResult c = lineChain(chain);
+        const LineImpedanceResult &r = c.whole;
+        if (c.problem == LineProblem::ImpedanceNotPassive) {
             // Beyond a full reflection by less than the analyser's error: a reading to doubt,
             // not an active antenna.
             (given - error <= 1 ? row.uncertain : row.notPassive) = true;
-        } else if (!r.valid()) {
-            row.problem = r.problem;
+        } else if (!c.valid()) {
+            row.problem = c.problem;
             row.antennaUncertainty = undefinedFigure;
         } else if (!r.passive()) {
             // Not passive by more than the analyser's error: a faulty reading, no figures.
             // Within it: an uncertain point, its antenna as computed.
             const ComplexImpedance other = atTransmitter ? r.load : r.input;
-            if (reflectionMagnitude(other, result.r0) - row.antennaUncertainty <= 1) {
+            if (reflectionMagnitude(other, atTransmitter ? r0Antenna : r0Transmitter) - row.antennaUncertainty <= 1) {
                 row.uncertain = true;
                 (atTransmitter ? row.antenna : row.transmitter) = other;
             } else {

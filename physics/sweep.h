@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "linechain.h"
 #include "lineimpedance.h"
 #include "sweepfile.h"
 
@@ -12,9 +13,9 @@ enum class MeasuredAt { Transmitter, Antenna };
 
 struct SweepLineInput
 {
-    double length = 0;                       // m
+    double length = 0;                       // m (a line in pieces has its own lengths)
     double lengthFeet = undefinedFigure;     // as given in feet, where it was
-    double velocityFactor = undefinedFigure; // the cable's or one typed
+    double velocityFactor = undefinedFigure; // the (main run's) cable's or one typed
     MeasuredAt at = MeasuredAt::Transmitter;
     // The analyser's error, dB: what it reads beside the truth, as a reflection coefficient.
     double analyserError = -40;
@@ -73,8 +74,10 @@ struct SweepSummary
 
 struct SweepResult
 {
-    // Why no point has figures: no velocity factor, one out of range, an empty cable file.
+    // Why no point has figures: no velocity factor, one out of range, an empty cable file;
+    // the piece of a line in pieces that has it.
     LineProblem problem = LineProblem::None;
+    qsizetype problemPiece = -1;
     double r0 = undefinedFigure;
     QList<SweepRow> rows;
     SweepSummary summary;
@@ -93,6 +96,10 @@ QString hiddenAntennaNote(const SweepResult &result, double analyserErrorDb);
 // one frequency: measured at the transmitter it gives the antenna, measured at the antenna
 // what the transmitter sees.
 SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in);
+// The same through a line in pieces, the exact chain at every point; `in`'s velocity factor is
+// the main run's, every other cable piece has its own. The SWR at each end refers to the
+// nominal impedance of the cable there; `r0` of the result is the main run's.
+SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &points, const SweepLineInput &in);
 
 // The lowest SWR at the antenna, the resonances and the 2:1 bandwidth of transformed rows,
 // from the points with figures that are not uncertain.

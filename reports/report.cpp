@@ -174,6 +174,54 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
             + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
 }
 
+ReportRow lineReport(const LineFigures &line, const FeedlineInput &in)
+{
+    const qsizetype main = mainRunIndex(line.pieces);
+    const Cable cable = main >= 0 ? line.pieces.at(main).cable : Cable();
+    FeedlineInput whole = in;
+    whole.length = lineLength(line.pieces);
+    whole.lengthFeet = lineLengthFeet(line.pieces);
+    const FeedLineFigures &f = line.line;
+    const auto range = [&](const FigureRange &r, bool given) {
+        return f.ranged && given && r.valid() ? QJsonValue(QJsonArray { reportNumber(r.low), reportNumber(r.high) })
+                                 : QJsonValue(QJsonValue::Null);
+    };
+    return lineReport(cable, whole, line.figures)
+            + ReportRow { { QStringLiteral("total_loss_db_range"), range(f.totalLoss, true) },
+                          { QStringLiteral("power_antenna_w_range"), range(f.powerAntenna, true) },
+                          { QStringLiteral("swr_transmitter_range"), range(f.swrOtherEnd, in.swrAt == SwrPlace::Antenna) },
+                          { QStringLiteral("swr_antenna_range"), range(f.swrOtherEnd, in.swrAt == SwrPlace::Transmitter) },
+                          { QStringLiteral("ranged"), f.ranged } };
+}
+
+QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in)
+{
+    QJsonArray list;
+    for (qsizetype i = 0; i < line.pieces.size(); ++i) {
+        const LinePiece &piece = line.pieces.at(i);
+        const PieceFigures p = i < line.line.pieces.size() ? line.line.pieces.at(i) : PieceFigures();
+        const bool cable = piece.isCable();
+        list.append(QJsonObject {
+                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
+                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("name"), cable ? piece.cable.name : piece.connectors ? QStringLiteral("connectors") : piece.name },
+                { QStringLiteral("main"), cable && i == mainRunIndex(line.pieces) },
+                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
+                                                     : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
+                { QStringLiteral("power_in_w"), reportNumber(p.powerIn) },
+                { QStringLiteral("lost_w"), reportNumber(p.lost) },
+                { QStringLiteral("lost_percent"), reportNumber(p.lostPercent) },
+                { QStringLiteral("swr_transmitter_side"), reportNumber(p.swrTransmitterSide) },
+                { QStringLiteral("swr_antenna_side"), reportNumber(p.swrAntennaSide) },
+                { QStringLiteral("power_rating_derated_w"), reportNumber(p.deratedRating) },
+                { QStringLiteral("over_rating"), p.overRating },
+        });
+    }
+    return list;
+}
+
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
@@ -213,7 +261,36 @@ QStringList comparisonKeys()
 ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r)
 {
     const LineVoltage v = lineVoltage(in, r);
-    const VoltageCheck check = v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck();
+    return impedanceReport(cable, in, r, v, v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck());
+}
+
+ReportRow impedanceReport(const LinePieces &pieces, const LineImpedanceInput &in, const ChainResult &chain)
+{
+    const qsizetype main = mainRunIndex(pieces);
+    LineImpedanceInput whole = in;
+    whole.length = lineLength(pieces);
+    whole.lengthFeet = lineLengthFeet(pieces);
+    return impedanceReport(main >= 0 ? pieces.at(main).cable : Cable(), whole, chain.whole, chainVoltage(chain),
+                           chainVoltageCheck(chain));
+}
+
+QJsonArray junctionsReport(const ChainResult &chain)
+{
+    QJsonArray list;
+    for (const ChainJunction &j : chain.junctions)
+        list.append(QJsonObject { { QStringLiteral("re"), reportNumber(j.impedance.real()) },
+                                  { QStringLiteral("im"), reportNumber(j.impedance.imag()) },
+                                  { QStringLiteral("swr"), reportNumber(j.swr) },
+                                  { QStringLiteral("swr_reference_ohm"), reportNumber(j.r0) },
+                                  { QStringLiteral("voltage_v_rms"), reportNumber(j.voltage) },
+                                  { QStringLiteral("current_a_rms"), reportNumber(j.current) },
+                                  { QStringLiteral("from_antenna_m"), reportNumber(j.fromAntenna) } });
+    return list;
+}
+
+ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r,
+                          const LineVoltage &v, const VoltageCheck &check)
+{
     const ReportRow voltage {
         { QStringLiteral("voltage_input_rms_v"), reportNumber(v.inputVoltage) },
         { QStringLiteral("voltage_load_rms_v"), reportNumber(v.loadVoltage) },

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "cablefigures.h"
+#include "linechain.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -41,13 +43,27 @@ QJsonValue reportValue(const ReportRow &row, const QString &key);
 // What `loss` and `bands` write for one case.
 ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
 
+// What `loss` and `bands` write for a line in pieces: the row of one cable (the main run's
+// cable data, the whole line's length and figures), the ranges where the pieces differ in
+// impedance (the ranged figures null then), and `pieces`, one object per piece in line order.
+ReportRow lineReport(const LineFigures &line, const FeedlineInput &in);
+QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in);
+
 // What the comparison writes for one cable: the cable, the station's inputs and the
 // figures the comparison window shows.
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
 // Its keys, in column order.
 QStringList comparisonKeys();
 
-struct LineImpedanceInput;
-struct LineImpedanceResult;
 // What `impedance` writes: the line, both ends and the loss.
 ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result);
+// The same with the line's voltage given and checked.
+ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result,
+                          const LineVoltage &voltage, const VoltageCheck &check);
+// The same for the exact chain of a line in pieces: the main run's cable, the whole line's
+// length, ends, loss and voltage (the piece nearest its voltage rating checked).
+ReportRow impedanceReport(const LinePieces &pieces, const LineImpedanceInput &in, const ChainResult &chain);
+// The chain's junctions from the transmitter's end to the antenna's: the impedance looking
+// towards the antenna, its SWR against the nominal impedance on its transmitter side, the
+// voltage and current.
+QJsonArray junctionsReport(const ChainResult &chain);

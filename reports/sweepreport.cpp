@@ -124,3 +124,37 @@ QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLin
         comments << QStringLiteral("Left out, no figures from the cable's model: %1 MHz").arg(listed(other));
     return comments;
 }
+
+QJsonArray pieceListReport(const LinePieces &pieces)
+{
+    QJsonArray list;
+    const qsizetype main = mainRunIndex(pieces);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LinePiece &piece = pieces.at(i);
+        const bool cable = piece.isCable();
+        list.append(QJsonObject {
+                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
+                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("name"), cable ? piece.cable.name : piece.name },
+                { QStringLiteral("main"), i == main },
+                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
+                                                     : QJsonValue(QJsonValue::Null) },
+                { QStringLiteral("loss_db"), cable ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.loss) },
+        });
+    }
+    return list;
+}
+
+QString pieceListText(const LinePieces &pieces)
+{
+    QStringList parts;
+    for (const LinePiece &piece : pieces) {
+        parts << (piece.isCable() ? QStringLiteral("%1 (%2) %3").arg(piece.cable.name, fileNameOf(piece.cable),
+                                                                     std::isfinite(piece.lengthFeet)
+                                                                             ? shortestNumber(piece.lengthFeet) + QStringLiteral(" ft")
+                                                                             : shortestNumber(piece.length) + QStringLiteral(" m"))
+                                  : QStringLiteral("%1 %2 dB").arg(piece.name, shortestNumber(piece.loss)));
+    }
+    return QStringLiteral("Line from the transmitter: ") + parts.join(QLatin1String(", "));
+}

@@ -24,3 +24,8 @@ QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineI
 // which end it is, and the points left out for want of figures, with why.
 QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result,
                           MeasuredAt end);
+
+// A line in pieces for programs: one object per piece (kind, file, name, main, length_m,
+// length_ft, and a part's loss_db); and for the Touchstone comments, one line.
+QJsonArray pieceListReport(const LinePieces &pieces);
+QString pieceListText(const LinePieces &pieces);

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StationFile", text);
-}
-
 const QString formatName = QStringLiteral("velmora-station");
 
 // The keys this release writes; any other key is kept as it came.
@@ -75,10 +70,10 @@ public:
         if (v.isUndefined() || (nullable && v.isNull()))
             return fallback;
         if (!v.isDouble())
-            return fail(key, tr("ist keine Zahl")), fallback;
+            return fail(key, QCoreApplication::translate("StationFile", "ist keine Zahl")), fallback;
         const double x = v.toDouble();
         if (!(x >= low && x <= high) || !std::isfinite(x))
-            return fail(key, tr("%1 liegt außerhalb von %2 bis %3")
+            return fail(key, QCoreApplication::translate("StationFile", "%1 liegt außerhalb von %2 bis %3")
                                      .arg(shortest(x), shortest(low), shortest(high))),
                    fallback;
         return x;
@@ -91,7 +86,7 @@ public:
         if (v.isUndefined() || v.isNull())
             return undefinedFigure;
         if (!v.isDouble() || !isValid(v.toDouble()))
-            return fail(key, tr("ist kein gültiger Wert (%1)").arg(v.isDouble() ? shortest(v.toDouble()) : tr("keine Zahl"))),
+            return fail(key, QCoreApplication::translate("StationFile", "ist kein gültiger Wert (%1)").arg(v.isDouble() ? shortest(v.toDouble()) : QCoreApplication::translate("StationFile", "keine Zahl"))),
                    undefinedFigure;
         return v.toDouble();
     }
@@ -99,7 +94,7 @@ public:
     double required(const QString &key, double low, double high)
     {
         if (!m_object.contains(key))
-            return fail(key, tr("fehlt")), undefinedFigure;
+            return fail(key, QCoreApplication::translate("StationFile", "fehlt")), undefinedFigure;
         return number(key, low, high, undefinedFigure);
     }
     QString text(const QString &key, bool nullable = false)
@@ -108,7 +103,7 @@ public:
         if (v.isUndefined() || (nullable && v.isNull()))
             return QString();
         if (!v.isString())
-            return fail(key, tr("ist kein Text")), QString();
+            return fail(key, QCoreApplication::translate("StationFile", "ist kein Text")), QString();
         return v.toString();
     }
     bool flag(const QString &key)
@@ -117,7 +112,7 @@ public:
         if (v.isUndefined())
             return false;
         if (!v.isBool())
-            return fail(key, tr("ist weder true noch false")), false;
+            return fail(key, QCoreApplication::translate("StationFile", "ist weder true noch false")), false;
         return v.toBool();
     }
     // Pairs of numbers ([[a, b], ...]) of at most `most`, each pair `valid`.
@@ -128,12 +123,12 @@ public:
         if (v.isUndefined() || v.isNull())
             return list;
         if (!v.isArray() || v.toArray().size() > most)
-            return fail(key, tr("ist keine Liste von höchstens %1 Zahlenpaaren").arg(most)), list;
+            return fail(key, QCoreApplication::translate("StationFile", "ist keine Liste von höchstens %1 Zahlenpaaren").arg(most)), list;
         for (const QJsonValue &pair : v.toArray()) {
             const QJsonArray p = pair.toArray();
             if (!pair.isArray() || p.size() != 2 || !p.at(0).isDouble() || !p.at(1).isDouble()
                 || !valid(p.at(0).toDouble(), p.at(1).toDouble()))
-                return fail(key, tr("hält ein Paar, das keine zwei gültigen Zahlen über 0 sind")), list;
+                return fail(key, QCoreApplication::translate("StationFile", "hält ein Paar, das keine zwei gültigen Zahlen über 0 sind")), list;
             list.append({ p.at(0).toDouble(), p.at(1).toDouble() });
         }
         return list;
@@ -195,18 +190,18 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
         const int line = int(bytes.first(std::min<qsizetype>(parse.offset, bytes.size())).count('\n')) + 1;
-        return refused(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(tr("kein JSON (%1)").arg(parse.errorString())));
+        return refused(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(QCoreApplication::translate("StationFile", "kein JSON (%1)").arg(parse.errorString())));
     }
     if (!document.isObject())
-        return refused(QStringLiteral("%1: %2").arg(fileName, tr("keine Station: kein JSON-Objekt")));
+        return refused(QStringLiteral("%1: %2").arg(fileName, QCoreApplication::translate("StationFile", "keine Station: kein JSON-Objekt")));
     const QJsonObject top = document.object();
     if (top.value(QStringLiteral("format")).toString() != formatName)
-        return refused(QStringLiteral("%1: %2").arg(fileName, tr("keine Station: \"format\" ist nicht \"velmora-station\"")));
+        return refused(QStringLiteral("%1: %2").arg(fileName, QCoreApplication::translate("StationFile", "keine Station: \"format\" ist nicht \"velmora-station\"")));
     const QJsonValue version = top.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        return refused(QStringLiteral("%1: %2").arg(fileName, tr("\"version\" ist keine ganze Zahl ab 1")));
+        return refused(QStringLiteral("%1: %2").arg(fileName, QCoreApplication::translate("StationFile", "\"version\" ist keine ganze Zahl ab 1")));
     if (version.toDouble() > stationFileVersion)
-        return refused(QStringLiteral("%1: %2").arg(fileName, tr("eine Datei der Version %1 einer späteren Ausgabe; diese liest Version %2")
+        return refused(QStringLiteral("%1: %2").arg(fileName, QCoreApplication::translate("StationFile", "eine Datei der Version %1 einer späteren Ausgabe; diese liest Version %2")
                                                                       .arg(version.toDouble())
                                                                       .arg(stationFileVersion)));
     StationReadResult r;
@@ -227,19 +222,19 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         if (at == QLatin1String("antenna") || at == QLatin1String("transmitter"))
             s.swrAt = at == QLatin1String("antenna") ? SwrPlace::Antenna : SwrPlace::Transmitter;
         else if (error.isEmpty())
-            error = QStringLiteral("swr_at: %1").arg(tr("weder \"antenna\" noch \"transmitter\""));
+            error = QStringLiteral("swr_at: %1").arg(QCoreApplication::translate("StationFile", "weder \"antenna\" noch \"transmitter\""));
     }
     if (top.contains(QStringLiteral("length_unit"))) {
         const QString unit = keys.text(QStringLiteral("length_unit"));
         if (unit == QLatin1String("m") || unit == QLatin1String("ft"))
             s.feet = unit == QLatin1String("ft");
         else if (error.isEmpty())
-            error = QStringLiteral("length_unit: %1").arg(tr("weder \"m\" noch \"ft\""));
+            error = QStringLiteral("length_unit: %1").arg(QCoreApplication::translate("StationFile", "weder \"m\" noch \"ft\""));
     }
     if (const QJsonValue antenna = top.value(QStringLiteral("antenna")); !antenna.isUndefined() && !antenna.isNull()) {
         if (!antenna.isObject()) {
             if (error.isEmpty())
-                error = QStringLiteral("antenna: %1").arg(tr("ist weder ein Objekt {\"r\", \"x\"} noch null"));
+                error = QStringLiteral("antenna: %1").arg(QCoreApplication::translate("StationFile", "ist weder ein Objekt {\"r\", \"x\"} noch null"));
         } else {
             const QJsonObject z = antenna.toObject();
             Keys impedance(z, QStringLiteral("antenna."), &error);
@@ -252,15 +247,15 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
 
     const QJsonValue pieces = top.value(QStringLiteral("pieces"));
     if (error.isEmpty() && (!pieces.isArray() || pieces.toArray().isEmpty()))
-        error = QStringLiteral("pieces: %1").arg(tr("kein Stück: eine Leitung braucht wenigstens ein Kabel"));
+        error = QStringLiteral("pieces: %1").arg(QCoreApplication::translate("StationFile", "kein Stück: eine Leitung braucht wenigstens ein Kabel"));
     if (error.isEmpty() && pieces.toArray().size() > maxStationPieces)
-        error = QStringLiteral("pieces: %1").arg(tr("mehr als %1 Stücke").arg(maxStationPieces));
+        error = QStringLiteral("pieces: %1").arg(QCoreApplication::translate("StationFile", "mehr als %1 Stücke").arg(maxStationPieces));
     const QJsonArray list = pieces.toArray();
     int mains = 0, cables = 0;
     for (qsizetype i = 0; error.isEmpty() && i < list.size(); ++i) {
         const QString where = QStringLiteral("pieces[%1].").arg(i);
         if (!list.at(i).isObject()) {
-            error = QStringLiteral("pieces[%1]: %2").arg(i).arg(tr("ist kein Objekt"));
+            error = QStringLiteral("pieces[%1]: %2").arg(i).arg(QCoreApplication::translate("StationFile", "ist kein Objekt"));
             break;
         }
         const QJsonObject o = list.at(i).toObject();
@@ -289,7 +284,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             c.voltageRating = k.valid(QStringLiteral("voltage_rating_v"), validVoltageRating);
             if (const QString vkind = k.text(QStringLiteral("voltage_rating_kind"), true);
                 !vkind.isEmpty() && !voltageKindOfKey(vkind, &c.voltageKind) && error.isEmpty())
-                error = where + QStringLiteral("voltage_rating_kind: %1").arg(tr("keine bekannte Art"));
+                error = where + QStringLiteral("voltage_rating_kind: %1").arg(QCoreApplication::translate("StationFile", "keine bekannte Art"));
             const auto points = k.pairs(QStringLiteral("points"), 10, positivePair);
             for (int p = 0; p < points.size(); ++p) {
                 c.f[p] = points.at(p).first;
@@ -299,7 +294,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
                 c.powerRating.append({ mhz, watts });
             const double length = k.required(QStringLiteral("length_m"), -longestLineMetres, longestLineMetres);
             if (error.isEmpty() && !(length > 0))
-                error = where + QStringLiteral("length_m: %1").arg(tr("eine Länge von 0 oder darunter"));
+                error = where + QStringLiteral("length_m: %1").arg(QCoreApplication::translate("StationFile", "eine Länge von 0 oder darunter"));
             piece.piece = LinePiece::cablePiece(c, length, k.flag(QStringLiteral("main")));
             // The length as typed in feet, where it was; length_m holds the figure.
             const double feet = k.number(QStringLiteral("length_ft"), 0, longestLineFeet, undefinedFigure, true);
@@ -309,14 +304,14 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             mains += piece.piece.main ? 1 : 0;
             ++cables;
         } else if (error.isEmpty()) {
-            error = where + QStringLiteral("kind: %1").arg(tr("weder \"cable\" noch \"part\""));
+            error = where + QStringLiteral("kind: %1").arg(QCoreApplication::translate("StationFile", "weder \"cable\" noch \"part\""));
         }
         s.pieces << piece;
     }
     if (error.isEmpty() && cables == 0)
-        error = QStringLiteral("pieces: %1").arg(tr("kein Kabel: eine Leitung braucht wenigstens eines"));
+        error = QStringLiteral("pieces: %1").arg(QCoreApplication::translate("StationFile", "kein Kabel: eine Leitung braucht wenigstens eines"));
     if (error.isEmpty() && mains > 1)
-        error = QStringLiteral("pieces: %1").arg(tr("mehr als ein Stück ist als Hauptleitung (\"main\") bezeichnet"));
+        error = QStringLiteral("pieces: %1").arg(QCoreApplication::translate("StationFile", "mehr als ein Stück ist als Hauptleitung (\"main\") bezeichnet"));
     if (!error.isEmpty())
         return refused(QStringLiteral("%1: %2").arg(fileName, error));
     if (mains == 0) {
@@ -343,8 +338,8 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         if (found && sameCableData(*found, copy)) {
             copy = *found;
         } else {
-            r.notes << (found ? tr("%1 (%2): die Daten im Kabelordner weichen ab; die der Station gelten.")
-                              : tr("%1 (%2) ist nicht im Kabelordner; die Daten der Station gelten."))
+            r.notes << (found ? QCoreApplication::translate("StationFile", "%1 (%2): die Daten im Kabelordner weichen ab; die der Station gelten.")
+                              : QCoreApplication::translate("StationFile", "%1 (%2) ist nicht im Kabelordner; die Daten der Station gelten."))
                                    .arg(copy.name, file);
             copy.filePath.clear();
         }
@@ -359,12 +354,12 @@ StationReadResult readStationFile(const QString &path, const QList<Cable> &folde
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? tr("ist ein Ordner") : file.errorString()));
+        return refused(QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? QCoreApplication::translate("StationFile", "ist ein Ordner") : file.errorString()));
     if (file.size() > maxStationBytes)
-        return refused(QStringLiteral("%1: %2").arg(name, tr("größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
+        return refused(QStringLiteral("%1: %2").arg(name, QCoreApplication::translate("StationFile", "größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
     const QByteArray bytes = file.read(maxStationBytes + 1);
     if (bytes.size() > maxStationBytes)
-        return refused(QStringLiteral("%1: %2").arg(name, tr("größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
+        return refused(QStringLiteral("%1: %2").arg(name, QCoreApplication::translate("StationFile", "größer als %1 MiB: keine Station").arg(maxStationBytes / (1024 * 1024))));
     return parseStation(bytes, name, folder);
 }
 

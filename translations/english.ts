@@ -455,6 +455,13 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
 </context>
 <context>
+    <name>LineChain</name>
+    <message>
+        <source>%1: der Verkürzungsfaktor ist nicht bekannt; eine Leitung aus Stücken verschiedener Impedanz braucht ihn (im Kabeleditor eintragen).</source>
+        <translation>%1: the velocity factor is not known; a line of pieces of different impedance needs it (enter it in the cable editor).</translation>
+    </message>
+</context>
+<context>
     <name>LineImpedance</name>
     <message>
         <source>Bei 0 MHz hat eine Leitung keine Impedanz.</source>
@@ -961,6 +968,125 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     <message>
         <source>Das Band um die Messwerte: ihre Unsicherheit aus dem Messfehler.</source>
         <translation>The band around the measured points: their uncertainty from the analyser error.</translation>
+    </message>
+</context>
+<context>
+    <name>StationFile</name>
+    <message>
+        <source>ist keine Zahl</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb von %2 bis %3</source>
+        <translation>%1 lies outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>ist kein gültiger Wert (%1)</source>
+        <translation>is no valid value (%1)</translation>
+    </message>
+    <message>
+        <source>keine Zahl</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>ist kein Text</source>
+        <translation>is not a text</translation>
+    </message>
+    <message>
+        <source>ist weder true noch false</source>
+        <translation>is neither true nor false</translation>
+    </message>
+    <message>
+        <source>ist keine Liste von höchstens %1 Zahlenpaaren</source>
+        <translation>is not a list of at most %1 pairs of numbers</translation>
+    </message>
+    <message>
+        <source>hält ein Paar, das keine zwei gültigen Zahlen über 0 sind</source>
+        <translation>holds a pair that is not two valid numbers above 0</translation>
+    </message>
+    <message>
+        <source>kein JSON (%1)</source>
+        <translation>not JSON (%1)</translation>
+    </message>
+    <message>
+        <source>keine Station: kein JSON-Objekt</source>
+        <translation>not a station: not a JSON object</translation>
+    </message>
+    <message>
+        <source>keine Station: &quot;format&quot; ist nicht &quot;velmora-station&quot;</source>
+        <translation>not a station: &quot;format&quot; is not &quot;velmora-station&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; ist keine ganze Zahl ab 1</source>
+        <translation>&quot;version&quot; is not a whole number from 1</translation>
+    </message>
+    <message>
+        <source>eine Datei der Version %1 einer späteren Ausgabe; diese liest Version %2</source>
+        <translation>a file of version %1 from a later release; this one reads version %2</translation>
+    </message>
+    <message>
+        <source>weder &quot;antenna&quot; noch &quot;transmitter&quot;</source>
+        <translation>neither &quot;antenna&quot; nor &quot;transmitter&quot;</translation>
+    </message>
+    <message>
+        <source>weder &quot;m&quot; noch &quot;ft&quot;</source>
+        <translation>neither &quot;m&quot; nor &quot;ft&quot;</translation>
+    </message>
+    <message>
+        <source>ist weder ein Objekt {&quot;r&quot;, &quot;x&quot;} noch null</source>
+        <translation>is neither an object {&quot;r&quot;, &quot;x&quot;} nor null</translation>
+    </message>
+    <message>
+        <source>kein Stück: eine Leitung braucht wenigstens ein Kabel</source>
+        <translation>no piece: a line needs at least one cable</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Stücke</source>
+        <translation>more than %1 pieces</translation>
+    </message>
+    <message>
+        <source>ist kein Objekt</source>
+        <translation>is not an object</translation>
+    </message>
+    <message>
+        <source>keine bekannte Art</source>
+        <translation>no known kind</translation>
+    </message>
+    <message>
+        <source>eine Länge von 0 oder darunter</source>
+        <translation>a length at or below 0</translation>
+    </message>
+    <message>
+        <source>weder &quot;cable&quot; noch &quot;part&quot;</source>
+        <translation>neither &quot;cable&quot; nor &quot;part&quot;</translation>
+    </message>
+    <message>
+        <source>kein Kabel: eine Leitung braucht wenigstens eines</source>
+        <translation>no cable: a line needs at least one</translation>
+    </message>
+    <message>
+        <source>mehr als ein Stück ist als Hauptleitung (&quot;main&quot;) bezeichnet</source>
+        <translation>more than one piece is marked as the main run (&quot;main&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): die Daten im Kabelordner weichen ab; die der Station gelten.</source>
+        <translation>%1 (%2): the data in the cable folder differ; the station&apos;s apply.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) ist nicht im Kabelordner; die Daten der Station gelten.</source>
+        <translation>%1 (%2) is not in the cable folder; the station&apos;s data apply.</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB: keine Station</source>
+        <translation>larger than %1 MiB: not a station</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
 #include "bandpresets.h"
+#include "stationfile.h"
 #include "cable.h"
 #include "commandline.h"
 #include "feedline.h"
@@ -70,6 +71,8 @@ private slots:
     void measureOwnCable();
     void measureRefused_data();
     void measureRefused();
+    void lineInPieces();
+    void stationFile();
 
 private:
     struct Run
@@ -665,6 +668,31 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a long unknown option, cut") << loss + QStringList { "-f", "7", "--" + QString(500, QLatin1Char('y')) } << 2
                                                 << "unknown option '--" + QString(37, QLatin1Char('y')) + QChar(0x2026) + "'";
     QTest::newRow("an unknown option with its dashes") << QStringList { "measure", "--bogus" } << 2 << "unknown option '--bogus'";
+    const QStringList pieceLoss { "loss", "-f", "7" };
+    QTest::newRow("piece: no such cable") << pieceLoss + QStringList { "--piece", "a:2", "--piece", "zeta:3" } << 2
+                                          << "--piece 'zeta:3': no cable 'zeta'";
+    QTest::newRow("piece: unknown part form") << pieceLoss + QStringList { "--piece", "a:2", "--piece", "part:lots" } << 2
+                                              << "--piece 'part:lots': a part is part:LOSS[:NAME]";
+    QTest::newRow("piece: a loss below 0") << pieceLoss + QStringList { "--piece", "a:2", "--piece", "part:-1" } << 2
+                                           << "--piece 'part:-1': a part is part:LOSS[:NAME]";
+    QTest::newRow("piece: no length") << pieceLoss + QStringList { "--piece", "a" } << 2
+                                      << "--piece 'a': a piece is CABLE:LENGTH or part:LOSS[:NAME]";
+    QTest::newRow("piece: length 0") << pieceLoss + QStringList { "--piece", "a:0" } << 2
+                                     << "--piece 'a:0': a length at or below 0";
+    QTest::newRow("piece: length below 0") << pieceLoss + QStringList { "--piece", "a:-2" } << 2
+                                           << "--piece 'a:-2': a length at or below 0";
+    QTest::newRow("piece: only parts") << pieceLoss + QStringList { "--piece", "part:0.2" } << 2
+                                       << "--piece: a line needs at least one cable";
+    QTest::newRow("piece and CABLE") << QStringList { "loss", "a", "-f", "7", "--piece", "a:3" } << 2
+                                     << "CABLE 'a' and --piece exclude each other";
+    QTest::newRow("piece and -l") << pieceLoss + QStringList { "--piece", "a:3", "-l", "3" } << 2
+                                  << "-l: the pieces give the line's length";
+    QTest::newRow("station and piece") << pieceLoss + QStringList { "--piece", "a:3", "--station", "s.station" } << 2
+                                       << "--station and --piece exclude each other";
+    QTest::newRow("no station file") << pieceLoss + QStringList { "--station", "/nonexistent/s.station" } << 2
+                                     << "--station: no file '/nonexistent/s.station'";
+    QTest::newRow("a station that is none") << pieceLoss + QStringList { "--station", "POINTS:{\"format\": 1}" } << 2
+                                            << "p.txt: not a station";
     QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
                                       << 2 << "no impedance at 0 MHz";
     QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
@@ -678,10 +706,12 @@ void TestCommandLine::badInput()
     QFETCH(int, code);
     QFETCH(QString, said);
     QString file;
-    if (arguments.size() > 1 && arguments.at(1).startsWith(QLatin1String("POINTS:"))) {
-        file = writePoints(QStringLiteral("p.txt"), arguments.at(1).mid(7).toUtf8());
-        arguments[1] = file;
-        said.replace(QLatin1String("FILE"), file);
+    for (QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("POINTS:"))) {
+            file = writePoints(QStringLiteral("p.txt"), argument.mid(7).toUtf8());
+            argument = file;
+            said.replace(QLatin1String("FILE"), file);
+        }
     }
     const int neg = int(arguments.indexOf(QLatin1String("NEG")));
     if (neg >= 0)
@@ -1242,3 +1272,72 @@ void TestCommandLine::measureRefused()
 
 QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
+
+// The line as pieces: one piece is the cable itself; where the watts go adds up; pieces of
+// different impedance give ranges; the exact chain gives a junction more than it has pieces.
+void TestCommandLine::lineInPieces()
+{
+    for (const auto &[file, ohm, vf] : { std::tuple { "s50.cbl", 50.0, 0.66 }, { "s75.cbl", 75.0, 0.8 } }) {
+        Cable c = alpha();
+        c.filePath = m_folder + QLatin1Char('/') + QLatin1String(file);
+        c.name = QLatin1String(file).chopped(4);
+        c.impedance = ohm;
+        c.velocityFactor = vf;
+        QVERIFY(c.save());
+    }
+    const QStringList station { "-f", "14.2", "--swr", "2", "-p", "1000", "--extra-loss", "0.3" };
+    const QJsonObject one = json(QStringList { "loss", "s50", "-l", "30" } + station).object();
+    const QJsonObject piece = json(QStringList { "loss", "--piece", "s50:30" } + station).object();
+    for (auto it = one.constBegin(); it != one.constEnd(); ++it)
+        QVERIFY2(piece.value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(piece.value("pieces").toArray().size(), 2); // the connectors, then the cable
+
+    const QJsonObject line = json(QStringList { "loss", "--piece", "s50:2", "--piece", "part:0.2:switch", "--piece", "a:30",
+                                                "--piece", "s50:3" } + station).object();
+    double lost = 0;
+    for (const QJsonValue &p : line.value("pieces").toArray())
+        lost += p.toObject().value("lost_w").toDouble();
+    QVERIFY(std::fabs(lost + line.value("power_antenna_w").toDouble() - 1000) < 1e-9);
+    QCOMPARE(line.value("pieces").toArray().at(3).toObject().value("main").toBool(), true); // the longest
+    QCOMPARE(line.value("length_m").toDouble(), 35.0);
+    QVERIFY(line.value("total_loss_db_range").isNull());
+
+    const QJsonObject mixed = json(QStringList { "loss", "--piece", "s50:20", "--piece", "s75:3.5" } + station).object();
+    QVERIFY(mixed.value("total_loss_db").isNull() && mixed.value("swr_transmitter").isNull());
+    const QJsonArray range = mixed.value("total_loss_db_range").toArray();
+    QCOMPARE(range.size(), 2);
+    QVERIFY(range.at(0).toDouble() > 0.3 && range.at(0).toDouble() < range.at(1).toDouble());
+    QVERIFY(mixed.value("swr_transmitter_range").isArray() && mixed.value("swr_antenna_range").isNull());
+    QVERIFY(mixed.value("pieces").toArray().at(1).toObject().value("power_in_w").isNull());
+    const Run plain = run({ "loss", "--piece", "s50:20", "--piece", "s75:3.5", "-f", "14.2", "--swr", "2", "--cable-folder", m_folder });
+    QVERIFY2(plain.out.contains(QLatin1String("differ in nominal impedance")) && plain.out.contains(QLatin1String("..")),
+             qPrintable(plain.out));
+
+    const QJsonObject chain = json({ "impedance", "--piece", "s50:20", "--piece", "part:0.1", "--piece", "s75:3.5", "-f",
+                                     "14.2", "--load", "112.5" }).object();
+    const QJsonArray junctions = chain.value("junctions").toArray();
+    QCOMPARE(junctions.size(), 4);
+    QCOMPARE(junctions.first().toObject().value("re"), chain.value("input_re"));
+    QCOMPARE(junctions.last().toObject().value("re").toDouble(), 112.5);
+    QCOMPARE(junctions.at(2).toObject().value("swr_reference_ohm").toDouble(), 50.0); // the part stands in 50 ohm
+}
+
+// A station file gives the line and the station's figures; an option overrides its figure.
+void TestCommandLine::stationFile()
+{
+    Cable a = alpha();
+    a.filePath = m_folder + QLatin1String("/a.cbl");
+    Station s;
+    s.frequency = 28.5;
+    s.power = 500;
+    s.swr = 1.5;
+    s.pieces = { { LinePiece::cablePiece(a, 4), {} }, { LinePiece::part(QStringLiteral("switch"), 0.2), {} },
+                 { LinePiece::cablePiece(a, 25, true), {} } };
+    const QString path = m_dir.filePath(QStringLiteral("dl1abc.station"));
+    QVERIFY(writeStationFile(path, s));
+    const QJsonObject fromFile = json({ "loss", "--station", path }).object();
+    const QJsonObject given = json({ "loss", "--piece", "a:4", "--piece", "part:0.2:switch", "--piece", "a:25", "-f", "28.5",
+                                     "-p", "500", "--swr", "1.5" }).object();
+    QCOMPARE(fromFile, given);
+    QCOMPARE(json({ "loss", "--station", path, "-f", "14" }).object().value("frequency_mhz").toDouble(), 14.0);
+}

@@ -81,6 +81,16 @@ void TestLineChain::onePieceIsTheSingleLine()
                                 { f.line.powerAntennaDbm, single.powerAntennaDbm } })
         QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1 %2").arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
     QCOMPARE(f.line.impossible, single.impossible);
+    // What the window shows of the line is what it shows of the cable, to the bit.
+    const CableFigures window = cableFigures(cable, in);
+    const LineFigures line = lineFigures({ LinePiece::cablePiece(cable, 30, true) }, in);
+    for (const auto &[a, b] : { std::pair { line.figures.line.totalLoss, window.line.totalLoss },
+                                { line.figures.lostPercent, window.lostPercent },
+                                { line.figures.deratedRating, window.deratedRating },
+                                { line.figures.peakVoltageEstimate, window.peakVoltageEstimate },
+                                { line.figures.electricalLength, window.electricalLength } })
+        QVERIFY(same(a, b));
+    QCOMPARE(line.pieces.size(), extraLoss > 0 ? 2 : 1);
     if (single.impossible)
         return;
     // Where the watts go adds up to the transmitter's power.
@@ -148,6 +158,20 @@ void TestLineChain::piecesOfOneImpedance()
     QVERIFY(std::fabs(f.line.powerAntenna - power) < 1e-9);
     QCOMPARE(f.pieces.at(2).swrAntennaSide, 2.5);
     QVERIFY(std::fabs(f.pieces.at(0).swrTransmitterSide - f.line.swrTransmitter) < 1e-12);
+
+    // The window's figures: the whole line's; the thin jumper, rated for less than the
+    // power, is the piece that is over (the connectors go first, 0.3 dB).
+    Cable thin = jumper;
+    thin.powerRating = { { 10, 50 }, { 100, 20 } };
+    in.extraLoss = 0.3;
+    const LineFigures w = lineFigures({ LinePiece::cablePiece(thin, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                                        LinePiece::cablePiece(run, 30, true) },
+                                      in);
+    QCOMPARE(w.pieces.size(), 4);
+    QVERIFY(w.pieces.first().connectors);
+    QCOMPARE(w.overPiece, 1);
+    QVERIFY(w.figures.overRating);
+    QVERIFY(std::fabs(w.figures.line.totalLoss - (total + w.line.pieces.first().loss)) < 1e-6);
 }
 
 // Three pieces of one cable are that cable: 10 + 5 + 15 m of RG-58 as 30 m, to 1e-12.
