@@ -50,7 +50,10 @@ fi
 mkdir -p "$corpus"
 cd "$build"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" -print_final_stats=1)
+# ASan's quarantine and its store of allocation stacks grow the process over a long run
+# (without them a target stays flat near 40 MB): the limit on the whole process is
+# generous, the limit on any one allocation is not.
+args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2048 "${dict[@]}" -print_final_stats=1)
 if [ "$jobs" -gt 1 ]; then
     args+=(-jobs="$jobs" -workers="$jobs")
 fi
