@@ -13,11 +13,11 @@ Help makeHelp()
     h.synopsis = {
         QString(),
         QStringLiteral("list [--csv|--json]"),
-        QStringLiteral("loss CABLE -f MHZ -l LENGTH %1 [--csv|--json]").arg(station),
-        QStringLiteral("bands CABLE -l LENGTH %1 [--csv|--json]").arg(station),
+        QStringLiteral("loss (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ %1 [--csv|--json]").arg(station),
+        QStringLiteral("bands (CABLE -l LENGTH | --piece PIECE... | --station FILE) %1 [--csv|--json]").arg(station),
         QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
-        QStringLiteral("impedance CABLE -f MHZ -l LENGTH (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
-        QStringLiteral("sweep FILE CABLE -l LENGTH [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
+        QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
+        QStringLiteral("sweep FILE (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
                        "[--csv|--json] [--output OUT.s1p]"),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
@@ -63,7 +63,19 @@ Help makeHelp()
             { QStringLiteral("--swr S"), QStringLiteral("SWR, 1 to 99 (default 1), read at the antenna.") },
             { QStringLiteral("--swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") },
             { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, 0 to 20 "
-                                                                "(default 0).") },
+                                                                "(default 0): a part at the transmitter's end."),
+              { "loss", "bands", "compare" } },
+            { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
+                                                                     "--feet); repeated, in order from the transmitter. The "
+                                                                     "longest cable piece is the main run (the first of equal "
+                                                                     "ones)."), { "loss", "bands", "impedance", "sweep" } },
+            { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
+                                                                         "adapter; LOSS in dB, 0 to 100."),
+              { "loss", "bands", "impedance", "sweep" } },
+            { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
+                                                               "(the window's \"Save station...\"); an option given "
+                                                               "overrides the file's figure."),
+              { "loss", "bands", "impedance", "sweep" } },
             { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
@@ -98,6 +110,13 @@ Help makeHelp()
         { QStringLiteral("Arguments"),
           { { QStringLiteral("CABLE"), QStringLiteral("A file name in the cable folder (with or without .cbl), a path to a .cbl "
                                                       "file that holds k1, k2 and k3, or a cable's whole name in any case.") },
+            { QStringLiteral("PIECE"), QStringLiteral("The line as pieces, in place of CABLE and -l: --piece repeated, or "
+                                                     "--station FILE. Pieces of one nominal impedance carry the SWR through "
+                                                     "piece by piece; where they differ (a 75 ohm section in a 50 ohm line), "
+                                                     "loss and bands give the range over every phase of the load (keys with "
+                                                     "_range in JSON, _low and _high in CSV), and impedance and sweep the "
+                                                     "exact chain. JSON adds \"pieces\"; impedance adds \"junctions\"."),
+              { "loss", "bands", "impedance", "sweep" } },
             { QStringLiteral("Z"), QStringLiteral("An impedance in ohm, written R, R+jX, R-jX, R+Xj or R-Xj (blanks allowed, a "
                                                   "point as decimal separator, R above 0).") },
             { QStringLiteral("FILE"), QStringLiteral("One datasheet point per line, \"MHz dB-per-100m\", separated by "
@@ -120,6 +139,9 @@ Help makeHelp()
                              "one stays deleted, a new type is copied in (library.manifest beside the folder records "
                              "the copies).") },
             { QStringLiteral("cable/"), QStringLiteral("The cable folder of a portable copy: beside the program.") },
+            { QStringLiteral("*.station"), QStringLiteral("A whole station, JSON: frequency, power, SWR, connectors, length "
+                                                          "unit, the antenna's impedance, the sweep file and the line piece "
+                                                          "by piece, each cable with a copy of its data.") },
             { QStringLiteral("*.cbl"), QStringLiteral("One cable type per file, INI format: name, remarks, dealer, manufacturer, "
                                                       "k1, k2, k3 (dB per metre), error, f0/d0 to f9/d9 (MHz, dB per 100 m), "
                                                       "impedance, velocityfactor, capacitance, pf0/pw0 to pf63/pw63 (power "
@@ -134,7 +156,9 @@ Help makeHelp()
               QStringLiteral("An analyser's reading in the shack, back to the antenna.") },
             { QStringLiteral("velmora sweep shack.s1p rg-58-u -l 30 --output antenna.s1p"),
               QStringLiteral("An analyser's sweep in the shack through 30 m of RG-58, back to the antenna.") },
-            { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") } } },
+            { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") },
+            { QStringLiteral("velmora loss --piece rg-58-u:2 --piece part:0.2 --piece lmr-400:30 -f 14"),
+              QStringLiteral("A jumper, a coax switch of 0.2 dB and the main run: where the watts go, piece by piece.") } } },
     };
     return h;
 }
