@@ -17,7 +17,14 @@ CompareModel::CompareModel(QObject *parent)
 
 void CompareModel::compute(Row &row) const
 {
-    row.figures = cableFigures(row.cable, m_input);
+    const qsizetype main = mainRunIndex(m_line);
+    if (m_line.size() < 2 || main < 0) {
+        row.figures = cableFigures(row.cable, m_input);
+        return;
+    }
+    LinePieces line = m_line;
+    line[main].cable = row.cable;
+    row.figures = lineFigures(line, m_input).figures;
 }
 
 ReportRow CompareModel::report(int row) const
@@ -49,9 +56,10 @@ void CompareModel::setCables(const QList<Cable> &cables)
     emit checkedChanged();
 }
 
-void CompareModel::setInput(const FeedlineInput &input)
+void CompareModel::setInput(const FeedlineInput &input, const LinePieces &line)
 {
     m_input = input;
+    m_line = line;
     for (Row &row : m_rows)
         compute(row);
     if (!m_rows.isEmpty())

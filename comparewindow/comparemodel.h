@@ -4,6 +4,7 @@
 #include "cable.h"
 #include "cablechart.h"
 #include "cablefigures.h"
+#include "linechain.h"
 #include "report.h"
 
 #include <QAbstractTableModel>
@@ -32,7 +33,9 @@ public:
     explicit CompareModel(QObject *parent = nullptr);
 
     void setCables(const QList<Cable> &cables);
-    void setInput(const FeedlineInput &input);
+    // The station; with a feed line of more than its main run, each cable's figures are the whole
+    // line's with that cable as the main run, the other pieces kept.
+    void setInput(const FeedlineInput &input, const LinePieces &line = LinePieces());
     // Loss per 100 ft instead of per 100 m in the per-100 column.
     void setFeet(bool feet);
     bool feet() const { return m_feet; }
@@ -82,6 +85,7 @@ private:
 
     QList<Row> m_rows;
     FeedlineInput m_input;
+    LinePieces m_line;
     bool m_feet = false;
 };
 

@@ -104,9 +104,9 @@ void CompareWindow::setCables(const QList<Cable> &cables)
     m_table->resizeColumnsToContents();
 }
 
-void CompareWindow::setInput(const FeedlineInput &input)
+void CompareWindow::setInput(const FeedlineInput &input, const LinePieces &line)
 {
-    m_model->setInput(input);
+    m_model->setInput(input, line);
     m_chart->setFrequency(input.frequency);
 }
 

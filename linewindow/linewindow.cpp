@@ -6,6 +6,7 @@
 #include "figuretext.h"
 #include "linevoltage.h"
 #include "numberspinbox.h"
+#include "powerbreakdownview.h"
 #include "recentfolders.h"
 #include "smithchart.h"
 #include "units.h"
@@ -16,6 +17,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -26,6 +28,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -188,6 +191,12 @@ LineWindow::LineWindow(QWidget *parent)
     m_ratingSeries->setPen(QPen(QColor(200, 40, 40).darker(120), 1.5, Qt::DashLine));
     for (QLineSeries *series : { m_voltageSeries, m_currentSeries, m_ratingSeries })
         along->addSeries(series);
+    // The junctions between pieces, on the voltage curve.
+    m_junctionSeries = new QScatterSeries(along);
+    m_junctionSeries->setMarkerSize(9);
+    m_junctionSeries->setColor(QColor(40, 40, 40));
+    m_junctionSeries->setBorderColor(QColor(40, 40, 40));
+    along->addSeries(m_junctionSeries);
     m_alongView = new QChartView(along, this);
     m_alongView->setObjectName(QStringLiteral("voltageChart"));
     m_alongView->setRenderHint(QPainter::Antialiasing);
@@ -195,6 +204,8 @@ LineWindow::LineWindow(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("chartTabs"));
     m_tabs->addTab(m_chart, QString());
     m_tabs->addTab(m_alongView, QString());
+    m_breakdown = new PowerBreakdownView(this);
+    m_tabs->addTab(m_breakdown, QString());
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_openMeasurement = new QPushButton(this);
@@ -239,6 +250,35 @@ LineWindow::~LineWindow() = default;
 
 void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
 {
+    LinePieces pieces;
+    if (cable) {
+        pieces << LinePiece::cablePiece(*cable, station.length, true);
+        pieces.last().lengthFeet = station.lengthFeet;
+    }
+    setLine(pieces, station);
+}
+
+std::pair<ComplexImpedance, ImpedanceAt> LineWindow::given() const
+{
+    return { ComplexImpedance(m_r->value(), m_x->value()), m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load };
+}
+
+void LineWindow::setGiven(const ComplexImpedance &z, ImpedanceAt at)
+{
+    {
+        const QSignalBlocker r(m_r), x(m_x), where(m_at);
+        m_r->setValue(z.real());
+        m_x->setValue(z.imag());
+        m_at->setCurrentIndex(at == ImpedanceAt::Input ? 1 : 0);
+    }
+    recompute();
+}
+
+void LineWindow::setLine(const LinePieces &pieces, const FeedlineInput &station)
+{
+    m_pieces = pieces;
+    const qsizetype main = mainRunIndex(pieces);
+    const Cable *cable = main >= 0 ? &pieces.at(main).cable : nullptr;
     m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
     {
         const QSignalBlocker block(m_vf);
@@ -246,8 +286,8 @@ void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
     }
     m_station = station;
     m_input.frequency = station.frequency;
-    m_input.length = station.length;
-    m_input.lengthFeet = station.lengthFeet;
+    m_input.length = inPieces() ? lineLength(pieces) : station.length;
+    m_input.lengthFeet = inPieces() ? lineLengthFeet(pieces) : station.lengthFeet;
     // What a through-line wattmeter behind the connectors reads.
     m_input.power = station.power / std::pow(10.0, station.extraLoss / 10);
     recompute();
@@ -265,12 +305,42 @@ void LineWindow::recompute()
     m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
     m_input.velocityFactor = m_vf->value();
     ++m_computations;
-    m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
-    m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
-    m_path = m_cable ? linePath(m_input, m_result) : LinePath();
-    m_voltage = lineVoltage(m_input, m_result);
-    // The cable's rating is known whether or not the line has figures.
-    m_voltageCheck = m_cable ? checkVoltage(*m_cable, m_voltage.valid ? m_voltage.maxVoltage : undefinedFigure) : VoltageCheck();
+    m_chain = ChainResult();
+    if (inPieces()) {
+        // Every piece with its own Zo, loss and velocity factor; the typed one is the main run's.
+        ChainInput chain;
+        chain.pieces = m_pieces;
+        chain.frequency = m_input.frequency;
+        chain.power = m_input.power;
+        chain.impedance = m_input.impedance;
+        chain.at = m_input.at;
+        chain.mainVelocityFactor = m_input.velocityFactor;
+        m_chain = lineChain(chain);
+        m_result = m_chain.whole;
+        m_spread = LoadSpread();
+        m_path = chainPath(m_chain, m_pieces);
+        m_voltage = chainVoltage(m_chain);
+        m_voltageCheck = chainVoltageCheck(m_chain);
+        if (!m_voltageCheck.rated && m_cable)
+            m_voltageCheck = checkVoltage(*m_cable, undefinedFigure);
+    } else {
+        m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
+        m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
+        m_path = m_cable ? linePath(m_input, m_result) : LinePath();
+        m_voltage = lineVoltage(m_input, m_result);
+        // The cable's rating is known whether or not the line has figures.
+        m_voltageCheck = m_cable ? checkVoltage(*m_cable, m_voltage.valid ? m_voltage.maxVoltage : undefinedFigure) : VoltageCheck();
+        if (m_cable && m_result.valid() && m_result.passive()) {
+            ChainInput chain;
+            chain.pieces = m_pieces;
+            chain.frequency = m_input.frequency;
+            chain.power = m_input.power;
+            chain.impedance = m_input.impedance;
+            chain.at = m_input.at;
+            chain.mainVelocityFactor = m_input.velocityFactor;
+            m_chain = lineChain(chain); // for where the watts go
+        }
+    }
     showResult();
 }
 
@@ -297,8 +367,9 @@ void LineWindow::showResult()
     set(m_electrical, QStringLiteral("%1°  =  %2 λ").arg(fixed(r.length.degrees, 1), fixed(r.length.wavelengths, 4)));
     set(m_wavelength, fixed(m_feet ? r.length.wavelength / metresPerFoot : r.length.wavelength, 3));
 
-    // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF.
-    const bool reading = m_input.at == ImpedanceAt::Input;
+    // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF (for
+    // one cable).
+    const bool reading = m_input.at == ImpedanceAt::Input && !inPieces();
     for (QLabel *l : { m_vfMinusCaption, m_vfPlusCaption, m_vfMinus, m_vfPlus })
         l->setVisible(reading);
     if (reading) {
@@ -317,12 +388,25 @@ void LineWindow::showResult()
     if (!m_cable)
         note = tr("Kein Kabel gewählt.");
     else if (!r.valid())
-        note = lineProblemText(r.problem, m_input.frequency);
+        note = inPieces() ? pieceProblemText(m_pieces, m_chain.problemPiece, r.problem, m_input.frequency)
+                          : lineProblemText(r.problem, m_input.frequency);
     else
         note = notPassiveText(r);
+    if (note.isEmpty() && inPieces() && m_chain.overPiece() >= 0) {
+        // The piece that is over its rating, by name.
+        const qsizetype over = m_chain.overPiece();
+        const ChainPiece &p = m_chain.pieces.at(over);
+        const QString name = QStringLiteral("%1 (%2)").arg(m_pieces.at(over).cable.name,
+                                                           QFileInfo(m_pieces.at(over).cable.filePath).fileName());
+        note = p.overRating ? tr("Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W")
+                                      .arg(name, fixed(p.deratedRating, 0),
+                                           fixed(std::max(p.line.swrLoad, p.line.swrInput), 2), fixed(p.powerIn, 0))
+                            : QStringLiteral("%1: %2").arg(name, voltageNote(p.voltageCheck));
+    }
     if (note.isEmpty() && m_voltage.valid)
         note = voltageNote(m_voltageCheck);
     m_note->setText(note);
+    showBreakdown();
 
     // A reading no passive line gives has no way along the line to draw: it would spiral off the
     // chart.
@@ -339,10 +423,15 @@ void LineWindow::showResult()
     const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_input.length / metresPerFoot, 'f', 3))
                                   : tr("%1 m").arg(QString::number(m_input.length, 'g', QLocale::FloatingPointShortest));
     m_stationLabel->setText(!m_cable ? QString()
-                                     : tr("%1: %2 bei %3 MHz; Nennimpedanz %4 Ω")
-                                               .arg(m_cable->name, length,
-                                                    QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
-                                                    QString::number(m_cable->nominalImpedance())));
+                            : inPieces()
+                            ? tr("%1 Stücke, %2 bei %3 MHz; Hauptleitung %4, Nennimpedanz %5 Ω")
+                                      .arg(m_pieces.size())
+                                      .arg(length, QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
+                                           m_cable->name, QString::number(m_cable->nominalImpedance()))
+                            : tr("%1: %2 bei %3 MHz; Nennimpedanz %4 Ω")
+                                      .arg(m_cable->name, length,
+                                           QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
+                                           QString::number(m_cable->nominalImpedance())));
     // The main window's power less its connectors: what the line itself gets.
     const QLocale here = locale();
     m_powerIntoLine->setText(tr("%1 W am Sender, %2 dB Stecker: %3 W in die Leitung")
@@ -414,6 +503,12 @@ void LineWindow::showVoltage()
     const double length = m_input.length / unit;
     m_voltageSeries->replace(volts);
     m_currentSeries->replace(amps);
+    QList<QPointF> junctions;
+    if (shown && inPieces()) {
+        for (const ChainJunction &j : m_chain.junctions)
+            junctions << QPointF(j.fromAntenna / unit, j.voltage);
+    }
+    m_junctionSeries->replace(junctions);
     // The voltage axis fits the curve; the rating is drawn where it lies on it, and named in
     // the legend where it lies above.
     const double vAxisTop = std::max(1.0, vTop) * 1.08;
@@ -424,11 +519,25 @@ void LineWindow::showVoltage()
     x->setRange(0, length > 0 ? length : 1);
     replaceAxes(chart, x, valueAxis(0, vAxisTop, tr("Spannung / V eff.")),
                 valueAxis(0, std::max(0.01, iTop) * 1.08, tr("Strom / A eff.")), { m_currentSeries });
+    chart->legend()->markers(m_junctionSeries).first()->setVisible(!junctions.isEmpty());
     m_ratingSeries->setName(onScale ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0)) : QString());
     chart->legend()->markers(m_ratingSeries).first()->setVisible(onScale);
     // Above the scale the rating is said over the chart, where it has the chart's width.
     chart->setTitle(std::isfinite(ratingRms) && !onScale ? tr("Grenze %1 V eff., über der Skala").arg(fixed(ratingRms, 0))
                                                          : QString());
+}
+
+void LineWindow::showBreakdown()
+{
+    QStringList names;
+    if (m_station.extraLoss > 0)
+        names << tr("Stecker, Schalter (Hauptfenster)");
+    for (const LinePiece &piece : std::as_const(m_pieces))
+        names << (piece.isCable() ? QStringLiteral("%1 (%2)").arg(piece.cable.name, QFileInfo(piece.cable.filePath).fileName())
+                                  : piece.name);
+    const bool shown = m_cable && m_result.valid() && m_result.passive();
+    m_breakdown->setBreakdown(shown ? powerBreakdown(m_chain, m_station.power, m_station.extraLoss) : PowerBreakdown(), names,
+                              shown ? QString() : tr("Ohne Ergebnis keine Aufteilung."));
 }
 
 void LineWindow::changeEvent(QEvent *event)
@@ -470,6 +579,8 @@ void LineWindow::retranslate()
     m_ratingCaption->setText(tr("Spannungsfestigkeit:"));
     m_tabs->setTabText(0, tr("Smith-Diagramm"));
     m_tabs->setTabText(1, tr("Spannung und Strom"));
+    m_tabs->setTabText(2, tr("Wohin die Leistung geht"));
+    m_junctionSeries->setName(tr("Übergänge zwischen Stücken"));
     m_voltageSeries->setName(tr("Spannung |V|"));
     m_currentSeries->setName(tr("Strom |I|"));
     m_save->setText(tr("Bild speichern..."));

@@ -3,6 +3,7 @@
 
 #include "cable.h"
 #include "feedline.h"
+#include "linechain.h"
 #include "lineimpedance.h"
 #include "linevoltage.h"
 
@@ -10,7 +11,9 @@
 
 #include <optional>
 
+class PowerBreakdownView;
 class QChartView;
+class QScatterSeries;
 class QComboBox;
 class QLineSeries;
 class QTabWidget;
@@ -38,6 +41,12 @@ public:
     // velocity factor typed for this calculation. The power into the line is the
     // transmitter's less the connectors' loss (the station's extra loss).
     void setLine(const Cable *cable, const FeedlineInput &station);
+    // The same for the main window's line in pieces (the main run's cable and length in it;
+    // empty: no cable): with more than the main run, the exact chain of every piece.
+    void setLine(const LinePieces &pieces, const FeedlineInput &station);
+    // What is given: R + jX and where; and set from a station.
+    std::pair<ComplexImpedance, ImpedanceAt> given() const;
+    void setGiven(const ComplexImpedance &z, ImpedanceAt at);
     // Lengths and the wavelength in feet instead of metres.
     void setFeet(bool feet);
 
@@ -47,6 +56,8 @@ public:
     const LineImpedanceResult &result() const { return m_result; }
     const LinePath &path() const { return m_path; }
     const LineVoltage &voltage() const { return m_voltage; }
+    const ChainResult &chain() const { return m_chain; }
+    PowerBreakdownView *breakdown() const { return m_breakdown; }
     // How often the figures were computed: once per input change.
     int computations() const { return m_computations; }
     SmithChart *chart() const { return m_chart; }
@@ -67,10 +78,16 @@ private:
     void recompute();
     void showResult();
     void showVoltage();
+    void showBreakdown();
     void retranslate();
     void savePictureDialog();
 
+    // A line of more than one piece: its exact chain.
+    bool inPieces() const { return m_pieces.size() > 1; }
+
     std::optional<Cable> m_cable;
+    LinePieces m_pieces;
+    ChainResult m_chain;
     bool m_feet = false;
     FeedlineInput m_station;
     LineImpedanceInput m_input;
@@ -103,6 +120,8 @@ private:
     QTabWidget *m_tabs;
     QChartView *m_alongView;
     QLineSeries *m_voltageSeries, *m_currentSeries, *m_ratingSeries;
+    QScatterSeries *m_junctionSeries;
+    PowerBreakdownView *m_breakdown;
     QLabel *m_note;
     SmithChart *m_chart;
     QPushButton *m_save;

@@ -10,8 +10,10 @@
 #include "linewindow.h"
 #include "sweepwindow.h"
 #include "feedline.h"
+#include "feedlinedialog.h"
 #include "figuretext.h"
 #include "programlayout.h"
+#include "recentfolders.h"
 #include "units.h"
 
 #include <QAbstractItemView>
@@ -19,6 +21,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -40,6 +44,7 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    pieces = { LinePiece::cablePiece(Cable(), 0, true) };
     // The form places its widgets where they stand: a smaller window would cut them off.
     setMinimumSize(size());
     comboBoxCable->view()->installEventFilter(this);
@@ -146,9 +151,15 @@ void Widget::rescanCables()
     // is valid.
     cables = tidyAndReadCableFolder(folder);
     QStringList entries;
-    entries.reserve(cables.size());
+    entries.reserve(cables.size() + stationCables.size());
     for (const Cable &cable : std::as_const(cables))
         entries << QStringLiteral("%1 (%2)").arg(cable.name, fileNameOf(cable));
+    // A station's cable that the folder does not have (or has with other data) stays
+    // selectable for as long as the window runs.
+    for (const Cable &cable : std::as_const(stationCables)) {
+        cables << cable;
+        entries << FeedLineDialog::pieceName(LinePiece::cablePiece(cable, 1));
+    }
 
     if (compareWindow)
         compareWindow->setCables(cables);
@@ -194,21 +205,50 @@ FeedlineInput Widget::input() const
     return in;
 }
 
+LinePieces Widget::feedLine() const
+{
+    LinePieces line = pieces;
+    const qsizetype main = mainRunIndex(line);
+    const int i = comboBoxCable->currentIndex();
+    if (main >= 0) {
+        line[main].cable = i >= 0 && i < cables.size() ? cables.at(i) : Cable();
+        line[main].length = lengthMetres;
+        line[main].lengthFeet = inFeet() ? spinBoxL->value() : undefinedFigure;
+    }
+    return line;
+}
+
+void Widget::setFeedLine(const LinePieces &line)
+{
+    pieces = line;
+    if (mainRunIndex(pieces) < 0)
+        pieces.prepend(LinePiece::cablePiece(Cable(), 0, true));
+    recalculate();
+}
+
 void Widget::recalculate()
 {
     const int i = comboBoxCable->currentIndex();
     const Cable *cable = i >= 0 && i < cables.size() ? &cables.at(i) : nullptr;
     const FeedlineInput in = input();
+    const LinePieces line = feedLine();
     if (compareWindow)
-        compareWindow->setInput(in);
+        compareWindow->setInput(in, line);
     if (lineWindow)
-        lineWindow->setLine(cable, in);
+        lineWindow->setLine(cable ? line : LinePieces(), in);
     if (sweepWindow)
-        sweepWindow->setLine(cable, in);
-    showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
+        sweepWindow->setLine(cable ? line : LinePieces(), in);
+    if (line.size() > 1 && cable) {
+        const LineFigures figures = lineFigures(line, in);
+        showFigures(in, cable, figures.figures, &figures);
+        piecesLabel->setText(FeedLineDialog::piecesText(line, inFeet()));
+    } else {
+        showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
+        piecesLabel->clear();
+    }
 }
 
-void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f)
+void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f, const LineFigures *line)
 {
     const FeedlineResult &r = f.line;
     // Undefined figures (no cable, an empty file, coefficients that are nan or inf, a model
@@ -216,15 +256,38 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     const auto show = [&](QLabel *label, double value, int decimals) {
         label->setText(cable ? fixed(value, decimals) : undefinedText());
     };
-    show(resultLabel, r.totalLoss, 2);
-    show(powerLabel, r.powerAntenna, 1);
+    // Where the pieces differ in impedance, a figure that depends on the load's phase is its
+    // range; never one figure that pretends to be exact.
+    const bool ranged = cable && line && line->line.ranged;
+    const auto showRange = [&](QLabel *label, double value, const FigureRange &range, int decimals) {
+        if (ranged && range.valid())
+            label->setText(QStringLiteral("%1–%2").arg(fixed(range.low, decimals), fixed(range.high, decimals)));
+        else
+            show(label, value, decimals);
+    };
+    const bool atTransmitter = comboBoxSwrAt->currentIndex() == 1;
+    const FeedLineFigures none;
+    const FeedLineFigures &l = line ? line->line : none;
+    showRange(resultLabel, r.totalLoss, l.totalLoss, 2);
+    showRange(powerLabel, r.powerAntenna, l.powerAntenna, 1);
     show(mismatchLossLabel, r.mismatchLoss, 2);
-    show(otherSwrLabel, comboBoxSwrAt->currentIndex() == 1 ? r.swrAntenna : r.swrTransmitter, 2);
+    showRange(otherSwrLabel, atTransmitter ? r.swrAntenna : r.swrTransmitter, l.swrOtherEnd, 2);
     show(dbmLabel, r.powerAntennaDbm, 1);
     show(ratingLabel, r.valid ? f.deratedRating : undefinedFigure, 0);
+    // A range in the big figures' place takes a smaller type.
+    for (QLabel *label : { resultLabel, powerLabel }) {
+        QFont font = label->font();
+        font.setPointSize(ranged ? 10 : 14);
+        label->setFont(font);
+    }
     // Beyond the datasheet's points the figures are the model's extrapolation; a model
     // that gives no loss there gives no figures at all.
-    if (cable && r.emptyFile)
+    if (cable && line && line->line.problem != LineProblem::None)
+        rangeNoteLabel->setText(pieceProblemText(line->pieces, line->line.problemPiece, line->line.problem, in.frequency));
+    else if (ranged)
+        rangeNoteLabel->setText(tr("Stücke verschiedener Impedanz: Bereich über jede Phase der Antennenimpedanz; "
+                                   "genau mit R und X im Fenster \"Impedanz...\"."));
+    else if (cable && r.emptyFile)
         rangeNoteLabel->setText(emptyFileNote());
     else if (cable && r.modelNonPositive)
         rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
@@ -245,9 +308,19 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
         notes << tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
                     "stark für dieses SWR am Sender.");
     } else if (cable && r.valid) {
-        if (f.overRating)
+        if (line && line->overPiece >= 0) {
+            const LinePiece &piece = line->pieces.at(line->overPiece);
+            const PieceFigures &p = line->line.pieces.at(line->overPiece);
+            if (p.overRating)
+                notes << tr("Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W")
+                                 .arg(FeedLineDialog::pieceName(piece), fixed(p.deratedRating, 0), fixed(p.swrAntennaSide, 2),
+                                      fixed(p.powerIn, 0));
+            else if (!voltageNote(p.voltageCheck).isEmpty())
+                notes << QStringLiteral("%1: %2").arg(FeedLineDialog::pieceName(piece), voltageNote(p.voltageCheck));
+        } else if (f.overRating && !line) {
             notes << overRatingNote(*cable, in, f);
-        if (!voltageNote(check).isEmpty())
+        }
+        if (!voltageNote(check).isEmpty() && !(line && line->overPiece >= 0))
             notes << voltageNote(check);
     }
     // A per cent sign never starts a line of its own in the narrow panel.
@@ -378,7 +451,7 @@ void Widget::on_compareButton_clicked()
         compareWindow = new CompareWindow(this);
         connect(compareWindow, &CompareWindow::cableActivated, this, &Widget::selectCable);
         compareWindow->setFeet(inFeet());
-        compareWindow->setInput(input());
+        compareWindow->setInput(input(), feedLine());
         compareWindow->setCables(cables);
         const int i = comboBoxCable->currentIndex();
         if (i >= 0 && i < cables.size())
@@ -396,7 +469,9 @@ void Widget::on_impedanceButton_clicked()
         connect(lineWindow, &LineWindow::measurementChosen, this, &Widget::openMeasurement);
         lineWindow->setFeet(inFeet());
         const int i = comboBoxCable->currentIndex();
-        lineWindow->setLine(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, input());
+        lineWindow->setLine(i >= 0 && i < cables.size() ? feedLine() : LinePieces(), input());
+        if (stationAntenna)
+            lineWindow->setGiven(*stationAntenna, ImpedanceAt::Load);
     }
     lineWindow->show();
     lineWindow->raise();
@@ -409,7 +484,7 @@ void Widget::openMeasurement(const QString &path)
         sweepWindow = new SweepWindow(this);
         sweepWindow->setFeet(inFeet());
         const int i = comboBoxCable->currentIndex();
-        sweepWindow->setLine(i >= 0 && i < cables.size() ? &cables.at(i) : nullptr, input());
+        sweepWindow->setLine(i >= 0 && i < cables.size() ? feedLine() : LinePieces(), input());
     }
     if (!sweepWindow->openFile(path))
         return;
@@ -431,4 +506,136 @@ void Widget::selectCable(const QString &filePath)
 void Widget::on_webButton_clicked()
 {
     QDesktopServices::openUrl(QUrl(homePage()));
+}
+
+void Widget::on_feedLineButton_clicked()
+{
+    FeedLineDialog dialog(this);
+    QList<Cable> library = cables;
+    dialog.setLine(library, feedLine(), input(), inFeet());
+    if (dialog.exec() == QDialog::Accepted)
+        setFeedLine(dialog.pieces());
+}
+
+Station Widget::station() const
+{
+    Station s;
+    s.frequency = spinBoxF->value();
+    s.power = spinBoxPower->value();
+    s.swr = spinBoxSwr->value();
+    s.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    s.extraLoss = spinBoxExtraLoss->value();
+    s.feet = inFeet();
+    s.antenna = stationAntenna;
+    if (lineWindow && lineWindow->given().second == ImpedanceAt::Load)
+        s.antenna = lineWindow->given().first;
+    s.sweepFile = sweepWindow && !sweepWindow->filePath().isEmpty() ? sweepWindow->filePath() : stationSweepFile;
+    s.unknown = stationUnknown;
+    for (const LinePiece &piece : feedLine())
+        s.pieces << StationPiece { piece, pieceUnknown.value(piece.id) };
+    return s;
+}
+
+SaveResult Widget::saveStation(const QString &path) const
+{
+    return writeStationFile(path, station());
+}
+
+StationReadResult Widget::openStation(const QString &path)
+{
+    QList<Cable> folder = cables.mid(0, cables.size() - stationCables.size());
+    StationReadResult read = readStationFile(path, folder);
+    if (!read)
+        return read;
+    const Station &s = read.station;
+    // The pieces, each with the keys of a later release it had; the cables the folder lacks
+    // stay selectable.
+    pieceUnknown.clear();
+    LinePieces line;
+    for (const StationPiece &sp : s.pieces) {
+        LinePiece piece = sp.piece;
+        piece.id = ++lastPieceId;
+        if (!sp.unknown.isEmpty())
+            pieceUnknown.insert(piece.id, sp.unknown);
+        if (piece.isCable() && piece.cable.filePath.isEmpty()) {
+            bool known = false;
+            for (const Cable &c : std::as_const(stationCables))
+                known = known || (c.name == piece.cable.name && c.k1 == piece.cable.k1 && c.k2 == piece.cable.k2 && c.k3 == piece.cable.k3);
+            if (!known)
+                stationCables << piece.cable;
+        }
+        line << piece;
+    }
+    rescanCables();
+    stationUnknown = s.unknown;
+    stationAntenna = s.antenna;
+    stationSweepFile = s.sweepFile;
+    // The inputs the file gives; the others keep what they show.
+    if (s.feet)
+        comboBoxLengthUnit->setCurrentIndex(*s.feet ? 1 : 0);
+    if (s.frequency)
+        spinBoxF->setValue(*s.frequency);
+    if (s.power)
+        spinBoxPower->setValue(int(std::lround(*s.power)));
+    if (s.swr)
+        spinBoxSwr->setValue(*s.swr);
+    if (s.swrAt)
+        comboBoxSwrAt->setCurrentIndex(*s.swrAt == SwrPlace::Transmitter ? 1 : 0);
+    if (s.extraLoss)
+        spinBoxExtraLoss->setValue(*s.extraLoss);
+    const qsizetype main = mainRunIndex(line);
+    const LinePiece &run = line.at(main);
+    for (int i = 0; i < cables.size(); ++i) {
+        const Cable &c = cables.at(i);
+        const bool same = run.cable.filePath.isEmpty() ? c.filePath.isEmpty() && c.name == run.cable.name && c.k1 == run.cable.k1
+                                                                 && c.k2 == run.cable.k2 && c.k3 == run.cable.k3
+                                                       : c.filePath == run.cable.filePath;
+        if (same) {
+            comboBoxCable->setCurrentIndex(i);
+            break;
+        }
+    }
+    spinBoxL->setValue(inFeet() ? (std::isfinite(run.lengthFeet) ? run.lengthFeet : run.length / metresPerFoot) : run.length);
+    lengthMetres = run.length; // to the last digit, whatever the field shows
+    if (lineWindow && s.antenna)
+        lineWindow->setGiven(*s.antenna, ImpedanceAt::Load);
+    setFeedLine(line);
+    return read;
+}
+
+void Widget::on_openStationButton_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Station öffnen"), dialogFolder(FileKind::Station),
+                                                      tr("Station (*.station);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    rememberFolder(FileKind::Station, path);
+    const StationReadResult read = openStation(path);
+    if (!read) {
+        QMessageBox::warning(this, tr("Achtung!"), tr("Die Station wurde nicht geöffnet:") + QLatin1Char('\n') + read.error,
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!read.notes.isEmpty())
+        QMessageBox::information(this, tr("Station"), read.notes.join(QLatin1Char('\n')), QMessageBox::Ok);
+    if (!stationSweepFile.isEmpty() && QFileInfo::exists(stationSweepFile))
+        openMeasurement(stationSweepFile);
+}
+
+void Widget::on_saveStationButton_clicked()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Station speichern"),
+                                                dialogFolder(FileKind::Station, tr("station", "a file name") + QStringLiteral(".station")),
+                                                tr("Station (*.station)"));
+    if (path.isEmpty())
+        return;
+    rememberFolder(FileKind::Station, path);
+    if (!path.endsWith(QLatin1String(".station"), Qt::CaseInsensitive))
+        path += QLatin1String(".station");
+    const SaveResult saved = saveStation(path);
+    if (!saved)
+        QMessageBox::warning(this, tr("Achtung!"),
+                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
+                                     + QLatin1Char('\n') + reasonText(saved.reason),
+                             QMessageBox::Ok);
 }

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "cable.h"
+#include "linechain.h"
+#include "stationfile.h"
 #include "ui_widget.h"
+
+#include <QHash>
+#include <QJsonObject>
 
 #include <QList>
 #include <QPointer>
@@ -56,6 +61,21 @@ public slots:
     void on_compareButton_clicked();
     void on_impedanceButton_clicked();
     void on_comboBoxLengthUnit_currentIndexChanged(int index);
+    void on_feedLineButton_clicked();
+    void on_openStationButton_clicked();
+    void on_saveStationButton_clicked();
+
+public:
+    // The feed line: its pieces from the transmitter, the main run's cable and length those
+    // of the fields. Only the main run where the line is one cable.
+    LinePieces feedLine() const;
+    // Takes another line (with its main run); the fields keep their cable and length.
+    void setFeedLine(const LinePieces &pieces);
+    // The station as a station file keeps it, and back. Opening changes nothing where the file
+    // is refused (the reason then); the notes say which cables came from the file's copies.
+    Station station() const;
+    StationReadResult openStation(const QString &path);
+    SaveResult saveStation(const QString &path) const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -78,8 +98,10 @@ private:
     // Writes the line's loss, the power at the antenna and the mismatch figures for the
     // current inputs.
     void recalculate();
-    // Shows the figures of `cable` (none: " *** " everywhere) and what the notes say.
-    void showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &figures);
+    // Shows the figures of `cable` (none: " *** " everywhere) and what the notes say; of a
+    // line in pieces where `line` is given.
+    void showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &figures,
+                     const LineFigures *line = nullptr);
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list
     // keeps its selection by position.
     void rescanCables();
@@ -91,8 +113,19 @@ private:
     // Shows an analyser's sweep through the current line in the sweep window.
     void openMeasurement(const QString &path);
 
-    // Entry i is shown by entry i of comboBoxCable.
+    // Entry i is shown by entry i of comboBoxCable: the folder's cables, then those a station
+    // file brought that the folder does not have.
     QList<Cable> cables;
+    QList<Cable> stationCables;
+    // The feed line's pieces; the main run's cable and length are taken from the fields.
+    LinePieces pieces;
+    // What an opened station had that the window does not show, kept for its next save: the
+    // antenna, the sweep file, keys of a later release (the pieces' by their id).
+    std::optional<ComplexImpedance> stationAntenna;
+    QString stationSweepFile;
+    QJsonObject stationUnknown;
+    QHash<quint32, QJsonObject> pieceUnknown;
+    quint32 lastPieceId = 0;
     // The line's length: what the length field shows, in metres to the last digit also when
     // the field shows feet.
     double lengthMetres = 100;

@@ -679,3 +679,63 @@ VoltageCheck chainVoltageCheck(const ChainResult &chain)
     }
     return best;
 }
+
+PowerBreakdown powerBreakdown(const FeedLineFigures &figures, double power)
+{
+    PowerBreakdown b;
+    if (figures.ranged || !figures.line.valid || figures.line.impossible || figures.pieces.isEmpty())
+        return b;
+    b.valid = true;
+    b.transmitter = power;
+    b.antenna = figures.line.powerAntenna;
+    b.antennaPercent = power > 0 ? b.antenna / power * 100 : undefinedFigure;
+    for (qsizetype i = 0; i < figures.pieces.size(); ++i) {
+        const PieceFigures &p = figures.pieces.at(i);
+        b.shares << PowerShare { i, p.powerIn, p.lost, p.lostPercent, p.loss, p.swrTransmitterSide, p.swrAntennaSide };
+    }
+    return b;
+}
+
+PowerBreakdown powerBreakdown(const ChainResult &chain, double power, double connectors)
+{
+    PowerBreakdown b;
+    if (!chain.valid() || !chain.whole.passive() || chain.pieces.isEmpty())
+        return b;
+    b.valid = true;
+    b.transmitter = power;
+    const double percent = power > 0 ? 100 / power : undefinedFigure;
+    if (connectors > 0) {
+        const double into = chain.pieces.first().powerIn;
+        b.shares << PowerShare { -1, power, power - into, (power - into) * percent, connectors, undefinedFigure, undefinedFigure };
+    }
+    for (qsizetype i = 0; i < chain.pieces.size(); ++i) {
+        const ChainPiece &p = chain.pieces.at(i);
+        b.shares << PowerShare { i, p.powerIn, p.lost, p.lost * percent, p.line.totalLoss, p.line.swrInput, p.line.swrLoad };
+    }
+    const ChainPiece &last = chain.pieces.last();
+    b.antenna = last.powerIn - last.lost;
+    b.antennaPercent = b.antenna * percent;
+    return b;
+}
+
+LinePath chainPath(const ChainResult &chain, const LinePieces &pieces)
+{
+    LinePath path;
+    if (!chain.valid() || chain.pieces.size() != pieces.size())
+        return path;
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        const LineImpedanceResult &r = chain.pieces.at(i).line;
+        if (!pieces.at(i).isCable()) {
+            if (path.points.isEmpty())
+                path.points << r.load;
+            path.points << r.input;
+            continue;
+        }
+        LineImpedanceInput one;
+        one.length = pieces.at(i).length;
+        const LinePath p = linePath(one, r);
+        path.capped = path.capped || p.capped;
+        path.points << (path.points.isEmpty() || p.capped ? p.points : p.points.mid(1));
+    }
+    return path;
+}

@@ -26,6 +26,7 @@ struct LinePiece
     double loss = 0;                     // a part's loss, dB
     bool main = false;                   // the main run: the main window's cable and length
     bool connectors = false;             // the window's connectors field, a part at the transmitter
+    quint32 id = 0;                      // for the one who made it: a station file's piece, found again
 
     bool isCable() const { return kind == Kind::Cable; }
     static LinePiece cablePiece(const Cable &cable, double length, bool main = false);
@@ -180,6 +181,35 @@ struct ChainResult
 };
 
 ChainResult lineChain(const ChainInput &in);
+
+// The way along the whole chain from the antenna to the transmitter, for the Smith chart: each
+// cable piece's path, a part's step; capped per piece as a single line's path is.
+LinePath chainPath(const ChainResult &chain, const LinePieces &pieces);
+
+// Where the watts go: the power each piece takes in and loses, and what reaches the antenna.
+// The losses and the antenna's power add up to the transmitter's.
+struct PowerShare
+{
+    qsizetype piece = -1;             // in the line's pieces; -1: the connectors before the line
+    double powerIn = undefinedFigure; // W
+    double lost = undefinedFigure;    // W
+    double lostPercent = undefinedFigure;
+    double loss = undefinedFigure;    // dB, with the SWR in it
+    double swrTransmitterSide = undefinedFigure;
+    double swrAntennaSide = undefinedFigure;
+};
+struct PowerBreakdown
+{
+    bool valid = false;
+    double transmitter = undefinedFigure; // W
+    double antenna = undefinedFigure;     // W
+    double antennaPercent = undefinedFigure;
+    QList<PowerShare> shares;
+};
+// From the carried figures (none where they are ranged).
+PowerBreakdown powerBreakdown(const FeedLineFigures &figures, double power);
+// From the exact chain, whose power went in behind `connectors` dB of the station's `power`.
+PowerBreakdown powerBreakdown(const ChainResult &chain, double power, double connectors);
 
 // The whole line's voltage and current as one: at its ends (the junctions), the highest and the
 // lowest over every cable piece, where from the antenna, and the profile. Not valid without

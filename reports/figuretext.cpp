@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figuretext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 QString undefinedText()
 {
@@ -11,6 +13,43 @@ QString undefinedText()
 QString fixed(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : undefinedText();
+}
+
+QList<double> roundedToTotal(const QList<double> &parts, double total, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    QList<double> units;
+    bool shares = std::isfinite(total) && total >= 0 && total * scale < 1e15;
+    for (double part : parts) {
+        shares = shares && std::isfinite(part) && part >= 0;
+        units << std::floor(part * scale);
+    }
+    if (!shares) {
+        QList<double> each;
+        for (double part : parts)
+            each << std::round(part * scale) / scale;
+        return each;
+    }
+    double missing = std::round(total * scale);
+    for (double u : units)
+        missing -= u;
+    // The parts in the order of what rounding cut off, largest first.
+    QList<qsizetype> order(parts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return parts.at(a) * scale - units.at(a) > parts.at(b) * scale - units.at(b);
+    });
+    for (qsizetype k = 0; missing > 0 && !order.isEmpty(); ++k, --missing)
+        units[order.at(k % order.size())] += 1;
+    for (qsizetype k = order.size() - 1; missing < 0 && k >= 0; --k) {
+        if (units.at(order.at(k)) >= 1) {
+            units[order.at(k)] -= 1;
+            ++missing;
+        }
+    }
+    for (double &u : units)
+        u /= scale;
+    return units;
 }
 
 QString impedanceText(const ComplexImpedance &z, int decimals)

@@ -3,6 +3,7 @@
 
 #include "lineimpedance.h"
 
+#include <QList>
 #include <QString>
 
 // What stands where a figure is undefined, in the windows and the command line alike.
@@ -11,6 +12,12 @@ QString undefinedText();
 // `value` with `decimals` decimals and a point, whatever the locale; undefinedText() when it
 // is not a finite number.
 QString fixed(double value, int decimals);
+
+// Shares that add up as shown: each of `parts` (finite, not below 0) rounded to `decimals`
+// so that the rounded ones add up to `total` rounded; the largest remainders are rounded up
+// (the smallest down, where the parts exceed the total). Where the parts are no such shares,
+// each rounded on its own.
+QList<double> roundedToTotal(const QList<double> &parts, double total, int decimals);
 
 // "R + jX" or "R - jX" with `decimals` decimals, for people; "∞" for an ideal open;
 // undefinedText() when undefined.

@@ -244,6 +244,7 @@ QString SweepWindow::load(const QString &path)
     if (!read)
         return read.error;
     m_sweep = read.sweep;
+    m_filePath = path;
     m_pointed = -1;
     recompute();
     return QString();
@@ -261,6 +262,19 @@ bool SweepWindow::openFile(const QString &path)
 
 void SweepWindow::setLine(const Cable *cable, const FeedlineInput &station)
 {
+    LinePieces pieces;
+    if (cable) {
+        pieces << LinePiece::cablePiece(*cable, station.length, true);
+        pieces.last().lengthFeet = station.lengthFeet;
+    }
+    setLine(pieces, station);
+}
+
+void SweepWindow::setLine(const LinePieces &pieces, const FeedlineInput &station)
+{
+    m_pieces = pieces;
+    const qsizetype main = mainRunIndex(pieces);
+    const Cable *cable = main >= 0 ? &pieces.at(main).cable : nullptr;
     m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
     {
         const QSignalBlocker block(m_vf);
@@ -278,12 +292,15 @@ void SweepWindow::setFeet(bool feet)
 
 void SweepWindow::recompute()
 {
-    m_input.length = m_station.length;
-    m_input.lengthFeet = m_station.lengthFeet;
+    const bool inPieces = m_pieces.size() > 1;
+    m_input.length = inPieces ? lineLength(m_pieces) : m_station.length;
+    m_input.lengthFeet = inPieces ? lineLengthFeet(m_pieces) : m_station.lengthFeet;
     m_input.velocityFactor = m_vf->value();
     m_input.at = m_at->currentIndex() == 1 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
     m_input.analyserError = m_accuracy->value();
-    m_result = m_cable && !m_sweep.points.isEmpty() ? transformSweep(*m_cable, m_sweep.points, m_input) : SweepResult();
+    m_result = !m_cable || m_sweep.points.isEmpty() ? SweepResult()
+            : inPieces                             ? transformSweep(m_pieces, m_sweep.points, m_input)
+                                                   : transformSweep(*m_cable, m_sweep.points, m_input);
     m_model->setRows(m_result.rows);
     showResult();
 }
@@ -292,8 +309,13 @@ QString SweepWindow::stationText() const
 {
     if (!m_cable)
         return tr("Kein Kabel gewählt.");
-    const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_station.length / metresPerFoot, 'f', 3))
-                                  : tr("%1 m").arg(QString::number(m_station.length, 'g', QLocale::FloatingPointShortest));
+    const double metres = m_pieces.size() > 1 ? lineLength(m_pieces) : m_station.length;
+    const QString length = m_feet ? tr("%1 ft").arg(QString::number(metres / metresPerFoot, 'f', 3))
+                                  : tr("%1 m").arg(QString::number(metres, 'g', QLocale::FloatingPointShortest));
+    if (m_pieces.size() > 1)
+        return tr("%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω")
+                .arg(m_pieces.size())
+                .arg(length, m_cable->name, QString::number(m_cable->nominalImpedance()));
     return tr("%1: %2; Nennimpedanz %3 Ω").arg(m_cable->name, length, QString::number(m_cable->nominalImpedance()));
 }
 
@@ -333,7 +355,8 @@ void SweepWindow::showResult()
     if (!m_cable) {
         notes << tr("Kein Kabel gewählt.");
     } else if (!m_result.valid()) {
-        notes << lineProblemText(m_result.problem);
+        notes << (m_pieces.size() > 1 ? pieceProblemText(m_pieces, m_result.problemPiece, m_result.problem, undefinedFigure)
+                                      : lineProblemText(m_result.problem));
     } else {
         const auto count = [&](const auto &test) { return std::count_if(rows.cbegin(), rows.cend(), test); };
         if (const auto faulty = count([](const SweepRow &r) { return r.notPassive; }); faulty > 0)
@@ -530,7 +553,9 @@ QString SweepWindow::exportTo(const QString &path) const
     } else {
         const MeasuredAt other = m_input.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
         bytes = touchstoneText(sweepEnd(m_result.rows, other), m_result.r0,
-                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, m_result, other) : QStringList());
+                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, m_result, other)
+                                                       + (m_pieces.size() > 1 ? QStringList { pieceListText(m_pieces) } : QStringList())
+                                       : QStringList());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

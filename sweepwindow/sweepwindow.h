@@ -4,6 +4,7 @@
 #include "cable.h"
 #include "chartaxes.h"
 #include "feedline.h"
+#include "linechain.h"
 #include "sweep.h"
 
 #include <QWidget>
@@ -50,7 +51,12 @@ public:
 
     // The main window's cable (none: no figures) and station, of which the length counts.
     void setLine(const Cable *cable, const FeedlineInput &station);
+    // The line in pieces (the main run's cable and length in it; empty: no cable): with more
+    // than the main run, every point through the exact chain.
+    void setLine(const LinePieces &pieces, const FeedlineInput &station);
     void setFeet(bool feet);
+    // The file shown; empty before one was opened.
+    const QString &filePath() const { return m_filePath; }
 
     const Sweep &sweep() const { return m_sweep; }
     const SweepResult &result() const { return m_result; }
@@ -89,6 +95,8 @@ private:
     QString pictureCaption() const;
 
     std::optional<Cable> m_cable;
+    LinePieces m_pieces;
+    QString m_filePath;
     FeedlineInput m_station;
     bool m_feet = false;
     Sweep m_sweep;

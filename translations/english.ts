@@ -444,6 +444,118 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
 </context>
 <context>
+    <name>FeedLineDialog</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 Stücke, %2 ft</source>
+        <translation>%1 pieces, %2 ft</translation>
+    </message>
+    <message>
+        <source>%1 Stücke, %2 m</source>
+        <translation>%1 pieces, %2 m</translation>
+    </message>
+    <message>
+        <source>Stecker, Schalter (Hauptfenster)</source>
+        <translation>Connectors, switches (main window)</translation>
+    </message>
+    <message>
+        <source>Teil</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>%1 (aus der Station)</source>
+        <translation>%1 (from the station)</translation>
+    </message>
+    <message>
+        <source>Hauptleitung</source>
+        <translation>Main run</translation>
+    </message>
+    <message>
+        <source>Kabel</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Kabeltyp und Länge des Hauptfensters</source>
+        <translation>The main window&apos;s cable type and length</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung %1 bis %2 dB, je nach Phase der Antennenimpedanz</source>
+        <translation>total loss %1 to %2 dB, depending on the phase of the antenna&apos;s impedance</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung: keine Angabe</source>
+        <translation>total loss: no figure</translation>
+    </message>
+    <message>
+        <source>Die Stücke haben verschiedene Nennimpedanz: wie sich die Leistung verteilt, hängt von der Phase der Antennenimpedanz ab. Mit R und X gibt das Fenster &quot;Impedanz...&quot; das genaue Ergebnis.</source>
+        <translation>The pieces differ in nominal impedance: where the power goes depends on the phase of the antenna&apos;s impedance. With R and X the &quot;Impedance...&quot; window gives the exact answer.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Leitung nicht möglich: sie dämpft zu stark für dieses SWR am Sender.</source>
+        <translation>Not possible with this line: it loses too much for this SWR at the transmitter.</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung %1 dB, an der Antenne %2 W</source>
+        <translation>total loss %1 dB, %2 W at the antenna</translation>
+    </message>
+    <message>
+        <source>Leitung</source>
+        <translation>Feed line</translation>
+    </message>
+    <message>
+        <source>Die Stücke der Leitung vom Sender zur Antenne. Die Hauptleitung ist Kabeltyp und Länge des Hauptfensters; &quot;Stecker, Schalter&quot; dort steht vor dem ersten Stück.</source>
+        <translation>The pieces of the line from the transmitter to the antenna. The main run is the main window&apos;s cable type and length; its &quot;Connectors, switches&quot; come before the first piece.</translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Kabeltyp / Name</source>
+        <translation>Cable type / name</translation>
+    </message>
+    <message>
+        <source>Länge / ft</source>
+        <translation>Length / ft</translation>
+    </message>
+    <message>
+        <source>Länge / m</source>
+        <translation>Length / m</translation>
+    </message>
+    <message>
+        <source>Dämpfung / dB</source>
+        <translation>Loss / dB</translation>
+    </message>
+    <message>
+        <source>Kabel hinzufügen</source>
+        <translation>Add cable</translation>
+    </message>
+    <message>
+        <source>Teil hinzufügen</source>
+        <translation>Add part</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0,05 dB, PL bis 30 MHz 0,1 dB; ein Koaxschalter 0,1 bis 0,2 dB; ein Blitzschutz 0,1 dB. Das Datenblatt des Teils gilt.</source>
+        <translation>Rough values for parts, not filled in: a pair of connectors (N, BNC) 0.05 dB, PL up to 30 MHz 0.1 dB; a coax switch 0.1 to 0.2 dB; a lightning arrester 0.1 dB. The part&apos;s datasheet rules.</translation>
+    </message>
+</context>
+<context>
     <name>Feedline</name>
     <message>
         <source>Das Kabelmodell ergibt bei %1 MHz keine Dämpfung: keine Angabe möglich</source>
@@ -802,6 +914,30 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <comment>a file name</comment>
         <translation>line</translation>
     </message>
+    <message>
+        <source>%1 Stücke, %2 bei %3 MHz; Hauptleitung %4, Nennimpedanz %5 Ω</source>
+        <translation>%1 pieces, %2 at %3 MHz; main run %4, nominal impedance %5 Ω</translation>
+    </message>
+    <message>
+        <source>Stecker, Schalter (Hauptfenster)</source>
+        <translation>Connectors, switches (main window)</translation>
+    </message>
+    <message>
+        <source>Ohne Ergebnis keine Aufteilung.</source>
+        <translation>No result, no breakdown.</translation>
+    </message>
+    <message>
+        <source>Wohin die Leistung geht</source>
+        <translation>Where the watts go</translation>
+    </message>
+    <message>
+        <source>Übergänge zwischen Stücken</source>
+        <translation>Junctions between pieces</translation>
+    </message>
+    <message>
+        <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
+        <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
+    </message>
 </context>
 <context>
     <name>MeasureDialog</name>
@@ -968,6 +1104,45 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     <message>
         <source>Das Band um die Messwerte: ihre Unsicherheit aus dem Messfehler.</source>
         <translation>The band around the measured points: their uncertainty from the analyser error.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerBreakdownView</name>
+    <message>
+        <source>Stück</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Leistung hinein / W</source>
+        <translation>Power in / W</translation>
+    </message>
+    <message>
+        <source>Verlust / W</source>
+        <translation>Lost / W</translation>
+    </message>
+    <message>
+        <source>Verlust / %</source>
+        <translation>Lost / %</translation>
+    </message>
+    <message>
+        <source>Dämpfung / dB</source>
+        <translation>Loss / dB</translation>
+    </message>
+    <message>
+        <source>SWR senderseitig</source>
+        <translation>SWR, transmitter side</translation>
+    </message>
+    <message>
+        <source>SWR antennenseitig</source>
+        <translation>SWR, antenna side</translation>
+    </message>
+    <message>
+        <source>An der Antenne</source>
+        <translation>At the antenna</translation>
+    </message>
+    <message>
+        <source>Summe: der Sender</source>
+        <translation>Sum: the transmitter</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1756,10 @@ Total loss: %6 dB</translation>
         <source>Wie weit der Analysator neben der Wahrheit liest, als Reflexionsfaktor (Richtschärfe und Ähnliches); kleine Analysatoren etwa −40 dB. Durch eine verlustreiche Leitung wächst der Fehler an der Antenne mit der Dämpfung hin und zurück.</source>
         <translation>How far the analyser reads beside the truth, as a reflection coefficient (directivity and the like); small analysers about −40 dB. Through a lossy line the error at the antenna grows with the loss there and back.</translation>
     </message>
+    <message>
+        <source>%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω</source>
+        <translation>%1 pieces, %2; main run %3, nominal impedance %4 Ω</translation>
+    </message>
 </context>
 <context>
     <name>VTable</name>
@@ -1803,6 +1982,59 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Schätzung für eine verlustfreie Leitung am Sender: √(2 · P · R0 · SWR am Sender), P die Leistung hinter den Steckern; in Klammern der Anteil an der Spannungsfestigkeit des Kabels</source>
         <translation>Estimate for a lossless line at the transmitter: √(2 · P · R0 · SWR at the transmitter), P the power behind the connectors; in brackets the share of the cable&apos;s voltage rating</translation>
+    </message>
+    <message>
+        <source>Leitung...</source>
+        <translation>Feed line...</translation>
+    </message>
+    <message>
+        <source>Station öffnen...</source>
+        <translation>Open station...</translation>
+    </message>
+    <message>
+        <source>Station speichern...</source>
+        <translation>Save station...</translation>
+    </message>
+    <message>
+        <source>Stücke verschiedener Impedanz: Bereich über jede Phase der Antennenimpedanz; genau mit R und X im Fenster &quot;Impedanz...&quot;.</source>
+        <translation>Pieces of different impedance: the range over every phase of the antenna&apos;s impedance; exact with R and X in the &quot;Impedance...&quot; window.</translation>
+    </message>
+    <message>
+        <source>Station öffnen</source>
+        <translation>Open station</translation>
+    </message>
+    <message>
+        <source>Station (*.station);;Alle Dateien (*)</source>
+        <translation>Station (*.station);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Station wurde nicht geöffnet:</source>
+        <translation>The station was not opened:</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Station speichern</source>
+        <translation>Save station</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>a file name</comment>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>Station (*.station)</source>
+        <translation>Station (*.station)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
+        <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
     </message>
 </context>
 </TS>

@@ -308,7 +308,8 @@ void TestLineWindow::voltageAlongTheLine()
 
     auto *view = child<QChartView>(w, "voltageChart");
     const QList<QAbstractSeries *> series = view->chart()->series();
-    QCOMPARE(series.size(), 3);
+    QCOMPARE(series.size(), 4); // voltage, current, the rating and the junctions between pieces
+    QCOMPARE(static_cast<QXYSeries *>(series.at(3))->count(), 0); // one cable: none
     const auto *volts = static_cast<QLineSeries *>(series.at(0));
     QCOMPARE(volts->count(), v.profile.size());
     QCOMPARE(volts->at(volts->count() - 1).y(), v.profile.last().voltage);

@@ -88,8 +88,8 @@ void TestWidgetForm::rangesAndDefaults()
 {
     Widget w;
     QCOMPARE(w.objectName(), QStringLiteral("Widget"));
-    // The seed layout plus the line panel on its right.
-    QCOMPARE(w.size(), QSize(780, 421));
+    // The seed layout plus the line panel on its right, the feed line and the station below.
+    QCOMPARE(w.size(), QSize(780, 449));
     QCOMPARE(w.minimumSize(), w.size()); // it cannot be shrunk below its content
 
     auto *length = child<QDoubleSpinBox>(w, "spinBoxL");

@@ -19,6 +19,8 @@ private slots:
     void forPeople_data();
     void forPeople();
     void infiniteForPrograms();
+    void sharesAddUp_data();
+    void sharesAddUp();
 };
 
 void TestFigureText::forPeople_data()
@@ -59,6 +61,35 @@ void TestFigureText::infiniteForPrograms()
     QVERIFY(o.value(QLatin1String("gamma")).isNull());
     QCOMPARE(o.value(QLatin1String("loss_db")).toDouble(), 1.25);
     QVERIFY(QJsonDocument(o).toJson().contains("\"return_loss_db\": null"));
+}
+
+void TestFigureText::sharesAddUp_data()
+{
+    QTest::addColumn<QList<double>>("parts");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QList<double>>("shown");
+    // Rounded each on its own, three thirds make 99.9 and these make 100.1.
+    QTest::newRow("thirds") << QList<double> { 33.33333, 33.33333, 33.33334 } << 100.0 << QList<double> { 33.3, 33.3, 33.4 };
+    QTest::newRow("largest remainder up") << QList<double> { 3.14, 3.13, 93.73 } << 100.0 << QList<double> { 3.2, 3.1, 93.7 };
+    QTest::newRow("exact") << QList<double> { 12.5, 87.5 } << 100.0 << QList<double> { 12.5, 87.5 };
+    QTest::newRow("five pieces") << QList<double> { 3.16, 5.12, 11.14, 1.67, 78.91 } << 100.0
+                                 << QList<double> { 3.2, 5.1, 11.1, 1.7, 78.9 };
+}
+
+void TestFigureText::sharesAddUp()
+{
+    QFETCH(QList<double>, parts);
+    QFETCH(double, total);
+    QFETCH(QList<double>, shown);
+    const QList<double> rounded = roundedToTotal(parts, total, 1);
+    QCOMPARE(rounded.size(), shown.size());
+    double sum = 0;
+    for (int i = 0; i < rounded.size(); ++i) {
+        QVERIFY2(std::fabs(rounded.at(i) - shown.at(i)) < 1e-9, qPrintable(QString::number(rounded.at(i))));
+        QVERIFY(std::fabs(rounded.at(i) - parts.at(i)) <= 0.1 + 1e-9);
+        sum += rounded.at(i);
+    }
+    QCOMPARE(fixed(sum, 1), fixed(total, 1));
 }
 
 QTEST_GUILESS_MAIN(TestFigureText)
