@@ -63,7 +63,11 @@ PowerBreakdownView::PowerBreakdownView(QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names take what is left, on more lines where they must.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->setWordWrap(true);
     m_bar = new PowerBar(this);
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("breakdownNote"));
@@ -108,8 +112,18 @@ void PowerBreakdownView::changeEvent(QEvent *event)
 
 void PowerBreakdownView::retranslate()
 {
-    m_table->setHorizontalHeaderLabels({ tr("Stück"), tr("Leistung hinein / W"), tr("Verlust / W"), tr("Verlust / %"),
-                                         tr("Dämpfung / dB"), tr("SWR senderseitig"), tr("SWR antennenseitig") });
+    // Two lines a head: the figures stay narrow beside the pieces' names.
+    const QStringList heads { tr("Stück"), tr("Hinein\nW"), tr("Verlust\nW"), tr("Verlust\n%"), tr("Dämpf.\ndB"),
+                              tr("SWR\nSender"), tr("SWR\nAntenne") };
+    const QStringList tips { QString(), tr("Die Leistung, die in das Stück geht"), tr("Die Leistung, die das Stück verliert"),
+                             tr("Der Verlust des Stücks in Prozent der Senderleistung"),
+                             tr("Die Dämpfung des Stücks mit dem SWR darin"), tr("Das SWR am senderseitigen Ende des Stücks"),
+                             tr("Das SWR am antennenseitigen Ende des Stücks") };
+    for (int c = 0; c < heads.size(); ++c) {
+        auto *item = new QTableWidgetItem(heads.at(c));
+        item->setToolTip(tips.at(c));
+        m_table->setHorizontalHeaderItem(c, item);
+    }
     showBreakdown();
 }
 
@@ -148,6 +162,7 @@ void PowerBreakdownView::showBreakdown()
         const QColor colour = pieceColour(i);
         const QString name = m_names.value(i);
         QTableWidgetItem *first = cell(row, 0, name, false);
+        first->setToolTip(name);
         QPixmap swatch(10, 10);
         swatch.fill(colour);
         first->setIcon(QIcon(swatch));

@@ -90,7 +90,7 @@ FeedLineDialog::FeedLineDialog(QWidget *parent)
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslate();
-    resize(760, 640);
+    resize(920, 680);
 }
 
 FeedLineDialog::~FeedLineDialog() = default;

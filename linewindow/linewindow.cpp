@@ -243,7 +243,7 @@ LineWindow::LineWindow(QWidget *parent)
             emit measurementChosen(path);
     });
     retranslate();
-    resize(1000, 740);
+    resize(1100, 740);
 }
 
 LineWindow::~LineWindow() = default;

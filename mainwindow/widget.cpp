@@ -285,8 +285,8 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     if (cable && line && line->line.problem != LineProblem::None)
         rangeNoteLabel->setText(pieceProblemText(line->pieces, line->line.problemPiece, line->line.problem, in.frequency));
     else if (ranged)
-        rangeNoteLabel->setText(tr("Stücke verschiedener Impedanz: Bereich über jede Phase der Antennenimpedanz; "
-                                   "genau mit R und X im Fenster \"Impedanz...\"."));
+        rangeNoteLabel->setText(tr("Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R "
+                                   "und X unter \"Impedanz...\"."));
     else if (cable && r.emptyFile)
         rangeNoteLabel->setText(emptyFileNote());
     else if (cable && r.modelNonPositive)

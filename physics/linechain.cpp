@@ -536,7 +536,16 @@ ChainResult lineChain(const ChainInput &in)
         w.r0 = m.r0;
         w.zo = m.zo;
         w.gamma = m.gamma;
+        // The electrical length of the whole line, every cable piece's; the wavelength the main
+        // run's.
         w.length = m.length;
+        w.length.degrees = w.length.wavelengths = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (pieces.at(i).isCable()) {
+                w.length.degrees += results.at(i).length.degrees;
+                w.length.wavelengths += results.at(i).length.wavelengths;
+            }
+        }
         w.input = results.first().input;
         w.load = in.at == ImpedanceAt::Load ? in.impedance : results.last().load;
         w.inputNotPassive = !(w.input.real() >= 0) && !isOpenCircuit(w.input);
@@ -706,7 +715,10 @@ PowerBreakdown powerBreakdown(const ChainResult &chain, double power, double con
     const double percent = power > 0 ? 100 / power : undefinedFigure;
     if (connectors > 0) {
         const double into = chain.pieces.first().powerIn;
-        b.shares << PowerShare { -1, power, power - into, (power - into) * percent, connectors, undefinedFigure, undefinedFigure };
+        // A matched attenuator before the line: the reflection behind it falls by its loss twice.
+        const double behind = chain.pieces.first().line.swrInput;
+        b.shares << PowerShare { -1, power, power - into, (power - into) * percent, connectors,
+                                 swrOfReflection(reflectionOfSwr(behind) / powerRatio(connectors)), behind };
     }
     for (qsizetype i = 0; i < chain.pieces.size(); ++i) {
         const ChainPiece &p = chain.pieces.at(i);

@@ -1113,36 +1113,72 @@ Largest deviation: %6 %5 at %7 MHz</translation>
         <translation>Piece</translation>
     </message>
     <message>
-        <source>Leistung hinein / W</source>
-        <translation>Power in / W</translation>
-    </message>
-    <message>
-        <source>Verlust / W</source>
-        <translation>Lost / W</translation>
-    </message>
-    <message>
-        <source>Verlust / %</source>
-        <translation>Lost / %</translation>
-    </message>
-    <message>
-        <source>Dämpfung / dB</source>
-        <translation>Loss / dB</translation>
-    </message>
-    <message>
-        <source>SWR senderseitig</source>
-        <translation>SWR, transmitter side</translation>
-    </message>
-    <message>
-        <source>SWR antennenseitig</source>
-        <translation>SWR, antenna side</translation>
-    </message>
-    <message>
         <source>An der Antenne</source>
         <translation>At the antenna</translation>
     </message>
     <message>
         <source>Summe: der Sender</source>
         <translation>Sum: the transmitter</translation>
+    </message>
+    <message>
+        <source>Hinein
+W</source>
+        <translation>In
+W</translation>
+    </message>
+    <message>
+        <source>Verlust
+W</source>
+        <translation>Lost
+W</translation>
+    </message>
+    <message>
+        <source>Verlust
+%</source>
+        <translation>Lost
+%</translation>
+    </message>
+    <message>
+        <source>Dämpf.
+dB</source>
+        <translation>Loss
+dB</translation>
+    </message>
+    <message>
+        <source>SWR
+Sender</source>
+        <translation>SWR
+TX end</translation>
+    </message>
+    <message>
+        <source>SWR
+Antenne</source>
+        <translation>SWR
+ant. end</translation>
+    </message>
+    <message>
+        <source>Die Leistung, die in das Stück geht</source>
+        <translation>The power that goes into the piece</translation>
+    </message>
+    <message>
+        <source>Die Leistung, die das Stück verliert</source>
+        <translation>The power the piece loses</translation>
+    </message>
+    <message>
+        <source>Der Verlust des Stücks in Prozent der Senderleistung</source>
+        <translation>The piece&apos;s loss in per cent of the transmitter&apos;s power</translation>
+    </message>
+    <message>
+        <source>Die Dämpfung des Stücks mit dem SWR darin</source>
+        <translation>The piece&apos;s loss with the SWR in it</translation>
+    </message>
+    <message>
+        <source>Das SWR am senderseitigen Ende des Stücks</source>
+        <translation>The SWR at the piece&apos;s transmitter end</translation>
+    </message>
+    <message>
+        <source>Das SWR am antennenseitigen Ende des Stücks</source>
+        <translation>The SWR at the piece&apos;s antenna end</translation>
     </message>
 </context>
 <context>
@@ -1996,10 +2032,6 @@ New and changed cable types cannot be saved.</translation>
         <translation>Save station...</translation>
     </message>
     <message>
-        <source>Stücke verschiedener Impedanz: Bereich über jede Phase der Antennenimpedanz; genau mit R und X im Fenster &quot;Impedanz...&quot;.</source>
-        <translation>Pieces of different impedance: the range over every phase of the antenna&apos;s impedance; exact with R and X in the &quot;Impedance...&quot; window.</translation>
-    </message>
-    <message>
         <source>Station öffnen</source>
         <translation>Open station</translation>
     </message>
@@ -2035,6 +2067,10 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
         <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
+    </message>
+    <message>
+        <source>Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
+        <translation>Pieces of different impedance: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
     </message>
 </context>
 </TS>

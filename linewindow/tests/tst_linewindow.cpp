@@ -2,6 +2,7 @@
 #include "cablefigures.h"
 #include "childwidget.h"
 #include "figuretext.h"
+#include "powerbreakdownview.h"
 #include "linewindow.h"
 #include "smithchart.h"
 #include "testcables.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLineSeries>
+#include <QScatterSeries>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -40,6 +43,7 @@ private slots:
     void velocityFactorCannotExceedOne();
     void picture();
     void voltageAlongTheLine();
+    void lineInPieces();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -338,6 +342,50 @@ void TestLineWindow::voltageAlongTheLine()
     QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(), QStringLiteral("1900 V (Gleichspannungs-Prüfspannung): kein Vergleich"));
     QCOMPARE(rating->count(), 0);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("keine Grenze für HF-Betrieb")));
+}
+
+// A line in pieces: the exact chain's figures, the junctions on the voltage chart, where the
+// watts go, and the piece that is over its rating by name.
+void TestLineWindow::lineInPieces()
+{
+    Cable thin = rg58Cable(QStringLiteral("/cables/thin.cbl"));
+    thin.name = QStringLiteral("Thin");
+    thin.powerRating = { { 10, 60 }, { 100, 25 } };
+    Cable run = rg58Cable();
+    run.k3 = 0.008;
+    const LinePieces pieces { LinePiece::cablePiece(thin, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                              LinePiece::cablePiece(run, 30, true) };
+    LineWindow w;
+    w.setLine(pieces, station(14.2, 30, 100, 0.5));
+    w.setGiven(ComplexImpedance(30, -20), ImpedanceAt::Load);
+    ChainInput in;
+    in.pieces = pieces;
+    in.frequency = 14.2;
+    in.power = 100 / std::pow(10.0, 0.05);
+    in.impedance = ComplexImpedance(30, -20);
+    const ChainResult chain = lineChain(in);
+    QVERIFY(chain.valid());
+    QCOMPARE(w.result().input, chain.whole.input);
+    QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), fixed(chain.whole.totalLoss, 2));
+    const auto *junctions = static_cast<QScatterSeries *>(child<QChartView>(w, "voltageChart")->chart()->series().at(3));
+    QCOMPARE(junctions->count(), 4);
+    // The connectors, the three pieces, the antenna and the sum; the sum is the transmitter's.
+    const QTableWidget *table = w.breakdown()->table();
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->item(5, 2)->text(), QStringLiteral("100.0"));
+    QVERIFY2(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("Thin (thin.cbl)")),
+             qPrintable(child<QLabel>(w, "noteLabel")->text()));
+
+    // One piece again: the single line's figures.
+    w.setLine(&run, station(14.2, 30, 100, 0.5));
+    QCOMPARE(static_cast<QScatterSeries *>(child<QChartView>(w, "voltageChart")->chart()->series().at(3))->count(), 0);
+    LineImpedanceInput one;
+    one.frequency = 14.2;
+    one.length = 30;
+    one.power = in.power;
+    one.velocityFactor = 0.66;
+    one.impedance = in.impedance;
+    QCOMPARE(w.result().input, lineImpedance(run, one).input);
 }
 
 void TestLineWindow::textsInBothLanguagesFit_data()

@@ -23,6 +23,7 @@ private slots:
     void wholeSweepRefused();
     void lineHidesTheAntenna_data();
     void lineHidesTheAntenna();
+    void throughPieces();
 };
 
 // The antenna behind a reading at the transmitter, computed here from the formulas
@@ -266,6 +267,46 @@ void TestSweep::lineHidesTheAntenna()
         QCOMPARE(hiddenAntennaNote(r, -40), QStringLiteral("Oberhalb %1 MHz verdeckt die Leitung die Antenne (Messfehler \u221240 dB).")
                                                     .arg(QString::number(r.hiddenAbove, 'g', 3)));
     }
+}
+
+// Through a line in pieces: one piece is the single line to the bit; three pieces of the same
+// cable are one of their length; a part between them shows as its loss.
+void TestSweep::throughPieces()
+{
+    const Cable cable = rg58Cable();
+    QList<SweepPoint> points;
+    for (double f = 1.8; f < 30; f *= 1.31)
+        points.append({ f, ComplexImpedance(20 + f, 3 * f - 40) });
+    SweepLineInput in;
+    in.length = 30;
+    in.velocityFactor = 0.66;
+    for (MeasuredAt at : { MeasuredAt::Transmitter, MeasuredAt::Antenna }) {
+        in.at = at;
+        const SweepResult single = transformSweep(cable, points, in);
+        const SweepResult one = transformSweep(LinePieces { LinePiece::cablePiece(cable, 30, true) }, points, in);
+        const SweepResult three = transformSweep(LinePieces { LinePiece::cablePiece(cable, 10), LinePiece::cablePiece(cable, 15, true),
+                                                              LinePiece::cablePiece(cable, 5) },
+                                                 points, in);
+        QCOMPARE(one.rows.size(), single.rows.size());
+        for (qsizetype i = 0; i < single.rows.size(); ++i) {
+            const SweepRow &a = single.rows.at(i), &b = one.rows.at(i), &c = three.rows.at(i);
+            QCOMPARE(b.antenna, a.antenna);
+            QCOMPARE(b.transmitter, a.transmitter);
+            QCOMPARE(b.totalLoss, a.totalLoss);
+            QCOMPARE(b.uncertain, a.uncertain);
+            QVERIFY(std::abs(c.antenna - a.antenna) < 1e-9 * std::abs(a.antenna) + 1e-9);
+            QVERIFY(std::abs(c.transmitter - a.transmitter) < 1e-9 * std::abs(a.transmitter) + 1e-9);
+            QVERIFY(std::fabs(c.totalLoss - a.totalLoss) < 1e-9);
+        }
+    }
+    // No velocity factor in a piece that is not the main run: named.
+    Cable unknown = cable;
+    unknown.velocityFactor = undefinedFigure;
+    in.at = MeasuredAt::Transmitter;
+    const SweepResult r = transformSweep(LinePieces { LinePiece::cablePiece(cable, 30, true), LinePiece::cablePiece(unknown, 2) },
+                                         points, in);
+    QCOMPARE(r.problem, LineProblem::NoVelocityFactor);
+    QCOMPARE(r.problemPiece, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSweep)

@@ -3,11 +3,12 @@
 // both languages:
 //   screenshots <output folder> <de|en> <cable folder> <sweep file> <open-end sweep> <shorted-end sweep>
 // Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
-// impedance, sweep, cabledialog and measure pictures (suffix -de for German).
+// impedance, sweep, cabledialog, measure and feed-line pictures (suffix -de for German).
 
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
+#include "feedlinedialog.h"
 #include "linewindow.h"
 #include "measuredialog.h"
 #include "programlayout.h"
@@ -64,6 +65,14 @@ int selectCable(QComboBox *list, const QString &file)
     qFatal("no cable %s", qPrintable(file));
 }
 
+Cable shippedCable(const QString &file)
+{
+    const QString path = AppPaths::fileInFolder(file, CableFolder);
+    Cable c(path);
+    c.load(path);
+    return c;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -110,6 +119,41 @@ int main(int argc, char *argv[])
     child<QComboBox>(&w, "comboBoxSwrAt")->setCurrentIndex(0);
     child<QDoubleSpinBox>(&w, "spinBoxSwr")->setValue(1.8);
     child<QSpinBox>(&w, "spinBoxPower")->setValue(750);
+
+    // The feed line in pieces: a jumper, a coax switch, the main run, a pigtail at the rotator.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(4); // 20 m
+    w.setFeedLine({ LinePiece::cablePiece(shippedCable(QStringLiteral("rg-58-u.cbl")), 2),
+                    LinePiece::part(english ? QStringLiteral("Coax switch") : QStringLiteral("Koaxschalter"), 0.2),
+                    LinePiece::cablePiece(Cable(), 0, true),
+                    LinePiece::cablePiece(shippedCable(QStringLiteral("rg-213-u.cbl")), 3) });
+    save(&w, QStringLiteral("mainwindow-line"));
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<FeedLineDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no feed-line editor");
+        dialog->setCurrentPiece(1);
+        save(dialog, QStringLiteral("feedline"));
+        dialog->reject();
+    });
+    QTest::mouseClick(child<QPushButton>(&w, "feedLineButton"), Qt::LeftButton);
+    // A 75 ohm quarter-wave section at the antenna: the figures are ranges.
+    w.setFeedLine({ LinePiece::cablePiece(Cable(), 0, true),
+                    LinePiece::cablePiece(shippedCable(QStringLiteral("rg-11-u.cbl")), 3.48) });
+    save(&w, QStringLiteral("mainwindow-ranged"));
+    QTest::mouseClick(child<QPushButton>(&w, "impedanceButton"), Qt::LeftButton);
+    {
+        auto *line = w.findChild<LineWindow *>();
+        line->setGiven(ComplexImpedance(112.5, 0), ImpedanceAt::Load);
+        child<QTabWidget>(line, "chartTabs")->setCurrentIndex(1);
+        save(line, QStringLiteral("impedance-line-voltage"));
+        child<QTabWidget>(line, "chartTabs")->setCurrentIndex(2);
+        save(line, QStringLiteral("impedance-line-watts"));
+        child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
+        line->setGiven(ComplexImpedance(50, 0), ImpedanceAt::Load);
+        line->hide();
+    }
+    w.setFeedLine({ LinePiece::cablePiece(Cable(), 0, true) });
 
     // The comparison, with three curves.
     child<QComboBox>(&w, "comboBoxCable")->setCurrentIndex(
