@@ -8,12 +8,13 @@
 # build/fuzz/empty-<target> (what a fuzzer finds without our hints).
 #   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]
 #                                  target: cableload (cable files, the line) or
-#                                  sweepfile (analyser files); all: both in turn
+#                                  sweepfile (analyser files), stationfile (station
+#                                  files and their line); all: each in turn
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 . "$root/scripts/deps.sh"
 velmora_install_deps clang libclang-rt-14-dev
-targets=(cableload sweepfile)
+targets=(cableload sweepfile stationfile)
 target=${1:-}
 seconds=${2:-60}
 jobs=${3:-1}
@@ -24,7 +25,7 @@ if [ "$target" = all ]; then
 fi
 case " ${targets[*]} " in
     *" $target "*) ;;
-    *) echo "usage: fuzz/run.sh <cableload|sweepfile|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
 esac
 case "$start" in
     seeds|empty) ;;
