@@ -138,32 +138,41 @@ Outcome evaluate(const PreparedChain &chain, const ComplexImpedance &given, Impe
     return { total, standingWaveRatio(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)) };
 }
 
-// The least and the highest of f over a full turn of the phase: a sample every degree, and each
-// extreme refined between its neighbours.
-FigureRange rangeOverPhase(const std::function<double(double)> &f)
+// The least and the highest total loss and SWR at the other end over a full turn of the load's
+// phase. Through a linear line the power that arrives, over the power put in, is a ratio of two
+// first-order trigonometric polynomials of the phase, and the reflection at the other end runs
+// round a circle: each figure has one highest and one least value per turn. A sample every 3
+// degrees finds them; each is refined between its neighbours by a golden section.
+struct PhaseRanges
 {
-    constexpr int steps = 360;
-    QList<double> values(steps);
+    FigureRange totalLoss;
+    FigureRange otherSwr;
+};
+
+PhaseRanges rangesOverPhase(const std::function<Outcome(double)> &outcome)
+{
+    constexpr int steps = 120;
+    QList<Outcome> samples(steps);
     for (int k = 0; k < steps; ++k)
-        values[k] = f(2 * pi * k / steps);
-    const auto refine = [&](int sign) {
+        samples[k] = outcome(2 * pi * k / steps);
+    const auto refine = [&](double Outcome::*figure, int sign) {
         int best = -1;
         for (int k = 0; k < steps; ++k) {
-            if (std::isfinite(values.at(k)) && (best < 0 || sign * values.at(k) > sign * values.at(best)))
+            const double v = samples.at(k).*figure;
+            if (std::isfinite(v) && (best < 0 || sign * v > sign * (samples.at(best).*figure)))
                 best = k;
         }
         if (best < 0)
             return undefinedFigure;
-        // A golden section between the neighbouring samples.
         const double ratio = 0.6180339887498949;
         double a = 2 * pi * (best - 1) / steps, b = 2 * pi * (best + 1) / steps;
         double c = b - ratio * (b - a), d = a + ratio * (b - a);
         const auto g = [&](double x) {
-            const double v = f(x);
+            const double v = outcome(x).*figure;
             return std::isfinite(v) ? sign * v : -std::numeric_limits<double>::infinity();
         };
         double fc = g(c), fd = g(d);
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 30; ++i) {
             if (fc >= fd) {
                 b = d;
                 d = c;
@@ -178,9 +187,10 @@ FigureRange rangeOverPhase(const std::function<double(double)> &f)
                 fd = g(d);
             }
         }
-        return sign * std::max({ sign * values.at(best), fc, fd });
+        return sign * std::max({ sign * (samples.at(best).*figure), fc, fd });
     };
-    return { refine(-1), refine(1) };
+    return { { refine(&Outcome::totalLoss, -1), refine(&Outcome::totalLoss, 1) },
+             { refine(&Outcome::otherSwr, -1), refine(&Outcome::otherSwr, 1) } };
 }
 
 } // namespace
@@ -332,8 +342,9 @@ FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &i
         const auto outcome = [&](double phase) {
             return evaluate(chain, loadOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
         };
-        f.totalLoss = rangeOverPhase([&](double phase) { return outcome(phase).totalLoss; });
-        f.swrOtherEnd = rangeOverPhase([&](double phase) { return outcome(phase).otherSwr; });
+        const PhaseRanges ranges = rangesOverPhase(outcome);
+        f.totalLoss = ranges.totalLoss;
+        f.swrOtherEnd = ranges.otherSwr;
         if (f.totalLoss.valid())
             f.powerAntenna = { in.power / powerRatio(f.totalLoss.high), in.power / powerRatio(f.totalLoss.low) };
         else
