@@ -204,10 +204,8 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station file;
-    if (pieces) {
-        if (auto f = linePieces(command, &line, &file))
-            return f;
-    }
+    if (auto f = linePieces(command, &line, &file))
+        return f;
     FeedlineInput in;
     if (auto f = station(command, !bands, &in, &file))
         return f;

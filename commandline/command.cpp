@@ -357,6 +357,8 @@ void addPieceOptions(QCommandLineParser &p)
 std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file)
 {
     const QCommandLineParser &p = command.parser();
+    if (!piecesGiven(command))
+        return std::nullopt;
     const QStringList given = p.values(QStringLiteral("piece"));
     if (p.isSet(QStringLiteral("station"))) {
         if (!given.isEmpty())

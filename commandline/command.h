@@ -132,8 +132,8 @@ void addStationOptions(QCommandLineParser &p, bool withFrequency);
 // --piece part:LOSS[:NAME], repeated, in order from the transmitter; or --station FILE.
 void addPieceOptions(QCommandLineParser &p);
 bool piecesGiven(const Command &command);
-// The pieces; with --station, the file's inputs too. The main run of --piece is the longest
-// cable piece (the first of equal ones).
+// The pieces; with --station, the file's inputs too; nothing where the line is CABLE and -l.
+// The main run of --piece is the longest cable piece (the first of equal ones).
 std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file);
 
 // A rating for people: whole watts, empty where the datasheet gives none.

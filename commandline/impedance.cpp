@@ -97,14 +97,8 @@ void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedan
 // The exact chain of a line in pieces: the whole line as one, then its junctions and pieces.
 std::optional<Failure> writeChain(const Command &command, QTextStream &out, const LinePieces &pieces, LineImpedanceInput in)
 {
-    ChainInput chain;
-    chain.pieces = pieces;
-    chain.frequency = in.frequency;
-    chain.power = in.power;
-    chain.impedance = in.impedance;
-    chain.at = in.at;
-    chain.mainVelocityFactor = in.velocityFactor; // NaN unless given: the main run's cable's
-    const ChainResult r = lineChain(chain);
+    // The velocity factor is NaN unless given: the main run's cable's.
+    const ChainResult r = lineChain(chainInput(pieces, in));
     const qsizetype main = mainRunIndex(pieces);
     if (r.problem == LineProblem::NoVelocityFactor && r.problemPiece == main)
         return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
@@ -119,15 +113,8 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const LinePiece &piece = pieces.at(i);
         const ChainPiece c = i < r.pieces.size() ? r.pieces.at(i) : ChainPiece();
-        const bool cable = piece.isCable();
-        piecesList.append(QJsonObject {
-                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
-                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("name"), cable ? piece.cable.name : piece.name },
-                { QStringLiteral("main"), i == main },
-                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
-                                                     : QJsonValue(QJsonValue::Null) },
+        QJsonObject o = pieceReport(piece, i == main);
+        for (const ReportField &field : ReportRow {
                 { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
                 { QStringLiteral("total_loss_db"), reportNumber(c.line.totalLoss) },
                 { QStringLiteral("power_in_w"), reportNumber(c.powerIn) },
@@ -137,8 +124,9 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
                 { QStringLiteral("power_rating_derated_w"), reportNumber(c.deratedRating) },
                 { QStringLiteral("over_rating"), c.overRating },
                 { QStringLiteral("voltage_max_rms_v"), reportNumber(c.voltage.valid ? c.voltage.maxVoltage : undefinedFigure) },
-                { QStringLiteral("over_voltage_rating"), c.voltageCheck.compares() ? QJsonValue(c.voltageCheck.over) : QJsonValue(QJsonValue::Null) },
-        });
+                { QStringLiteral("over_voltage_rating"), c.voltageCheck.compares() ? QJsonValue(c.voltageCheck.over) : QJsonValue(QJsonValue::Null) } })
+            o.insert(field.first, field.second);
+        piecesList.append(o);
     }
     if (writeReport(out, command.format(), impedanceReport(pieces, in, r),
                     QJsonObject { { QStringLiteral("junctions"), junctionsReport(r) }, { QStringLiteral("pieces"), piecesList } }))
@@ -205,10 +193,8 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station file;
-    if (pieces) {
-        if (auto f = linePieces(command, &line, &file))
-            return f;
-    }
+    if (auto f = linePieces(command, &line, &file))
+        return f;
     if (!p.isSet(QStringLiteral("f")) && !file.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (pieces && p.isSet(QStringLiteral("l")))

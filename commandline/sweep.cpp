@@ -39,9 +39,9 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station station;
+    if (auto f = linePieces(command, &line, &station))
+        return f;
     if (pieces) {
-        if (auto f = linePieces(command, &line, &station))
-            return f;
         if (p.isSet(QStringLiteral("l")))
             return command.fail(QStringLiteral("-l: the pieces give the line's length"));
     } else if (!p.isSet(QStringLiteral("l"))) {

@@ -308,14 +308,7 @@ void LineWindow::recompute()
     m_chain = ChainResult();
     if (inPieces()) {
         // Every piece with its own Zo, loss and velocity factor; the typed one is the main run's.
-        ChainInput chain;
-        chain.pieces = m_pieces;
-        chain.frequency = m_input.frequency;
-        chain.power = m_input.power;
-        chain.impedance = m_input.impedance;
-        chain.at = m_input.at;
-        chain.mainVelocityFactor = m_input.velocityFactor;
-        m_chain = lineChain(chain);
+        m_chain = lineChain(chainInput(m_pieces, m_input));
         m_result = m_chain.whole;
         m_spread = LoadSpread();
         m_path = chainPath(m_chain, m_pieces);
@@ -330,16 +323,8 @@ void LineWindow::recompute()
         m_voltage = lineVoltage(m_input, m_result);
         // The cable's rating is known whether or not the line has figures.
         m_voltageCheck = m_cable ? checkVoltage(*m_cable, m_voltage.valid ? m_voltage.maxVoltage : undefinedFigure) : VoltageCheck();
-        if (m_cable && m_result.valid() && m_result.passive()) {
-            ChainInput chain;
-            chain.pieces = m_pieces;
-            chain.frequency = m_input.frequency;
-            chain.power = m_input.power;
-            chain.impedance = m_input.impedance;
-            chain.at = m_input.at;
-            chain.mainVelocityFactor = m_input.velocityFactor;
-            m_chain = lineChain(chain); // for where the watts go
-        }
+        if (m_cable && m_result.valid() && m_result.passive())
+            m_chain = lineChain(chainInput(m_pieces, m_input)); // for where the watts go
     }
     showResult();
 }

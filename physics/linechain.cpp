@@ -2,6 +2,7 @@
 #include "linechain.h"
 
 #include "cablefigures.h"
+#include "extremum.h"
 #include "sweepfile.h"
 
 #include <QCoreApplication>
@@ -164,30 +165,12 @@ PhaseRanges rangesOverPhase(const std::function<Outcome(double)> &outcome)
         }
         if (best < 0)
             return undefinedFigure;
-        const double ratio = 0.6180339887498949;
-        double a = 2 * pi * (best - 1) / steps, b = 2 * pi * (best + 1) / steps;
-        double c = b - ratio * (b - a), d = a + ratio * (b - a);
         const auto g = [&](double x) {
             const double v = outcome(x).*figure;
             return std::isfinite(v) ? sign * v : -std::numeric_limits<double>::infinity();
         };
-        double fc = g(c), fd = g(d);
-        for (int i = 0; i < 30; ++i) {
-            if (fc >= fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - ratio * (b - a);
-                fc = g(c);
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + ratio * (b - a);
-                fd = g(d);
-            }
-        }
-        return sign * std::max({ sign * (samples.at(best).*figure), fc, fd });
+        const double x = goldenMaximum(g, 2 * pi * (best - 1) / steps, 2 * pi * (best + 1) / steps, 30);
+        return sign * std::max(sign * (samples.at(best).*figure), g(x));
     };
     return { { refine(&Outcome::totalLoss, -1), refine(&Outcome::totalLoss, 1) },
              { refine(&Outcome::otherSwr, -1), refine(&Outcome::otherSwr, 1) } };
@@ -472,6 +455,18 @@ qsizetype ChainResult::overPiece() const
     return -1;
 }
 
+ChainInput chainInput(const LinePieces &pieces, const LineImpedanceInput &in)
+{
+    ChainInput chain;
+    chain.pieces = pieces;
+    chain.frequency = in.frequency;
+    chain.power = in.power;
+    chain.impedance = in.impedance;
+    chain.at = in.at;
+    chain.mainVelocityFactor = in.velocityFactor;
+    return chain;
+}
+
 ChainResult lineChain(const ChainInput &in)
 {
     ChainResult r;
@@ -559,18 +554,8 @@ ChainResult lineChain(const ChainInput &in)
         }
         w.input = results.first().input;
         w.load = in.at == ImpedanceAt::Load ? in.impedance : results.last().load;
-        w.inputNotPassive = !(w.input.real() >= 0) && !isOpenCircuit(w.input);
-        w.loadNotPassive = !passive || (!(w.load.real() >= 0) && !isOpenCircuit(w.load));
-        w.gammaInput = reflectionMagnitude(w.input, firstCableR0);
-        w.gammaLoad = reflectionMagnitude(w.load, r0.last());
-        if (!w.inputNotPassive) {
-            w.swrInput = standingWaveRatio(w.gammaInput);
-            w.returnLossInput = returnLoss(w.gammaInput);
-        }
-        if (!w.loadNotPassive) {
-            w.swrLoad = standingWaveRatio(w.gammaLoad);
-            w.returnLossLoad = returnLoss(w.gammaLoad);
-        }
+        w.loadNotPassive = !passive; // a piece on the way saw no passive load
+        setEndFigures(w, firstCableR0, r0.last());
         w.matchedLoss = 0;
         for (qsizetype i = 0; i < n; ++i)
             w.matchedLoss += pieceMatchedLoss(pieces.at(i), in.frequency);

@@ -181,6 +181,9 @@ struct ChainResult
 };
 
 ChainResult lineChain(const ChainInput &in);
+// The chain of `pieces` with the frequency, the power, the impedance and where it is, and the
+// velocity factor (the main run's; NaN: its cable's) of one line's input.
+ChainInput chainInput(const LinePieces &pieces, const LineImpedanceInput &in);
 
 // The way along the whole chain from the antenna to the transmitter, for the Smith chart: each
 // cable piece's path, a part's step; capped per piece as a single line's path is.

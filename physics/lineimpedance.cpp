@@ -17,21 +17,6 @@ constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
 constexpr double pi = 3.141592653589793;
 
 
-double reflection(const ComplexImpedance &z, double r0)
-{
-    return reflectionMagnitude(z, r0);
-}
-
-double swrOf(double gamma)
-{
-    return standingWaveRatio(gamma);
-}
-
-double returnLossOf(double gamma)
-{
-    return returnLoss(gamma);
-}
-
 // A load a passive line and antenna can show: R at or above 0 (R = 0 is a pure reactance,
 // which takes no power), or an open.
 bool passiveImpedance(const ComplexImpedance &z)
@@ -53,19 +38,7 @@ void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const L
         r.input = in.impedance;
         r.load = loadBehindLine(r.zo, r.input, t);
     }
-    r.loadNotPassive = !passiveImpedance(r.load);
-    r.inputNotPassive = !passiveImpedance(r.input);
-
-    r.gammaLoad = reflection(r.load, r.r0);
-    r.gammaInput = reflection(r.input, r.r0);
-    if (!r.inputNotPassive) {
-        r.swrInput = swrOf(r.gammaInput);
-        r.returnLossInput = returnLossOf(r.gammaInput);
-    }
-    if (!r.loadNotPassive) {
-        r.swrLoad = swrOf(r.gammaLoad);
-        r.returnLossLoad = returnLossOf(r.gammaLoad);
-    }
+    setEndFigures(r, r.r0, r.r0);
     if (r.passive() && r.input.real() > 0 && !isOpenCircuit(r.input)) {
         r.totalLoss = lossThroughLine(r.matchedLoss, r.zo, decay, r.load, r.input);
         r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
@@ -117,6 +90,22 @@ double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std
     const ComplexImpedance z = load / zo;
     return matchedLoss + 10 * std::log10(input.real() / load.real())
             + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
+}
+
+void setEndFigures(LineImpedanceResult &r, double r0Input, double r0Load)
+{
+    r.loadNotPassive = r.loadNotPassive || !passiveImpedance(r.load);
+    r.inputNotPassive = r.inputNotPassive || !passiveImpedance(r.input);
+    r.gammaLoad = reflectionMagnitude(r.load, r0Load);
+    r.gammaInput = reflectionMagnitude(r.input, r0Input);
+    if (!r.inputNotPassive) {
+        r.swrInput = standingWaveRatio(r.gammaInput);
+        r.returnLossInput = returnLoss(r.gammaInput);
+    }
+    if (!r.loadNotPassive) {
+        r.swrLoad = standingWaveRatio(r.gammaLoad);
+        r.returnLossLoad = returnLoss(r.gammaLoad);
+    }
 }
 
 double reflectionMagnitude(const ComplexImpedance &z, double r0)

@@ -109,6 +109,11 @@ struct LineImpedanceResult
     bool passive() const { return valid() && !loadNotPassive && !inputNotPassive; }
 };
 
+// The figures of a line's two ends from their impedances: whether each is one a passive line
+// shows (a flag already set stays), |Gamma| against the nominal impedance at each end, and
+// the SWR and return loss of a passive end.
+void setEndFigures(LineImpedanceResult &r, double r0Input, double r0Load);
+
 // The characteristic impedance and the propagation constant (per metre) of the line of
 // `cable` at `frequency` MHz with the velocity factor `vf`, as lineImpedance uses them.
 struct LineConstants

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linevoltage.h"
 
+#include "extremum.h"
+
 #include "envelope.h"
 #include "sweepfile.h"
 
@@ -34,34 +36,6 @@ struct Waves
         return a / zo * std::exp(-gamma * z) * (1.0 - reflection * std::exp(-2.0 * gamma * (length - z)));
     }
 };
-
-// Where f (|V| or |I| along the line) is highest between `low` and `high`, samples on either
-// side of a sampled peak.
-template<class F>
-double refined(const F &f, double low, double high)
-{
-    // A golden section: the sampling has put one maximum between its neighbours.
-    const double ratio = 0.6180339887498949;
-    double a = low, b = high;
-    double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    double fc = f(c), fd = f(d);
-    for (int i = 0; i < 60 && b - a > 1e-12 * std::max(1.0, std::fabs(b)); ++i) {
-        if (fc >= fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - ratio * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + ratio * (b - a);
-            fd = f(d);
-        }
-    }
-    return fc >= fd ? c : d;
-}
 
 } // namespace
 
@@ -132,7 +106,7 @@ LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult 
                 continue;
             const double low = positions.at(std::max<qsizetype>(0, i - 1));
             const double high = positions.at(std::min(i + 1, n - 1));
-            const double z = high > low ? refined(g, low, high) : positions.at(i);
+            const double z = high > low ? goldenMaximum(g, low, high) : positions.at(i);
             for (const double candidate : { z, positions.at(i) }) {
                 if (const double value = g(candidate); value > best) {
                     best = value;

@@ -194,30 +194,38 @@ ReportRow lineReport(const LineFigures &line, const FeedlineInput &in)
                           { QStringLiteral("ranged"), f.ranged } };
 }
 
+QJsonObject pieceReport(const LinePiece &piece, bool main)
+{
+    const bool cable = piece.isCable();
+    const QJsonValue none(QJsonValue::Null);
+    return {
+        { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
+        { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : none },
+        { QStringLiteral("name"), cable ? piece.cable.name : piece.connectors ? QStringLiteral("connectors") : piece.name },
+        { QStringLiteral("main"), main },
+        { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : none },
+        { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet)) : none },
+    };
+}
+
 QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in)
 {
     QJsonArray list;
     for (qsizetype i = 0; i < line.pieces.size(); ++i) {
         const LinePiece &piece = line.pieces.at(i);
         const PieceFigures p = i < line.line.pieces.size() ? line.line.pieces.at(i) : PieceFigures();
-        const bool cable = piece.isCable();
-        list.append(QJsonObject {
-                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
-                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("name"), cable ? piece.cable.name : piece.connectors ? QStringLiteral("connectors") : piece.name },
-                { QStringLiteral("main"), cable && i == mainRunIndex(line.pieces) },
-                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
-                                                     : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
-                { QStringLiteral("power_in_w"), reportNumber(p.powerIn) },
-                { QStringLiteral("lost_w"), reportNumber(p.lost) },
-                { QStringLiteral("lost_percent"), reportNumber(p.lostPercent) },
-                { QStringLiteral("swr_transmitter_side"), reportNumber(p.swrTransmitterSide) },
-                { QStringLiteral("swr_antenna_side"), reportNumber(p.swrAntennaSide) },
-                { QStringLiteral("power_rating_derated_w"), reportNumber(p.deratedRating) },
-                { QStringLiteral("over_rating"), p.overRating },
-        });
+        QJsonObject o = pieceReport(piece, piece.isCable() && i == mainRunIndex(line.pieces));
+        for (const ReportField &field : ReportRow {
+                     { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
+                     { QStringLiteral("power_in_w"), reportNumber(p.powerIn) },
+                     { QStringLiteral("lost_w"), reportNumber(p.lost) },
+                     { QStringLiteral("lost_percent"), reportNumber(p.lostPercent) },
+                     { QStringLiteral("swr_transmitter_side"), reportNumber(p.swrTransmitterSide) },
+                     { QStringLiteral("swr_antenna_side"), reportNumber(p.swrAntennaSide) },
+                     { QStringLiteral("power_rating_derated_w"), reportNumber(p.deratedRating) },
+                     { QStringLiteral("over_rating"), p.overRating } })
+            o.insert(field.first, field.second);
+        list.append(o);
     }
     return list;
 }

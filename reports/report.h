@@ -47,6 +47,9 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
 // cable data, the whole line's length and figures), the ranges where the pieces differ in
 // impedance (the ranged figures null then), and `pieces`, one object per piece in line order.
 ReportRow lineReport(const LineFigures &line, const FeedlineInput &in);
+// One piece of a line for programs: kind (cable or part), file, name, main, length_m and
+// length_ft (null for a part); the caller adds its figures.
+QJsonObject pieceReport(const LinePiece &piece, bool main);
 QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in);
 
 // What the comparison writes for one cable: the cable, the station's inputs and the

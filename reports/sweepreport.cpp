@@ -131,17 +131,9 @@ QJsonArray pieceListReport(const LinePieces &pieces)
     const qsizetype main = mainRunIndex(pieces);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const LinePiece &piece = pieces.at(i);
-        const bool cable = piece.isCable();
-        list.append(QJsonObject {
-                { QStringLiteral("kind"), cable ? QStringLiteral("cable") : QStringLiteral("part") },
-                { QStringLiteral("file"), cable ? QJsonValue(fileNameOf(piece.cable)) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("name"), cable ? piece.cable.name : piece.name },
-                { QStringLiteral("main"), i == main },
-                { QStringLiteral("length_m"), cable ? QJsonValue(piece.length) : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("length_ft"), cable ? QJsonValue(lengthInFeet(piece.length, piece.lengthFeet))
-                                                     : QJsonValue(QJsonValue::Null) },
-                { QStringLiteral("loss_db"), cable ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.loss) },
-        });
+        QJsonObject o = pieceReport(piece, i == main);
+        o.insert(QStringLiteral("loss_db"), piece.isCable() ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.loss));
+        list.append(o);
     }
     return list;
 }

@@ -27,3 +27,17 @@ inline Cable splitLossCable(double mhz, double conductor, double dielectric, dou
     c.velocityFactor = vf;
     return c;
 }
+
+// A cable of known figures: its file, name, loss model, nominal impedance and velocity factor.
+inline Cable cableOf(const QString &path, const QString &name, double k1, double k2, double k3, double impedance,
+                     double vf)
+{
+    Cable c(path);
+    c.name = name;
+    c.k1 = k1;
+    c.k2 = k2;
+    c.k3 = k3;
+    c.impedance = impedance;
+    c.velocityFactor = vf;
+    return c;
+}

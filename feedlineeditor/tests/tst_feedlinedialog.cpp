@@ -33,14 +33,7 @@ private:
 
 static Cable otherCable()
 {
-    Cable c(QStringLiteral("/cables/lmr-400.cbl"));
-    c.name = QStringLiteral("LMR-400");
-    c.k1 = 0.0002;
-    c.k2 = 0.00004;
-    c.k3 = 0.0045;
-    c.impedance = 50;
-    c.velocityFactor = 0.85;
-    return c;
+    return cableOf(QStringLiteral("/cables/lmr-400.cbl"), QStringLiteral("LMR-400"), 0.0002, 0.00004, 0.0045, 50, 0.85);
 }
 
 void TestFeedLineDialog::initTestCase()

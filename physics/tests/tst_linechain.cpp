@@ -30,14 +30,7 @@ private slots:
 // A cable of known figures: its loss model, its nominal impedance and velocity factor.
 static Cable cableOf(double k1, double k2, double k3, double impedance, double vf)
 {
-    Cable c(QStringLiteral("/cables/x.cbl"));
-    c.name = QStringLiteral("X");
-    c.k1 = k1;
-    c.k2 = k2;
-    c.k3 = k3;
-    c.impedance = impedance;
-    c.velocityFactor = vf;
-    return c;
+    return cableOf(QStringLiteral("/cables/x.cbl"), QStringLiteral("X"), k1, k2, k3, impedance, vf);
 }
 
 static bool same(double a, double b)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stationfile.h"
+#include "testcables.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,14 +30,9 @@ private slots:
 
 static Cable fullCable()
 {
-    Cable c(QStringLiteral("/cables/lmr-400.cbl"));
-    c.name = QStringLiteral("LMR-400");
+    Cable c = cableOf(QStringLiteral("/cables/lmr-400.cbl"), QStringLiteral("LMR-400"), 0.0001, 0.00012345678901234, 0.0117,
+                      50, 0.85);
     c.remarks = QStringLiteral("Datenblatt 2024, \"low loss\"");
-    c.k1 = 0.0001;
-    c.k2 = 0.00012345678901234;
-    c.k3 = 0.0117;
-    c.impedance = 50;
-    c.velocityFactor = 0.85;
     c.capacitance = 78.4;
     c.ambient = 40;
     c.voltageRating = 2500;
@@ -53,12 +49,8 @@ static Cable fullCable()
 // electrical data.
 static Cable bareCable()
 {
-    Cable c(QStringLiteral("/cables/rg-58-u.cbl"));
-    c.name = QStringLiteral("RG-58/U");
-    c.k1 = 0;
-    c.k2 = 0.0002;
-    c.k3 = 0.0385;
-    return c;
+    return cableOf(QStringLiteral("/cables/rg-58-u.cbl"), QStringLiteral("RG-58/U"), 0, 0.0002, 0.0385, undefinedFigure,
+                   undefinedFigure);
 }
 
 static Station fullStation()
