@@ -54,17 +54,19 @@ std::optional<Failure> Command::parse(const QStringList &arguments)
         return fail(m_parser.errorText());
     }
     const QStringList rest = m_parser.positionalArguments();
-    // The line as pieces takes the place of CABLE.
+    // The line as pieces, or no line at all, takes the place of CABLE.
     QStringList expected = m_positional;
-    const bool pieces = piecesGiven(*this);
-    if (pieces)
+    const QStringList found = m_parser.optionNames();
+    const QString instead = found.contains(QStringLiteral("station")) ? QStringLiteral("--station")
+            : found.contains(QStringLiteral("piece"))                 ? QStringLiteral("--piece")
+            : found.contains(QStringLiteral("no-line"))               ? QStringLiteral("--no-line")
+                                                                      : QString();
+    if (!instead.isEmpty())
         expected.removeAll(QStringLiteral("CABLE"));
     if (rest.size() < expected.size())
         return fail(QStringLiteral("missing %1").arg(expected.at(rest.size())));
-    if (rest.size() > expected.size() && pieces && m_positional.value(rest.size() - 1) == QLatin1String("CABLE"))
-        return fail(QStringLiteral("CABLE '%1' and %2 exclude each other")
-                            .arg(echo(rest.at(expected.size())),
-                                 m_parser.isSet(QStringLiteral("station")) ? QStringLiteral("--station") : QStringLiteral("--piece")));
+    if (rest.size() > expected.size() && !instead.isEmpty() && m_positional.value(rest.size() - 1) == QLatin1String("CABLE"))
+        return fail(QStringLiteral("CABLE '%1' and %2 exclude each other").arg(echo(rest.at(expected.size())), instead));
     if (rest.size() > expected.size())
         return fail(QStringLiteral("unexpected argument '%1'").arg(echo(rest.at(expected.size()))));
     if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))

@@ -12,7 +12,8 @@ const QList<CommandEntry> &cli::commandTable()
 {
     static const QList<CommandEntry> table {
         { "list", runList },           { "loss", runLoss },       { "bands", runBands }, { "compare", runCompare },
-        { "impedance", runImpedance }, { "sweep", runSweep },     { "measure", runMeasure }, { "fit", runFit },
+        { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "measure", runMeasure },
+        { "fit", runFit },
     };
     return table;
 }

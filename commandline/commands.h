@@ -30,6 +30,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
 std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 
 } // namespace cli

@@ -19,6 +19,9 @@ Help makeHelp()
         QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
         QStringLiteral("sweep FILE (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
                        "[--csv|--json] [--output OUT.s1p]"),
+        QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ --r R [--x X] "
+                       "[--measured-at antenna|transmitter] [--network NET] [--place shack|antenna|both] [--q-coil Q|inf] "
+                       "[--q-cap Q|inf] [--c-max PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("fit FILE [--json]"),
@@ -45,6 +48,11 @@ Help makeHelp()
                                                       "at the transmitter, the antenna's impedance, SWR and return loss at "
                                                       "every point, or the other way round; the lowest SWR, the resonances "
                                                       "and the 2:1 bandwidth at the antenna.") },
+            { QStringLiteral("tuner"), QStringLiteral("An antenna tuner of lossy parts (coil Q, capacitor Q) matched exactly to "
+                                                      "the transmitter: its parts, its loss, the coil's power and current, the "
+                                                      "capacitors' peak voltages, and the station's figures with it in the "
+                                                      "shack and at the antenna, side by side. No match is a result: the "
+                                                      "limit that stops it is named.") },
             { QStringLiteral("measure"), QStringLiteral("A cable type from analyser sweeps of a cable of one's own: with the "
                                                         "far end open and shorted, its characteristic impedance, velocity "
                                                         "factor and loss at every frequency both share; with the open end "
@@ -68,20 +76,20 @@ Help makeHelp()
             { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
                                                                      "--feet); repeated, in order from the transmitter. The "
                                                                      "longest cable piece is the main run (the first of equal "
-                                                                     "ones)."), { "loss", "bands", "impedance", "sweep" } },
+                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner" } },
             { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
                                                                          "adapter; LOSS in dB, 0 to 100."),
-              { "loss", "bands", "impedance", "sweep" } },
+              { "loss", "bands", "impedance", "sweep", "tuner" } },
             { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
                                                                "(the window's \"Save station...\"); an option given "
                                                                "overrides the file's figure."),
-              { "loss", "bands", "impedance", "sweep" } },
+              { "loss", "bands", "impedance", "sweep", "tuner" } },
             { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
             { QStringLiteral("--input Z"), QStringLiteral("The impedance an analyser reads at the transmitter."), { "impedance" } },
             { QStringLiteral("--vf V"), QStringLiteral("The velocity factor, 0.01 to 1, for a cable file "
-                                                       "without one or instead of the file's."), { "impedance", "sweep" } },
+                                                       "without one or instead of the file's."), { "impedance", "sweep", "tuner" } },
             { QStringLiteral("--measured-at END"), QStringLiteral("Where FILE was taken, transmitter (default) or "
                                                                   "antenna."), { "sweep" } },
             { QStringLiteral("--output OUT"), QStringLiteral("Also write the other end as Touchstone 1.1 (# Hz S RI R "
@@ -90,6 +98,27 @@ Help makeHelp()
                                                              "(default -40, a small analyser's directivity): it sets how far "
                                                              "each point can be trusted through the line, and the "
                                                              "uncertainty of a measured loss."), { "sweep", "measure" } },
+            { QStringLiteral("--r R"), QStringLiteral("The load's resistance in ohm, above 0."), { "tuner" } },
+            { QStringLiteral("--x X"), QStringLiteral("The load's reactance in ohm (default 0)."), { "tuner" } },
+            { QStringLiteral("--measured-at END"), QStringLiteral("Where R and X were taken: antenna (default) or transmitter "
+                                                                  "(an analyser in the shack; the antenna is found through "
+                                                                  "the line)."), { "tuner" } },
+            { QStringLiteral("--no-line"), QStringLiteral("No line: the tuner right at the load, R + jX what it sees."),
+              { "tuner" } },
+            { QStringLiteral("--network NET"), QStringLiteral("auto (default: every two-part L network that matches, also with "
+                                                              "two coils or two capacitors, the least loss), l-lowpass-load, "
+                                                              "l-lowpass-source, l-highpass-load, l-highpass-source (-load: "
+                                                              "the shunt part on the load side), or t (series C1, shunt L, "
+                                                              "series C2)."), { "tuner" } },
+            { QStringLiteral("--place PLACE"), QStringLiteral("shack, antenna or both (default)."), { "tuner" } },
+            { QStringLiteral("--q-coil Q"), QStringLiteral("The coil's Q (default 100; 20 to 200 in practice); inf for a "
+                                                           "loss-free coil."), { "tuner" } },
+            { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q (default 1000); inf for loss-free "
+                                                          "capacitors."), { "tuner" } },
+            { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor the tuner has, pF (default 250); a T "
+                                                           "takes its least loss with both capacitors up to it."), { "tuner" } },
+            { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set: the match with that C2."),
+              { "tuner" } },
             { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "
                                                             "cable open."), { "measure" } },
             { QStringLiteral("--short SHORT"), QStringLiteral("The sweep with the far end shorted; without it, the "
@@ -157,6 +186,8 @@ Help makeHelp()
             { QStringLiteral("velmora sweep shack.s1p rg-58-u -l 30 --output antenna.s1p"),
               QStringLiteral("An analyser's sweep in the shack through 30 m of RG-58, back to the antenna.") },
             { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") },
+            { QStringLiteral("velmora tuner rg-213-u -l 30 -f 14 --r 2000 --network t"),
+              QStringLiteral("A T tuner for a 2000 ohm load behind 30 m of RG-213: in the shack, or at the antenna?") },
             { QStringLiteral("velmora loss --piece rg-58-u:2 --piece part:0.2 --piece lmr-400:30 -f 14"),
               QStringLiteral("A jumper, a coax switch of 0.2 dB and the main run: where the watts go, piece by piece.") } } },
     };

@@ -4,6 +4,7 @@
 #include "cablefolder.h"
 #include "lineimpedance.h"
 #include "linevoltage.h"
+#include "tunerstation.h"
 #include "units.h"
 
 #include <QJsonArray>
@@ -228,6 +229,46 @@ QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in)
         list.append(o);
     }
     return list;
+}
+
+ReportRow tunerReport(const TunerStation &s, const QString &reason)
+{
+    const TunerResult &t = s.tuner;
+    const bool ok = s.valid();
+    const auto figure = [&](double value) { return ok ? reportNumber(value) : QJsonValue(QJsonValue::Null); };
+    // The parts by their names; what flows in them.
+    const TunerElement *coil = nullptr, *c1 = nullptr, *c2 = nullptr;
+    for (const TunerElement &e : t.elements) {
+        if (e.coil && !coil)
+            coil = &e;
+        else if (!e.coil)
+            (c1 ? c2 : c1) = &e;
+    }
+    const auto of = [&](const TunerElement *e, double TunerElement::*what) { return e ? figure(e->*what) : QJsonValue(QJsonValue::Null); };
+    return {
+        { QStringLiteral("place"), s.place == TunerPlace::Shack ? QStringLiteral("shack") : QStringLiteral("antenna") },
+        { QStringLiteral("network"), ok ? QJsonValue(tunerKindKey(t.kind)) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("reference_ohm"), reportNumber(s.reference) },
+        { QStringLiteral("c1_pf"), figure(t.c1() * 1e12) },
+        { QStringLiteral("l_uh"), figure(t.l() * 1e6) },
+        { QStringLiteral("c2_pf"), figure(t.c2() * 1e12) },
+        { QStringLiteral("l2_uh"), figure(t.l2() * 1e6) },
+        { QStringLiteral("tuner_loss_db"), figure(t.loss) },
+        { QStringLiteral("tuner_lost_w"), figure(t.lost) },
+        { QStringLiteral("coil_lost_w"), figure(t.coilLost) },
+        { QStringLiteral("coil_current_a_rms"), of(coil, &TunerElement::currentRms) },
+        { QStringLiteral("c1_voltage_v_peak"), of(c1, &TunerElement::voltagePeak) },
+        { QStringLiteral("c2_voltage_v_peak"), of(c2, &TunerElement::voltagePeak) },
+        { QStringLiteral("line_loss_db"), figure(s.lineLoss) },
+        { QStringLiteral("total_loss_db"), figure(s.totalLoss) },
+        { QStringLiteral("power_antenna_w"), figure(s.powerAntenna) },
+        { QStringLiteral("swr_transmitter"), figure(s.swrTransmitter) },
+        { QStringLiteral("swr_line_transmitter"), figure(s.swrLineTransmitter) },
+        { QStringLiteral("line_voltage_max_v_rms"), figure(s.voltage.valid ? s.voltage.maxVoltage : undefinedFigure) },
+        { QStringLiteral("line_current_max_a_rms"), figure(s.voltage.valid ? s.voltage.maxCurrent : undefinedFigure) },
+        { QStringLiteral("matched"), ok },
+        { QStringLiteral("reason"), ok ? QJsonValue(QJsonValue::Null) : QJsonValue(reason) },
+    };
 }
 
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)

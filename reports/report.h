@@ -52,6 +52,14 @@ ReportRow lineReport(const LineFigures &line, const FeedlineInput &in);
 QJsonObject pieceReport(const LinePiece &piece, bool main);
 QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in);
 
+struct TunerStation;
+// One place of a tuner for programs: the place, the network and its parts (C1, L, C2, L2: null
+// where the network has none), the tuner's loss, the coil's power and current, the
+// capacitors' peak voltages, the line's and the total loss, the power at the antenna, the SWR
+// the transmitter sees and the one on the line at its transmitter end; `matched`, and
+// `reason` where there is no match (the figures null then).
+ReportRow tunerReport(const TunerStation &station, const QString &reason);
+
 // What the comparison writes for one cable: the cable, the station's inputs and the
 // figures the comparison window shows.
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);

@@ -73,6 +73,7 @@ private slots:
     void measureRefused();
     void lineInPieces();
     void stationFile();
+    void tunerBothPlaces();
 
 private:
     struct Run
@@ -84,6 +85,7 @@ private:
     Run run(const QStringList &arguments) const;
     QJsonDocument json(const QStringList &arguments) const;
     QString writePoints(const QString &name, const QByteArray &content) const;
+    [[nodiscard]] bool addLineCables() const;
 
     QTemporaryDir m_dir;
     QString m_folder;
@@ -693,6 +695,17 @@ void TestCommandLine::badInput_data()
                                      << "--station: no file '/nonexistent/s.station'";
     QTest::newRow("a station that is none") << pieceLoss + QStringList { "--station", "POINTS:{\"format\": 1}" } << 2
                                             << "p.txt: not a station";
+    const QStringList tuner { "tuner", "--no-line", "-f", "7", "--r", "12" };
+    QTest::newRow("tuner: Q 0") << tuner + QStringList { "--q-coil", "0" } << 2 << "--q-coil: a Q at or below 0";
+    QTest::newRow("tuner: C max 0") << tuner + QStringList { "--c-max", "0" } << 2 << "--c-max: a C_max at or below 0 pF";
+    QTest::newRow("tuner: unknown network") << tuner + QStringList { "--network", "pi" } << 2 << "--network: no network 'pi'";
+    QTest::newRow("tuner: unknown place") << QStringList { "tuner", "a", "-l", "10", "-f", "7", "--r", "12", "--place", "roof" }
+                                          << 2 << "--place: no place 'roof'";
+    QTest::newRow("tuner: R 0") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "0" } << 2 << "--r: R at or below 0 ohm";
+    QTest::newRow("tuner: no load") << QStringList { "tuner", "--no-line", "-f", "7" } << 2 << "missing --r R";
+    QTest::newRow("tuner: C2 without a T") << tuner + QStringList { "--c2", "100" } << 2 << "--c2: only a T network";
+    QTest::newRow("tuner: no line and a cable") << QStringList { "tuner", "a", "--no-line", "-f", "7", "--r", "12" } << 2
+                                                << "CABLE 'a' and --no-line exclude each other";
     QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
                                       << 2 << "no impedance at 0 MHz";
     QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
@@ -1275,16 +1288,25 @@ QTEST_GUILESS_MAIN(TestCommandLine)
 
 // The line as pieces: one piece is the cable itself; where the watts go adds up; pieces of
 // different impedance give ranges; the exact chain gives a junction more than it has pieces.
-void TestCommandLine::lineInPieces()
+// Two cables with their electrical data, of 50 and 75 ohm, for lines of pieces and tuners (the
+// tests that count the folder's cables come before those that add these).
+bool TestCommandLine::addLineCables() const
 {
+    bool saved = true;
     for (const auto &[file, ohm, vf] : { std::tuple { "s50.cbl", 50.0, 0.66 }, { "s75.cbl", 75.0, 0.8 } }) {
         Cable c = alpha();
         c.filePath = m_folder + QLatin1Char('/') + QLatin1String(file);
         c.name = QLatin1String(file).chopped(4);
         c.impedance = ohm;
         c.velocityFactor = vf;
-        QVERIFY(c.save());
+        saved = saved && c.save();
     }
+    return saved;
+}
+
+void TestCommandLine::lineInPieces()
+{
+    QVERIFY(addLineCables());
     const QStringList station { "-f", "14.2", "--swr", "2", "-p", "1000", "--extra-loss", "0.3" };
     const QJsonObject one = json(QStringList { "loss", "s50", "-l", "30" } + station).object();
     const QJsonObject piece = json(QStringList { "loss", "--piece", "s50:30" } + station).object();
@@ -1340,4 +1362,36 @@ void TestCommandLine::stationFile()
                                      "-p", "500", "--swr", "1.5" }).object();
     QCOMPARE(fromFile, given);
     QCOMPARE(json({ "loss", "--station", path, "-f", "14" }).object().value("frequency_mhz").toDouble(), 14.0);
+}
+
+// The tuner in the shack and at the antenna: both places computed, the keys for scripts, a
+// match to the transmitter; no match is a result with its reason.
+void TestCommandLine::tunerBothPlaces()
+{
+    QVERIFY(addLineCables());
+    const QJsonObject o = json({ "tuner", "s50", "-l", "30", "-f", "14", "--r", "2000", "--network", "t", "-p", "100" }).object();
+    const QJsonArray places = o.value("placements").toArray();
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(places.at(0).toObject().value("place").toString(), QStringLiteral("shack"));
+    QCOMPARE(places.at(1).toObject().value("place").toString(), QStringLiteral("antenna"));
+    for (const QJsonValue &v : places) {
+        const QJsonObject p = v.toObject();
+        QVERIFY(p.value("matched").toBool());
+        QCOMPARE(p.value("network").toString(), QStringLiteral("t"));
+        for (const char *key : { "c1_pf", "l_uh", "c2_pf", "tuner_loss_db", "tuner_lost_w", "coil_lost_w", "coil_current_a_rms",
+                                 "c1_voltage_v_peak", "c2_voltage_v_peak", "line_loss_db", "total_loss_db", "power_antenna_w",
+                                 "swr_line_transmitter" })
+            QVERIFY2(p.value(QLatin1String(key)).isDouble(), key);
+        QVERIFY(p.value("l2_uh").isNull() && p.value("reason").isNull());
+        QVERIFY(p.value("c1_pf").toDouble() <= 250 + 1e-9 && p.value("c2_pf").toDouble() <= 250 + 1e-9);
+        QVERIFY(std::fabs(p.value("total_loss_db").toDouble() - 10 * std::log10(100 / p.value("power_antenna_w").toDouble()))
+                < 1e-9);
+    }
+    QVERIFY(std::fabs(places.at(0).toObject().value("swr_transmitter").toDouble() - 1) < 1e-6);
+    // A tuner that cannot: C up to 1 pF.
+    const QJsonObject none = json({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max", "1" }).object();
+    const QJsonObject p = none.value("placements").toArray().first().toObject();
+    QCOMPARE(p.value("matched").toBool(), false);
+    QVERIFY(p.value("tuner_loss_db").isNull());
+    QVERIFY(p.value("reason").toString().contains(QLatin1String("pF")));
 }

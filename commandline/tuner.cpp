@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora tuner: what an antenna tuner loses and where it should go.
+#include "commands.h"
+
+#include "cablefolder.h"
+#include "figuretext.h"
+#include "report.h"
+#include "stationfile.h"
+#include "sweepreport.h"
+#include "tunerstation.h"
+#include "units.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cmath>
+#include <functional>
+
+namespace cli {
+
+namespace {
+
+// Q: a number above 0, or "inf" for a loss-free part.
+std::optional<Failure> quality(const Command &command, const QString &option, double fallback, double *q)
+{
+    const QString text = command.parser().value(option);
+    if (!command.parser().isSet(option)) {
+        *q = fallback;
+        return std::nullopt;
+    }
+    if (text == QLatin1String("inf")) {
+        *q = infiniteQ;
+        return std::nullopt;
+    }
+    if (auto f = command.number(option, 0, 1e9, fallback, q))
+        return f;
+    if (!(*q > 0))
+        return command.fail(QStringLiteral("--%1: a Q at or below 0 (a loss-free part is inf)").arg(option));
+    return std::nullopt;
+}
+
+const struct
+{
+    const char *key;
+    TunerNetwork network;
+} networks[] = {
+    { "auto", TunerNetwork::Auto },
+    { "l-lowpass-load", TunerNetwork::LowPassLoad },
+    { "l-lowpass-source", TunerNetwork::LowPassSource },
+    { "l-highpass-load", TunerNetwork::HighPassLoad },
+    { "l-highpass-source", TunerNetwork::HighPassSource },
+    { "t", TunerNetwork::T },
+};
+
+QString reasonOf(const TunerStation &s, const LinePieces &pieces, double frequency)
+{
+    if (s.lineProblem == LineProblem::ImpedanceNotPassive)
+        return QStringLiteral("no passive antenna gives this reading through the line");
+    if (s.lineProblem != LineProblem::None)
+        return pieceProblemText(pieces, s.problemPiece, s.lineProblem, frequency);
+    return tunerProblemText(s.tuner);
+}
+
+// The parts of a network for people: "C1 123.4 pF, L 2.31 uH, C2 250.0 pF".
+QString partsText(const TunerResult &t)
+{
+    if (t.kind == TunerKind::Through)
+        return QStringLiteral("none (matched already)");
+    QStringList parts;
+    int capacitor = 0, coil = 0;
+    for (const TunerElement &e : t.elements) {
+        const QString where = e.shunt ? QStringLiteral("shunt") : QStringLiteral("series");
+        parts << (e.coil ? QStringLiteral("L%1 %2 uH (%3)").arg(++coil == 1 ? QString() : QString::number(coil),
+                                                                 plain(e.value * 1e6, 3), where)
+                         : QStringLiteral("C%1 %2 pF (%3)").arg(++capacitor).arg(plain(e.value * 1e12, 1), where));
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+} // namespace
+
+std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("tuner"), QStringLiteral("CABLE"), true, layout, &err);
+    QCommandLineParser &p = command.parser();
+    p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
+    p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });
+    p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
+    p.addOption({ QStringLiteral("r"), QStringLiteral("R of the load."), QStringLiteral("R") });
+    p.addOption({ QStringLiteral("x"), QStringLiteral("X of the load."), QStringLiteral("X") });
+    p.addOption({ QStringLiteral("measured-at"), QStringLiteral("Where R and X were taken."), QStringLiteral("END") });
+    p.addOption({ QStringLiteral("network"), QStringLiteral("The network."), QStringLiteral("NET") });
+    p.addOption({ QStringLiteral("place"), QStringLiteral("Where the tuner goes."), QStringLiteral("PLACE") });
+    p.addOption({ QStringLiteral("q-coil"), QStringLiteral("The coil's Q."), QStringLiteral("Q") });
+    p.addOption({ QStringLiteral("q-cap"), QStringLiteral("The capacitors' Q."), QStringLiteral("Q") });
+    p.addOption({ QStringLiteral("c-max"), QStringLiteral("The largest capacitor, pF."), QStringLiteral("PF") });
+    p.addOption({ QStringLiteral("c2"), QStringLiteral("A T's C2, pF."), QStringLiteral("PF") });
+    p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
+    p.addOption({ QStringLiteral("no-line"), QStringLiteral("The tuner right at the load.") });
+    p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
+    addPieceOptions(p);
+    if (auto f = command.parse(arguments))
+        return f;
+    const bool noLine = p.isSet(QStringLiteral("no-line"));
+    if (noLine && piecesGiven(command))
+        return command.fail(QStringLiteral("--no-line and %1 exclude each other")
+                                    .arg(p.isSet(QStringLiteral("station")) ? QStringLiteral("--station") : QStringLiteral("--piece")));
+    LinePieces line;
+    Station file;
+    if (auto f = linePieces(command, &line, &file))
+        return f;
+    if ((noLine || piecesGiven(command)) && p.isSet(QStringLiteral("l")))
+        return command.fail(noLine ? QStringLiteral("-l: --no-line has no line") : QStringLiteral("-l: the pieces give the line's length"));
+
+    TunerStationInput in;
+    if (!p.isSet(QStringLiteral("f")) && !file.frequency)
+        return command.fail(QStringLiteral("missing -f MHZ"));
+    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
+        return f;
+    if (!(in.frequency > 0))
+        return command.fail(QStringLiteral("-f: a tuner has no figures at 0 MHz"));
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
+        return f;
+    in.connectors = file.extraLoss.value_or(0);
+    // The load: --r and --x, or the station's antenna.
+    const bool given = p.isSet(QStringLiteral("r")) || p.isSet(QStringLiteral("x"));
+    if (!given && !file.antenna)
+        return command.fail(QStringLiteral("missing --r R (and --x X)"));
+    double r = file.antenna ? file.antenna->real() : 0, x = file.antenna ? file.antenna->imag() : 0;
+    if (given) {
+        if (!p.isSet(QStringLiteral("r")))
+            return command.fail(QStringLiteral("missing --r R"));
+        if (auto f = command.number(QStringLiteral("r"), -highestReactance, highestReactance, 0, &r))
+            return f;
+        if (!(r > 0))
+            return command.fail(QStringLiteral("--r: R at or below 0 ohm; a tuner matches a load with R above 0"));
+        if (auto f = command.number(QStringLiteral("x"), -highestReactance, highestReactance, 0, &x))
+            return f;
+    }
+    in.impedance = ComplexImpedance(r, x);
+    const QString end = p.value(QStringLiteral("measured-at"));
+    if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
+        return command.fail(QStringLiteral("--measured-at: '%1' is neither antenna nor transmitter").arg(echo(end)));
+    in.at = end == QLatin1String("transmitter") ? ImpedanceAt::Input : ImpedanceAt::Load;
+    if (noLine && in.at == ImpedanceAt::Input)
+        return command.fail(QStringLiteral("--measured-at transmitter: --no-line has no line to look through"));
+
+    TunerSettings &s = in.settings;
+    const QString network = p.value(QStringLiteral("network"));
+    bool known = !p.isSet(QStringLiteral("network"));
+    for (const auto &n : networks) {
+        if (network == QLatin1String(n.key)) {
+            s.network = n.network;
+            known = true;
+        }
+    }
+    if (!known)
+        return command.fail(QStringLiteral("--network: no network '%1' (auto, l-lowpass-load, l-lowpass-source, "
+                                           "l-highpass-load, l-highpass-source, t)").arg(echo(network)));
+    if (auto f = quality(command, QStringLiteral("q-coil"), 100, &s.qCoil))
+        return f;
+    if (auto f = quality(command, QStringLiteral("q-cap"), 1000, &s.qCapacitor))
+        return f;
+    double cMax = 250;
+    if (auto f = command.number(QStringLiteral("c-max"), -1e9, 1e9, 250, &cMax))
+        return f;
+    if (!(cMax > 0))
+        return command.fail(QStringLiteral("--c-max: a C_max at or below 0 pF"));
+    s.cMax = cMax * 1e-12;
+    if (p.isSet(QStringLiteral("c2"))) {
+        if (s.network != TunerNetwork::T)
+            return command.fail(QStringLiteral("--c2: only a T network (--network t) has a C2"));
+        double c2 = 0;
+        if (auto f = command.number(QStringLiteral("c2"), -1e9, 1e9, 0, &c2))
+            return f;
+        if (!(c2 > 0))
+            return command.fail(QStringLiteral("--c2: a capacitor at or below 0 pF"));
+        s.c2 = c2 * 1e-12;
+    }
+    const QString place = p.isSet(QStringLiteral("place")) ? p.value(QStringLiteral("place")) : QStringLiteral("both");
+    if (place != QLatin1String("shack") && place != QLatin1String("antenna") && place != QLatin1String("both"))
+        return command.fail(QStringLiteral("--place: no place '%1' (shack, antenna, both)").arg(echo(place)));
+    if (noLine && place != QLatin1String("both") && p.isSet(QStringLiteral("place")))
+        return command.fail(QStringLiteral("--place: --no-line puts the tuner at the load"));
+
+    // The line: CABLE and -l, the pieces, or none.
+    if (!noLine && !piecesGiven(command)) {
+        if (!p.isSet(QStringLiteral("l")))
+            return command.fail(QStringLiteral("missing -l LENGTH"));
+        double metres = 0, feet = undefinedFigure;
+        if (auto f = length(command, &metres, &feet))
+            return f;
+        Cable cable;
+        if (auto f = theCable(command, &cable))
+            return f;
+        line = { LinePiece::cablePiece(cable, metres, true) };
+        line.first().lengthFeet = feet;
+    }
+    if (p.isSet(QStringLiteral("vf"))) {
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor))
+            return f;
+    }
+    in.pieces = line;
+    const qsizetype main = mainRunIndex(line);
+    if (main >= 0 && std::isnan(in.mainVelocityFactor) && std::isnan(line.at(main).cable.velocityFactor))
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
+                                    .arg(fileNameOf(line.at(main).cable)));
+
+    QList<TunerStation> places;
+    if (noLine || place != QLatin1String("antenna"))
+        places << tunerStation(in, TunerPlace::Shack);
+    if (!noLine && place != QLatin1String("shack"))
+        places << tunerStation(in, TunerPlace::Antenna);
+    if (noLine)
+        places.first().place = TunerPlace::Antenna; // at the load
+
+    QList<ReportRow> rows;
+    for (const TunerStation &t : places)
+        rows << tunerReport(t, reasonOf(t, line, in.frequency));
+    const ReportRow inputs {
+        { QStringLiteral("frequency_mhz"), in.frequency },
+        { QStringLiteral("power_w"), in.power },
+        { QStringLiteral("load_re"), in.impedance.real() },
+        { QStringLiteral("load_im"), in.impedance.imag() },
+        { QStringLiteral("measured_at"), in.at == ImpedanceAt::Input ? QStringLiteral("transmitter") : QStringLiteral("antenna") },
+        { QStringLiteral("length_m"), noLine ? QJsonValue(QJsonValue::Null) : QJsonValue(lineLength(line)) },
+        { QStringLiteral("q_coil"), reportNumber(s.qCoil) },
+        { QStringLiteral("q_cap"), reportNumber(s.qCapacitor) },
+        { QStringLiteral("c_max_pf"), cMax },
+    };
+    if (command.format() == Format::Json) {
+        QJsonObject object = reportObject(inputs);
+        object.insert(QStringLiteral("q_coil"), std::isinf(s.qCoil) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(s.qCoil));
+        object.insert(QStringLiteral("q_cap"), std::isinf(s.qCapacitor) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(s.qCapacitor));
+        QJsonArray list;
+        for (const ReportRow &row : std::as_const(rows))
+            list.append(reportObject(row));
+        object.insert(QStringLiteral("placements"), list);
+        if (!noLine)
+            object.insert(QStringLiteral("pieces"), pieceListReport(line));
+        out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+        return std::nullopt;
+    }
+    if (command.format() == Format::Csv) {
+        QList<ReportRow> csvRows;
+        QStringList keys;
+        for (const ReportRow &row : std::as_const(rows)) {
+            csvRows << inputs + row;
+            if (keys.isEmpty()) {
+                for (const ReportField &field : csvRows.last())
+                    keys << field.first;
+            }
+        }
+        out << QString::fromUtf8(reportCsv(keys, csvRows));
+        return std::nullopt;
+    }
+
+    // For people: the places side by side.
+    out << "Load: " << impedanceText(in.impedance).trimmed() << " ohm "
+        << (in.at == ImpedanceAt::Input ? "read at the transmitter" : noLine ? "at the tuner" : "at the antenna") << ", "
+        << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.power) << " W; coil Q "
+        << (std::isinf(s.qCoil) ? QStringLiteral("inf") : shortestNumber(s.qCoil)) << ", capacitor Q "
+        << (std::isinf(s.qCapacitor) ? QStringLiteral("inf") : shortestNumber(s.qCapacitor)) << ", C max "
+        << shortestNumber(cMax) << " pF\n";
+    if (!noLine)
+        out << pieceListText(line) << '\n';
+    const auto value = [&](const TunerStation &t, const QString &key, int decimals) {
+        const QJsonValue v = reportValue(tunerReport(t, QString()), key);
+        return v.isDouble() ? plain(v.toDouble(), decimals) : QStringLiteral("***");
+    };
+    QStringList header { QString() };
+    for (const TunerStation &t : std::as_const(places))
+        header << (noLine ? QStringLiteral("At the load") : t.place == TunerPlace::Shack ? QStringLiteral("In the shack")
+                                                                                       : QStringLiteral("At the antenna"));
+    QList<QStringList> table;
+    const auto row = [&](const QString &caption, const std::function<QString(const TunerStation &)> &cell) {
+        QStringList r { caption };
+        for (const TunerStation &t : std::as_const(places))
+            r << cell(t);
+        table << r;
+    };
+    row(QStringLiteral("Network"), [&](const TunerStation &t) { return t.valid() ? tunerKindKey(t.tuner.kind) : QStringLiteral("***"); });
+    row(QStringLiteral("Tuner loss/dB"), [&](const TunerStation &t) { return value(t, QStringLiteral("tuner_loss_db"), 2); });
+    row(QStringLiteral("Tuner lost/W"), [&](const TunerStation &t) { return value(t, QStringLiteral("tuner_lost_w"), 1); });
+    row(QStringLiteral("Coil lost/W"), [&](const TunerStation &t) { return value(t, QStringLiteral("coil_lost_w"), 1); });
+    row(QStringLiteral("Coil current/A rms"), [&](const TunerStation &t) { return value(t, QStringLiteral("coil_current_a_rms"), 2); });
+    row(QStringLiteral("C1 voltage/V peak"), [&](const TunerStation &t) { return value(t, QStringLiteral("c1_voltage_v_peak"), 0); });
+    row(QStringLiteral("C2 voltage/V peak"), [&](const TunerStation &t) { return value(t, QStringLiteral("c2_voltage_v_peak"), 0); });
+    if (!noLine) {
+        row(QStringLiteral("Line loss/dB"), [&](const TunerStation &t) { return value(t, QStringLiteral("line_loss_db"), 2); });
+        row(QStringLiteral("SWR on the line (TX end)"), [&](const TunerStation &t) { return value(t, QStringLiteral("swr_line_transmitter"), 2); });
+    }
+    row(QStringLiteral("Total loss/dB"), [&](const TunerStation &t) { return value(t, QStringLiteral("total_loss_db"), 2); });
+    row(QStringLiteral("At the antenna/W"), [&](const TunerStation &t) { return value(t, QStringLiteral("power_antenna_w"), 1); });
+    row(QStringLiteral("SWR at the transmitter"), [&](const TunerStation &t) { return value(t, QStringLiteral("swr_transmitter"), 2); });
+    QList<bool> right { false };
+    for (int i = 0; i < places.size(); ++i)
+        right << true;
+    out << alignedTable(header, table, right);
+    for (const TunerStation &t : std::as_const(places)) {
+        const QString where = noLine ? QStringLiteral("At the load") : t.place == TunerPlace::Shack ? QStringLiteral("In the shack")
+                                                                                                  : QStringLiteral("At the antenna");
+        out << where << ": " << (t.valid() ? partsText(t.tuner) : QStringLiteral("no match: ") + reasonOf(t, line, in.frequency))
+            << '\n';
+    }
+    if (places.size() == 2 && places.at(0).valid() && places.at(1).valid()) {
+        const double db = places.at(0).totalLoss - places.at(1).totalLoss;
+        const double watts = places.at(1).powerAntenna - places.at(0).powerAntenna;
+        out << (db >= 0 ? QStringLiteral("At the antenna the tuner saves %1 dB, %2 W at the antenna.")
+                        : QStringLiteral("In the shack the tuner saves %1 dB, %2 W at the antenna."))
+                        .arg(plain(std::fabs(db), 2), plain(std::fabs(watts), 1))
+            << '\n';
+    }
+    return std::nullopt;
+}
+
+} // namespace cli

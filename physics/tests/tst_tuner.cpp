@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testcables.h"
+#include "tunerstation.h"
+
+#include <QTest>
+
+#include <cmath>
+
+// The tuner: every match is exact and keeps the energy; loss-free parts lose nothing; a
+// better coil or larger capacitors lose less; where no network matches, the limit is named;
+// and where the tuner goes is computed for each place, never assumed.
+class TestTuner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyMatchIsExact_data();
+    void everyMatchIsExact();
+    void lossFreeLNetworkLosesNothing();
+    void betterPartsLoseLess();
+    void limitsAreNamed_data();
+    void limitsAreNamed();
+    void placesOnAMatchedLineAgree();
+    void neitherPlaceWinsAlways();
+};
+
+static TunerSettings settings(TunerNetwork network, double qCoil = 100, double qCap = 1000, double cMax = 250e-12)
+{
+    TunerSettings s;
+    s.network = network;
+    s.qCoil = qCoil;
+    s.qCapacitor = qCap;
+    s.cMax = cMax;
+    return s;
+}
+
+void TestTuner::everyMatchIsExact_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<int>("network");
+    const struct { const char *name; double r, x, f; TunerNetwork network; } cases[] = {
+        { "2000 ohm, 14 MHz, auto L", 2000, 0, 14, TunerNetwork::Auto },
+        { "2000 ohm, 14 MHz, T", 2000, 0, 14, TunerNetwork::T },
+        { "12.5 + j40, 7 MHz, auto L, C up to 1 nF", 12.5, 40, 7, TunerNetwork::Auto },
+        { "12.5 + j40, 7 MHz, T", 12.5, 40, 7, TunerNetwork::T },
+        { "5 - j300, 3.7 MHz, T", 5, -300, 3.7, TunerNetwork::T },
+        { "300 - j900, 1.85 MHz, low-pass, shunt at the load", 300, -900, 1.85, TunerNetwork::LowPassLoad },
+        { "20 + j10, 28 MHz, high-pass, shunt at the transmitter", 20, 10, 28, TunerNetwork::HighPassSource },
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.name) << c.r << c.x << c.f << int(c.network);
+}
+
+void TestTuner::everyMatchIsExact()
+{
+    QFETCH(double, r);
+    QFETCH(double, x);
+    QFETCH(double, frequency);
+    QFETCH(int, network);
+    const TunerSettings s = settings(TunerNetwork(network), 100, 1000, TunerNetwork(network) == TunerNetwork::T ? 250e-12 : 1e-9);
+    const TunerResult t = matchTuner(ComplexImpedance(r, x), 50, frequency, 1000, s);
+    QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+    QVERIFY(std::abs(t.input - ComplexImpedance(50, 0)) < 1e-6);
+    QVERIFY(std::abs(tunerInput(t.elements, ComplexImpedance(r, x), frequency, s) - ComplexImpedance(50, 0)) < 1e-6);
+    // The power in is the power out and each part's loss.
+    double parts = 0;
+    for (const TunerElement &e : t.elements)
+        parts += e.lost;
+    QVERIFY(std::fabs(t.powerOut + parts - 1000) < 1e-6);
+    QVERIFY(std::fabs(t.loss - 10 * std::log10(1000 / t.powerOut)) < 1e-12);
+    QVERIFY(t.loss > 0);
+    if (TunerNetwork(network) == TunerNetwork::T) {
+        QCOMPARE(t.kind, TunerKind::T);
+        QVERIFY(t.c1() <= 250e-12 * (1 + 1e-12) && t.c2() <= 250e-12 * (1 + 1e-12));
+    }
+}
+
+void TestTuner::lossFreeLNetworkLosesNothing()
+{
+    for (const ComplexImpedance &z : { ComplexImpedance(2000, 0), ComplexImpedance(12.5, 40), ComplexImpedance(7, -150) }) {
+        const TunerResult t = matchTuner(z, 50, 7.1, 100, settings(TunerNetwork::Auto, infiniteQ, infiniteQ, 1));
+        QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+        QVERIFY(std::fabs(t.loss) < 1e-9);
+        QVERIFY(std::fabs(t.powerOut - 100) < 1e-7);
+    }
+}
+
+void TestTuner::betterPartsLoseLess()
+{
+    const ComplexImpedance load(10, -80);
+    double last = 1e9;
+    for (double q : { 20.0, 50.0, 100.0, 200.0 }) {
+        const TunerResult t = matchTuner(load, 50, 3.7, 100, settings(TunerNetwork::T, q, infiniteQ));
+        QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+        QVERIFY(t.loss < last);
+        last = t.loss;
+        const TunerResult l = matchTuner(load, 50, 3.7, 100, settings(TunerNetwork::Auto, q, infiniteQ, 1e-6));
+        QVERIFY(l.matched() && l.loss < t.loss); // an L loses less than a T here
+    }
+    // Larger capacitors allowed: a T's least loss falls (or stays).
+    last = 1e9;
+    for (double cMax : { 100e-12, 250e-12, 500e-12, 1000e-12 }) {
+        const TunerResult t = matchTuner(load, 50, 3.7, 100, settings(TunerNetwork::T, 100, 1000, cMax));
+        QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+        QVERIFY(t.loss <= last + 1e-12);
+        last = t.loss;
+    }
+}
+
+void TestTuner::limitsAreNamed_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("cMax");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("R at 0") << 0.0 << 50.0 << 7.0 << int(TunerNetwork::Auto) << 250e-12 << int(TunerProblem::LoadNotPassive);
+    // A low-pass L with the shunt C at the load cannot raise a small resistance.
+    QTest::newRow("low-pass, shunt at the load, 5 ohm") << 5.0 << 0.0 << 7.0 << int(TunerNetwork::LowPassLoad) << 250e-12
+                                                        << int(TunerProblem::NoArrangement);
+    // 2 ohm on 160 m: a T needs larger capacitors than 10 pF.
+    QTest::newRow("T, 2 ohm, 1.85 MHz, 10 pF") << 2.0 << 0.0 << 1.85 << int(TunerNetwork::T) << 10e-12
+                                               << int(TunerProblem::CapacitorAboveMax);
+    QTest::newRow("auto L, 2000 ohm, 28 MHz, 0.1 pF") << 2000.0 << 0.0 << 28.0 << int(TunerNetwork::Auto) << 0.1e-12
+                                                      << int(TunerProblem::CapacitorAboveMax);
+}
+
+void TestTuner::limitsAreNamed()
+{
+    QFETCH(double, r);
+    QFETCH(double, x);
+    QFETCH(double, frequency);
+    QFETCH(int, network);
+    QFETCH(double, cMax);
+    QFETCH(int, problem);
+    const TunerResult t = matchTuner(ComplexImpedance(r, x), 50, frequency, 100, settings(TunerNetwork(network), 100, 1000, cMax));
+    QCOMPARE(int(t.problem), problem);
+    QVERIFY(!tunerProblemText(t).isEmpty());
+}
+
+void TestTuner::placesOnAMatchedLineAgree()
+{
+    TunerStationInput in;
+    in.pieces = { LinePiece::cablePiece(rg58Cable(), 30, true) };
+    in.frequency = 14.2;
+    in.power = 100;
+    in.impedance = ComplexImpedance(50, 0);
+    in.settings = settings(TunerNetwork::Auto, infiniteQ, infiniteQ, 1);
+    const TunerStation shack = tunerStation(in, TunerPlace::Shack);
+    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    QVERIFY(shack.valid() && antenna.valid());
+    QVERIFY(std::fabs(shack.totalLoss - antenna.totalLoss) < 1e-3);
+    QVERIFY(std::fabs(shack.powerAntenna - antenna.powerAntenna) < 1e-2);
+}
+
+// A 2000 ohm load on 30 m of RG-8 type cable at 14 MHz: at the feed point the tuner saves
+// several dB. A 2 ohm load behind a short, low-loss line: the line turns it into something the
+// T in the shack matches with less loss than at the feed point.
+void TestTuner::neitherPlaceWinsAlways()
+{
+    TunerStationInput in;
+    Cable rg8 = rg58Cable();
+    rg8.k1 = 0;
+    rg8.k2 = 0.00006;
+    rg8.k3 = 0.0062;
+    in.pieces = { LinePiece::cablePiece(rg8, 30, true) };
+    in.frequency = 14;
+    in.power = 100;
+    in.impedance = ComplexImpedance(2000, 0);
+    in.settings = settings(TunerNetwork::T);
+    const TunerStation shack = tunerStation(in, TunerPlace::Shack);
+    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    QVERIFY2(shack.valid() && antenna.valid(), qPrintable(tunerProblemText(shack.tuner) + tunerProblemText(antenna.tuner)));
+    QVERIFY2(shack.totalLoss > antenna.totalLoss + 2,
+             qPrintable(QStringLiteral("%1 %2").arg(shack.totalLoss).arg(antenna.totalLoss)));
+
+    Cable lowLoss = rg58Cable();
+    lowLoss.k1 = 0;
+    lowLoss.k2 = 0.00002;
+    lowLoss.k3 = 0.0015;
+    lowLoss.velocityFactor = 0.85;
+    in.pieces = { LinePiece::cablePiece(lowLoss, 4, true) };
+    in.frequency = 3.7;
+    in.impedance = ComplexImpedance(2, 0);
+    const TunerStation shack2 = tunerStation(in, TunerPlace::Shack);
+    const TunerStation antenna2 = tunerStation(in, TunerPlace::Antenna);
+    QVERIFY2(shack2.valid() && antenna2.valid(), qPrintable(tunerProblemText(shack2.tuner) + tunerProblemText(antenna2.tuner)));
+    QVERIFY2(shack2.totalLoss < antenna2.totalLoss,
+             qPrintable(QStringLiteral("%1 %2").arg(shack2.totalLoss).arg(antenna2.totalLoss)));
+}
+
+QTEST_GUILESS_MAIN(TestTuner)
+#include "tst_tuner.moc"

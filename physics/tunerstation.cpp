@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tunerstation.h"
+
+#include <cmath>
+
+namespace {
+
+double powerRatio(double db)
+{
+    return std::pow(10.0, db / 10);
+}
+
+ChainResult chainWith(const TunerStationInput &in, const ComplexImpedance &z, ImpedanceAt at, double power)
+{
+    ChainInput chain;
+    chain.pieces = in.pieces;
+    chain.frequency = in.frequency;
+    chain.power = power;
+    chain.impedance = z;
+    chain.at = at;
+    chain.mainVelocityFactor = in.mainVelocityFactor;
+    return lineChain(chain);
+}
+
+} // namespace
+
+TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
+{
+    TunerStation s;
+    s.place = place;
+    const bool line = !in.pieces.isEmpty();
+    // The antenna: given, or found behind a reading at the transmitter.
+    s.antenna = in.impedance;
+    if (line && in.at == ImpedanceAt::Input) {
+        const ChainResult back = chainWith(in, in.impedance, ImpedanceAt::Input, 1);
+        if (!back.valid() || !back.whole.passive()) {
+            s.lineProblem = back.valid() ? LineProblem::ImpedanceNotPassive : back.problem;
+            s.problemPiece = back.problemPiece;
+            return s;
+        }
+        s.antenna = back.whole.load;
+    }
+    if (!line) {
+        s.reference = 50;
+        s.tuner = matchTuner(s.antenna, s.reference, in.frequency, in.power, in.settings);
+        if (s.tuner.matched()) {
+            s.powerAntenna = s.tuner.powerOut;
+            s.lineLoss = 0;
+            s.totalLoss = s.tuner.loss;
+            s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.tuner.input, s.reference));
+        }
+        return s;
+    }
+    const qsizetype main = mainRunIndex(in.pieces);
+    if (place == TunerPlace::Shack) {
+        // The transmitter's reference is the main run's nominal impedance; the tuner sees the
+        // line's transmitter end.
+        s.reference = main >= 0 ? in.pieces.at(main).cable.nominalImpedance() : 50.0;
+        const ChainResult unit = chainWith(in, s.antenna, ImpedanceAt::Load, 1);
+        if (!unit.valid() || !unit.whole.passive()) {
+            s.lineProblem = unit.valid() ? LineProblem::ImpedanceNotPassive : unit.problem;
+            s.problemPiece = unit.problemPiece;
+            return s;
+        }
+        s.tuner = matchTuner(unit.whole.input, s.reference, in.frequency, in.power, in.settings);
+        if (!s.tuner.matched())
+            return s;
+        s.line = chainWith(in, s.antenna, ImpedanceAt::Load, s.tuner.powerOut / powerRatio(in.connectors));
+        s.powerAntenna = s.line.whole.powerLoad;
+        s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.tuner.input, s.reference));
+    } else {
+        // At the feed point the tuner turns the antenna into the line's nominal impedance there.
+        s.reference = pieceImpedances(in.pieces).last();
+        s.line = chainWith(in, ComplexImpedance(s.reference, 0), ImpedanceAt::Load, in.power / powerRatio(in.connectors));
+        if (!s.line.valid() || !s.line.whole.passive()) {
+            s.lineProblem = s.line.valid() ? LineProblem::ImpedanceNotPassive : s.line.problem;
+            s.problemPiece = s.line.problemPiece;
+            return s;
+        }
+        s.tuner = matchTuner(s.antenna, s.reference, in.frequency, s.line.whole.powerLoad, in.settings);
+        if (!s.tuner.matched())
+            return s;
+        s.powerAntenna = s.tuner.powerOut;
+        s.swrTransmitter = s.line.whole.swrInput;
+    }
+    s.swrLineTransmitter = s.line.whole.swrInput;
+    s.lineLoss = in.connectors + s.line.whole.totalLoss;
+    s.totalLoss = 10 * std::log10(in.power / s.powerAntenna);
+    if (!(in.power > 0))
+        s.totalLoss = s.lineLoss + s.tuner.loss;
+    s.voltage = chainVoltage(s.line);
+    return s;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "linechain.h"
+#include "tuner.h"
+
+// Where the tuner goes: in the shack it matches what the line's transmitter end presents; at
+// the antenna it matches the antenna to the line's nominal impedance, and the line runs
+// matched. Either way the station's figures with it: the line's loss (the connectors in it),
+// the tuner's, the total and the power at the antenna.
+enum class TunerPlace { Shack, Antenna };
+
+struct TunerStationInput
+{
+    LinePieces pieces;                           // empty: the tuner right at the load
+    double frequency = 0;                        // MHz
+    double power = 0;                            // W from the transmitter
+    double connectors = 0;                       // dB at the transmitter's end of the line
+    ComplexImpedance impedance;                  // given ...
+    ImpedanceAt at = ImpedanceAt::Load;          // ... at the antenna, or read at the transmitter
+    double mainVelocityFactor = undefinedFigure; // the main run's, where typed
+    TunerSettings settings;
+};
+
+struct TunerStation
+{
+    TunerPlace place = TunerPlace::Shack;
+    // Why there are no figures: the line's problem (then `tuner` is empty), or the tuner's.
+    LineProblem lineProblem = LineProblem::None;
+    qsizetype problemPiece = -1;
+    ComplexImpedance antenna { undefinedFigure, undefinedFigure }; // what the antenna is
+    double reference = undefinedFigure;   // ohm, what the tuner's input is matched to
+    TunerResult tuner;
+    ChainResult line;                     // the line with the load it has (no pieces: none)
+    double lineLoss = undefinedFigure;    // dB, the connectors and the line
+    double totalLoss = undefinedFigure;   // dB, the transmitter's power to the antenna's
+    double powerAntenna = undefinedFigure; // W
+    double swrTransmitter = undefinedFigure;     // what the transmitter sees
+    double swrLineTransmitter = undefinedFigure; // the SWR on the line at its transmitter end
+    LineVoltage voltage;                  // on the line at that power
+
+    bool valid() const { return lineProblem == LineProblem::None && tuner.matched(); }
+};
+
+TunerStation tunerStation(const TunerStationInput &in, TunerPlace place);
