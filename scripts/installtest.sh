@@ -40,7 +40,7 @@ done
 check "AppStream data are valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "icon installed" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 check "English catalogue installed" test -s "$prefix/share/velmora/translations/english.qm"
-check "manual page renders (man -l)" sh -c 'man -l "$0" 2>/dev/null | grep -q "velmora impedance CABLE"' \
+check "manual page renders (man -l)" sh -c 'man -l "$0" 2>/dev/null | grep -q "velmora tuner (CABLE -l LENGTH"' \
     "$prefix/share/man/man1/velmora.1.gz"
 check "man velmora finds the page" sh -c 'MANPATH="$0" man velmora 2>/dev/null | grep -q "EXIT STATUS"' "$prefix/share/man"
 shipped=$(ls "$prefix/share/velmora/library" | wc -l)
