@@ -9,6 +9,8 @@
 #include "powerbreakdownview.h"
 #include "recentfolders.h"
 #include "smithchart.h"
+#include "tunercontrols.h"
+#include "tunerpanel.h"
 #include "units.h"
 #include "velocityfactorfield.h"
 
@@ -206,6 +208,14 @@ LineWindow::LineWindow(QWidget *parent)
     m_tabs->addTab(m_alongView, QString());
     m_breakdown = new PowerBreakdownView(this);
     m_tabs->addTab(m_breakdown, QString());
+    m_tuner = new TunerPanel(this);
+    m_tabs->addTab(m_tuner, QString());
+    connect(m_tuner->controls(), &TunerControls::changed, this, [this] {
+        // Where a tuner is asked for, it is what the user wants to see.
+        if (m_tuner->controls()->place() != TunerControls::None)
+            m_tabs->setCurrentWidget(m_tuner);
+        showTuner();
+    });
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_openMeasurement = new QPushButton(this);
@@ -392,6 +402,7 @@ void LineWindow::showResult()
         note = voltageNote(m_voltageCheck);
     m_note->setText(note);
     showBreakdown();
+    showTuner();
 
     // A reading no passive line gives has no way along the line to draw: it would spiral off the
     // chart.
@@ -525,6 +536,35 @@ void LineWindow::showBreakdown()
                               shown ? QString() : tr("Ohne Ergebnis keine Aufteilung."));
 }
 
+void LineWindow::showTuner()
+{
+    const TunerControls::Place place = m_tuner->controls()->place();
+    QList<TunerStation> stations;
+    QStringList reasons;
+    if (place != TunerControls::None && m_cable) {
+        TunerStationInput in;
+        in.pieces = m_pieces;
+        in.frequency = m_input.frequency;
+        in.power = m_station.power;
+        in.connectors = m_station.extraLoss;
+        in.impedance = m_input.impedance;
+        in.at = m_input.at;
+        in.mainVelocityFactor = m_input.velocityFactor;
+        in.settings = m_tuner->controls()->settings();
+        for (TunerPlace at : { TunerPlace::Shack, TunerPlace::Antenna }) {
+            if (place == TunerControls::Both || (place == TunerControls::Shack) == (at == TunerPlace::Shack)) {
+                stations << tunerStation(in, at);
+                const TunerStation &t = stations.last();
+                reasons << (t.lineProblem == LineProblem::ImpedanceNotPassive ? tr("Keine passive Antenne ergibt diese Messung.")
+                            : t.lineProblem != LineProblem::None
+                                    ? pieceProblemText(m_pieces, t.problemPiece, t.lineProblem, m_input.frequency)
+                                    : tunerProblemText(t.tuner));
+            }
+        }
+    }
+    m_tuner->setStations(stations, reasons);
+}
+
 void LineWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -565,6 +605,7 @@ void LineWindow::retranslate()
     m_tabs->setTabText(0, tr("Smith-Diagramm"));
     m_tabs->setTabText(1, tr("Spannung und Strom"));
     m_tabs->setTabText(2, tr("Wohin die Leistung geht"));
+    m_tabs->setTabText(3, tr("Tuner"));
     m_junctionSeries->setName(tr("Übergänge zwischen Stücken"));
     m_voltageSeries->setName(tr("Spannung |V|"));
     m_currentSeries->setName(tr("Strom |I|"));

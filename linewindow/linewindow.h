@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class SmithChart;
+class TunerPanel;
 class VelocityFactorField;
 
 // What an antenna analyser reads in the shack, and what the antenna is: an impedance at one
@@ -58,6 +59,7 @@ public:
     const LineVoltage &voltage() const { return m_voltage; }
     const ChainResult &chain() const { return m_chain; }
     PowerBreakdownView *breakdown() const { return m_breakdown; }
+    TunerPanel *tuner() const { return m_tuner; }
     // How often the figures were computed: once per input change.
     int computations() const { return m_computations; }
     SmithChart *chart() const { return m_chart; }
@@ -79,6 +81,8 @@ private:
     void showResult();
     void showVoltage();
     void showBreakdown();
+    // The tuner at the places asked for, with this line and this load.
+    void showTuner();
     void retranslate();
     void savePictureDialog();
 
@@ -122,6 +126,7 @@ private:
     QLineSeries *m_voltageSeries, *m_currentSeries, *m_ratingSeries;
     QScatterSeries *m_junctionSeries;
     PowerBreakdownView *m_breakdown;
+    TunerPanel *m_tuner;
     QLabel *m_note;
     SmithChart *m_chart;
     QPushButton *m_save;

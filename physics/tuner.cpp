@@ -472,22 +472,21 @@ QString tunerKindKey(TunerKind kind)
 
 QString tunerProblemText(const TunerResult &r)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Tuner", text); };
     switch (r.problem) {
     case TunerProblem::None:
         return QString();
     case TunerProblem::LoadNotPassive:
-        return tr("Die Last hat kein R über 0 Ω: kein Tuner passt sie an.");
+        return QCoreApplication::translate("Tuner", "Die Last hat kein R über 0 Ω: kein Tuner passt sie an.");
     case TunerProblem::NoArrangement:
-        return tr("Kein Netzwerk dieser Art bringt diese Last auf die Bezugsimpedanz.");
+        return QCoreApplication::translate("Tuner", "Kein Netzwerk dieser Art bringt diese Last auf die Bezugsimpedanz.");
     case TunerProblem::CapacitorAboveMax:
-        return tr("Die Anpassung braucht %1 pF, mehr als C max.").arg(QString::number(r.limit * 1e12, 'f', 1));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 pF, mehr als C max.").arg(QString::number(r.limit * 1e12, 'f', 1));
     case TunerProblem::InductorAboveMax:
-        return tr("Die Anpassung braucht %1 µH, mehr als 100 µH.").arg(QString::number(r.limit * 1e6, 'f', 2));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, mehr als 100 µH.").arg(QString::number(r.limit * 1e6, 'f', 2));
     case TunerProblem::InductorBelowMin:
-        return tr("Die Anpassung braucht %1 µH, weniger als 0,01 µH.").arg(QString::number(r.limit * 1e6, 'f', 4));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, weniger als 0,01 µH.").arg(QString::number(r.limit * 1e6, 'f', 4));
     case TunerProblem::NotComputable:
-        return tr("Keine Anpassung auf 1e-9 Ω gefunden.");
+        return QCoreApplication::translate("Tuner", "Keine Anpassung auf 1e-9 Ω gefunden.");
     }
     return QString();
 }

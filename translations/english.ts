@@ -938,6 +938,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
         <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
     </message>
+    <message>
+        <source>Keine passive Antenne ergibt diese Messung.</source>
+        <translation>No passive antenna gives this reading.</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Tuner</translation>
+    </message>
 </context>
 <context>
     <name>MeasureDialog</name>
@@ -1795,6 +1803,255 @@ Total loss: %6 dB</translation>
     <message>
         <source>%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω</source>
         <translation>%1 pieces, %2; main run %3, nominal impedance %4 Ω</translation>
+    </message>
+</context>
+<context>
+    <name>Tuner</name>
+    <message>
+        <source>Die Last hat kein R über 0 Ω: kein Tuner passt sie an.</source>
+        <translation>The load has no R above 0 Ω: no tuner matches it.</translation>
+    </message>
+    <message>
+        <source>Kein Netzwerk dieser Art bringt diese Last auf die Bezugsimpedanz.</source>
+        <translation>No network of this kind brings this load to the reference impedance.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 pF, mehr als C max.</source>
+        <translation>The match needs %1 pF, more than C max.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 µH, mehr als 100 µH.</source>
+        <translation>The match needs %1 µH, more than 100 µH.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 µH, weniger als 0,01 µH.</source>
+        <translation>The match needs %1 µH, less than 0.01 µH.</translation>
+    </message>
+    <message>
+        <source>Keine Anpassung auf 1e-9 Ω gefunden.</source>
+        <translation>No match to 1e-9 Ω found.</translation>
+    </message>
+</context>
+<context>
+    <name>TunerControls</name>
+    <message>
+        <source>Tuner:</source>
+        <translation>Tuner:</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>im Shack</source>
+        <translation>in the shack</translation>
+    </message>
+    <message>
+        <source>an der Antenne</source>
+        <translation>at the antenna</translation>
+    </message>
+    <message>
+        <source>beide vergleichen</source>
+        <translation>compare both</translation>
+    </message>
+    <message>
+        <source>Netzwerk:</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>L, automatisch</source>
+        <translation>L, automatic</translation>
+    </message>
+    <message>
+        <source>L Tiefpass, C an der Last</source>
+        <translation>L low-pass, C at the load</translation>
+    </message>
+    <message>
+        <source>L Tiefpass, C am Sender</source>
+        <translation>L low-pass, C at the transmitter</translation>
+    </message>
+    <message>
+        <source>L Hochpass, L an der Last</source>
+        <translation>L high-pass, L at the load</translation>
+    </message>
+    <message>
+        <source>L Hochpass, L am Sender</source>
+        <translation>L high-pass, L at the transmitter</translation>
+    </message>
+    <message>
+        <source>T (C-L-C)</source>
+        <translation>T (C-L-C)</translation>
+    </message>
+    <message>
+        <source>Güte der Spule:</source>
+        <translation>Coil Q:</translation>
+    </message>
+    <message>
+        <source>Güte der Kondensatoren:</source>
+        <translation>Capacitor Q:</translation>
+    </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <source>C max / pF:</source>
+        <translation>C max / pF:</translation>
+    </message>
+    <message>
+        <source>C2 / pF (T):</source>
+        <translation>C2 / pF (T):</translation>
+    </message>
+    <message>
+        <source>kleinste Dämpfung</source>
+        <translation>least loss</translation>
+    </message>
+</context>
+<context>
+    <name>TunerPanel</name>
+    <message>
+        <source>L Tiefpass, C an der Last</source>
+        <translation>L low-pass, C at the load</translation>
+    </message>
+    <message>
+        <source>L Tiefpass, C am Sender</source>
+        <translation>L low-pass, C at the transmitter</translation>
+    </message>
+    <message>
+        <source>L Hochpass, L an der Last</source>
+        <translation>L high-pass, L at the load</translation>
+    </message>
+    <message>
+        <source>L Hochpass, L am Sender</source>
+        <translation>L high-pass, L at the transmitter</translation>
+    </message>
+    <message>
+        <source>L aus zwei Spulen, eine an der Last</source>
+        <translation>L of two coils, one at the load</translation>
+    </message>
+    <message>
+        <source>L aus zwei Spulen, eine am Sender</source>
+        <translation>L of two coils, one at the transmitter</translation>
+    </message>
+    <message>
+        <source>L aus zwei Kondensatoren, einer an der Last</source>
+        <translation>L of two capacitors, one at the load</translation>
+    </message>
+    <message>
+        <source>L aus zwei Kondensatoren, einer am Sender</source>
+        <translation>L of two capacitors, one at the transmitter</translation>
+    </message>
+    <message>
+        <source>T (C-L-C)</source>
+        <translation>T (C-L-C)</translation>
+    </message>
+    <message>
+        <source>keins nötig: schon angepasst</source>
+        <translation>none needed: matched already</translation>
+    </message>
+    <message>
+        <source>Kein Tuner: oben wählen, wo er steht, oder beide Orte vergleichen.</source>
+        <translation>No tuner: choose above where it stands, or compare both places.</translation>
+    </message>
+    <message>
+        <source>Tuner im Shack</source>
+        <translation>Tuner in the shack</translation>
+    </message>
+    <message>
+        <source>Tuner an der Antenne</source>
+        <translation>Tuner at the antenna</translation>
+    </message>
+    <message>
+        <source>Beide Orte geben dasselbe: %1 W an der Antenne.</source>
+        <translation>Both places give the same: %1 W at the antenna.</translation>
+    </message>
+    <message>
+        <source>An der Antenne verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.</source>
+        <translation>At the antenna the tuner loses %1 dB less: %2 W more at the antenna.</translation>
+    </message>
+    <message>
+        <source>Im Shack verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.</source>
+        <translation>In the shack the tuner loses %1 dB less: %2 W more at the antenna.</translation>
+    </message>
+    <message>
+        <source>%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.</source>
+        <translation>%1: total loss %2 dB, %3 W at the antenna.</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Bauteile</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Verlust im Tuner / dB</source>
+        <translation>Tuner loss / dB</translation>
+    </message>
+    <message>
+        <source>Verlust im Tuner / W</source>
+        <translation>Tuner loss / W</translation>
+    </message>
+    <message>
+        <source>davon in der Spule / W</source>
+        <translation>of it in the coil / W</translation>
+    </message>
+    <message>
+        <source>Strom durch die Spule / A eff.</source>
+        <translation>Coil current / A rms</translation>
+    </message>
+    <message>
+        <source>Spannung an C1 / V Spitze</source>
+        <translation>Voltage across C1 / V peak</translation>
+    </message>
+    <message>
+        <source>Spannung an C2 / V Spitze</source>
+        <translation>Voltage across C2 / V peak</translation>
+    </message>
+    <message>
+        <source>Dämpfung der Leitung / dB</source>
+        <translation>Line loss / dB</translation>
+    </message>
+    <message>
+        <source>SWR auf der Leitung am Sender</source>
+        <translation>SWR on the line at the transmitter</translation>
+    </message>
+    <message>
+        <source>Gesamtdämpfung / dB</source>
+        <translation>Total loss / dB</translation>
+    </message>
+    <message>
+        <source>An der Antenne / W</source>
+        <translation>At the antenna / W</translation>
+    </message>
+    <message>
+        <source>SWR am Sender</source>
+        <translation>SWR at the transmitter</translation>
+    </message>
+    <message>
+        <source>Höchste Spannung auf der Leitung / V eff.</source>
+        <translation>Highest voltage on the line / V rms</translation>
+    </message>
+    <message>
+        <source>Keine Anpassung</source>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Leitung</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund.</source>
+        <translation>Not every place chosen has a match: the table says why.</translation>
     </message>
 </context>
 <context>

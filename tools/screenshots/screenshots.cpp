@@ -183,6 +183,22 @@ int main(int argc, char *argv[])
     child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
     child<QSpinBox>(&w, "spinBoxPower")->setValue(100);
 
+    // The tuner: 2000 ohm at the end of 30 m of RG-213 on 20 m, a T in the shack or at the antenna.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-213-u-belden-8267.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(4);
+    child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(30);
+    line->setGiven(ComplexImpedance(2000, 0), ImpedanceAt::Load);
+    child<QComboBox>(line, "comboBoxTunerNetwork")->setCurrentIndex(5);
+    child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(3);
+    save(line, QStringLiteral("impedance-tuner"));
+    child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(0);
+    child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
+    child<QComboBox>(line, "comboBoxAt")->setCurrentIndex(1);
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-58-u.cbl"));
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(line, "spinBoxR")->setValue(7.28);
+    child<QDoubleSpinBox>(line, "spinBoxX")->setValue(24.49);
+
     // An analyser's sweep of a 40 m dipole in the shack, through the same 30 m of RG-58.
     child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(2);
     emit line->measurementChosen(args.at(4));

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tunercontrols.h"
+
+#include "numberspinbox.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+// The networks in the order of the list.
+const TunerNetwork networkOrder[] = { TunerNetwork::Auto, TunerNetwork::LowPassLoad, TunerNetwork::LowPassSource,
+                                      TunerNetwork::HighPassLoad, TunerNetwork::HighPassSource, TunerNetwork::T };
+
+QDoubleSpinBox *field(QWidget *parent, const char *name, double low, double high, int decimals, double value)
+{
+    auto *box = new NumberSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TunerControls::TunerControls(bool compare, QWidget *parent)
+    : QWidget(parent)
+    , m_compare(compare)
+{
+    setObjectName(QStringLiteral("tunerControls"));
+    m_placeCaption = new QLabel(this);
+    m_networkCaption = new QLabel(this);
+    m_qCoilCaption = new QLabel(this);
+    m_qCapCaption = new QLabel(this);
+    m_cMaxCaption = new QLabel(this);
+    m_c2Caption = new QLabel(this);
+    m_place = new QComboBox(this);
+    m_place->setObjectName(QStringLiteral("comboBoxTunerPlace"));
+    m_place->addItems(QStringList(compare ? 4 : 3, QString()));
+    m_network = new QComboBox(this);
+    m_network->setObjectName(QStringLiteral("comboBoxTunerNetwork"));
+    m_network->addItems(QStringList(int(std::size(networkOrder)), QString()));
+    // A Q of 0 stands for a loss-free part: the field then says "unendlich".
+    m_qCoil = field(this, "spinBoxQCoil", 0, 10000, 0, 100);
+    m_qCap = field(this, "spinBoxQCap", 0, 100000, 0, 1000);
+    m_cMax = field(this, "spinBoxCMax", 1, 100000, 0, 250);
+    m_c2 = field(this, "spinBoxC2", 0, 100000, 1, 0);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_placeCaption, 0, 0);
+    grid->addWidget(m_place, 0, 1);
+    grid->addWidget(m_networkCaption, 0, 2);
+    grid->addWidget(m_network, 0, 3);
+    grid->addWidget(m_qCoilCaption, 1, 0);
+    grid->addWidget(m_qCoil, 1, 1);
+    grid->addWidget(m_qCapCaption, 1, 2);
+    grid->addWidget(m_qCap, 1, 3);
+    grid->addWidget(m_cMaxCaption, 2, 0);
+    grid->addWidget(m_cMax, 2, 1);
+    grid->addWidget(m_c2Caption, 2, 2);
+    grid->addWidget(m_c2, 2, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    for (QComboBox *box : { m_place, m_network })
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            showState();
+            emit changed();
+        });
+    for (QDoubleSpinBox *box : { m_qCoil, m_qCap, m_cMax, m_c2 })
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TunerControls::changed);
+    retranslate();
+}
+
+TunerControls::Place TunerControls::place() const
+{
+    return Place(m_place->currentIndex());
+}
+
+TunerSettings TunerControls::settings() const
+{
+    TunerSettings s;
+    s.network = networkOrder[std::max(0, m_network->currentIndex())];
+    s.qCoil = m_qCoil->value() > 0 ? m_qCoil->value() : infiniteQ;
+    s.qCapacitor = m_qCap->value() > 0 ? m_qCap->value() : infiniteQ;
+    s.cMax = m_cMax->value() * 1e-12;
+    if (s.network == TunerNetwork::T && m_c2->value() > 0)
+        s.c2 = m_c2->value() * 1e-12;
+    return s;
+}
+
+void TunerControls::showState()
+{
+    const bool on = place() != None;
+    for (QWidget *w : std::initializer_list<QWidget *> { m_network, m_qCoil, m_qCap, m_cMax })
+        w->setEnabled(on);
+    m_c2->setEnabled(on && settings().network == TunerNetwork::T);
+}
+
+void TunerControls::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TunerControls::retranslate()
+{
+    m_placeCaption->setText(tr("Tuner:"));
+    m_place->setItemText(None, tr("keiner"));
+    m_place->setItemText(Shack, tr("im Shack"));
+    m_place->setItemText(Antenna, tr("an der Antenne"));
+    if (m_compare)
+        m_place->setItemText(Both, tr("beide vergleichen"));
+    m_networkCaption->setText(tr("Netzwerk:"));
+    const QStringList networks { tr("L, automatisch"), tr("L Tiefpass, C an der Last"), tr("L Tiefpass, C am Sender"),
+                                 tr("L Hochpass, L an der Last"), tr("L Hochpass, L am Sender"), tr("T (C-L-C)") };
+    for (int i = 0; i < networks.size(); ++i)
+        m_network->setItemText(i, networks.at(i));
+    m_qCoilCaption->setText(tr("Güte der Spule:"));
+    m_qCapCaption->setText(tr("Güte der Kondensatoren:"));
+    for (QDoubleSpinBox *box : { m_qCoil, m_qCap })
+        box->setSpecialValueText(tr("unendlich"));
+    m_cMaxCaption->setText(tr("C max / pF:"));
+    m_c2Caption->setText(tr("C2 / pF (T):"));
+    m_c2->setSpecialValueText(tr("kleinste Dämpfung"));
+    showState();
+}

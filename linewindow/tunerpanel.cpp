@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tunerpanel.h"
+
+#include "figuretext.h"
+#include "tunercontrols.h"
+#include "tunerschematic.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+
+TunerPanel::TunerPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tunerPanel"));
+    m_controls = new TunerControls(true, this);
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("tunerVerdict"));
+    m_verdict->setWordWrap(true);
+    QFont big = m_verdict->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    m_verdict->setFont(big);
+    m_table = new QTableWidget(0, 2, this);
+    m_table->setObjectName(QStringLiteral("tunerTable"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->setWordWrap(true);
+    auto *schematics = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *s = new TunerSchematic(this);
+        m_schematics << s;
+        schematics->addWidget(s);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_controls);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(schematics);
+    showStations();
+}
+
+QString TunerPanel::networkName(TunerKind kind)
+{
+    switch (kind) {
+    case TunerKind::LowPassLoad:
+        return tr("L Tiefpass, C an der Last");
+    case TunerKind::LowPassSource:
+        return tr("L Tiefpass, C am Sender");
+    case TunerKind::HighPassLoad:
+        return tr("L Hochpass, L an der Last");
+    case TunerKind::HighPassSource:
+        return tr("L Hochpass, L am Sender");
+    case TunerKind::CoilsLoad:
+        return tr("L aus zwei Spulen, eine an der Last");
+    case TunerKind::CoilsSource:
+        return tr("L aus zwei Spulen, eine am Sender");
+    case TunerKind::CapacitorsLoad:
+        return tr("L aus zwei Kondensatoren, einer an der Last");
+    case TunerKind::CapacitorsSource:
+        return tr("L aus zwei Kondensatoren, einer am Sender");
+    case TunerKind::T:
+        return tr("T (C-L-C)");
+    case TunerKind::Through:
+        return tr("keins nötig: schon angepasst");
+    }
+    return QString();
+}
+
+void TunerPanel::setStations(const QList<TunerStation> &stations, const QStringList &reasons)
+{
+    m_stations = stations;
+    m_reasons = reasons;
+    showStations();
+}
+
+void TunerPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        showStations();
+}
+
+void TunerPanel::showStations()
+{
+    const QList<TunerStation> &s = m_stations;
+    m_table->setVisible(!s.isEmpty());
+    for (TunerSchematic *schematic : std::as_const(m_schematics))
+        schematic->hide();
+    if (s.isEmpty()) {
+        m_verdict->setText(tr("Kein Tuner: oben wählen, wo er steht, oder beide Orte vergleichen."));
+        return;
+    }
+    const auto placeName = [](const TunerStation &t) {
+        return t.place == TunerPlace::Shack ? tr("Tuner im Shack") : tr("Tuner an der Antenne");
+    };
+    // Where it should go, at a glance.
+    if (s.size() == 2 && s.at(0).valid() && s.at(1).valid()) {
+        const double db = s.at(0).totalLoss - s.at(1).totalLoss;
+        const double watts = std::fabs(s.at(1).powerAntenna - s.at(0).powerAntenna);
+        m_verdict->setText(std::fabs(db) < 0.005 ? tr("Beide Orte geben dasselbe: %1 W an der Antenne.").arg(fixed(s.at(0).powerAntenna, 1))
+                           : db > 0 ? tr("An der Antenne verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.")
+                                              .arg(fixed(db, 2), fixed(watts, 1))
+                                    : tr("Im Shack verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.")
+                                              .arg(fixed(-db, 2), fixed(watts, 1)));
+    } else if (s.size() == 1 && s.first().valid()) {
+        m_verdict->setText(tr("%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.")
+                                   .arg(placeName(s.first()), fixed(s.first().totalLoss, 2), fixed(s.first().powerAntenna, 1)));
+    } else {
+        m_verdict->setText(tr("Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund."));
+    }
+
+    struct Row
+    {
+        QString caption;
+        std::function<QString(const TunerStation &)> text;
+    };
+    const auto element = [](const TunerStation &t, bool coil, int which, double TunerElement::*what, int decimals) {
+        int n = 0;
+        for (const TunerElement &e : t.tuner.elements) {
+            if (e.coil == coil && ++n == which)
+                return fixed(e.*what, decimals);
+        }
+        return QStringLiteral("–");
+    };
+    const QList<Row> rows {
+        { tr("Netzwerk"), [](const TunerStation &t) { return networkName(t.tuner.kind); } },
+        { tr("Bauteile"), [](const TunerStation &t) {
+             const QStringList labels = TunerSchematic::partLabels(t.tuner);
+             return labels.isEmpty() ? QStringLiteral("–") : labels.join(QLatin1Char('\n'));
+         } },
+        { tr("Verlust im Tuner / dB"), [](const TunerStation &t) { return fixed(t.tuner.loss, 2); } },
+        { tr("Verlust im Tuner / W"), [](const TunerStation &t) { return fixed(t.tuner.lost, 1); } },
+        { tr("davon in der Spule / W"), [](const TunerStation &t) { return fixed(t.tuner.coilLost, 1); } },
+        { tr("Strom durch die Spule / A eff."), [&](const TunerStation &t) { return element(t, true, 1, &TunerElement::currentRms, 2); } },
+        { tr("Spannung an C1 / V Spitze"), [&](const TunerStation &t) { return element(t, false, 1, &TunerElement::voltagePeak, 0); } },
+        { tr("Spannung an C2 / V Spitze"), [&](const TunerStation &t) { return element(t, false, 2, &TunerElement::voltagePeak, 0); } },
+        { tr("Dämpfung der Leitung / dB"), [](const TunerStation &t) { return fixed(t.lineLoss, 2); } },
+        { tr("SWR auf der Leitung am Sender"), [](const TunerStation &t) { return fixed(t.swrLineTransmitter, 2); } },
+        { tr("Gesamtdämpfung / dB"), [](const TunerStation &t) { return fixed(t.totalLoss, 2); } },
+        { tr("An der Antenne / W"), [](const TunerStation &t) { return fixed(t.powerAntenna, 1); } },
+        { tr("SWR am Sender"), [](const TunerStation &t) { return fixed(t.swrTransmitter, 2); } },
+        { tr("Höchste Spannung auf der Leitung / V eff."),
+          [](const TunerStation &t) { return t.voltage.valid ? fixed(t.voltage.maxVoltage, 1) : undefinedText(); } },
+    };
+    m_table->setColumnCount(int(s.size()));
+    m_table->setRowCount(int(rows.size()) + 1);
+    QStringList heads, captions;
+    for (const TunerStation &t : s)
+        heads << placeName(t);
+    for (const Row &row : rows)
+        captions << row.caption;
+    captions << tr("Keine Anpassung");
+    m_table->setHorizontalHeaderLabels(heads);
+    m_table->setVerticalHeaderLabels(captions);
+    bool anyReason = false;
+    for (int c = 0; c < s.size(); ++c) {
+        const TunerStation &t = s.at(c);
+        for (int r = 0; r < rows.size(); ++r) {
+            auto *item = new QTableWidgetItem(t.valid() ? rows.at(r).text(t) : undefinedText());
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, item);
+        }
+        auto *reason = new QTableWidgetItem(t.valid() ? QString() : m_reasons.value(c));
+        reason->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_table->setItem(int(rows.size()), c, reason);
+        anyReason = anyReason || !t.valid();
+        TunerSchematic *schematic = m_schematics.at(c);
+        schematic->setNetwork(t.valid() ? t.tuner : TunerResult(), placeName(t), tr("Sender"),
+                              t.place == TunerPlace::Shack ? tr("Leitung") : tr("Antenne"),
+                              t.valid() ? networkName(t.tuner.kind) : m_reasons.value(c));
+        schematic->QWidget::show();
+    }
+    m_table->setRowHidden(int(rows.size()), !anyReason);
+    m_table->verticalHeader()->setVisible(true);
+}

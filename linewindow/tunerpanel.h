@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tunerstation.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+class TunerControls;
+class TunerSchematic;
+
+// The line window's tuner: its controls, then where it should go at a glance (the places
+// side by side, what the better one saves), the figures of each place, and each network drawn
+// with its values.
+class TunerPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TunerPanel(QWidget *parent = nullptr);
+
+    TunerControls *controls() const { return m_controls; }
+    // The figures of the places asked for (none: the tuner is off); `reasons` says for each
+    // why it has no match, where it has none.
+    void setStations(const QList<TunerStation> &stations, const QStringList &reasons);
+    const QList<TunerStation> &stations() const { return m_stations; }
+
+    QLabel *verdict() const { return m_verdict; }
+    QTableWidget *table() const { return m_table; }
+    QList<TunerSchematic *> schematics() const { return m_schematics; }
+
+    // A network's name for people, in the language in force.
+    static QString networkName(TunerKind kind);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showStations();
+
+    TunerControls *m_controls;
+    QLabel *m_verdict;
+    QTableWidget *m_table;
+    QList<TunerSchematic *> m_schematics;
+    QList<TunerStation> m_stations;
+    QStringList m_reasons;
+};
