@@ -27,6 +27,7 @@ TunerPanel::TunerPanel(QWidget *parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     m_verdict->setFont(big);
+    m_verdict->setMinimumHeight(2 * QFontMetrics(big).lineSpacing() + 2);
     m_table = new QTableWidget(0, 2, this);
     m_table->setObjectName(QStringLiteral("tunerTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

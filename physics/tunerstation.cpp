@@ -10,9 +10,11 @@ double powerRatio(double db)
     return std::pow(10.0, db / 10);
 }
 
-ChainResult chainWith(const TunerStationInput &in, const ComplexImpedance &z, ImpedanceAt at, double power)
+ChainResult chainWith(const TunerStationInput &in, const ComplexImpedance &z, ImpedanceAt at, double power,
+                      bool powers = true)
 {
     ChainInput chain;
+    chain.powers = powers;
     chain.pieces = in.pieces;
     chain.frequency = in.frequency;
     chain.power = power;
@@ -32,7 +34,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
     // The antenna: given, or found behind a reading at the transmitter.
     s.antenna = in.impedance;
     if (line && in.at == ImpedanceAt::Input) {
-        const ChainResult back = chainWith(in, in.impedance, ImpedanceAt::Input, 1);
+        const ChainResult back = chainWith(in, in.impedance, ImpedanceAt::Input, 1, false);
         if (!back.valid() || !back.whole.passive()) {
             s.lineProblem = back.valid() ? LineProblem::ImpedanceNotPassive : back.problem;
             s.problemPiece = back.problemPiece;
@@ -56,7 +58,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         // The transmitter's reference is the main run's nominal impedance; the tuner sees the
         // line's transmitter end.
         s.reference = main >= 0 ? in.pieces.at(main).cable.nominalImpedance() : 50.0;
-        const ChainResult unit = chainWith(in, s.antenna, ImpedanceAt::Load, 1);
+        const ChainResult unit = chainWith(in, s.antenna, ImpedanceAt::Load, 1, false);
         if (!unit.valid() || !unit.whole.passive()) {
             s.lineProblem = unit.valid() ? LineProblem::ImpedanceNotPassive : unit.problem;
             s.problemPiece = unit.problemPiece;

@@ -3,6 +3,8 @@
 #include "childwidget.h"
 #include "figuretext.h"
 #include "powerbreakdownview.h"
+#include "tunerpanel.h"
+#include "tunerschematic.h"
 #include "linewindow.h"
 #include "smithchart.h"
 #include "testcables.h"
@@ -44,6 +46,7 @@ private slots:
     void picture();
     void voltageAlongTheLine();
     void lineInPieces();
+    void tunerBothPlaces();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -388,6 +391,44 @@ void TestLineWindow::lineInPieces()
     QCOMPARE(w.result().input, lineImpedance(run, one).input);
 }
 
+// The tuner in the shack and at the antenna, compared: the panel's figures are the station's
+// with the tuner, the verdict names the better place, each network is drawn with its values.
+void TestLineWindow::tunerBothPlaces()
+{
+    Cable cable = rg58Cable();
+    cable.k2 = 0.00006;
+    cable.k3 = 0.0062;
+    LineWindow w;
+    w.setLine(&cable, station(14, 30, 100));
+    w.setGiven(ComplexImpedance(2000, 0), ImpedanceAt::Load);
+    QVERIFY(w.tuner()->stations().isEmpty());
+    child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5); // T
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);   // compare both
+    const QList<TunerStation> &s = w.tuner()->stations();
+    QCOMPARE(s.size(), 2);
+    QVERIFY(s.at(0).valid() && s.at(1).valid());
+    TunerStationInput in;
+    in.pieces = { LinePiece::cablePiece(cable, 30, true) };
+    in.frequency = 14;
+    in.power = 100;
+    in.impedance = ComplexImpedance(2000, 0);
+    in.mainVelocityFactor = 0.66;
+    in.settings.network = TunerNetwork::T;
+    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    QCOMPARE(s.at(1).totalLoss, antenna.totalLoss);
+    QVERIFY(s.at(0).totalLoss > s.at(1).totalLoss);
+    QVERIFY2(w.tuner()->verdict()->text().startsWith(QStringLiteral("An der Antenne verliert der Tuner")),
+             qPrintable(w.tuner()->verdict()->text()));
+    QCOMPARE(w.tuner()->schematics().at(1)->labels().size(), 3);
+    QVERIFY(w.tuner()->schematics().at(1)->labels().first().startsWith(QStringLiteral("C1 ")));
+    // A tuner that cannot: every part loss-free but C up to 1 pF.
+    child<QDoubleSpinBox>(w, "spinBoxCMax")->setValue(1);
+    QVERIFY(!w.tuner()->stations().at(0).valid());
+    QVERIFY(w.tuner()->table()->item(w.tuner()->table()->rowCount() - 1, 0)->text().contains(QStringLiteral("pF")));
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(0);
+    QVERIFY(w.tuner()->stations().isEmpty());
+}
+
 void TestLineWindow::textsInBothLanguagesFit_data()
 {
     QTest::addColumn<bool>("english");
@@ -412,6 +453,10 @@ void TestLineWindow::textsInBothLanguagesFit()
     child<QDoubleSpinBox>(w, "spinBoxVf")->setValue(0.5);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
+    // The tuner tab, both places compared.
+    child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5);
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     QCoreApplication::removeTranslator(&m_english);
 }
