@@ -68,7 +68,11 @@ void GappedLine::setVisible(bool visible)
     for (QLineSeries *series : std::as_const(m_lines))
         series->setVisible(visible);
     m_dots->setVisible(visible);
+    // A series shown again shows its legend entry again: only the first line has one.
     m_chart->legend()->markers(m_lines.first()).first()->setVisible(visible);
+    m_chart->legend()->markers(m_dots).first()->setVisible(false);
+    for (qsizetype i = 1; i < m_lines.size(); ++i)
+        m_chart->legend()->markers(m_lines.at(i)).first()->setVisible(false);
 }
 
 QList<QAbstractSeries *> GappedLine::series() const

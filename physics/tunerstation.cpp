@@ -53,11 +53,9 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         }
         return s;
     }
-    const qsizetype main = mainRunIndex(in.pieces);
     if (place == TunerPlace::Shack) {
-        // The transmitter's reference is the main run's nominal impedance; the tuner sees the
-        // line's transmitter end.
-        s.reference = main >= 0 ? in.pieces.at(main).cable.nominalImpedance() : 50.0;
+        // The tuner sees the line's transmitter end.
+        s.reference = tunerReference(in.pieces, place);
         const ChainResult unit = chainWith(in, s.antenna, ImpedanceAt::Load, 1, false);
         if (!unit.valid() || !unit.whole.passive()) {
             s.lineProblem = unit.valid() ? LineProblem::ImpedanceNotPassive : unit.problem;
@@ -72,7 +70,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.tuner.input, s.reference));
     } else {
         // At the feed point the tuner turns the antenna into the line's nominal impedance there.
-        s.reference = pieceImpedances(in.pieces).last();
+        s.reference = tunerReference(in.pieces, place);
         s.line = chainWith(in, ComplexImpedance(s.reference, 0), ImpedanceAt::Load, in.power / powerRatio(in.connectors));
         if (!s.line.valid() || !s.line.whole.passive()) {
             s.lineProblem = s.line.valid() ? LineProblem::ImpedanceNotPassive : s.line.problem;
@@ -92,4 +90,41 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         s.totalLoss = s.lineLoss + s.tuner.loss;
     s.voltage = chainVoltage(s.line);
     return s;
+}
+
+double tunerReference(const LinePieces &pieces, TunerPlace place)
+{
+    const qsizetype main = mainRunIndex(pieces);
+    if (main < 0)
+        return 50.0;
+    return place == TunerPlace::Shack ? pieces.at(main).cable.nominalImpedance() : pieceImpedances(pieces).last();
+}
+
+QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, double mainVelocityFactor,
+                       const TunerResult &tuner, TunerPlace place, const TunerSettings &settings)
+{
+    QList<double> swr;
+    swr.reserve(rows.size());
+    const double reference = tunerReference(pieces, place);
+    ChainInput chain;
+    chain.pieces = pieces;
+    chain.powers = false;
+    chain.mainVelocityFactor = mainVelocityFactor;
+    for (const SweepRow &row : rows) {
+        const ComplexImpedance load = place == TunerPlace::Shack ? row.transmitter : row.antenna;
+        if (!row.hasFigures() || !(load.real() >= 0)) {
+            swr << undefinedFigure;
+            continue;
+        }
+        const ComplexImpedance tuned = tunerInput(tuner.elements, load, row.frequency, settings);
+        if (place == TunerPlace::Shack) {
+            swr << standingWaveRatio(reflectionMagnitude(tuned, reference));
+            continue;
+        }
+        chain.frequency = row.frequency;
+        chain.impedance = tuned;
+        const ChainResult r = lineChain(chain);
+        swr << (r.valid() && r.whole.passive() ? r.whole.swrInput : undefinedFigure);
+    }
+    return swr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "linechain.h"
+#include "sweep.h"
 #include "tuner.h"
 
 // Where the tuner goes: in the shack it matches what the line's transmitter end presents; at
@@ -43,3 +44,16 @@ struct TunerStation
 };
 
 TunerStation tunerStation(const TunerStationInput &in, TunerPlace place);
+
+// The reference a tuner at `place` is matched to: in the shack the main run's nominal
+// impedance, at the antenna the nominal impedance of the line's end there (50 ohm without a
+// line).
+double tunerReference(const LinePieces &pieces, TunerPlace place);
+
+// The SWR the transmitter sees at every point of a sweep through the line with a tuner set at
+// one frequency, its parts as set: in the shack it takes what the line's transmitter end
+// presents at each point; at the antenna it takes the antenna, and the line what the tuner
+// presents. Against the reference in the shack, the first cable's nominal impedance at the
+// antenna; NaN where a point has no figures.
+QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, double mainVelocityFactor,
+                       const TunerResult &tuner, TunerPlace place, const TunerSettings &settings);

@@ -11,6 +11,9 @@
 #include "smithchart.h"
 #include "sweepreport.h"
 #include "sweeptablemodel.h"
+#include "tunercontrols.h"
+#include "tunerpanel.h"
+#include "tunerschematic.h"
 #include "units.h"
 #include "velocityfactorfield.h"
 
@@ -122,6 +125,28 @@ SweepWindow::SweepWindow(QWidget *parent)
     given->addWidget(m_showTransmitter, 4, 0, 1, 3);
     given->setColumnStretch(1, 1);
 
+    // A tuner set at one frequency: how far its setting carries across the band.
+    m_tunerBox = new QGroupBox(this);
+    m_tunerControls = new TunerControls(false, m_tunerBox);
+    m_tuneAtCaption = new QLabel(m_tunerBox);
+    m_tuneAt = new NumberSpinBox(m_tunerBox);
+    m_tuneAt->setObjectName(QStringLiteral("spinBoxTuneAt"));
+    m_tuneAt->setRange(0, 100000);
+    m_tuneAt->setDecimals(3);
+    m_tuneAtCaption->setBuddy(m_tuneAt);
+    m_tuneAtPointer = new QPushButton(m_tunerBox);
+    m_tuneAtPointer->setObjectName(QStringLiteral("tuneAtPointerButton"));
+    m_tunerNote = new QLabel(m_tunerBox);
+    m_tunerNote->setObjectName(QStringLiteral("tunerNoteLabel"));
+    m_tunerNote->setWordWrap(true);
+    auto *tuner = new QGridLayout(m_tunerBox);
+    tuner->addWidget(m_tunerControls, 0, 0, 1, 3);
+    tuner->addWidget(m_tuneAtCaption, 1, 0);
+    tuner->addWidget(m_tuneAt, 1, 1);
+    tuner->addWidget(m_tuneAtPointer, 1, 2);
+    tuner->addWidget(m_tunerNote, 2, 0, 1, 3);
+    tuner->setColumnStretch(1, 1);
+
     // What the antenna's sweep tells at a glance.
     m_summary = new QGroupBox(this);
     auto *summary = new QGridLayout(m_summary);
@@ -162,6 +187,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_swrBand = new GappedBand(swr, QColor(200, 40, 40, 50));
     m_swrAntenna = new GappedLine(swr, QPen(antennaColour, 2));
     m_swrTransmitter = new GappedLine(swr, QPen(transmitterColour, 2));
+    m_swrTuned = new GappedLine(swr, QPen(QColor(120, 60, 170), 2));
     m_swrTwo = lineSeries(swr, QColor(120, 120, 120), Qt::DashLine);
     m_minMarker = markers(swr, antennaColour, 10);
     m_swrPointer = markers(swr, Qt::black, 7);
@@ -202,6 +228,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     left->addWidget(m_fileLabel);
     left->addWidget(m_stationLabel);
     left->addWidget(m_given);
+    left->addWidget(m_tunerBox);
     left->addWidget(m_summary);
     left->addWidget(m_readOut);
     left->addWidget(m_note);
@@ -219,6 +246,18 @@ SweepWindow::SweepWindow(QWidget *parent)
     connect(m_vf, &VelocityFactorField::changed, this, &SweepWindow::recompute);
     connect(m_accuracy, &QDoubleSpinBox::valueChanged, this, &SweepWindow::recompute);
     connect(m_showTransmitter, &QCheckBox::toggled, this, &SweepWindow::showCharts);
+    connect(m_tunerControls, &TunerControls::changed, this, [this] {
+        retune();
+        showCharts();
+    });
+    connect(m_tuneAt, &QDoubleSpinBox::valueChanged, this, [this] {
+        retune();
+        showCharts();
+    });
+    connect(m_tuneAtPointer, &QPushButton::clicked, this, [this] {
+        if (m_pointed >= 0 && m_pointed < m_result.rows.size())
+            setTuneFrequency(m_result.rows.at(m_pointed).frequency);
+    });
     connect(m_open, &QPushButton::clicked, this, &SweepWindow::chooseFile);
     connect(m_export, &QPushButton::clicked, this, &SweepWindow::exportDialog);
     connect(m_picture, &QPushButton::clicked, this, &SweepWindow::pictureDialog);
@@ -233,7 +272,7 @@ SweepWindow::SweepWindow(QWidget *parent)
 
 SweepWindow::~SweepWindow()
 {
-    for (GappedLine *line : { m_swrAntenna, m_swrTransmitter, m_rAntenna, m_xAntenna, m_rTransmitter, m_xTransmitter })
+    for (GappedLine *line : { m_swrAntenna, m_swrTransmitter, m_swrTuned, m_rAntenna, m_xAntenna, m_rTransmitter, m_xTransmitter })
         delete line;
     delete m_swrBand;
 }
@@ -246,6 +285,11 @@ QString SweepWindow::load(const QString &path)
     m_sweep = read.sweep;
     m_filePath = path;
     m_pointed = -1;
+    {
+        // A new sweep: the tuner is set at its centre until the user says otherwise.
+        const QSignalBlocker block(m_tuneAt);
+        m_tuneAt->setValue((m_sweep.points.first().frequency + m_sweep.points.last().frequency) / 2);
+    }
     recompute();
     return QString();
 }
@@ -302,6 +346,7 @@ void SweepWindow::recompute()
             : inPieces                             ? transformSweep(m_pieces, m_sweep.points, m_input)
                                                    : transformSweep(*m_cable, m_sweep.points, m_input);
     m_model->setRows(m_result.rows);
+    retune();
     showResult();
 }
 
@@ -413,9 +458,19 @@ void SweepWindow::showCharts()
     };
     const auto swrAntenna = runs(antennaShown, [](const SweepRow &r) { return r.swrAntenna; });
     const auto swrTransmitter = runs(transmitterShown, [](const SweepRow &r) { return r.swrTransmitter; });
+    // The SWR at the transmitter with the tuner as set, where one is.
+    QList<QList<QPointF>> swrTuned(1);
+    for (qsizetype i = 0; i < m_tunedSwr.size() && i < rows.size(); ++i) {
+        if (std::isfinite(m_tunedSwr.at(i)))
+            swrTuned.last() << m_scale.point(rows.at(i).frequency, std::min(m_tunedSwr.at(i), swrChartTop));
+        else if (!swrTuned.last().isEmpty())
+            swrTuned.append(QList<QPointF>());
+    }
+    for (QList<QPointF> &run : swrTuned)
+        run = thinned(run);
     double swrTop = 2.5;
     int above = 0;
-    for (const auto *all : { &swrAntenna, &swrTransmitter })
+    for (const QList<QList<QPointF>> *all : { &swrAntenna, &swrTransmitter, static_cast<const QList<QList<QPointF>> *>(&swrTuned) })
         for (const QList<QPointF> &run : *all)
             for (const QPointF &p : run) {
                 swrTop = std::max(swrTop, std::min(swrChartTop, p.y()));
@@ -433,6 +488,10 @@ void SweepWindow::showCharts()
     m_swrBand->setRuns(band);
     m_swrAntenna->setRuns(swrAntenna);
     m_swrTransmitter->setRuns(swrTransmitter);
+    m_swrTuned->setRuns(swrTuned);
+    m_swrTuned->setVisible(!m_tunedSwr.isEmpty());
+    m_swrTuned->setName(m_tunedSwr.isEmpty() ? QString()
+                                             : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tuneAt->value(), 3)));
     m_swrTwo->replace({ m_scale.point(low, 2), m_scale.point(high, 2) });
     const SweepSummary &s = m_result.summary;
     m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { m_scale.point(s.minSwrFrequency, s.minSwrAntenna) }
@@ -492,6 +551,62 @@ void SweepWindow::showCharts()
         m_smith->clear();
     else
         m_smith->setLoci(m_result.r0, { antenna, shack });
+}
+
+void SweepWindow::setTuneFrequency(double frequency)
+{
+    m_tuneAt->setValue(frequency);
+}
+
+void SweepWindow::retune()
+{
+    m_tuned = TunerResult();
+    m_tunedSwr.clear();
+    const TunerControls::Place place = m_tunerControls->place();
+    const bool on = place != TunerControls::None;
+    m_tuneAt->setEnabled(on);
+    m_tuneAtPointer->setEnabled(on);
+    m_tunerNote->setVisible(on);
+    const QList<SweepRow> &rows = m_result.rows;
+    if (!on || rows.isEmpty() || !m_cable)
+        return;
+    // The point nearest the frequency it is set at.
+    qsizetype at = 0;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (std::fabs(rows.at(i).frequency - m_tuneAt->value()) < std::fabs(rows.at(at).frequency - m_tuneAt->value()))
+            at = i;
+    }
+    const SweepRow &row = rows.at(at);
+    const TunerPlace where = place == TunerControls::Shack ? TunerPlace::Shack : TunerPlace::Antenna;
+    LinePieces pieces = m_pieces;
+    if (pieces.size() == 1) {
+        pieces.first().length = m_input.length;
+        pieces.first().lengthFeet = m_input.lengthFeet;
+    }
+    if (!row.hasFigures()) {
+        m_tunerNote->setText(tr("Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.")
+                                     .arg(fixed(row.frequency, 3)));
+        return;
+    }
+    const TunerSettings settings = m_tunerControls->settings();
+    m_tuned = matchTuner(where == TunerPlace::Shack ? row.transmitter : row.antenna, tunerReference(pieces, where),
+                         row.frequency, 1, settings);
+    if (!m_tuned.matched()) {
+        m_tunerNote->setText(tr("Bei %1 MHz: %2").arg(fixed(row.frequency, 3), tunerProblemText(m_tuned)));
+        return;
+    }
+    m_tunedSwr = ::tunedSwr(rows, pieces, m_input.velocityFactor, m_tuned, where, settings);
+    // How far the setting carries: the run of points around it with an SWR of at most 2.
+    qsizetype low = at, high = at;
+    while (low > 0 && m_tunedSwr.at(low - 1) <= 2)
+        --low;
+    while (high + 1 < m_tunedSwr.size() && m_tunedSwr.at(high + 1) <= 2)
+        ++high;
+    const QString parts = TunerSchematic::partLabels(m_tuned).join(QStringLiteral(", "));
+    m_tunerNote->setText(tr("%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.")
+                                 .arg(TunerPanel::networkName(m_tuned.kind), fixed(row.frequency, 3),
+                                      parts.isEmpty() ? tr("keine Bauteile") : parts, fixed(rows.at(low).frequency, 3),
+                                      fixed(rows.at(high).frequency, 3)));
 }
 
 void SweepWindow::pointAt(double frequency)
@@ -674,6 +789,10 @@ void SweepWindow::retranslate()
                               "und Ähnliches); kleine Analysatoren etwa −40 dB. Durch eine verlustreiche Leitung "
                               "wächst der Fehler an der Antenne mit der Dämpfung hin und zurück."));
     m_showTransmitter->setText(tr("R und X am Sender zeigen"));
+    m_tunerBox->setTitle(tr("Tuner"));
+    m_tuneAtCaption->setText(tr("Abgestimmt bei / MHz:"));
+    m_tuneAtPointer->setText(tr("Zeiger übernehmen"));
+    m_tuneAtPointer->setToolTip(tr("Den Tuner bei der Frequenz abstimmen, auf die der Zeiger im Diagramm zeigt."));
     m_summary->setTitle(tr("An der Antenne"));
     m_minCaption->setText(tr("Kleinstes SWR:"));
     m_resonanceCaption->setText(tr("Resonanz (X = 0):"));

@@ -5,6 +5,7 @@
 #include "chartaxes.h"
 #include "feedline.h"
 #include "linechain.h"
+#include "tunerstation.h"
 #include "sweep.h"
 
 #include <QWidget>
@@ -25,6 +26,7 @@ class QPushButton;
 class QScatterSeries;
 class QTabWidget;
 class QTableView;
+class TunerControls;
 class SmithChart;
 class SweepTableModel;
 class VelocityFactorField;
@@ -67,6 +69,12 @@ public:
     // The read-out of the point nearest to `frequency` MHz: what the pointer on a chart shows.
     void pointAt(double frequency);
     QString readOut() const;
+    // The tuner set at one frequency (where a place is chosen), and the SWR the transmitter
+    // sees with it at every point.
+    TunerControls *tunerControls() const { return m_tunerControls; }
+    void setTuneFrequency(double frequency);
+    const TunerResult &tuned() const { return m_tuned; }
+    const QList<double> &tunedSwr() const { return m_tunedSwr; }
 
     // Writes the data of the end that was computed (the antenna for a sweep taken at the
     // transmitter) as Touchstone 1.1, or every column as CSV by the name's suffix; empty
@@ -93,6 +101,8 @@ private:
     QString stationText() const;
     // What a saved picture says it shows: the file, its span, where it was taken, the line.
     QString pictureCaption() const;
+    // The tuner at the frequency set, and its SWR across the sweep.
+    void retune();
 
     std::optional<Cable> m_cable;
     LinePieces m_pieces;
@@ -127,7 +137,15 @@ private:
     QTableView *m_table;
     SweepTableModel *m_model;
     GappedBand *m_swrBand;
-    GappedLine *m_swrAntenna, *m_swrTransmitter;
+    GappedLine *m_swrAntenna, *m_swrTransmitter, *m_swrTuned;
+    QGroupBox *m_tunerBox;
+    TunerControls *m_tunerControls;
+    QLabel *m_tuneAtCaption;
+    QDoubleSpinBox *m_tuneAt;
+    QPushButton *m_tuneAtPointer;
+    QLabel *m_tunerNote;
+    TunerResult m_tuned;
+    QList<double> m_tunedSwr;
     QLineSeries *m_swrTwo;
     GappedLine *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
     QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;

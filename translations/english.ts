@@ -1804,6 +1804,42 @@ Total loss: %6 dB</translation>
         <source>%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω</source>
         <translation>%1 pieces, %2; main run %3, nominal impedance %4 Ω</translation>
     </message>
+    <message>
+        <source>Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.</source>
+        <translation>At %1 MHz the sweep has no figures: no tuner can be set there.</translation>
+    </message>
+    <message>
+        <source>Bei %1 MHz: %2</source>
+        <translation>At %1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.</source>
+        <translation>%1, set at %2 MHz: %3. SWR at the transmitter up to 2 from %4 to %5 MHz.</translation>
+    </message>
+    <message>
+        <source>keine Bauteile</source>
+        <translation>no parts</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>Abgestimmt bei / MHz:</source>
+        <translation>Set at / MHz:</translation>
+    </message>
+    <message>
+        <source>Zeiger übernehmen</source>
+        <translation>Take the pointer&apos;s</translation>
+    </message>
+    <message>
+        <source>Den Tuner bei der Frequenz abstimmen, auf die der Zeiger im Diagramm zeigt.</source>
+        <translation>Set the tuner at the frequency the pointer on the chart points to.</translation>
+    </message>
+    <message>
+        <source>Mit Tuner bei %1 MHz</source>
+        <translation>With the tuner at %1 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Tuner</name>

@@ -37,6 +37,7 @@ private slots:
     void exportAndPictures();
     void measuredEndAlwaysAndGaps();
     void lineHidesTheAntenna();
+    void tunerSetAtOneFrequency();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -284,6 +285,38 @@ void TestSweepWindow::lineHidesTheAntenna()
     QVERIFY(QImage(png).height() > smith->picture(smith->size().expandedTo(QSize(600, 600))).height());
 }
 
+// A tuner set at one frequency: matched there, the SWR growing away from it, for either place;
+// the pointer's frequency taken on request.
+void TestSweepWindow::tunerSetAtOneFrequency()
+{
+    const Cable cable = rg58Cable();
+    SweepWindow w;
+    w.setLine(&cable, station(30));
+    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.tunedSwr().isEmpty());
+    child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5); // T
+    for (int place : { 1, 2 }) {
+        child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(place);
+        w.setTuneFrequency(7.2);
+        QVERIFY2(w.tuned().matched(), qPrintable(child<QLabel>(w, "tunerNoteLabel")->text()));
+        const QList<double> &swr = w.tunedSwr();
+        QCOMPARE(swr.size(), w.result().rows.size());
+        const int at = 200; // 6.8 + 200 * 0.002 MHz
+        QVERIFY(std::fabs(w.result().rows.at(at).frequency - 7.2) < 1e-9);
+        if (place == 1)
+            QVERIFY(std::fabs(swr.at(at) - 1) < 1e-6);
+        else
+            QVERIFY(swr.at(at) < 1.05); // the line's complex Zo leaves a trace
+        QVERIFY(swr.first() > swr.at(at) && swr.last() > swr.at(at));
+        QVERIFY(child<QLabel>(w, "tunerNoteLabel")->text().contains(QStringLiteral("7.200 MHz")));
+    }
+    w.pointAt(7.0);
+    QTest::mouseClick(child<QPushButton>(w, "tuneAtPointerButton"), Qt::LeftButton);
+    QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxTuneAt")->value(), 7.0);
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(0);
+    QVERIFY(w.tunedSwr().isEmpty());
+}
+
 void TestSweepWindow::textsInBothLanguagesFit_data()
 {
     QTest::addColumn<bool>("english");
@@ -304,6 +337,11 @@ void TestSweepWindow::textsInBothLanguagesFit()
     w.pointAt(7.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
+    // With a tuner set and its note shown.
+    w.setLine(&cable, station(30));
+    child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5);
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(2);
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     QCoreApplication::removeTranslator(&m_english);
 }

@@ -213,6 +213,13 @@ int main(int argc, char *argv[])
         sweepTabs->setCurrentIndex(i);
         save(sweep, QLatin1String(pages[i]));
     }
+    // A T in the shack set at 7.1 MHz: how far the setting carries.
+    sweepTabs->setCurrentIndex(0);
+    child<QComboBox>(sweep, "comboBoxTunerNetwork")->setCurrentIndex(5);
+    child<QComboBox>(sweep, "comboBoxTunerPlace")->setCurrentIndex(1);
+    sweep->setTuneFrequency(7.1);
+    save(sweep, QStringLiteral("sweep-tuner"));
+    child<QComboBox>(sweep, "comboBoxTunerPlace")->setCurrentIndex(0);
     sweep->hide();
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
 
