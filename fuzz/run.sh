@@ -9,12 +9,13 @@
 #   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]
 #                                  target: cableload (cable files, the line) or
 #                                  sweepfile (analyser files), stationfile (station
-#                                  files and their line); all: each in turn
+#                                  files and their line), tuner (the tuner's solver);
+#                                  all: each in turn
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 . "$root/scripts/deps.sh"
 velmora_install_deps clang libclang-rt-14-dev
-targets=(cableload sweepfile stationfile)
+targets=(cableload sweepfile stationfile tuner)
 target=${1:-}
 seconds=${2:-60}
 jobs=${3:-1}
@@ -25,7 +26,7 @@ if [ "$target" = all ]; then
 fi
 case " ${targets[*]} " in
     *" $target "*) ;;
-    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|tuner|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
 esac
 case "$start" in
     seeds|empty) ;;
@@ -46,7 +47,10 @@ if [ "$start" = empty ]; then
 else
     corpus="$build/corpus-$target"
     seeds=("$root/fuzz/corpus/$target")
-    dict=(-dict="$root/fuzz/$target.dict")
+    dict=()
+    if [ -f "$root/fuzz/$target.dict" ]; then
+        dict=(-dict="$root/fuzz/$target.dict")
+    fi
 fi
 mkdir -p "$corpus"
 cd "$build"

@@ -159,8 +159,9 @@ void flowPower(TunerResult &r, const Complex &load, double frequency, double pow
             r.coilLost += e.lost;
     }
     r.powerOut = (v * std::conj(i)).real();
-    r.lost = power - r.powerOut;
-    r.loss = 10 * std::log10(power / r.powerOut);
+    // A passive network gains nothing: below 0 is the rounding of a very high-Q load.
+    r.lost = std::max(0.0, power - r.powerOut);
+    r.loss = std::max(0.0, 10 * std::log10(power / r.powerOut));
     if (!(power > 0)) {
         // No power: the loss is the network's all the same.
         TunerResult unit = r;
