@@ -53,11 +53,15 @@ void fitLoss(const QList<std::pair<double, double>> &measured, CableMeasurement 
     m->rms = std::sqrt(squares / double(t.size()));
 }
 
-// An odd number of quarter waves nearest to `quarters`, at least 1.
+// An odd number of quarter waves nearest to `quarters`, at least 1 and at most the largest
+// int (odd): no line of a measurement is that many quarter waves long, but a file may say so.
 int oddOrder(double quarters)
 {
-    const int n = int(std::lround((quarters + 1) / 2));
-    return std::max(1, 2 * n - 1);
+    constexpr double most = std::numeric_limits<int>::max();
+    if (!(quarters < most))
+        return quarters > 0 ? int(most) : 1;
+    const double n = std::round((quarters + 1) / 2);
+    return int(std::clamp(2 * n - 1, 1.0, most));
 }
 
 // Where the cable's loss over its whole length reaches what a measurement can tell: below

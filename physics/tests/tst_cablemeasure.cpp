@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 // A cable measured with an analyser: sweeps of a known line (the line model with known
 // coefficients, velocity factor and impedance), written and read as Touchstone files, give
@@ -29,6 +30,7 @@ private slots:
     void uncertaintyAndTooShort();
     void refused_data();
     void refused();
+    void moreQuarterWavesThanAnIntHolds();
 
 private:
     // The sweeps of `length` m of the known line from `low` to `high` MHz in `step` MHz, as
@@ -333,6 +335,28 @@ void TestCableMeasure::refused()
     QCOMPARE(int(m.problem), problem);
     QVERIFY(!measureProblemText(m).isEmpty());
     QVERIFY(!m.hasFit);
+}
+
+// Resonances 1.5 MHz apart at 5,000,000,000 MHz (a file may say anything): more quarter waves
+// than an int holds. The order stays a number, and the result is a measurement or a reason.
+void TestCableMeasure::moreQuarterWavesThanAnIntHolds()
+{
+    QList<SweepPoint> points;
+    const double base = 5e9;
+    int index = 1;
+    for (double offset : { 0.0, 1.5 }) {
+        for (const auto &[df, z] : { std::pair { -0.5, SweepImpedance(10, -20) }, { 0.0, SweepImpedance(5, -1) },
+                                     { 0.5, SweepImpedance(10, 20) } })
+            points.append({ base + offset + df, z, index++ });
+    }
+    CableMeasurementInput in;
+    in.length = 10;
+    const CableMeasurement m = measureCable(points, {}, in);
+    QCOMPARE(m.resonances.size(), 2);
+    QCOMPARE(m.resonances.first().order, std::numeric_limits<int>::max());
+    for (const MeasuredResonance &r : m.resonances)
+        QVERIFY(r.order >= 1 && r.order % 2 == 1);
+    QVERIFY(m.valid() ? m.velocityFactor > 0 && m.velocityFactor <= 1 : !measureProblemText(m).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCableMeasure)
