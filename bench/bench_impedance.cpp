@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the line window: an input change until its figures are recomputed and the window
-// with its Smith chart is painted again.
-//   bench_impedance [rounds]
+// with its Smith chart (or, with "tuner", its tuner tab comparing a T in both places) is
+// painted again.
+//   bench_impedance [rounds] [tuner]
 // Prints the median and the worst of the rounds in ms, for changes of R, X, the velocity
 // factor and the main window's length.
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    const bool tuner = argc > 2 && QByteArray(argv[2]) == "tuner";
 
     // 30 m of RG-58 on 160 m, read at the transmitter: the busiest case (the VF +-1 % rows).
     const Cable cable = rg58Cable();
@@ -33,6 +35,10 @@ int main(int argc, char *argv[])
     station.power = 100;
     w.setLine(&cable, station);
     w.findChild<QComboBox *>(QStringLiteral("comboBoxAt"))->setCurrentIndex(1);
+    if (tuner) {
+        w.findChild<QComboBox *>(QStringLiteral("comboBoxTunerNetwork"))->setCurrentIndex(5);
+        w.findChild<QComboBox *>(QStringLiteral("comboBoxTunerPlace"))->setCurrentIndex(3);
+    }
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
@@ -65,6 +71,6 @@ int main(int argc, char *argv[])
         all << timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents();
     }
-    report("input change, recomputed and painted", all, 40);
+    report(tuner ? "input change with a T in both places, painted" : "input change, recomputed and painted", all, 48);
     return 0;
 }

@@ -33,7 +33,10 @@ TunerPanel::TunerPanel(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line, the parts' of three and the reason's of two: measuring every cell at
+    // every change cost more than the figures.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_table->setWordWrap(true);
     auto *schematics = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -152,8 +155,20 @@ void TunerPanel::showStations()
         { tr("Höchste Spannung auf der Leitung / V eff."),
           [](const TunerStation &t) { return t.voltage.valid ? fixed(t.voltage.maxVoltage, 1) : undefinedText(); } },
     };
-    m_table->setColumnCount(int(s.size()));
-    m_table->setRowCount(int(rows.size()) + 1);
+    // The table keeps its cells: a change sets their texts (building them anew at every change
+    // cost more than the figures).
+    const int rowCount = int(rows.size()) + 1;
+    if (m_table->columnCount() != s.size() || m_table->rowCount() != rowCount) {
+        m_table->setColumnCount(int(s.size()));
+        m_table->setRowCount(rowCount);
+        for (int c = 0; c < s.size(); ++c) {
+            for (int r = 0; r < rowCount; ++r) {
+                auto *item = new QTableWidgetItem;
+                item->setTextAlignment((r + 1 < rowCount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+                m_table->setItem(r, c, item);
+            }
+        }
+    }
     QStringList heads, captions;
     for (const TunerStation &t : s)
         heads << placeName(t);
@@ -165,14 +180,9 @@ void TunerPanel::showStations()
     bool anyReason = false;
     for (int c = 0; c < s.size(); ++c) {
         const TunerStation &t = s.at(c);
-        for (int r = 0; r < rows.size(); ++r) {
-            auto *item = new QTableWidgetItem(t.valid() ? rows.at(r).text(t) : undefinedText());
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(r, c, item);
-        }
-        auto *reason = new QTableWidgetItem(t.valid() ? QString() : m_reasons.value(c));
-        reason->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_table->setItem(int(rows.size()), c, reason);
+        for (int r = 0; r < rows.size(); ++r)
+            m_table->item(r, c)->setText(t.valid() ? rows.at(r).text(t) : undefinedText());
+        m_table->item(int(rows.size()), c)->setText(t.valid() ? QString() : m_reasons.value(c));
         anyReason = anyReason || !t.valid();
         TunerSchematic *schematic = m_schematics.at(c);
         schematic->setNetwork(t.valid() ? t.tuner : TunerResult(), placeName(t), tr("Sender"),
@@ -180,6 +190,8 @@ void TunerPanel::showStations()
                               t.valid() ? networkName(t.tuner.kind) : m_reasons.value(c));
         schematic->QWidget::show();
     }
+    m_table->setRowHeight(1, 3 * m_table->fontMetrics().height() + 6);
+    m_table->setRowHeight(int(rows.size()), 2 * m_table->fontMetrics().height() + 6);
     m_table->setRowHidden(int(rows.size()), !anyReason);
     m_table->verticalHeader()->setVisible(true);
 }
