@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry.h"
+
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double mu0 = 4e-7 * pi;                   // H/m
+constexpr double dbPerNeper = 8.685889638065035;    // 20/ln 10
+
+} // namespace
+
+double surfaceConductivity(ConductorMaterial material)
+{
+    return material == ConductorMaterial::Aluminium ? aluminiumConductivity : copperConductivity;
+}
+
+double defaultCladding(ConductorMaterial material, double diameter)
+{
+    switch (material) {
+    case ConductorMaterial::CopperCladSteel:
+        return 0.065 * diameter;
+    case ConductorMaterial::CopperCladAluminium:
+        return diameter / 2 * (1 - std::sqrt(0.9));
+    default:
+        return undefinedFigure;
+    }
+}
+
+double GeometryLine::conductorLoss(double frequency) const
+{
+    return k3 * std::sqrt(frequency);
+}
+
+double GeometryLine::dielectricLoss(double frequency) const
+{
+    return k2 * frequency;
+}
+
+double GeometryLine::loss(double frequency) const
+{
+    return lossPerMetre(0, k2, k3, frequency);
+}
+
+GeometryLine lineFromGeometry(const LineGeometry &g)
+{
+    GeometryLine line;
+    const bool clad = g.material == ConductorMaterial::CopperCladSteel || g.material == ConductorMaterial::CopperCladAluminium;
+    const double cladding = std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
+    if (!(g.d > 0) || !std::isfinite(g.d))
+        line.problem = GeometryProblem::NoDiameter;
+    else if (!(g.outer > g.d) || !std::isfinite(g.outer))
+        line.problem = GeometryProblem::OuterNotAboveInner;
+    else if (!(g.permittivity >= 1) || !std::isfinite(g.permittivity))
+        line.problem = GeometryProblem::PermittivityBelowOne;
+    else if (!(g.lossTangent >= 0) || !std::isfinite(g.lossTangent))
+        line.problem = GeometryProblem::NegativeLossTangent;
+    else if (!(g.conductivity > 0) || !std::isfinite(g.conductivity))
+        line.problem = GeometryProblem::NoConductivity;
+    else if (clad && !(cladding > 0 && cladding < g.d / 2))
+        line.problem = GeometryProblem::NoCladding;
+    if (!line.valid())
+        return line;
+    const double root = std::sqrt(g.permittivity);
+    line.velocityFactor = 1 / root;
+    // The surface resistance at 1 MHz; it grows with sqrt(f).
+    const double rs = std::sqrt(pi * 1e6 * mu0 / g.conductivity);
+    double r = 0; // ohm per metre at 1 MHz, both conductors
+    if (g.shape == LineShape::Coax) {
+        line.impedance = 60 / root * std::log(g.outer / g.d);
+        r = rs / pi * (1 / g.d + 1 / g.outer);
+    } else {
+        const double ratio = g.outer / g.d;
+        line.impedance = 120 / root * std::acosh(ratio);
+        r = 2 * rs / (pi * g.d) / std::sqrt(1 - 1 / (ratio * ratio));
+    }
+    line.k3 = dbPerNeper * r / (2 * line.impedance);
+    line.k2 = dbPerNeper * pi * 1e6 * root * g.lossTangent / speedOfLight;
+    // Where the skin depth in the cladding's copper, 1/sqrt(pi f mu0 sigma), reaches its
+    // thickness.
+    if (clad)
+        line.cladLimit = 1 / (pi * mu0 * copperConductivity * cladding * cladding) / 1e6;
+    return line;
+}
+
+QString geometryProblemText(GeometryProblem problem)
+{
+    switch (problem) {
+    case GeometryProblem::None:
+        return QString();
+    case GeometryProblem::NoDiameter:
+        return QCoreApplication::translate("Geometry", "Der Durchmesser des Leiters fehlt.");
+    case GeometryProblem::OuterNotAboveInner:
+        return QCoreApplication::translate("Geometry", "Der Schirm (oder der Abstand der Drähte) muss größer sein als der "
+                                                       "Leiter.");
+    case GeometryProblem::PermittivityBelowOne:
+        return QCoreApplication::translate("Geometry", "Die Permittivität kann nicht unter 1 liegen.");
+    case GeometryProblem::NegativeLossTangent:
+        return QCoreApplication::translate("Geometry", "Der Verlustfaktor kann nicht unter 0 liegen.");
+    case GeometryProblem::NoConductivity:
+        return QCoreApplication::translate("Geometry", "Die Leitfähigkeit muss über 0 liegen.");
+    case GeometryProblem::NoCladding:
+        return QCoreApplication::translate("Geometry", "Die Kupferschicht muss dicker als 0 und dünner als der halbe Draht "
+                                                       "sein.");
+    }
+    return QString();
+}
+
+QString geometryText(const LineGeometry &g)
+{
+    const auto mm = [](double metres) { return QString::number(metres * 1000, 'g', 4); };
+    const QString material = g.material == ConductorMaterial::Copper              ? QStringLiteral("copper")
+            : g.material == ConductorMaterial::CopperCladSteel                     ? QStringLiteral("copper-clad steel")
+            : g.material == ConductorMaterial::CopperCladAluminium                 ? QStringLiteral("copper-clad aluminium")
+                                                                                    : QStringLiteral("aluminium");
+    const double cladding = std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
+    return (g.shape == LineShape::Coax ? QStringLiteral("Coaxial line from its geometry: d %1 mm, D %2 mm")
+                                       : QStringLiteral("Two-wire line from its geometry: wire %1 mm, spacing %2 mm"))
+                   .arg(mm(g.d), mm(g.outer))
+            + QStringLiteral(", er %1, tan delta %2, %3 (%4 S/m%5).")
+                      .arg(QString::number(g.permittivity, 'g', 4), QString::number(g.lossTangent, 'g', 3), material,
+                           QString::number(g.conductivity, 'g', 3),
+                           std::isfinite(cladding) ? QStringLiteral(", cladding %1 um").arg(QString::number(cladding * 1e6, 'g', 3))
+                                                   : QString());
+}
+
+Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double low, double high)
+{
+    Cable c;
+    c.k1 = 0;
+    c.k2 = line.k2;
+    c.k3 = line.k3;
+    c.error = 0;
+    c.impedance = line.impedance;
+    c.velocityFactor = line.velocityFactor;
+    for (int i = 0; i < 10; ++i) {
+        const double f = i == 9 ? high : low * std::pow(high / low, i / 9.0);
+        c.f[i] = f;
+        c.d[i] = 100 * line.loss(f);
+        c.used[i] = true;
+    }
+    QString remarks = geometryText(g)
+            + QStringLiteral(" Zo %1 ohm, VF %2; conductor loss (k3) and dielectric loss (k2) from the standard formulas "
+                             "(skin effect%3), the support points on that curve.")
+                      .arg(QString::number(line.impedance, 'f', 1), QString::number(line.velocityFactor, 'f', 3),
+                           g.shape == LineShape::TwoWire ? QStringLiteral(" with the proximity factor") : QString());
+    if (std::isfinite(line.cladLimit))
+        remarks += QStringLiteral(" Below %1 MHz the skin depth in the copper exceeds the cladding: the loss is higher "
+                                  "there than these figures.")
+                           .arg(QString::number(line.cladLimit, 'g', 3));
+    c.remarks = remarks;
+    return c;
+}

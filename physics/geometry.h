@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cable.h"
+#include "units.h"
+
+#include <QList>
+#include <QString>
+
+// A line from its geometry: a coaxial line (inner conductor d, inner diameter of the shield
+// D) or a two-wire line (wire d, centre spacing S), its dielectric or surroundings (relative
+// permittivity, effective for a two-wire line, and loss tangent) and its conductors. From
+// the standard formulas:
+//   coax:     Zo = 60/sqrt(er) * ln(D/d),  R = Rs/pi * (1/d + 1/D)
+//   two-wire: Zo = 120/sqrt(er) * acosh(S/d),  R = 2 Rs/(pi d) / sqrt(1 - (d/S)^2) (proximity)
+//   Rs = sqrt(pi f mu0 / sigma), the conductor loss R/(2 Zo) Np/m, the dielectric loss
+//   pi f sqrt(er) tan(delta)/c Np/m, VF = 1/sqrt(er), 8.686 dB per neper.
+// The conductor loss grows with sqrt(f) and the dielectric loss with f: the loss model's k3
+// and k2 exactly, with k1 = 0.
+
+enum class LineShape { Coax, TwoWire };
+enum class ConductorMaterial { Copper, CopperCladSteel, CopperCladAluminium, Aluminium };
+
+// Conductivities, S/m: annealed copper (100 % IACS) and an aluminium of 61 % IACS.
+constexpr double copperConductivity = 5.8e7;
+constexpr double aluminiumConductivity = 3.5e7;
+
+// The conductivity at the surface: copper for the clad wires (the current flows in the
+// cladding as long as the skin depth stays inside it).
+double surfaceConductivity(ConductorMaterial material);
+// A clad wire's cladding when none is typed: about 6.5 % of the diameter for copper-clad
+// steel (67 um on a 1.024 mm wire), 2.6 % for copper-clad aluminium (a tenth of the volume).
+double defaultCladding(ConductorMaterial material, double diameter);
+
+struct LineGeometry
+{
+    LineShape shape = LineShape::Coax;
+    double d = 0;                // m: inner conductor, or each wire
+    double outer = 0;            // m: the shield's inner diameter, or the centre spacing
+    double permittivity = 1;     // relative (effective for a two-wire line)
+    double lossTangent = 0;
+    ConductorMaterial material = ConductorMaterial::Copper;
+    double conductivity = copperConductivity; // S/m at the surface
+    double cladding = undefinedFigure;        // m, a clad wire's copper; NaN: the default
+};
+
+enum class GeometryProblem { None, NoDiameter, OuterNotAboveInner, PermittivityBelowOne, NegativeLossTangent,
+                             NoConductivity, NoCladding };
+
+struct GeometryLine
+{
+    GeometryProblem problem = GeometryProblem::None;
+    double impedance = undefinedFigure;      // ohm
+    double velocityFactor = undefinedFigure;
+    double k2 = undefinedFigure;             // dB/m per MHz: the dielectric
+    double k3 = undefinedFigure;             // dB/m per sqrt(MHz): the conductors
+    // A clad wire: below this frequency (MHz) the skin depth in copper exceeds the cladding,
+    // the current reaches the core and the loss is higher than the figure. NaN otherwise.
+    double cladLimit = undefinedFigure;
+
+    bool valid() const { return problem == GeometryProblem::None; }
+    double conductorLoss(double frequency) const;  // dB/m
+    double dielectricLoss(double frequency) const; // dB/m
+    double loss(double frequency) const;           // dB/m
+};
+
+GeometryLine lineFromGeometry(const LineGeometry &geometry);
+
+// Why a geometry gives no line, in the language in force.
+QString geometryProblemText(GeometryProblem problem);
+
+// The cable type of a line from its geometry: ten support points on the computed curve from
+// `low` to `high` MHz (evenly on a logarithmic scale), k1 = 0, k2 and k3, the impedance, the
+// velocity factor, and remarks naming the geometry.
+Cable cableFromGeometry(const LineGeometry &geometry, const GeometryLine &line, double low, double high);
+
+// The geometry in words for remarks: "Coaxial line from its geometry: d 2.26 mm, D 7.24 mm,
+// er 2.25, tan delta 0.0002, copper (5.8e7 S/m)."
+QString geometryText(const LineGeometry &geometry);
