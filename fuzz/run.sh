@@ -35,9 +35,14 @@ esac
 
 build="$root/build/fuzz"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link -g -O1"
+# Runs side by side share the build: one builds at a time.
+mkdir -p "$build"
+exec 9>"$build/.build-lock"
+flock 9
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DVELMORA_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "fuzz_$target" >/dev/null
+flock -u 9
 
 if [ "$start" = empty ]; then
     corpus="$build/empty-$target"

@@ -567,6 +567,33 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>Der Durchmesser des Leiters fehlt.</source>
+        <translation>The conductor&apos;s diameter is missing.</translation>
+    </message>
+    <message>
+        <source>Der Schirm (oder der Abstand der Drähte) muss größer sein als der Leiter.</source>
+        <translation>The shield (or the wires&apos; spacing) must be larger than the conductor.</translation>
+    </message>
+    <message>
+        <source>Die Permittivität kann nicht unter 1 liegen.</source>
+        <translation>The permittivity cannot be below 1.</translation>
+    </message>
+    <message>
+        <source>Der Verlustfaktor kann nicht unter 0 liegen.</source>
+        <translation>The loss tangent cannot be below 0.</translation>
+    </message>
+    <message>
+        <source>Die Leitfähigkeit muss über 0 liegen.</source>
+        <translation>The conductivity must be above 0.</translation>
+    </message>
+    <message>
+        <source>Die Kupferschicht muss dicker als 0 und dünner als der halbe Draht sein.</source>
+        <translation>The copper cladding must be thicker than 0 and thinner than half the wire.</translation>
+    </message>
+</context>
+<context>
     <name>LineChain</name>
     <message>
         <source>%1: der Verkürzungsfaktor ist nicht bekannt; eine Leitung aus Stücken verschiedener Impedanz braucht ihn (im Kabeleditor eintragen).</source>

@@ -231,6 +231,73 @@ bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString 
     return true;
 }
 
+bool readBalancedLines(const QString &path, QList<BalancedLineRow> *rows, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.readAll()));
+    const QStringList header = records.value(0);
+    for (const char *column : { "file", "name", "maker", "made_from", "wire_mm", "spacing_mm", "er_eff", "impedance_ohm",
+                                "velocity_factor", "points", "source", "note" }) {
+        if (!header.contains(QLatin1String(column))) {
+            *error = QStringLiteral("%1: no column %2").arg(path, QLatin1String(column));
+            return false;
+        }
+    }
+    const auto column = [&](const QStringList &r, const char *name) { return r.value(header.indexOf(QLatin1String(name))); };
+    const auto number = [&](const QStringList &r, const char *name, bool *ok) {
+        const QString text = column(r, name);
+        bool good = text.isEmpty();
+        const double value = good ? std::nan("") : text.toDouble(&good);
+        *ok = *ok && good;
+        return value;
+    };
+    static const QHash<QString, BalancedMadeFrom> kinds { { "geometry", BalancedMadeFrom::Geometry },
+                                                          { "points", BalancedMadeFrom::Points },
+                                                          { "sqrt-law", BalancedMadeFrom::SquareRootLaw } };
+    rows->clear();
+    QSet<QString> files;
+    for (int line = 1; line < records.size(); ++line) {
+        const QStringList &r = records.at(line);
+        if (r.size() == 1 && r.first().isEmpty())
+            continue;
+        BalancedLineRow row;
+        bool ok = kinds.contains(column(r, "made_from"));
+        row.file = column(r, "file");
+        row.name = column(r, "name");
+        row.maker = column(r, "maker");
+        row.madeFrom = kinds.value(column(r, "made_from"));
+        row.wire = number(r, "wire_mm", &ok);
+        row.spacing = number(r, "spacing_mm", &ok);
+        row.permittivity = number(r, "er_eff", &ok);
+        row.impedance = number(r, "impedance_ohm", &ok);
+        row.velocityFactor = number(r, "velocity_factor", &ok);
+        row.source = column(r, "source");
+        row.note = column(r, "note");
+        for (const QString &pair : column(r, "points").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            bool okF = false, okD = false;
+            row.points.append({ pair.section(QLatin1Char(':'), 0, 0).toDouble(&okF),
+                                pair.section(QLatin1Char(':'), 1, 1).toDouble(&okD) });
+            ok = ok && okF && okD && pair.count(QLatin1Char(':')) == 1;
+        }
+        const bool geometry = row.madeFrom == BalancedMadeFrom::Geometry;
+        ok = ok && !row.file.isEmpty() && !row.name.isEmpty() && !row.source.isEmpty() && !files.contains(row.file)
+                && geometry == (row.wire > 0 && row.spacing > row.wire && row.permittivity >= 1)
+                && geometry == std::isnan(row.impedance)
+                && row.points.size() == (geometry ? 0 : row.madeFrom == BalancedMadeFrom::Points ? 2 : 1);
+        if (!ok) {
+            *error = QStringLiteral("%1: record %2 is not one balanced line").arg(path).arg(line + 1);
+            return false;
+        }
+        files.insert(row.file);
+        rows->append(row);
+    }
+    return true;
+}
+
 QString cableFileName(const QString &cable)
 {
     QString name;

@@ -88,6 +88,32 @@ struct VoltageRow
 // rating without a kind or a kind that is none of the five, a kind without a rating.
 bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString *error);
 
+// A shipped balanced line, as in data/balanced_lines.csv: made from its geometry (a two-wire
+// line of copper in air with spacers), from published points (the loss model k1 + k3*sqrt(f)
+// through two of them), or from one published figure and the conductor's sqrt(f) law.
+enum class BalancedMadeFrom { Geometry, Points, SquareRootLaw };
+struct BalancedLineRow
+{
+    QString file;
+    QString name;
+    QString maker;
+    BalancedMadeFrom madeFrom = BalancedMadeFrom::Geometry;
+    double wire = 0;            // mm, geometry only
+    double spacing = 0;         // mm, geometry only
+    double permittivity = 1;    // effective, geometry only
+    double impedance = 0;       // ohm; NaN: from the geometry
+    double velocityFactor = 0;  // NaN: not published (or from the geometry)
+    QList<QPair<double, double>> points; // MHz, dB per 100 m
+    QString source;
+    QString note;
+};
+
+// Reads the balanced-line table (a header line with file, name, maker, made_from, wire_mm,
+// spacing_mm, er_eff, impedance_ohm, velocity_factor, points, source and note). Returns false
+// with a message on a malformed file: a geometry without its dimensions, points that are not
+// two (or one for the sqrt(f) law), a row without a source.
+bool readBalancedLines(const QString &path, QList<BalancedLineRow> *rows, QString *error);
+
 // The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl"; letters with
 // accents lose them ("Telegärtner" gives "telegartner").
 QString cableFileName(const QString &cable);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turns the datasheet table, the electrical data and the voltage ratings into one cable file
-// per cable type, and the list of them:
-//   makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <output folder> [<cables.md>]
+// Turns the datasheet table, the electrical data and the voltage ratings, and the table of
+// balanced lines, into one cable file per cable type, and the list of them:
+//   makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <balanced_lines.csv>
+//              <output folder> [<cables.md>]
 
 #include "bandpresets.h"
 #include "cable.h"
 #include "cablefigures.h"
 #include "datasheet.h"
 #include "fit.h"
+#include "geometry.h"
 #include "linevoltage.h"
 
 #include <QCoreApplication>
@@ -270,6 +272,75 @@ QString markdownCell(QString text)
     return text.replace(QLatin1Char('|'), QLatin1String("\\|")).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// A shipped balanced line: from its geometry (ten points from 1.8 to 450 MHz on the
+// computed curve), through its two published points (k1 + k3*sqrt(f), k2 = 0), or from one
+// published figure with the conductor's sqrt(f) law (ten points from 1.8 MHz up to it).
+Cable balancedLine(const BalancedLineRow &row)
+{
+    Cable cable;
+    QStringList remarks;
+    switch (row.madeFrom) {
+    case BalancedMadeFrom::Geometry: {
+        LineGeometry g;
+        g.shape = LineShape::TwoWire;
+        g.d = row.wire / 1000;
+        g.outer = row.spacing / 1000;
+        g.permittivity = row.permittivity;
+        const GeometryLine line = lineFromGeometry(g);
+        cable = cableFromGeometry(g, line, 1.8, 450);
+        remarks << cable.remarks;
+        break;
+    }
+    case BalancedMadeFrom::Points: {
+        const auto [f0, d0] = row.points.at(0);
+        const auto [f1, d1] = row.points.at(1);
+        cable.k3 = (d1 - d0) / 100 / (std::sqrt(f1) - std::sqrt(f0));
+        cable.k1 = d0 / 100 - cable.k3 * std::sqrt(f0);
+        cable.k2 = 0;
+        cable.f[0] = f0;
+        cable.d[0] = d0;
+        cable.f[1] = f1;
+        cable.d[1] = d1;
+        remarks << QStringLiteral("Figures: the two published losses, at %1 and %2 MHz; the model k1 + k3 * sqrt(f) "
+                                  "passes through both exactly (k2 = 0: with two figures the dielectric's share is "
+                                  "not known). Outside %1 to %2 MHz the program marks its figures as estimates.")
+                           .arg(f0).arg(f1);
+        break;
+    }
+    case BalancedMadeFrom::SquareRootLaw: {
+        const auto [top, loss] = row.points.at(0);
+        cable.k1 = 0;
+        cable.k2 = 0;
+        cable.k3 = loss / 100 / std::sqrt(top);
+        for (int i = 0; i < 10; ++i) {
+            cable.f[i] = i == 9 ? top : 1.8 * std::pow(top / 1.8, i / 9.0);
+            cable.d[i] = 100 * lossPerMetre(cable.k1, cable.k2, cable.k3, cable.f[i]);
+        }
+        remarks << QStringLiteral("Figures: one published loss, %1 dB/100 m at %2 MHz; the points below it follow the "
+                                  "conductor loss's sqrt(f) law of a line from its geometry (k3 only). The dielectric's "
+                                  "share, growing with f, is not known: below %2 MHz the figures are a little high, "
+                                  "above it (marked as estimates) likely low.")
+                           .arg(loss).arg(top);
+        break;
+    }
+    }
+    for (int i = 0; i < 10; ++i)
+        cable.used[i] = cable.f[i] > 0;
+    cable.error = 0;
+    cable.name = row.name;
+    cable.manufacturer = row.maker;
+    if (std::isfinite(row.impedance))
+        cable.impedance = row.impedance;
+    if (std::isfinite(row.velocityFactor))
+        cable.velocityFactor = row.velocityFactor;
+    remarks << QStringLiteral("Source: %1").arg(row.source) << row.note
+            << QStringLiteral("Balanced line: its impedance is what the SWR refers to; a balun is not modelled (a part "
+                              "with its loss stands in for one).")
+            << QStringLiteral("Power and voltage rating: none published, so the program gives none.");
+    cable.remarks = remarks.join(QLatin1Char('\n'));
+    return cable;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -277,21 +348,22 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 5 && args.size() != 6) {
-        err << "usage: makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <output folder> "
-               "[<cables.md>]\n";
+    if (args.size() != 6 && args.size() != 7) {
+        err << "usage: makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <balanced_lines.csv> "
+               "<output folder> [<cables.md>]\n";
         return 2;
     }
     QList<DatasheetCable> cables;
     QHash<QString, ElectricalRow> electrical;
     QHash<QString, VoltageRow> voltage;
+    QList<BalancedLineRow> balanced;
     QString error;
     if (!readDatasheets(args.at(1), &cables, &error) || !readElectrical(args.at(2), &electrical, &error)
-            || !readVoltage(args.at(3), &voltage, &error)) {
+            || !readVoltage(args.at(3), &voltage, &error) || !readBalancedLines(args.at(4), &balanced, &error)) {
         err << error << '\n';
         return 1;
     }
-    const QDir out(args.at(4));
+    const QDir out(args.at(5));
     if (!out.mkpath(QStringLiteral("."))) {
         err << "cannot create " << out.path() << '\n';
         return 1;
@@ -399,11 +471,46 @@ int main(int argc, char *argv[])
                               percent(dev.rms), markdownCell(sourcesOf(sheet).join(QLatin1String("; "))));
     }
 
-    if (args.size() == 6) {
-        QSaveFile doc(args.at(5));
+    table << QString() << QStringLiteral("## Balanced lines") << QString()
+          << QStringLiteral("Generated from `data/balanced_lines.csv`. Geometry: a two-wire copper line in air with "
+                            "spacers from the standard formulas (skin effect with the proximity factor), ten points from "
+                            "1.8 to 450 MHz on that curve. Points: the published losses, the model through them. "
+                            "sqrt(f) law: one published loss, the points below it on the conductor's law. Impedance: "
+                            "the geometry's or the published one; the SWR of a balanced line refers to it.")
+          << QString()
+          << QStringLiteral("| Name | File | Made from | Impedance | VF | Loss 3.6 MHz | Loss 50 MHz | Span / MHz | Source |")
+          << QStringLiteral("|---|---|---|---|---|---|---|---|---|");
+    for (const BalancedLineRow &row : std::as_const(balanced)) {
+        Cable cable = balancedLine(row);
+        if (written.contains(row.file)) {
+            err << "two cable types would share " << row.file << '\n';
+            return 1;
+        }
+        written.insert(row.file);
+        cable.filePath = out.filePath(row.file);
+        QFile::remove(cable.filePath);
+        if (const SaveResult saved = cable.save(); !saved) {
+            err << "cannot write " << cable.filePath << ": " << saved.reason << '\n';
+            return 1;
+        }
+        const FrequencySpan span = cable.span();
+        const auto per100m = [&](double f) { return QStringLiteral("%1 dB/100 m").arg(cable.attenuation(f, 100), 0, 'f', 3); };
+        table << QStringLiteral("| %1 | `%2` | %3 | %4 Ω | %5 | %6 | %7 | %8–%9 | %10 |")
+                         .arg(markdownCell(cable.name), row.file,
+                              row.madeFrom == BalancedMadeFrom::Geometry ? QStringLiteral("geometry")
+                                      : row.madeFrom == BalancedMadeFrom::Points ? QStringLiteral("points")
+                                                                                 : QStringLiteral("sqrt(f) law"),
+                              QString::number(cable.impedance, 'f', 0),
+                              std::isfinite(cable.velocityFactor) ? QString::number(cable.velocityFactor, 'g', 3) : QString(),
+                              per100m(3.6), per100m(50), QString::number(span.low), QString::number(span.high))
+                         .arg(markdownCell(row.source));
+    }
+
+    if (args.size() == 7) {
+        QSaveFile doc(args.at(6));
         if (!doc.open(QIODevice::WriteOnly) || doc.write((table.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0
                 || !doc.commit()) {
-            err << "cannot write " << args.at(5) << ": " << doc.errorString() << '\n';
+            err << "cannot write " << args.at(6) << ": " << doc.errorString() << '\n';
             return 1;
         }
     }

@@ -31,12 +31,28 @@ private slots:
     void electricalDataAreTheTables();
     void voltageRatingsAreTheTable();
     void everyShippedFileInTheHistory();
+    void balancedLines();
 
 private:
+    // The shipped coax types: every file but the balanced lines'.
+    QStringList coaxFiles() const;
+
     QString m_sourceDir = QStringLiteral(VELMORA_SOURCE_DIR);
     QList<DatasheetCable> m_sheets;
     QList<LibraryEntry> m_entries;
 };
+
+QStringList TestShippedCables::coaxFiles() const
+{
+    QList<BalancedLineRow> balanced;
+    QString error;
+    if (!readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"), &balanced, &error))
+        qFatal("%s", qPrintable(error));
+    QStringList files = QDir(m_sourceDir + QLatin1String("/cables")).entryList({ QStringLiteral("*.cbl") }, QDir::Files);
+    for (const BalancedLineRow &row : std::as_const(balanced))
+        files.removeOne(row.file);
+    return files;
+}
 
 void TestShippedCables::initTestCase()
 {
@@ -54,7 +70,8 @@ void TestShippedCables::filesAreCurrent()
     const QString doc = out.filePath(QStringLiteral("cables.md"));
     tool.start(QStringLiteral(MAKECABLES_EXE), { m_sourceDir + QLatin1String("/data/cable_datasheets.csv"),
                                                  m_sourceDir + QLatin1String("/data/cable_electrical.csv"),
-                                                 m_sourceDir + QLatin1String("/data/cable_voltage.csv"), out.path(), doc });
+                                                 m_sourceDir + QLatin1String("/data/cable_voltage.csv"),
+                                                 m_sourceDir + QLatin1String("/data/balanced_lines.csv"), out.path(), doc });
     QVERIFY(tool.waitForFinished(60000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
@@ -252,7 +269,7 @@ void TestShippedCables::electricalDataAreTheTables()
     QString error;
     QVERIFY2(readElectrical(m_sourceDir + QLatin1String("/data/cable_electrical.csv"), &table, &error), qPrintable(error));
     const QDir shipped(m_sourceDir + QLatin1String("/cables"));
-    const QStringList files = shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files);
+    const QStringList files = coaxFiles();
     QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
     const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     int points = 0, withVf = 0;
@@ -285,7 +302,7 @@ void TestShippedCables::voltageRatingsAreTheTable()
     QString error;
     QVERIFY2(readVoltage(m_sourceDir + QLatin1String("/data/cable_voltage.csv"), &table, &error), qPrintable(error));
     const QDir shipped(m_sourceDir + QLatin1String("/cables"));
-    const QStringList files = shipped.entryList({ QStringLiteral("*.cbl") }, QDir::Files);
+    const QStringList files = coaxFiles();
     QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
     QHash<QString, int> kinds;
     for (const VoltageRow &row : std::as_const(table)) {
@@ -322,6 +339,46 @@ void TestShippedCables::everyShippedFileInTheHistory()
         QVERIFY2(history.contains(hash + "  " + file.toUtf8()),
                  qPrintable(file + QLatin1String(" is not in data/shipped-cable-history.sha256: run tools/cablehistory.sh")));
     }
+}
+
+// The balanced lines carry their sources, the published figures they come from, and the
+// geometry's curve where they come from their geometry.
+void TestShippedCables::balancedLines()
+{
+    QList<BalancedLineRow> rows;
+    QString error;
+    QVERIFY2(readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"), &rows, &error), qPrintable(error));
+    QCOMPARE(rows.size(), 4);
+    const auto load = [&](const char *file) {
+        Cable cable;
+        cable.load(m_sourceDir + QLatin1String("/cables/") + QLatin1String(file));
+        return cable;
+    };
+    for (const BalancedLineRow &row : std::as_const(rows)) {
+        const Cable cable = load(qPrintable(row.file));
+        QCOMPARE(cable.name, row.name);
+        QVERIFY2(cable.remarks.contains(QLatin1String("Source: ") + row.source), qPrintable(row.file));
+        QVERIFY(cable.impedance >= 300 && cable.impedance <= 600);
+        QVERIFY(cable.keptTexts.isEmpty());
+        QVERIFY(std::isnan(cable.voltageRating) && cable.powerRating.isEmpty());
+    }
+    // The published points, exactly; the twin-lead's one figure and no velocity factor.
+    const Cable window = load("window-line-553.cbl");
+    QVERIFY(std::fabs(window.attenuation(50, 100) - 1.247) < 1e-12);
+    QVERIFY(std::fabs(window.attenuation(3.6, 100) - 0.75) < 1e-12);
+    QCOMPARE(window.velocityFactor, 0.902);
+    const Cable twinLead = load("twin-lead-300-ohm-20-awg.cbl");
+    QVERIFY(std::fabs(twinLead.attenuation(100, 100) - 3.609) < 1e-12);
+    QVERIFY(std::isnan(twinLead.velocityFactor));
+    QCOMPARE(twinLead.span().high, 100.0);
+    // The #16 line from its geometry: the measured 399 ohm and 0.00984 dB/m at 50 MHz.
+    const Cable wire16 = load("open-wire-16-awg-19-mm.cbl");
+    QVERIFY2(std::fabs(wire16.impedance - 399) < 2, qPrintable(QString::number(wire16.impedance)));
+    QVERIFY(std::fabs(wire16.attenuation(50, 1) / 0.00984 - 1) < 0.02);
+    QVERIFY(wire16.remarks.contains(QLatin1String("0.984 dB/100 m at 50 MHz")));
+    const Cable open600 = load("open-wire-2-mm-150-mm.cbl");
+    QVERIFY(std::fabs(open600.impedance - 600) < 15);
+    QCOMPARE(open600.k1, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCables)

@@ -1,0 +1,31 @@
+[General]
+d0=0.75
+d1=1.247
+d2=0
+d3=0
+d4=0
+d5=0
+d6=0
+d7=0
+d8=0
+d9=0
+dealer=
+error=0
+f0=3.6
+f1=50
+f2=0
+f3=0
+f4=0
+f5=0
+f6=0
+f7=0
+f8=0
+f9=0
+impedance=395
+k1=0.005677337347218885
+k2=0
+k3=0.0009606275648188261
+manufacturer=window line (maker not named in the sources)
+name=Window line \"553\" (395 Ω)
+remarks="Figures: the two published losses, at 3.6 and 50 MHz; the model k1 + k3 * sqrt(f) passes through both exactly (k2 = 0: with two figures the dielectric's share is not known). Outside 3.6 to 50 MHz the program marks its figures as estimates.\nSource: impedance and velocity factor: AC6LA's values from N7WS's measurements (TowerTalk list, Feb 2017); loss at 50 MHz: N7WS, \"Balanced Transmission Lines in Current Amateur Practice\", ARRL Antenna Compendium Vol. 6 (1999), as tabulated on owenduffy.net (post 10143); loss at 3.6 MHz: read off the loss curve on owenduffy.net (post 3514)\n#18 stranded (19 strands) copper-clad steel. 50 MHz: 0.38 dB/100 ft measured (1.247 dB/100 m); 3.6 MHz: about 0.75 dB/100 m read off a published curve, not a measurement in a table. Clean and dry: wet or dirty window line loses substantially more.\nBalanced line: its impedance is what the SWR refers to; a balun is not modelled (a part with its loss stands in for one).\nPower and voltage rating: none published, so the program gives none."
+velocityfactor=0.902

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry.h"
+#include "lineimpedance.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(LineGeometry)
+
+// A line from its geometry against the closed forms and against published measurements.
+class TestGeometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void impedanceClosedForms_data();
+    void impedanceClosedForms();
+    void proximityFactor();
+    void measuredOpenWireLine();
+    void coaxOfRg213Dimensions();
+    void claddingLimit();
+    void cableTypeFollowsTheCurve();
+    void refusals_data();
+    void refusals();
+    void wholeLineOfOpenWireAndWindowLine();
+};
+
+static LineGeometry twoWire(double dMm, double spacingMm, double er = 1)
+{
+    LineGeometry g;
+    g.shape = LineShape::TwoWire;
+    g.d = dMm / 1000;
+    g.outer = spacingMm / 1000;
+    g.permittivity = er;
+    return g;
+}
+
+static LineGeometry coax(double dMm, double outerMm, double er, double tanDelta)
+{
+    LineGeometry g;
+    g.d = dMm / 1000;
+    g.outer = outerMm / 1000;
+    g.permittivity = er;
+    g.lossTangent = tanDelta;
+    return g;
+}
+
+void TestGeometry::impedanceClosedForms_data()
+{
+    QTest::addColumn<LineGeometry>("geometry");
+    QTest::addColumn<double>("impedance");
+    QTest::addColumn<double>("vf");
+    // 120 acosh(S/d) / sqrt(er) and 60 ln(D/d) / sqrt(er), computed by hand.
+    QTest::newRow("open wire 2 mm at 150 mm") << twoWire(2, 150) << 120 * std::acosh(75.0) << 1.0;
+    QTest::newRow("#16 at 19.05 mm") << twoWire(1.291, 19.05) << 120 * std::acosh(19.05 / 1.291) << 1.0;
+    QTest::newRow("two-wire in er 4") << twoWire(1, 10, 4) << 60 * std::acosh(10.0) << 0.5;
+    QTest::newRow("coax air D/d = e") << coax(1, std::exp(1.0), 1, 0) << 60.0 << 1.0;
+    QTest::newRow("coax solid PE") << coax(2.26, 7.24, 2.25, 0) << 40 * std::log(7.24 / 2.26) << 1 / 1.5;
+}
+
+void TestGeometry::impedanceClosedForms()
+{
+    QFETCH(LineGeometry, geometry);
+    QFETCH(double, impedance);
+    QFETCH(double, vf);
+    const GeometryLine line = lineFromGeometry(geometry);
+    QVERIFY(line.valid());
+    QVERIFY2(std::fabs(line.impedance - impedance) < 0.01, qPrintable(QString::number(line.impedance)));
+    QCOMPARE(line.velocityFactor, vf);
+}
+
+void TestGeometry::proximityFactor()
+{
+    // Wires close together crowd their current on the facing sides: 1/sqrt(1 - (d/S)^2)
+    // times the loss of the same Zo's isolated wires, nothing at a wide spacing.
+    const auto perImpedance = [](double spacing) {
+        const GeometryLine line = lineFromGeometry(twoWire(1, spacing));
+        return line.k3 * line.impedance;
+    };
+    const double wide = perImpedance(1000);
+    QVERIFY(std::fabs(perImpedance(2) / wide - 1 / std::sqrt(1 - 0.25)) < 1e-5);
+    QVERIFY(std::fabs(perImpedance(1.1) / wide - 1 / std::sqrt(1 - 1 / 1.21)) < 1e-5);
+    // Skin effect: the conductor loss grows with sqrt(f), the dielectric's with f.
+    const GeometryLine pe = lineFromGeometry(coax(1, 3.5, 2.25, 2e-4));
+    QCOMPARE(pe.conductorLoss(400), 2 * pe.conductorLoss(100));
+    QCOMPARE(pe.dielectricLoss(400), 4 * pe.dielectricLoss(100));
+    // pi f sqrt(er) tan(delta) / c in neper: 0.0027 dB/m at 100 MHz.
+    QVERIFY(std::fabs(pe.dielectricLoss(100) - 8.685889638 * 3.141592653589793 * 1e8 * 1.5 * 2e-4 / 299792458.0) < 1e-12);
+}
+
+void TestGeometry::measuredOpenWireLine()
+{
+    // #16 copper (1.291 mm) at 19.05 mm: 0.00984 dB/m measured at 50 MHz, 399 ohm.
+    const GeometryLine line = lineFromGeometry(twoWire(1.291, 19.05));
+    QVERIFY2(std::fabs(line.loss(50) / 0.00984 - 1) < 0.02, qPrintable(QString::number(line.loss(50), 'g', 6)));
+    QVERIFY(std::isnan(line.cladLimit));
+}
+
+void TestGeometry::coaxOfRg213Dimensions()
+{
+    // Smooth solid conductors lose least: a coax of RG-213's dimensions (7-strand inner of
+    // 2.26 mm, braid of 7.24 mm) from its geometry lies below the datasheet, the stranding
+    // and the braid adding the rest, by a share that stays within a narrow band.
+    Cable sheet;
+    sheet.load(QStringLiteral(VELMORA_SOURCE_DIR "/cables/rg-213-u.cbl"));
+    const GeometryLine line = lineFromGeometry(coax(2.26, 7.24, 2.25, 2e-4));
+    for (double f : { 10.0, 28.0, 100.0, 430.0, 1000.0 }) {
+        const double ratio = line.loss(f) / (sheet.attenuation(f, 100) / 100);
+        QVERIFY2(ratio > 0.65 && ratio < 0.85, qPrintable(QStringLiteral("%1 MHz: %2").arg(f).arg(ratio)));
+    }
+}
+
+void TestGeometry::claddingLimit()
+{
+    // Copper-clad steel of 1.024 mm with its 67 um: the skin depth in copper,
+    // 66 um / sqrt(f MHz), reaches the cladding near 1 MHz; a thinner cladding moves that up.
+    LineGeometry g = twoWire(1.024, 25);
+    g.material = ConductorMaterial::CopperCladSteel;
+    const GeometryLine byDefault = lineFromGeometry(g);
+    QVERIFY2(byDefault.cladLimit > 0.8 && byDefault.cladLimit < 1.2, qPrintable(QString::number(byDefault.cladLimit)));
+    g.cladding = 20e-6;
+    const GeometryLine thin = lineFromGeometry(g);
+    QVERIFY2(thin.cladLimit > 10 && thin.cladLimit < 12, qPrintable(QString::number(thin.cladLimit)));
+    // The surface is copper as long as the current stays in it.
+    QCOMPARE(thin.k3, lineFromGeometry(twoWire(1.024, 25)).k3);
+    g.material = ConductorMaterial::Aluminium;
+    g.conductivity = surfaceConductivity(g.material);
+    QVERIFY(std::isnan(lineFromGeometry(g).cladLimit));
+    QVERIFY(lineFromGeometry(g).k3 > thin.k3);
+}
+
+void TestGeometry::cableTypeFollowsTheCurve()
+{
+    LineGeometry g = coax(2.26, 7.24, 2.25, 2e-4);
+    const GeometryLine line = lineFromGeometry(g);
+    Cable c = cableFromGeometry(g, line, 1.8, 450);
+    QCOMPARE(c.f[0], 1.8);
+    QCOMPARE(c.f[9], 450.0);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(std::fabs(c.attenuation(c.f[i], 100) - c.d[i]) < 1e-12 * c.d[i]);
+    QCOMPARE(c.k1, 0.0);
+    QVERIFY(c.remarks.contains(QLatin1String("d 2.26 mm, D 7.24 mm")));
+
+    // Saved and read back like any other type.
+    QTemporaryDir dir;
+    c.name = QStringLiteral("RG-213 dimensions");
+    c.filePath = dir.filePath(QStringLiteral("g.cbl"));
+    QVERIFY(c.save());
+    Cable back;
+    back.load(c.filePath);
+    QCOMPARE(back.k2, c.k2);
+    QCOMPARE(back.k3, c.k3);
+    QCOMPARE(back.impedance, c.impedance);
+    QCOMPARE(back.velocityFactor, c.velocityFactor);
+    QCOMPARE(back.remarks, c.remarks);
+    QCOMPARE(back.attenuation(14, 30), c.attenuation(14, 30));
+}
+
+void TestGeometry::refusals_data()
+{
+    QTest::addColumn<LineGeometry>("geometry");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("no diameter") << twoWire(0, 10) << int(GeometryProblem::NoDiameter);
+    QTest::newRow("spacing at the wire") << twoWire(2, 2) << int(GeometryProblem::OuterNotAboveInner);
+    QTest::newRow("shield inside") << coax(3, 2, 1, 0) << int(GeometryProblem::OuterNotAboveInner);
+    QTest::newRow("er below 1") << coax(1, 3, 0.9, 0) << int(GeometryProblem::PermittivityBelowOne);
+    QTest::newRow("negative tan delta") << coax(1, 3, 2, -1e-4) << int(GeometryProblem::NegativeLossTangent);
+    QTest::newRow("NaN spacing") << twoWire(1, std::nan("")) << int(GeometryProblem::OuterNotAboveInner);
+    LineGeometry thick = twoWire(1, 10);
+    thick.material = ConductorMaterial::CopperCladSteel;
+    thick.cladding = 0.6e-3;
+    QTest::newRow("cladding beyond the wire") << thick << int(GeometryProblem::NoCladding);
+    LineGeometry dead = twoWire(1, 10);
+    dead.conductivity = 0;
+    QTest::newRow("no conductivity") << dead << int(GeometryProblem::NoConductivity);
+}
+
+void TestGeometry::refusals()
+{
+    QFETCH(LineGeometry, geometry);
+    QFETCH(int, problem);
+    const GeometryLine line = lineFromGeometry(geometry);
+    QCOMPARE(int(line.problem), problem);
+    QVERIFY(!geometryProblemText(line.problem).isEmpty());
+}
+
+void TestGeometry::wholeLineOfOpenWireAndWindowLine()
+{
+    // 91.44 m at 3.6 MHz into 7670 - j760 ohm: the 600 ohm open-wire line loses about
+    // 0.6 dB, the "553" window line about 4 dB.
+    LineImpedanceInput in;
+    in.frequency = 3.6;
+    in.length = 91.44;
+    in.power = 100;
+    in.impedance = { 7670, -760 };
+    LineGeometry open = twoWire(2, 150, 1 / (0.98 * 0.98));
+    Cable openWire = cableFromGeometry(open, lineFromGeometry(open), 1.8, 450);
+    in.velocityFactor = openWire.velocityFactor;
+    const LineImpedanceResult a = lineImpedance(openWire, in);
+    QVERIFY2(a.totalLoss > 0.55 && a.totalLoss < 0.7, qPrintable(QString::number(a.totalLoss)));
+
+    Cable window;
+    window.load(QStringLiteral(VELMORA_SOURCE_DIR "/cables/window-line-553.cbl"));
+    QCOMPARE(window.impedance, 395.0);
+    in.velocityFactor = window.velocityFactor;
+    const LineImpedanceResult b = lineImpedance(window, in);
+    QVERIFY2(b.totalLoss > 3.5 && b.totalLoss < 4.5, qPrintable(QString::number(b.totalLoss)));
+}
+
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"
