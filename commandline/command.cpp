@@ -217,6 +217,41 @@ std::optional<Failure> readable(const Command &command, const QString &path)
     return std::nullopt;
 }
 
+std::optional<Failure> saveOptions(const Command &command, bool *saving)
+{
+    const QCommandLineParser &p = command.parser();
+    *saving = p.isSet(QStringLiteral("save"));
+    const QString target = p.value(QStringLiteral("save"));
+    if (*saving && !target.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive))
+        return command.fail(QStringLiteral("--save: '%1' is no cable file name (*.cbl)").arg(echo(target)));
+    if (*saving && !p.isSet(QStringLiteral("name")))
+        return command.fail(QStringLiteral("--save needs --name NAME"));
+    if (p.isSet(QStringLiteral("name")) && !*saving)
+        return command.fail(QStringLiteral("--name needs --save FILE.cbl"));
+    return std::nullopt;
+}
+
+std::optional<Failure> saveNewCable(const Command &command, Cable cable, const QString &what)
+{
+    const QString target = command.parser().value(QStringLiteral("save"));
+    const auto taken = [&] {
+        return command.fail(QStringLiteral("--save: %1 exists; %2 never replaces a file").arg(QDir::toNativeSeparators(target), what),
+                            1);
+    };
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return taken();
+    cable.name = command.parser().value(QStringLiteral("name"));
+    cable.filePath = target;
+    const SaveResult saved = cable.saveAsNew();
+    if (saved && saved.path != target) {
+        QFile::remove(saved.path); // the name was taken meanwhile
+        return taken();
+    }
+    if (!saved)
+        return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), saved.reason), 1);
+    return std::nullopt;
+}
+
 std::optional<Failure> findCable(const Command &command, const QString &folder, const QString &which, Cable *cable)
 {
     const auto load = [&](const QString &path) -> std::optional<Failure> {

@@ -136,6 +136,14 @@ bool piecesGiven(const Command &command);
 // The main run of --piece is the longest cable piece (the first of equal ones).
 std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file);
 
+// --save FILE.cbl with --name NAME: both or neither, and a cable file's name. `saving` tells
+// whether a file is to be written.
+std::optional<Failure> saveOptions(const Command &command, bool *saving);
+// Writes `cable` to --save's file, named --name, as a new file: a file of that name is never
+// replaced (exit 1), also when another process takes the name meanwhile. `what` names the
+// kind of cable for the message ("a measured cable").
+std::optional<Failure> saveNewCable(const Command &command, Cable cable, const QString &what);
+
 // A rating for people: whole watts, empty where the datasheet gives none.
 QString wattsText(double watts);
 

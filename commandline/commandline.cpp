@@ -13,7 +13,7 @@ const QList<CommandEntry> &cli::commandTable()
     static const QList<CommandEntry> table {
         { "list", runList },           { "loss", runLoss },       { "bands", runBands }, { "compare", runCompare },
         { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "measure", runMeasure },
-        { "fit", runFit },
+        { "geometry", runGeometry }, { "fit", runFit },
     };
     return table;
 }

@@ -31,6 +31,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
 std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 
 } // namespace cli

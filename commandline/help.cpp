@@ -24,6 +24,11 @@ Help makeHelp()
                        "[--q-cap Q|inf] [--c-max PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
+        QStringLiteral("geometry coax --d MM --D MM (--er E | --dielectric solid-pe|foam-pe|ptfe|air) [--tan-delta T] "
+                       "[--material copper|ccs|cca|aluminium] [--cladding UM] [--f-low MHZ --f-high MHZ] [--csv|--json] "
+                       "[--save FILE.cbl --name NAME]"),
+        QStringLiteral("geometry twin --d MM --spacing MM (--er E | --surroundings air|window|twinlead) [--tan-delta T] "
+                       "[--material ...] [--cladding UM] [--f-low MHZ --f-high MHZ] [--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("fit FILE [--json]"),
         QStringLiteral("--help | --version"),
     };
@@ -58,6 +63,12 @@ Help makeHelp()
                                                         "factor and loss at every frequency both share; with the open end "
                                                         "alone, at its quarter-wave resonances. The loss fitted as the editor "
                                                         "fits it; --save writes the cable file.") },
+            { QStringLiteral("geometry"), QStringLiteral("A line from its dimensions, coax or twin (two-wire: open-wire "
+                                                         "line, window line, twin-lead): Zo, the velocity factor and the "
+                                                         "matched loss from the standard formulas (skin effect, for two wires "
+                                                         "with the proximity factor; dielectric loss growing with f), the "
+                                                         "conductors' and the dielectric's share at ten points; --save writes "
+                                                         "the cable type (k1 = 0, k2 the dielectric, k3 the conductors).") },
             { QStringLiteral("fit"), QStringLiteral("Fits k1, k2 and k3 to datasheet points as the cable editor does, with its "
                                                     "warnings.") } } },
         { QStringLiteral("Options"),
@@ -127,9 +138,33 @@ Help makeHelp()
                                                              "starts above the first quarter-wave resonance."), { "measure" } },
             { QStringLiteral("--impedance R0"), QStringLiteral("The nominal impedance for the open-end method, 1 to "
                                                                "1000 ohm (default 50)."), { "measure" } },
-            { QStringLiteral("--save FILE.cbl"), QStringLiteral("Write the measured cable type to a new file (never "
-                                                                "over an existing one), named with --name NAME."), { "measure" } },
-            { QStringLiteral("--name NAME"), QStringLiteral("The name of the cable type --save writes."), { "measure" } },
+            { QStringLiteral("--d MM"), QStringLiteral("The inner conductor's diameter (coax) or each wire's (twin), mm."),
+              { "geometry" } },
+            { QStringLiteral("--D MM"), QStringLiteral("The inner diameter of the shield, mm, above --d."), { "geometry" } },
+            { QStringLiteral("--spacing MM"), QStringLiteral("The wires' centre spacing, mm, above --d."), { "geometry" } },
+            { QStringLiteral("--er E"), QStringLiteral("The relative permittivity, 1 to 100 (a two-wire line's effective one); "
+                                                       "loss tangent 0 unless --tan-delta."), { "geometry" } },
+            { QStringLiteral("--dielectric KIND"), QStringLiteral("solid-pe (2.25), foam-pe (VF 0.83), ptfe (2.1) or air "
+                                                                  "(spacers, VF 0.98), with their loss tangents."),
+              { "geometry" } },
+            { QStringLiteral("--surroundings KIND"), QStringLiteral("air (spacers, VF 0.98), window (window line, VF 0.902) "
+                                                                    "or twinlead (flat twin-lead, VF 0.82)."), { "geometry" } },
+            { QStringLiteral("--tan-delta T"), QStringLiteral("The loss tangent, 0 to 1, in place of the kind's."),
+              { "geometry" } },
+            { QStringLiteral("--material M"), QStringLiteral("copper (default), ccs (copper-clad steel), cca (copper-clad "
+                                                             "aluminium) or aluminium."), { "geometry" } },
+            { QStringLiteral("--cladding UM"), QStringLiteral("A clad wire's copper in um (default: 6.5 % of the diameter "
+                                                              "for ccs, 2.6 % for cca); below the frequency where it is less "
+                                                              "than three skin depths the figures are too low, and the "
+                                                              "output says from where."), { "geometry" } },
+            { QStringLiteral("--f-low MHZ"), QStringLiteral("The lowest of the ten support points (default 1.8)."),
+              { "geometry" } },
+            { QStringLiteral("--f-high MHZ"), QStringLiteral("The highest of the ten support points (default 450)."),
+              { "geometry" } },
+            { QStringLiteral("--save FILE.cbl"), QStringLiteral("Write the cable type to a new file (never over an existing "
+                                                                "one), named with --name NAME."), { "measure", "geometry" } },
+            { QStringLiteral("--name NAME"), QStringLiteral("The name of the cable type --save writes."),
+              { "measure", "geometry" } },
             { QStringLiteral("--cable-folder DIR"), QStringLiteral("The cable folder to read (default: the window's).") },
             { QStringLiteral("--csv"), QStringLiteral("CSV for programs: a header of keys, then one line per case; numbers "
                                                       "unrounded with a point, undefined ones empty.") },
@@ -188,6 +223,8 @@ Help makeHelp()
             { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") },
             { QStringLiteral("velmora tuner rg-213-u -l 30 -f 14 --r 2000 --network t"),
               QStringLiteral("A T tuner for a 2000 ohm load behind 30 m of RG-213: in the shack, or at the antenna?") },
+            { QStringLiteral("velmora geometry twin --d 2 --spacing 150 --surroundings air"),
+              QStringLiteral("Open-wire line of 2 mm wire at 150 mm: about 600 ohm, and its loss from 1.8 to 450 MHz.") },
             { QStringLiteral("velmora loss --piece rg-58-u:2 --piece part:0.2 --piece lmr-400:30 -f 14"),
               QStringLiteral("A jumper, a coax switch of 0.2 dB and the main run: where the watts go, piece by piece.") } } },
     };

@@ -50,14 +50,9 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
         return f;
     if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
         return f;
-    const bool saving = p.isSet(QStringLiteral("save"));
-    const QString target = p.value(QStringLiteral("save"));
-    if (saving && !target.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive))
-        return command.fail(QStringLiteral("--save: '%1' is no cable file name (*.cbl)").arg(echo(target)));
-    if (saving && !p.isSet(QStringLiteral("name")))
-        return command.fail(QStringLiteral("--save needs --name NAME"));
-    if (p.isSet(QStringLiteral("name")) && !saving)
-        return command.fail(QStringLiteral("--name needs --save FILE.cbl"));
+    bool saving = false;
+    if (auto f = saveOptions(command, &saving))
+        return f;
     Sweep open, shorted;
     if (auto f = sweepOption(command, QStringLiteral("open"), &open))
         return f;
@@ -74,23 +69,10 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     if (saving) {
         if (!m.hasFit)
             return command.fail(QStringLiteral("--save: no fit to save (fewer than three points with a loss)"));
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            return command.fail(QStringLiteral("--save: %1 exists; a measured cable never replaces a file")
-                                        .arg(QDir::toNativeSeparators(target)),
-                                1);
-        Cable cable = measuredCable(m, p.value(QStringLiteral("open")), p.value(QStringLiteral("short")), in,
-                                    QDate::currentDate());
-        cable.name = p.value(QStringLiteral("name"));
-        cable.filePath = target;
-        const SaveResult saved = cable.saveAsNew();
-        if (saved && saved.path != target) {
-            QFile::remove(saved.path); // the name was taken meanwhile
-            return command.fail(QStringLiteral("--save: %1 exists; a measured cable never replaces a file")
-                                        .arg(QDir::toNativeSeparators(target)),
-                                1);
-        }
-        if (!saved)
-            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), saved.reason), 1);
+        const Cable cable = measuredCable(m, p.value(QStringLiteral("open")), p.value(QStringLiteral("short")), in,
+                                          QDate::currentDate());
+        if (auto f = saveNewCable(command, cable, QStringLiteral("a measured cable")))
+            return f;
     }
 
     const bool feet = std::isfinite(in.lengthFeet);
@@ -223,7 +205,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
         << (m.openOnly ? QStringLiteral("not measured (%1 ohm assumed)").arg(plain(m.impedance, 1)) : plain(m.impedance, 1) + QStringLiteral(" ohm"))
         << '\n';
     if (saving)
-        out << "Saved:    " << QDir::toNativeSeparators(target) << '\n';
+        out << "Saved:    " << QDir::toNativeSeparators(p.value(QStringLiteral("save"))) << '\n';
     return std::nullopt;
 }
 

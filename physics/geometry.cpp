@@ -14,6 +14,76 @@ constexpr double dbPerNeper = 8.685889638065035;    // 20/ln 10
 
 } // namespace
 
+namespace {
+
+constexpr double polyethylenePermittivity = 2.25;
+constexpr double polyethyleneLossTangent = 2e-4;
+
+DielectricFigures partlyPolyethylene(double velocityFactor)
+{
+    const double effective = 1 / (velocityFactor * velocityFactor);
+    const double q = (effective - 1) / (polyethylenePermittivity - 1);
+    return { effective, q * polyethylenePermittivity * polyethyleneLossTangent / effective };
+}
+
+const char *const surroundingsKeys[] = { "solid-pe", "foam-pe", "ptfe", "air", "window", "twinlead" };
+const char *const materialKeys[] = { "copper", "ccs", "cca", "aluminium" };
+
+} // namespace
+
+DielectricFigures dielectricFigures(Surroundings surroundings)
+{
+    switch (surroundings) {
+    case Surroundings::SolidPolyethylene:
+        return { polyethylenePermittivity, polyethyleneLossTangent };
+    case Surroundings::FoamPolyethylene:
+        return partlyPolyethylene(0.83);
+    case Surroundings::Ptfe:
+        return { 2.1, 2e-4 };
+    case Surroundings::AirWithSpacers:
+        return { 1 / (0.98 * 0.98), 0 };
+    case Surroundings::WindowLine:
+        return partlyPolyethylene(0.902);
+    case Surroundings::TwinLead:
+        return partlyPolyethylene(0.82);
+    case Surroundings::Typed:
+        break;
+    }
+    return { undefinedFigure, undefinedFigure };
+}
+
+QString surroundingsKey(Surroundings surroundings)
+{
+    return surroundings == Surroundings::Typed ? QString() : QString::fromLatin1(surroundingsKeys[int(surroundings)]);
+}
+
+bool surroundingsOfKey(const QString &key, Surroundings *surroundings)
+{
+    for (int i = 0; i < int(Surroundings::Typed); ++i) {
+        if (key == QLatin1String(surroundingsKeys[i])) {
+            *surroundings = Surroundings(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString materialKey(ConductorMaterial material)
+{
+    return QString::fromLatin1(materialKeys[int(material)]);
+}
+
+bool materialOfKey(const QString &key, ConductorMaterial *material)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (key == QLatin1String(materialKeys[i])) {
+            *material = ConductorMaterial(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 double surfaceConductivity(ConductorMaterial material)
 {
     return material == ConductorMaterial::Aluminium ? aluminiumConductivity : copperConductivity;
@@ -80,10 +150,12 @@ GeometryLine lineFromGeometry(const LineGeometry &g)
     }
     line.k3 = dbPerNeper * r / (2 * line.impedance);
     line.k2 = dbPerNeper * pi * 1e6 * root * g.lossTangent / speedOfLight;
-    // Where the skin depth in the cladding's copper, 1/sqrt(pi f mu0 sigma), reaches its
-    // thickness.
+    // The current density falls as exp(-x/delta) into the wire, delta = 1/sqrt(pi f mu0 sigma)
+    // the skin depth in the cladding's copper: below the frequency where the cladding is 3
+    // skin depths, more than 5 % of the current (exp(-3)) flows in the core, and the loss
+    // is noticeably higher than the copper's.
     if (clad)
-        line.cladLimit = 1 / (pi * mu0 * copperConductivity * cladding * cladding) / 1e6;
+        line.cladLimit = 9 / (pi * mu0 * copperConductivity * cladding * cladding) / 1e6;
     return line;
 }
 
@@ -149,8 +221,8 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
                       .arg(QString::number(line.impedance, 'f', 1), QString::number(line.velocityFactor, 'f', 3),
                            g.shape == LineShape::TwoWire ? QStringLiteral(" with the proximity factor") : QString());
     if (std::isfinite(line.cladLimit))
-        remarks += QStringLiteral(" Below %1 MHz the skin depth in the copper exceeds the cladding: the loss is higher "
-                                  "there than these figures.")
+        remarks += QStringLiteral(" Below %1 MHz the cladding is less than three skin depths: the current reaches the "
+                                  "core, and the loss is higher there than these figures.")
                            .arg(QString::number(line.cladLimit, 'g', 3));
     c.remarks = remarks;
     return c;

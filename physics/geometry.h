@@ -32,6 +32,31 @@ double surfaceConductivity(ConductorMaterial material);
 // steel (67 um on a 1.024 mm wire), 2.6 % for copper-clad aluminium (a tenth of the volume).
 double defaultCladding(ConductorMaterial material, double diameter);
 
+// What fills the line: a coax's dielectric, or a two-wire line's surroundings; Typed where
+// the user gives the effective permittivity and loss tangent.
+enum class Surroundings { SolidPolyethylene, FoamPolyethylene, Ptfe, AirWithSpacers, WindowLine, TwinLead, Typed };
+
+struct DielectricFigures
+{
+    double permittivity; // relative, effective where the field is partly in air
+    double lossTangent;
+};
+
+// Typical figures of each: solid polyethylene 2.25 and PTFE 2.1 (tan delta 2e-4); foam
+// polyethylene by its usual velocity factor 0.83; air with spacers 0.98 (open-wire line);
+// window line 0.902 (the measured velocity factor of window lines); flat twin-lead 0.82. A
+// foam or a line partly in plastic loses in the plastic's share of the field:
+//   q = (er_eff - 1)/(er - 1),  tan(delta)_eff = q * er * tan(delta) / er_eff
+// with polyethylene's er and tan delta. Typed gives NaN.
+DielectricFigures dielectricFigures(Surroundings surroundings);
+// The key of the command line ("solid-pe", "foam-pe", "ptfe", "air", "window", "twinlead"),
+// and back (false for any other text).
+QString surroundingsKey(Surroundings surroundings);
+bool surroundingsOfKey(const QString &key, Surroundings *surroundings);
+// The key of a material ("copper", "ccs", "cca", "aluminium"), and back.
+QString materialKey(ConductorMaterial material);
+bool materialOfKey(const QString &key, ConductorMaterial *material);
+
 struct LineGeometry
 {
     LineShape shape = LineShape::Coax;
@@ -54,8 +79,9 @@ struct GeometryLine
     double velocityFactor = undefinedFigure;
     double k2 = undefinedFigure;             // dB/m per MHz: the dielectric
     double k3 = undefinedFigure;             // dB/m per sqrt(MHz): the conductors
-    // A clad wire: below this frequency (MHz) the skin depth in copper exceeds the cladding,
-    // the current reaches the core and the loss is higher than the figure. NaN otherwise.
+    // A clad wire: below this frequency (MHz) the cladding is less than three skin depths in
+    // copper, more than 5 % of the current reaches the core and the loss is higher than the
+    // figure. NaN otherwise.
     double cladLimit = undefinedFigure;
 
     bool valid() const { return problem == GeometryProblem::None; }

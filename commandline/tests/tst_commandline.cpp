@@ -4,6 +4,7 @@
 #include "stationfile.h"
 #include "cable.h"
 #include "commandline.h"
+#include "geometry.h"
 #include "feedline.h"
 #include "cablefigures.h"
 #include "fit.h"
@@ -74,6 +75,7 @@ private slots:
     void lineInPieces();
     void stationFile();
     void tunerBothPlaces();
+    void geometryOfALine();
 
 private:
     struct Run
@@ -706,6 +708,24 @@ void TestCommandLine::badInput_data()
     QTest::newRow("tuner: C2 without a T") << tuner + QStringList { "--c2", "100" } << 2 << "--c2: only a T network";
     QTest::newRow("tuner: no line and a cable") << QStringList { "tuner", "a", "--no-line", "-f", "7", "--r", "12" } << 2
                                                 << "CABLE 'a' and --no-line exclude each other";
+    const QStringList twin { "geometry", "twin", "--d", "2" };
+    QTest::newRow("geometry: spacing at the wire") << twin + QStringList { "--spacing", "2", "--er", "1" } << 2
+                                                   << "--spacing: the spacing must be above the wire's diameter";
+    QTest::newRow("geometry: D inside d") << QStringList { "geometry", "coax", "--d", "3", "--D", "2.9", "--er", "2" } << 2
+                                          << "--D: the shield must be wider";
+    QTest::newRow("geometry: er below 1") << twin + QStringList { "--spacing", "20", "--er", "0.5" } << 2
+                                          << "--er: 0.5 lies outside 1 to 100";
+    QTest::newRow("geometry: negative tan delta") << twin + QStringList { "--spacing", "20", "--er", "1", "--tan-delta", "-0.1" }
+                                                  << 2 << "--tan-delta: -0.1 lies outside 0 to 1";
+    QTest::newRow("geometry: no spacing") << twin + QStringList { "--er", "1" } << 2 << "missing --spacing MM";
+    QTest::newRow("geometry: no dielectric") << QStringList { "geometry", "coax", "--d", "1", "--D", "3" } << 2
+                                             << "give either --er E or --dielectric KIND";
+    QTest::newRow("geometry: a coax's dielectric on a twin line")
+            << twin + QStringList { "--spacing", "20", "--dielectric", "ptfe" } << 2 << "--dielectric is a coax's";
+    QTest::newRow("geometry: unknown kind") << QStringList { "geometry", "triax", "--d", "1" } << 2
+                                            << "KIND: 'triax' is neither coax nor twin";
+    QTest::newRow("geometry: cladding of copper") << twin + QStringList { "--spacing", "20", "--er", "1", "--cladding", "50" }
+                                                  << 2 << "--cladding is a copper-clad wire's";
     QTest::newRow("impedance: 0 MHz") << QStringList { "impedance", "a", "-f", "0", "-l", "10", "--vf", "0.66", "--load", "50" }
                                       << 2 << "no impedance at 0 MHz";
     QTest::newRow("impedance: no loss at f") << QStringList { "impedance", "NEG", "-f", "1.8", "-l", "10", "--vf", "0.66",
@@ -1281,6 +1301,55 @@ void TestCommandLine::measureRefused()
     QCOMPARE(r.code, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
+}
+
+// A line from its dimensions: the figures of the geometry's formulas, the clad wire's limit,
+// and a cable type that is never written over a file.
+void TestCommandLine::geometryOfALine()
+{
+    const QJsonObject open = json({ "geometry", "twin", "--d", "1.291", "--spacing", "19.05", "--surroundings", "air" }).object();
+    LineGeometry g;
+    g.shape = LineShape::TwoWire;
+    g.d = 1.291e-3;
+    g.outer = 19.05e-3;
+    g.permittivity = dielectricFigures(Surroundings::AirWithSpacers).permittivity;
+    const GeometryLine line = lineFromGeometry(g);
+    QCOMPARE(open.value("impedance_ohm").toDouble(), line.impedance);
+    QCOMPARE(open.value("velocity_factor").toDouble(), 0.98);
+    QCOMPARE(open.value("k1").toDouble(), 0.0);
+    QCOMPARE(open.value("k3").toDouble(), line.k3);
+    QVERIFY(open.value("ccs_low_frequency_mhz").isNull());
+    const QJsonArray points = open.value("points").toArray();
+    QCOMPARE(points.size(), 10);
+    QCOMPARE(points.first().toObject().value("frequency_mhz").toDouble(), 1.8);
+    QCOMPARE(points.last().toObject().value("frequency_mhz").toDouble(), 450.0);
+    for (const QJsonValue &point : points) {
+        const QJsonObject p = point.toObject();
+        QCOMPARE(p.value("loss_db_per_100m").toDouble(),
+                 p.value("conductor_db_per_100m").toDouble() + p.value("dielectric_db_per_100m").toDouble());
+    }
+
+    const QJsonObject clad = json({ "geometry", "coax", "--d", "1", "--D", "4.6", "--dielectric", "foam-pe", "--material",
+                                    "ccs", "--f-low", "1", "--f-high", "1000" })
+                                     .object();
+    QVERIFY(clad.value("ccs_low_frequency_mhz").toDouble() > 5);
+    QVERIFY(clad.value("k2").toDouble() > 0);
+    QCOMPARE(clad.value("points").toArray().last().toObject().value("frequency_mhz").toDouble(), 1000.0);
+    const Run plainRun = run({ "geometry", "coax", "--d", "1", "--D", "4.6", "--dielectric", "foam-pe", "--material", "ccs" });
+    QVERIFY(plainRun.out.contains(QLatin1String("less than three skin depths")));
+
+    const QString saved = m_dir.filePath(QStringLiteral("ladder.cbl"));
+    const QStringList save { "geometry", "twin", "--d", "2", "--spacing", "150", "--surroundings", "air", "--save", saved };
+    QCOMPARE(run(save + QStringList { "--name", "Ladder" }).code, 0);
+    Cable c(saved);
+    c.load(saved);
+    QCOMPARE(c.name, QStringLiteral("Ladder"));
+    QVERIFY(std::fabs(c.impedance - 120 * std::acosh(75.0) * 0.98) < 1e-9);
+    const Run again = run(save + QStringList { "--name", "Other" });
+    QCOMPARE(again.code, 1);
+    QVERIFY(again.err.contains(QLatin1String("exists")));
+    c.load(saved);
+    QCOMPARE(c.name, QStringLiteral("Ladder"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -114,15 +114,16 @@ void TestGeometry::coaxOfRg213Dimensions()
 
 void TestGeometry::claddingLimit()
 {
-    // Copper-clad steel of 1.024 mm with its 67 um: the skin depth in copper,
-    // 66 um / sqrt(f MHz), reaches the cladding near 1 MHz; a thinner cladding moves that up.
+    // Copper-clad steel of 1.024 mm with its 67 um: three skin depths in copper,
+    // 3 * 66 um / sqrt(f MHz), fill the cladding near 9 MHz (the sources: copper-clad steel
+    // loses more below about 7 MHz); a thinner cladding moves that up.
     LineGeometry g = twoWire(1.024, 25);
     g.material = ConductorMaterial::CopperCladSteel;
     const GeometryLine byDefault = lineFromGeometry(g);
-    QVERIFY2(byDefault.cladLimit > 0.8 && byDefault.cladLimit < 1.2, qPrintable(QString::number(byDefault.cladLimit)));
+    QVERIFY2(byDefault.cladLimit > 7 && byDefault.cladLimit < 10, qPrintable(QString::number(byDefault.cladLimit)));
     g.cladding = 20e-6;
     const GeometryLine thin = lineFromGeometry(g);
-    QVERIFY2(thin.cladLimit > 10 && thin.cladLimit < 12, qPrintable(QString::number(thin.cladLimit)));
+    QVERIFY2(thin.cladLimit > 95 && thin.cladLimit < 105, qPrintable(QString::number(thin.cladLimit)));
     // The surface is copper as long as the current stays in it.
     QCOMPARE(thin.k3, lineFromGeometry(twoWire(1.024, 25)).k3);
     g.material = ConductorMaterial::Aluminium;
