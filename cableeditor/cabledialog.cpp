@@ -4,6 +4,7 @@
 #include "cablechart.h"
 #include "fit.h"
 #include "linevoltage.h"
+#include "geometrydialog.h"
 #include "measuredialog.h"
 #include "numberspinbox.h"
 #include "units.h"
@@ -129,6 +130,17 @@ CableDialog::CableDialog(QWidget *parent)
         measure.setFeet(m_lossUnit->currentIndex() == 1);
         if (measure.exec() == QDialog::Accepted)
             fillFromMeasurement(measure.cable());
+    });
+    // A line without a datasheet, from its dimensions: in the free left part of the buttons' row.
+    m_fromGeometry = new QPushButton(tr("Aus Geometrie..."), this);
+    m_fromGeometry->setObjectName(QStringLiteral("geometryButton"));
+    m_fromGeometry->setGeometry(10, 534, 141, 23);
+    m_fromGeometry->setToolTip(tr("Eine Leitung aus ihren Maßen: Koaxialkabel, Hühnerleiter, Fensterleitung oder "
+                                  "Flachbandleitung; Impedanz, Verkürzungsfaktor und Dämpfung nach den Formeln."));
+    connect(m_fromGeometry, &QPushButton::clicked, this, [this] {
+        GeometryDialog geometry(this);
+        if (geometry.exec() == QDialog::Accepted)
+            fillFromMeasurement(geometry.cable());
     });
     // Columns as wide as their headers in the language in force, so none is cut.
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

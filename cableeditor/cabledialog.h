@@ -60,7 +60,8 @@ public slots:
     // Why the electrical data cannot be taken as they are; empty when they can.
     QString electricalProblem() const;
 
-    // Fills the form from a cable measured with an analyser ("Aus Messung..."): support
+    // Fills the form from a cable measured with an analyser ("Aus Messung...") or made from
+    // its geometry ("Aus Geometrie..."): support
     // points, coefficients, residual, velocity factor, impedance and remarks. The name,
     // maker and dealer stay as typed.
     void fillFromMeasurement(const Cable &measured);
@@ -85,6 +86,7 @@ private:
     QLabel *m_invalidRatings;
     QComboBox *m_lossUnit;
     QPushButton *m_fromMeasurement;
+    QPushButton *m_fromGeometry;
     // Texts of the loaded file's invalid electrical values: kept unless replaced.
     QMap<QString, QString> m_keptTexts;
     QMap<QString, QByteArray> m_keptBytes;

@@ -206,6 +206,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Die Spannungsfestigkeit muss eine Zahl größer als 0 und kleiner als 1000000 sein (in V), zum Beispiel 1900.</source>
         <translation>The voltage rating must be a number above 0 and below 1000000 (in V), for example 1900.</translation>
     </message>
+    <message>
+        <source>Aus Geometrie...</source>
+        <translation>From geometry...</translation>
+    </message>
+    <message>
+        <source>Eine Leitung aus ihren Maßen: Koaxialkabel, Hühnerleiter, Fensterleitung oder Flachbandleitung; Impedanz, Verkürzungsfaktor und Dämpfung nach den Formeln.</source>
+        <translation>A line from its dimensions: coax, open-wire line, window line or twin-lead; impedance, velocity factor and loss from the formulas.</translation>
+    </message>
 </context>
 <context>
     <name>CableFigures</name>
@@ -591,6 +599,169 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Die Kupferschicht muss dicker als 0 und dünner als der halbe Draht sein.</source>
         <translation>The copper cladding must be thicker than 0 and thinner than half the wire.</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryDialog</name>
+    <message>
+        <source>Koaxialkabel</source>
+        <translation>Coax</translation>
+    </message>
+    <message>
+        <source>Zweidrahtleitung</source>
+        <translation>Two-wire line</translation>
+    </message>
+    <message>
+        <source>PE massiv (εr 2,25)</source>
+        <translation>solid PE (εr 2.25)</translation>
+    </message>
+    <message>
+        <source>PE geschäumt (VF 0,83)</source>
+        <translation>foam PE (VF 0.83)</translation>
+    </message>
+    <message>
+        <source>PTFE (εr 2,1)</source>
+        <translation>PTFE (εr 2.1)</translation>
+    </message>
+    <message>
+        <source>Luft mit Abstandshaltern</source>
+        <translation>air with spacers</translation>
+    </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation>typed values</translation>
+    </message>
+    <message>
+        <source>Luft mit Spreizern</source>
+        <translation>air with spacers</translation>
+    </message>
+    <message>
+        <source>Fensterleitung</source>
+        <translation>window line</translation>
+    </message>
+    <message>
+        <source>Flachbandleitung</source>
+        <translation>flat twin-lead</translation>
+    </message>
+    <message>
+        <source>Zo: %1 Ω   VF: %2
+k1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)
+Dämpfung: %5 dB/100 m bei 3,6 MHz, %6 bei 14 MHz, %7 bei 145 MHz</source>
+        <translation>Zo: %1 Ω   VF: %2
+k1 = 0, k2 = %3 (dielectric), k3 = %4 (conductors)
+Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
+    </message>
+    <message>
+        <source>Unter %1 MHz ist die Kupferschicht dünner als drei Eindringtiefen: der Strom erreicht den Kern, die Dämpfung ist dort höher als berechnet.</source>
+        <translation>Below %1 MHz the copper cladding is thinner than three skin depths: the current reaches the core, and the loss there is higher than computed.</translation>
+    </message>
+    <message>
+        <source>Glatte, massive Leiter: Litze und Geflecht verlieren mehr, ein Datenblatt liegt meist 20 bis 30 % höher.</source>
+        <translation>Smooth solid conductors: a stranded inner conductor and a braid lose more; a datasheet is mostly 20 to 30 % higher.</translation>
+    </message>
+    <message>
+        <source>Der Bereich der Stützpunkte muss über seinem Anfang enden.</source>
+        <translation>The span of the support points must end above its start.</translation>
+    </message>
+    <message>
+        <source>Frequenz (MHz)</source>
+        <translation>Frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>Dämpfung (dB/100 m)</source>
+        <translation>Loss (dB/100 m)</translation>
+    </message>
+    <message>
+        <source>Leitung aus Geometrie</source>
+        <translation>Line from its geometry</translation>
+    </message>
+    <message>
+        <source>Bauart:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Innenleiter d (mm):</source>
+        <translation>Inner conductor d (mm):</translation>
+    </message>
+    <message>
+        <source>Draht d (mm):</source>
+        <translation>Wire d (mm):</translation>
+    </message>
+    <message>
+        <source>Schirm innen D (mm):</source>
+        <translation>Shield inside D (mm):</translation>
+    </message>
+    <message>
+        <source>Abstand der Mitten (mm):</source>
+        <translation>Centre spacing (mm):</translation>
+    </message>
+    <message>
+        <source>Dielektrikum:</source>
+        <translation>Dielectric:</translation>
+    </message>
+    <message>
+        <source>Umgebung:</source>
+        <translation>Surroundings:</translation>
+    </message>
+    <message>
+        <source>εr:</source>
+        <translation>εr:</translation>
+    </message>
+    <message>
+        <source>εr (wirksam):</source>
+        <translation>εr (effective):</translation>
+    </message>
+    <message>
+        <source>tan δ:</source>
+        <translation>tan δ:</translation>
+    </message>
+    <message>
+        <source>Leiter:</source>
+        <translation>Conductors:</translation>
+    </message>
+    <message>
+        <source>Leitfähigkeit (MS/m):</source>
+        <translation>Conductivity (MS/m):</translation>
+    </message>
+    <message>
+        <source>Kupferschicht (µm):</source>
+        <translation>Copper cladding (µm):</translation>
+    </message>
+    <message>
+        <source>Stützpunkte (MHz):</source>
+        <translation>Support points (MHz):</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Leiter</source>
+        <translation>Conductors</translation>
+    </message>
+    <message>
+        <source>Dielektrikum</source>
+        <translation>Dielectric</translation>
+    </message>
+    <message>
+        <source>zu niedrig: Strom im Kern</source>
+        <translation>too low: current in the core</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Kupferkaschierter Stahl</source>
+        <translation>copper-clad steel</translation>
+    </message>
+    <message>
+        <source>Kupferkaschiertes Aluminium</source>
+        <translation>copper-clad aluminium</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>aluminium</translation>
     </message>
 </context>
 <context>

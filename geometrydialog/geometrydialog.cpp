@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometrydialog.h"
+
+#include "chartaxes.h"
+#include "numberspinbox.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double low, double high, int decimals, double value)
+{
+    auto *box = new NumberSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    return box;
+}
+
+ConductorMaterial materialOf(const QComboBox *box)
+{
+    return ConductorMaterial(box->currentIndex() < 0 ? 0 : box->currentIndex());
+}
+
+QString figure(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral("***");
+}
+
+} // namespace
+
+GeometryDialog::GeometryDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GeometryDialog"));
+    const auto caption = [this] { return new QLabel(this); };
+    m_shapeCaption = caption();
+    m_dCaption = caption();
+    m_outerCaption = caption();
+    m_fillCaption = caption();
+    m_erCaption = caption();
+    m_tanCaption = caption();
+    m_materialCaption = caption();
+    m_conductivityCaption = caption();
+    m_claddingCaption = caption();
+    m_spanCaption = caption();
+    m_shape = new QComboBox(this);
+    m_shape->setObjectName(QStringLiteral("comboBoxShape"));
+    m_fill = new QComboBox(this);
+    m_fill->setObjectName(QStringLiteral("comboBoxDielectric"));
+    m_material = new QComboBox(this);
+    m_material->setObjectName(QStringLiteral("comboBoxMaterial"));
+    m_d = spinBox(this, "spinBoxDiameter", 0.001, 10000, 3, 2.26);
+    m_outer = spinBox(this, "spinBoxOuter", 0.001, 100000, 3, 7.24);
+    m_er = spinBox(this, "spinBoxPermittivity", 1, 100, 4, 2.25);
+    m_tan = spinBox(this, "spinBoxLossTangent", 0, 1, 6, 2e-4);
+    m_tan->setSingleStep(1e-4);
+    m_conductivity = spinBox(this, "spinBoxConductivity", 0.01, 1000, 2, copperConductivity / 1e6);
+    m_cladding = spinBox(this, "spinBoxCladding", 0.1, 10000, 1, 0.1);
+    m_low = spinBox(this, "spinBoxLow", 0.001, 100000, 3, 1.8);
+    m_high = spinBox(this, "spinBoxHigh", 0.001, 100000, 3, 450);
+    for (auto [label, field] : { std::pair<QLabel *, QWidget *> { m_shapeCaption, m_shape }, { m_dCaption, m_d },
+                                 { m_outerCaption, m_outer }, { m_fillCaption, m_fill }, { m_erCaption, m_er },
+                                 { m_tanCaption, m_tan }, { m_materialCaption, m_material },
+                                 { m_conductivityCaption, m_conductivity }, { m_claddingCaption, m_cladding },
+                                 { m_spanCaption, m_low } })
+        label->setBuddy(field);
+    auto *span = new QHBoxLayout;
+    span->addWidget(m_low);
+    span->addWidget(new QLabel(QStringLiteral("–"), this));
+    span->addWidget(m_high);
+    span->addStretch(1);
+    auto *inputs = new QGridLayout;
+    int row = 0;
+    for (auto [label, field] : { std::pair<QLabel *, QWidget *> { m_shapeCaption, m_shape }, { m_dCaption, m_d },
+                                 { m_outerCaption, m_outer }, { m_fillCaption, m_fill }, { m_erCaption, m_er },
+                                 { m_tanCaption, m_tan }, { m_materialCaption, m_material },
+                                 { m_conductivityCaption, m_conductivity }, { m_claddingCaption, m_cladding } }) {
+        inputs->addWidget(label, row, 0);
+        inputs->addWidget(field, row++, 1, Qt::AlignLeft);
+    }
+    inputs->addWidget(m_spanCaption, row, 0);
+    inputs->addLayout(span, row, 1);
+    inputs->setColumnStretch(1, 1);
+
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("resultLabel"));
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("noteLabel"));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_note->setMinimumWidth(320);
+
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chartView = new QChartView(chart, this);
+    m_chartView->setObjectName(QStringLiteral("geometryChart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    const auto series = [chart](const QColor &colour, Qt::PenStyle style) {
+        auto *s = new QLineSeries(chart);
+        s->setPen(QPen(colour, 2, style));
+        chart->addSeries(s);
+        return s;
+    };
+    m_conductors = series(QColor(30, 100, 200), Qt::DashLine);
+    m_dielectric = series(QColor(40, 150, 60), Qt::DashLine);
+    m_total = series(QColor(200, 40, 40), Qt::SolidLine);
+    m_tooLow = series(QColor(230, 150, 0), Qt::SolidLine);
+    m_tooLow->setPen(QPen(QColor(230, 150, 0), 4));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto *left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addWidget(m_result);
+    left->addWidget(m_note, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addWidget(m_chartView, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    connect(m_shape, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        // A two-wire line's usual dimensions in place of a coax's, and back.
+        m_filling = true;
+        const bool coax = shape() == LineShape::Coax;
+        m_d->setValue(coax ? 2.26 : 2);
+        m_outer->setValue(coax ? 7.24 : 150);
+        m_filling = false;
+        retranslate(); // the captions and kinds of the shape
+        fillMaterial(false);
+        compute();
+    });
+    connect(m_fill, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        const DielectricFigures figures = dielectricFigures(surroundings());
+        if (std::isfinite(figures.permittivity)) {
+            m_filling = true;
+            m_er->setValue(figures.permittivity);
+            m_tan->setValue(figures.lossTangent);
+            m_filling = false;
+        }
+        compute();
+    });
+    // A figure typed is the user's own: the kind says so.
+    for (QDoubleSpinBox *box : { m_er, m_tan })
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (m_filling)
+                return;
+            m_filling = true;
+            m_fill->setCurrentIndex(m_fill->count() - 1);
+            m_filling = false;
+            compute();
+        });
+    connect(m_material, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        m_claddingTyped = false;
+        fillMaterial(true);
+        compute();
+    });
+    connect(m_cladding, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (m_filling)
+            return;
+        m_claddingTyped = true;
+        compute();
+    });
+    connect(m_d, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (m_filling)
+            return;
+        fillMaterial(false);
+        compute();
+    });
+    for (QDoubleSpinBox *box : { m_outer, m_conductivity, m_low, m_high })
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!m_filling)
+                compute();
+        });
+    retranslate();
+    fillDielectric();
+    fillMaterial(true);
+    compute();
+    resize(1000, 560);
+}
+
+LineShape GeometryDialog::shape() const
+{
+    return m_shape->currentIndex() == 1 ? LineShape::TwoWire : LineShape::Coax;
+}
+
+Surroundings GeometryDialog::surroundings() const
+{
+    return Surroundings(m_fill->currentData().toInt());
+}
+
+LineGeometry GeometryDialog::lineGeometry() const
+{
+    LineGeometry g;
+    g.shape = shape();
+    g.d = m_d->value() / 1000;
+    g.outer = m_outer->value() / 1000;
+    // A kind's figures as they are; the fields show them rounded.
+    const DielectricFigures kind = dielectricFigures(surroundings());
+    g.permittivity = std::isfinite(kind.permittivity) ? kind.permittivity : m_er->value();
+    g.lossTangent = std::isfinite(kind.permittivity) ? kind.lossTangent : m_tan->value();
+    g.material = materialOf(m_material);
+    g.conductivity = m_conductivity->value() * 1e6;
+    const bool clad = g.material == ConductorMaterial::CopperCladSteel || g.material == ConductorMaterial::CopperCladAluminium;
+    g.cladding = clad ? m_cladding->value() / 1e6 : undefinedFigure;
+    return g;
+}
+
+double GeometryDialog::low() const
+{
+    return m_low->value();
+}
+
+double GeometryDialog::high() const
+{
+    return m_high->value();
+}
+
+Cable GeometryDialog::cable() const
+{
+    return m_line.valid() && high() > low() ? cableFromGeometry(lineGeometry(), m_line, low(), high()) : Cable();
+}
+
+void GeometryDialog::fillShape()
+{
+    m_filling = true;
+    const int index = std::max(0, m_shape->currentIndex());
+    m_shape->clear();
+    m_shape->addItems({ tr("Koaxialkabel"), tr("Zweidrahtleitung") });
+    m_shape->setCurrentIndex(index);
+    m_filling = false;
+}
+
+void GeometryDialog::fillDielectric()
+{
+    // The kinds of the shape; the one shown stays where the new list has it.
+    const bool coax = shape() == LineShape::Coax;
+    const QList<std::pair<Surroundings, QString>> kinds = coax
+            ? QList<std::pair<Surroundings, QString>> { { Surroundings::SolidPolyethylene, tr("PE massiv (εr 2,25)") },
+                                                        { Surroundings::FoamPolyethylene, tr("PE geschäumt (VF 0,83)") },
+                                                        { Surroundings::Ptfe, tr("PTFE (εr 2,1)") },
+                                                        { Surroundings::AirWithSpacers, tr("Luft mit Abstandshaltern") },
+                                                        { Surroundings::Typed, tr("eigene Werte") } }
+            : QList<std::pair<Surroundings, QString>> { { Surroundings::AirWithSpacers, tr("Luft mit Spreizern") },
+                                                        { Surroundings::WindowLine, tr("Fensterleitung") },
+                                                        { Surroundings::TwinLead, tr("Flachbandleitung") },
+                                                        { Surroundings::Typed, tr("eigene Werte") } };
+    const int shown = m_fill->count() > 0 ? m_fill->currentData().toInt() : -1;
+    m_filling = true;
+    m_fill->clear();
+    for (const auto &[kind, text] : kinds)
+        m_fill->addItem(text, int(kind));
+    const int index = m_fill->findData(shown);
+    m_fill->setCurrentIndex(index < 0 ? 0 : index);
+    const DielectricFigures figures = dielectricFigures(surroundings());
+    if (std::isfinite(figures.permittivity)) {
+        m_er->setValue(figures.permittivity);
+        m_tan->setValue(figures.lossTangent);
+    }
+    m_filling = false;
+}
+
+void GeometryDialog::fillMaterial(bool materialChanged)
+{
+    m_filling = true;
+    const ConductorMaterial material = materialOf(m_material);
+    const bool clad = material == ConductorMaterial::CopperCladSteel || material == ConductorMaterial::CopperCladAluminium;
+    // The surface's conductivity where the material changed; a typed one stays otherwise.
+    if (materialChanged)
+        m_conductivity->setValue(surfaceConductivity(material) / 1e6);
+    if (clad && !m_claddingTyped)
+        m_cladding->setValue(defaultCladding(material, m_d->value() / 1000) * 1e6);
+    m_cladding->setEnabled(clad);
+    m_filling = false;
+}
+
+void GeometryDialog::compute()
+{
+    m_line = lineFromGeometry(lineGeometry());
+    const bool spanOk = high() > low();
+    m_ok->setEnabled(m_line.valid() && spanOk);
+    QStringList notes;
+    if (!m_line.valid()) {
+        m_result->setText(geometryProblemText(m_line.problem));
+    } else {
+        const auto per100 = [this](double f) { return figure(100 * m_line.loss(f), 3); };
+        m_result->setText(tr("Zo: %1 Ω   VF: %2\nk1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)\n"
+                             "Dämpfung: %5 dB/100 m bei 3,6 MHz, %6 bei 14 MHz, %7 bei 145 MHz")
+                                  .arg(figure(m_line.impedance, 1), figure(m_line.velocityFactor, 3),
+                                       QString::number(m_line.k2, 'g', 4), QString::number(m_line.k3, 'g', 4), per100(3.6),
+                                       per100(14), per100(145)));
+        if (std::isfinite(m_line.cladLimit))
+            notes << tr("Unter %1 MHz ist die Kupferschicht dünner als drei Eindringtiefen: der Strom erreicht den Kern, die "
+                        "Dämpfung ist dort höher als berechnet.")
+                             .arg(figure(m_line.cladLimit, 2));
+        if (shape() == LineShape::Coax)
+            notes << tr("Glatte, massive Leiter: Litze und Geflecht verlieren mehr, ein Datenblatt liegt meist 20 bis 30 % "
+                        "höher.");
+    }
+    if (!spanOk)
+        notes << tr("Der Bereich der Stützpunkte muss über seinem Anfang enden.");
+    m_note->setText(notes.join(QLatin1String("\n\n")));
+    updateChart();
+}
+
+void GeometryDialog::updateChart()
+{
+    QChart *chart = m_chartView->chart();
+    QList<QPointF> total, conductors, dielectric, tooLow;
+    const double lo = std::min(low(), high()), hi = std::max(low(), high());
+    const FrequencyScale scale = frequencyScale(lo, hi > lo ? hi : lo * 10);
+    double top = 0;
+    if (m_line.valid()) {
+        const int steps = 200;
+        for (int i = 0; i <= steps; ++i) {
+            const double f = scale.low * std::pow(scale.high / scale.low, double(i) / steps);
+            total << scale.point(f, 100 * m_line.loss(f));
+            conductors << scale.point(f, 100 * m_line.conductorLoss(f));
+            dielectric << scale.point(f, 100 * m_line.dielectricLoss(f));
+            if (f <= m_line.cladLimit)
+                tooLow << total.last();
+            top = std::max(top, 100 * m_line.loss(f));
+        }
+    }
+    m_total->replace(total);
+    m_conductors->replace(conductors);
+    m_dielectric->replace(dielectric);
+    m_tooLow->replace(tooLow);
+    m_tooLow->setVisible(!tooLow.isEmpty());
+    replaceAxes(chart, frequencyAxis(scale, tr("Frequenz (MHz)")), valueAxis(0, top > 0 ? top * 1.05 : 1, tr("Dämpfung (dB/100 m)")));
+    // A hidden series keeps no legend entry.
+    for (QLegendMarker *marker : chart->legend()->markers(m_tooLow))
+        marker->setVisible(!tooLow.isEmpty());
+}
+
+void GeometryDialog::retranslate()
+{
+    setWindowTitle(tr("Leitung aus Geometrie"));
+    const bool coax = shape() == LineShape::Coax;
+    m_shapeCaption->setText(tr("Bauart:"));
+    m_dCaption->setText(coax ? tr("Innenleiter d (mm):") : tr("Draht d (mm):"));
+    m_outerCaption->setText(coax ? tr("Schirm innen D (mm):") : tr("Abstand der Mitten (mm):"));
+    m_fillCaption->setText(coax ? tr("Dielektrikum:") : tr("Umgebung:"));
+    m_erCaption->setText(coax ? tr("εr:") : tr("εr (wirksam):"));
+    m_tanCaption->setText(tr("tan δ:"));
+    m_materialCaption->setText(tr("Leiter:"));
+    m_conductivityCaption->setText(tr("Leitfähigkeit (MS/m):"));
+    m_claddingCaption->setText(tr("Kupferschicht (µm):"));
+    m_spanCaption->setText(tr("Stützpunkte (MHz):"));
+    m_total->setName(tr("Dämpfung"));
+    m_conductors->setName(tr("Leiter"));
+    m_dielectric->setName(tr("Dielektrikum"));
+    m_tooLow->setName(tr("zu niedrig: Strom im Kern"));
+    fillShape();
+    const int material = std::max(0, m_material->currentIndex());
+    m_filling = true;
+    m_material->clear();
+    m_material->addItems({ tr("Kupfer"), tr("Kupferkaschierter Stahl"), tr("Kupferkaschiertes Aluminium"), tr("Aluminium") });
+    m_material->setCurrentIndex(material);
+    m_filling = false;
+    if (m_fill->count() > 0)
+        fillDielectric();
+}
+
+void GeometryDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        compute();
+    }
+    QDialog::changeEvent(event);
+}
