@@ -98,7 +98,7 @@ void Widget::finishTexts()
     // The address is a build setting, so it is not part of the translated caption.
     label_7->setText(label_7->text() + homePage());
     showOtherSwrCaption();
-    spinBoxSwr->setAccessibleName(labelSwr->text());
+    showSwrCaption();
     comboBoxSwrAt->setAccessibleName(labelSwrAt->text());
     spinBoxExtraLoss->setAccessibleName(labelExtraLoss->text());
     voltageLabel->setAccessibleName(labelVoltage->text());
@@ -136,6 +136,14 @@ void Widget::on_comboBoxLengthUnit_currentIndexChanged(int)
     if (sweepWindow)
         sweepWindow->setFeet(feet);
     recalculate();
+}
+
+void Widget::showSwrCaption()
+{
+    // A 50 ohm line keeps the plain caption; any other says what the SWR refers to.
+    labelSwr->setText(swrReference == 50.0 ? tr("SWR:")
+                                           : tr("SWR (%1 Ω):").arg(QString::number(swrReference, 'g', 4)));
+    spinBoxSwr->setAccessibleName(labelSwr->text());
 }
 
 void Widget::showOtherSwrCaption()
@@ -238,6 +246,9 @@ void Widget::recalculate()
         lineWindow->setLine(cable ? line : LinePieces(), in);
     if (sweepWindow)
         sweepWindow->setLine(cable ? line : LinePieces(), in);
+    // The SWR refers to the nominal impedance of the cable at the end where it was read.
+    swrReference = !cable ? 50.0 : in.swrAt == SwrPlace::Antenna ? pieceImpedances(line).last() : firstCableImpedance(line);
+    showSwrCaption();
     if (line.size() > 1 && cable) {
         const LineFigures figures = lineFigures(line, in);
         showFigures(in, cable, figures.figures, &figures);

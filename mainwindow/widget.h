@@ -89,6 +89,7 @@ private:
     // the caption of the SWR at the other end, the inputs' accessible names.
     void finishTexts();
     void showOtherSwrCaption();
+    void showSwrCaption();
     // The cable list's tooltips: maker, dealer, the first line of the remarks, the span.
     void showCableTips();
     bool cableTipsShown = false;
@@ -129,6 +130,7 @@ private:
     // The line's length: what the length field shows, in metres to the last digit also when
     // the field shows feet.
     double lengthMetres = 100;
+    double swrReference = 50.0; // ohm: the nominal impedance the SWR field refers to
     // The comparison window, once opened; it follows the inputs and the library.
     QPointer<CompareWindow> compareWindow;
     // The line and impedance window, once opened; it follows the cable and the station.

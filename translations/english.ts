@@ -2563,5 +2563,9 @@ New and changed cable types cannot be saved.</translation>
         <source>Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
         <translation>Pieces of different impedance: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
     </message>
+    <message>
+        <source>SWR (%1 Ω):</source>
+        <translation>SWR (%1 Ω):</translation>
+    </message>
 </context>
 </TS>

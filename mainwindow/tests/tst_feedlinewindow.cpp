@@ -38,6 +38,7 @@ private slots:
     void stationSavedAndOpened();
     void refusedStationChangesNothing();
     void comparisonKeepsTheOtherPieces();
+    void swrCaptionNamesItsImpedance();
 
 private:
     [[nodiscard]] bool writeFile(const QString &name, const QByteArray &content);
@@ -239,6 +240,37 @@ void TestFeedLineWindow::comparisonKeepsTheOtherPieces()
     }
     QCOMPARE(found, 1);
     compare->close();
+}
+
+// The SWR field refers to the nominal impedance of the cable at the end where it is read:
+// the caption says which where it is not 50 ohm.
+void TestFeedLineWindow::swrCaptionNamesItsImpedance()
+{
+    QVERIFY(writeFile(QStringLiteral("ladder.cbl"), "name=Ladder\nk1=0\nk2=0\nk3=0.001\nimpedance=400\nvelocityfactor=0.9\n"));
+    Widget w;
+    QComboBox *cables = child<QComboBox>(w, "comboBoxCable");
+    const auto select = [&](const char *name) {
+        for (int i = 0; i < cables->count(); ++i)
+            if (cables->itemText(i).startsWith(QLatin1String(name)))
+                cables->setCurrentIndex(i);
+    };
+    select("Ladder");
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR (400 Ω):"));
+    // The figures take it: SWR 1 on the ladder line is its matched loss.
+    child<QDoubleSpinBox>(w, "spinBoxSwr")->setValue(1);
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR (400 Ω):"));
+    // A 50 ohm jumper at the transmitter: read there, the SWR is against 50 ohm.
+    w.setFeedLine({ LinePiece::cablePiece(cable(QStringLiteral("b.cbl")), 2), LinePiece::cablePiece(Cable(), 0, true) });
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(1);
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR:"));
+    child<QComboBox>(w, "comboBoxSwrAt")->setCurrentIndex(0);
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR (400 Ω):"));
+    QCoreApplication::installTranslator(&m_english);
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR (400 Ω):"));
+    const QStringList clipped = clippedTexts(&w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    select("A (");
+    QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR:"));
 }
 
 QTEST_MAIN(TestFeedLineWindow)

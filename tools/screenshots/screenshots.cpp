@@ -3,13 +3,14 @@
 // both languages:
 //   screenshots <output folder> <de|en> <cable folder> <sweep file> <open-end sweep> <shorted-end sweep>
 // Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
-// impedance, sweep, cabledialog, measure and feed-line pictures (suffix -de for German).
+// impedance, sweep, cabledialog, measure, geometry and feed-line pictures (suffix -de for German).
 
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "comparewindow.h"
 #include "feedlinedialog.h"
 #include "linewindow.h"
+#include "geometrydialog.h"
 #include "measuredialog.h"
 #include "programlayout.h"
 #include "sweepwindow.h"
@@ -240,6 +241,17 @@ int main(int argc, char *argv[])
         measure.setFiles(args.at(5), args.at(6));
         save(&measure, QStringLiteral("measure"));
         measure.hide();
+        // "Aus Geometrie...": window line of #18 copper-clad steel at 25 mm, where the
+        // cladding's limit shows.
+        GeometryDialog geometry(dialog);
+        child<QComboBox>(&geometry, "comboBoxShape")->setCurrentIndex(1);
+        QComboBox *fill = child<QComboBox>(&geometry, "comboBoxDielectric");
+        fill->setCurrentIndex(fill->findData(int(Surroundings::WindowLine)));
+        child<QDoubleSpinBox>(&geometry, "spinBoxDiameter")->setValue(1.024);
+        child<QDoubleSpinBox>(&geometry, "spinBoxOuter")->setValue(25);
+        child<QComboBox>(&geometry, "comboBoxMaterial")->setCurrentIndex(int(ConductorMaterial::CopperCladSteel));
+        save(&geometry, QStringLiteral("geometry"));
+        geometry.hide();
         dialog->reject();
     });
     QTest::mouseClick(child<QPushButton>(&w, "changeButton"), Qt::LeftButton);
