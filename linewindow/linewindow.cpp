@@ -20,6 +20,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -89,6 +90,14 @@ LineWindow::LineWindow(QWidget *parent)
 
     // What is given: R + jX, where it was taken, the velocity factor for this calculation.
     m_given = new QGroupBox(this);
+    m_mainRunCaption = new QLabel(m_given);
+    m_mainRun = new QComboBox(m_given);
+    m_mainRun->setObjectName(QStringLiteral("comboBoxMainRun"));
+    // Long cable names must not widen the window: the list shows them whole.
+    m_mainRun->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_mainRun->setMinimumContentsLength(20);
+    m_mainRunCaption->setBuddy(m_mainRun);
+    connect(m_mainRun, &QComboBox::activated, this, &LineWindow::mainRunChosen);
     m_rCaption = new QLabel(m_given);
     m_xCaption = new QLabel(m_given);
     m_atCaption = new QLabel(m_given);
@@ -111,16 +120,18 @@ LineWindow::LineWindow(QWidget *parent)
     m_atCaption->setBuddy(m_at);
     m_vfCaption->setBuddy(m_vf->spinBox());
     auto *given = new QGridLayout(m_given);
-    given->addWidget(m_rCaption, 0, 0);
-    given->addWidget(m_r, 0, 1);
-    given->addWidget(m_xCaption, 1, 0);
-    given->addWidget(m_x, 1, 1);
-    given->addWidget(m_atCaption, 2, 0);
-    given->addWidget(m_at, 2, 1, 1, 2);
-    given->addWidget(m_vfCaption, 3, 0);
-    given->addWidget(m_vf->spinBox(), 3, 1);
-    given->addWidget(m_vf->resetButton(), 3, 2);
-    given->addWidget(m_vf->note(), 4, 1, 1, 2);
+    given->addWidget(m_mainRunCaption, 0, 0);
+    given->addWidget(m_mainRun, 0, 1, 1, 2);
+    given->addWidget(m_rCaption, 1, 0);
+    given->addWidget(m_r, 1, 1);
+    given->addWidget(m_xCaption, 2, 0);
+    given->addWidget(m_x, 2, 1);
+    given->addWidget(m_atCaption, 3, 0);
+    given->addWidget(m_at, 3, 1, 1, 2);
+    given->addWidget(m_vfCaption, 4, 0);
+    given->addWidget(m_vf->spinBox(), 4, 1);
+    given->addWidget(m_vf->resetButton(), 4, 2);
+    given->addWidget(m_vf->note(), 5, 1, 1, 2);
     given->setColumnStretch(1, 1);
 
     // What follows: both ends side by side, then the line.
@@ -271,6 +282,21 @@ void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
 std::pair<ComplexImpedance, ImpedanceAt> LineWindow::given() const
 {
     return { ComplexImpedance(m_r->value(), m_x->value()), m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load };
+}
+
+void LineWindow::setCableList(const QStringList &entries)
+{
+    const QSignalBlocker block(m_mainRun);
+    const int index = m_mainRun->currentIndex();
+    m_mainRun->clear();
+    m_mainRun->addItems(entries);
+    m_mainRun->setCurrentIndex(index < entries.size() ? index : -1);
+}
+
+void LineWindow::setMainRun(int index)
+{
+    const QSignalBlocker block(m_mainRun);
+    m_mainRun->setCurrentIndex(index);
 }
 
 void LineWindow::setGiven(const ComplexImpedance &z, ImpedanceAt at)
@@ -582,6 +608,9 @@ void LineWindow::retranslate()
     m_at->setItemText(0, tr("an der Antenne"));
     m_at->setItemText(1, tr("am Sender gemessen"));
     m_vfCaption->setText(tr("Verkürzungsfaktor:"));
+    m_mainRunCaption->setText(tr("Hauptleitung:"));
+    m_mainRun->setToolTip(tr("Der Kabeltyp der Hauptleitung, wie im Hauptfenster: Koax oder Hühnerleiter für dieselbe "
+                             "Antenne vergleichen."));
     m_vf->retranslate();
     m_results->setTitle(tr("Ergebnis"));
     m_antennaHead->setText(tr("Antenne"));

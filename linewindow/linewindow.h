@@ -50,6 +50,10 @@ public:
     void setGiven(const ComplexImpedance &z, ImpedanceAt at);
     // Lengths and the wavelength in feet instead of metres.
     void setFeet(bool feet);
+    // The main window's list of cable types, for picking the main run here (coax or ladder
+    // line for the same antenna), and the one it has; setting them says nothing back.
+    void setCableList(const QStringList &entries);
+    void setMainRun(int index);
 
     const Cable *cable() const { return m_cable ? &*m_cable : nullptr; }
     const FeedlineInput &station() const { return m_station; }
@@ -70,6 +74,8 @@ public:
 signals:
     // An analyser's sweep to open: chosen with "Messung öffnen..." or dropped on the window.
     void measurementChosen(const QString &path);
+    // Another cable type picked for the main run: the main window's list index.
+    void mainRunChosen(int index);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -106,7 +112,8 @@ private:
     QLabel *m_stationLabel;
     QLabel *m_powerIntoLine;
     QGroupBox *m_given;
-    QLabel *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption;
+    QLabel *m_mainRunCaption, *m_rCaption, *m_xCaption, *m_atCaption, *m_vfCaption;
+    QComboBox *m_mainRun;
     QDoubleSpinBox *m_r, *m_x;
     VelocityFactorField *m_vf;
     QComboBox *m_at;

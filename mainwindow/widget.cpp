@@ -177,6 +177,10 @@ void Widget::rescanCables()
     comboBoxCable->addItems(entries);
     cableTipsShown = false;
     comboBoxCable->setCurrentIndex(selected);
+    if (lineWindow) {
+        lineWindow->setCableList(entries);
+        lineWindow->setMainRun(comboBoxCable->currentIndex());
+    }
 }
 
 void Widget::showCableTips()
@@ -242,8 +246,10 @@ void Widget::recalculate()
     const LinePieces line = feedLine();
     if (compareWindow)
         compareWindow->setInput(in, line);
-    if (lineWindow)
+    if (lineWindow) {
+        lineWindow->setMainRun(i);
         lineWindow->setLine(cable ? line : LinePieces(), in);
+    }
     if (sweepWindow)
         sweepWindow->setLine(cable ? line : LinePieces(), in);
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
@@ -478,8 +484,15 @@ void Widget::on_impedanceButton_clicked()
     if (!lineWindow) {
         lineWindow = new LineWindow(this);
         connect(lineWindow, &LineWindow::measurementChosen, this, &Widget::openMeasurement);
+        // The main run picked there is the main window's.
+        connect(lineWindow, &LineWindow::mainRunChosen, comboBoxCable, &QComboBox::setCurrentIndex);
         lineWindow->setFeet(inFeet());
+        QStringList entries;
+        for (int n = 0; n < comboBoxCable->count(); ++n)
+            entries << comboBoxCable->itemText(n);
+        lineWindow->setCableList(entries);
         const int i = comboBoxCable->currentIndex();
+        lineWindow->setMainRun(i);
         lineWindow->setLine(i >= 0 && i < cables.size() ? feedLine() : LinePieces(), input());
         if (stationAntenna)
             lineWindow->setGiven(*stationAntenna, ImpedanceAt::Load);

@@ -97,7 +97,12 @@ double tunerReference(const LinePieces &pieces, TunerPlace place)
     const qsizetype main = mainRunIndex(pieces);
     if (main < 0)
         return 50.0;
-    return place == TunerPlace::Shack ? pieces.at(main).cable.nominalImpedance() : pieceImpedances(pieces).last();
+    if (place == TunerPlace::Antenna)
+        return pieceImpedances(pieces).last();
+    // A transmitter has a coax output: a 50 or 75 ohm main run is its reference, a balanced
+    // line (ladder line, 300 to 600 ohm) is fed from the 50 ohm a transmitter has.
+    const double mainRun = pieces.at(main).cable.nominalImpedance();
+    return mainRun <= highestCoaxImpedance ? mainRun : 50.0;
 }
 
 QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, double mainVelocityFactor,

@@ -45,9 +45,11 @@ struct TunerStation
 
 TunerStation tunerStation(const TunerStationInput &in, TunerPlace place);
 
-// The reference a tuner at `place` is matched to: in the shack the main run's nominal
-// impedance, at the antenna the nominal impedance of the line's end there (50 ohm without a
-// line).
+// The reference a tuner at `place` is matched to: in the shack the transmitter's, the main
+// run's nominal impedance where that is a coax's (up to highestCoaxImpedance) and 50 ohm for a
+// balanced main run; at the antenna the nominal impedance of the line's end there (50 ohm
+// without a line).
+constexpr double highestCoaxImpedance = 100;
 double tunerReference(const LinePieces &pieces, TunerPlace place);
 
 // The SWR the transmitter sees at every point of a sweep through the line with a tuner set at

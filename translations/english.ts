@@ -1144,6 +1144,14 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
         <source>Tuner</source>
         <translation>Tuner</translation>
     </message>
+    <message>
+        <source>Hauptleitung:</source>
+        <translation>Main run:</translation>
+    </message>
+    <message>
+        <source>Der Kabeltyp der Hauptleitung, wie im Hauptfenster: Koax oder Hühnerleiter für dieselbe Antenne vergleichen.</source>
+        <translation>The main run&apos;s cable type, as in the main window: compare coax and ladder line for the same antenna.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureDialog</name>

@@ -39,6 +39,7 @@ private slots:
     void refusedStationChangesNothing();
     void comparisonKeepsTheOtherPieces();
     void swrCaptionNamesItsImpedance();
+    void lineWindowPicksTheMainRun();
 
 private:
     [[nodiscard]] bool writeFile(const QString &name, const QByteArray &content);
@@ -271,6 +272,29 @@ void TestFeedLineWindow::swrCaptionNamesItsImpedance()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     select("A (");
     QCOMPARE(child<QLabel>(w, "labelSwr")->text(), QStringLiteral("SWR:"));
+}
+
+// The line window's list picks the main run: the main window follows, and the line window
+// computes the new cable; the main window's choice shows there too.
+void TestFeedLineWindow::lineWindowPicksTheMainRun()
+{
+    Widget w;
+    setStation(w);
+    QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
+    auto *line = w.findChild<LineWindow *>();
+    QVERIFY(line);
+    QComboBox *mainRun = child<QComboBox>(*line, "comboBoxMainRun");
+    QComboBox *cables = child<QComboBox>(w, "comboBoxCable");
+    QCOMPARE(mainRun->count(), cables->count());
+    QCOMPARE(mainRun->currentIndex(), 0);
+    mainRun->setCurrentIndex(1);
+    emit mainRun->activated(1);
+    QCOMPARE(cables->currentIndex(), 1);
+    QCOMPARE(line->cable()->name, QStringLiteral("B"));
+    cables->setCurrentIndex(2);
+    QCOMPARE(mainRun->currentIndex(), 2);
+    QCOMPARE(line->cable()->name, QStringLiteral("C75"));
+    line->close();
 }
 
 QTEST_MAIN(TestFeedLineWindow)

@@ -22,6 +22,7 @@ private slots:
     void limitsAreNamed();
     void placesOnAMatchedLineAgree();
     void neitherPlaceWinsAlways();
+    void ladderLineOrCoax();
 };
 
 static TunerSettings settings(TunerNetwork network, double qCoil = 100, double qCap = 1000, double cMax = 250e-12)
@@ -190,6 +191,39 @@ void TestTuner::neitherPlaceWinsAlways()
     QVERIFY2(shack2.valid() && antenna2.valid(), qPrintable(tunerProblemText(shack2.tuner) + tunerProblemText(antenna2.tuner)));
     QVERIFY2(shack2.totalLoss < antenna2.totalLoss,
              qPrintable(QStringLiteral("%1 %2").arg(shack2.totalLoss).arg(antenna2.totalLoss)));
+}
+
+// "Ladder line with the tuner in the shack, or coax with the tuner at the antenna?" for the
+// sources' doublet: 91.44 m at 3.6 MHz into 7670 - j760 ohm. The shack tuner matches the
+// ladder line to the transmitter's 50 ohm; the ladder line loses about 0.6 dB of it.
+void TestTuner::ladderLineOrCoax()
+{
+    const auto shipped = [](const char *file) {
+        Cable c;
+        c.load(QStringLiteral(VELMORA_SOURCE_DIR "/cables/") + QLatin1String(file));
+        return c;
+    };
+    TunerStationInput in;
+    in.frequency = 3.6;
+    in.power = 100;
+    in.impedance = ComplexImpedance(7670, -760);
+    in.settings = settings(TunerNetwork::Auto);
+    in.pieces = { LinePiece::cablePiece(shipped("open-wire-2-mm-150-mm.cbl"), 91.44, true) };
+    QCOMPARE(tunerReference(in.pieces, TunerPlace::Shack), 50.0);
+    QVERIFY(tunerReference(in.pieces, TunerPlace::Antenna) > 580);
+    const TunerStation ladder = tunerStation(in, TunerPlace::Shack);
+    QVERIFY2(ladder.valid(), qPrintable(tunerProblemText(ladder.tuner)));
+    QVERIFY2(ladder.lineLoss > 0.55 && ladder.lineLoss < 0.7, qPrintable(QString::number(ladder.lineLoss)));
+    QVERIFY(std::fabs(ladder.swrTransmitter - 1) < 1e-6);
+
+    in.pieces = { LinePiece::cablePiece(shipped("rg-213-u.cbl"), 91.44, true) };
+    in.pieces.first().cable.velocityFactor = 0.66;
+    const TunerStation coax = tunerStation(in, TunerPlace::Antenna);
+    QVERIFY2(coax.valid(), qPrintable(tunerProblemText(coax.tuner)));
+    // The coax runs matched behind the antenna's tuner: its matched loss, about 1 dB here.
+    QVERIFY2(coax.lineLoss > 0.9 && coax.lineLoss < 1.4, qPrintable(QString::number(coax.lineLoss)));
+    QVERIFY2(ladder.totalLoss < coax.totalLoss,
+             qPrintable(QStringLiteral("%1 %2").arg(ladder.totalLoss).arg(coax.totalLoss)));
 }
 
 QTEST_GUILESS_MAIN(TestTuner)
