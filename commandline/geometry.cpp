@@ -90,7 +90,7 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
         return command.fail(QStringLiteral("--material: '%1' is none of copper, ccs, cca, aluminium")
                                     .arg(echo(p.value(QStringLiteral("material")))));
     g.conductivity = surfaceConductivity(g.material);
-    const bool clad = g.material == ConductorMaterial::CopperCladSteel || g.material == ConductorMaterial::CopperCladAluminium;
+    const bool clad = cladMaterial(g.material);
     if (p.isSet(QStringLiteral("cladding")) && !clad)
         return command.fail(QStringLiteral("--cladding is a copper-clad wire's (--material ccs or cca)"));
     double claddingUm = undefinedFigure;

@@ -135,3 +135,13 @@ QString WholeNumberSpinBox::textFromValue(int value) const
 {
     return QString::number(value);
 }
+
+NumberSpinBox *numberField(QWidget *parent, const char *name, double low, double high, int decimals, double value)
+{
+    auto *box = new NumberSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    return box;
+}

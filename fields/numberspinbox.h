@@ -44,3 +44,6 @@ public:
     int valueFromText(const QString &text) const override;
     QString textFromValue(int value) const override;
 };
+
+// A number field named `name` (for tests and pictures) with its range, decimals and value.
+NumberSpinBox *numberField(QWidget *parent, const char *name, double low, double high, int decimals, double value);

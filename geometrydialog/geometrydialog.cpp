@@ -24,15 +24,6 @@
 
 namespace {
 
-QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double low, double high, int decimals, double value)
-{
-    auto *box = new NumberSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(low, high);
-    box->setDecimals(decimals);
-    box->setValue(value);
-    return box;
-}
 
 ConductorMaterial materialOf(const QComboBox *box)
 {
@@ -67,21 +58,16 @@ GeometryDialog::GeometryDialog(QWidget *parent)
     m_fill->setObjectName(QStringLiteral("comboBoxDielectric"));
     m_material = new QComboBox(this);
     m_material->setObjectName(QStringLiteral("comboBoxMaterial"));
-    m_d = spinBox(this, "spinBoxDiameter", 0.001, 10000, 3, 2.26);
-    m_outer = spinBox(this, "spinBoxOuter", 0.001, 100000, 3, 7.24);
-    m_er = spinBox(this, "spinBoxPermittivity", 1, 100, 4, 2.25);
-    m_tan = spinBox(this, "spinBoxLossTangent", 0, 1, 6, 2e-4);
+    m_d = numberField(this, "spinBoxDiameter", 0.001, 10000, 3, 2.26);
+    m_outer = numberField(this, "spinBoxOuter", 0.001, 100000, 3, 7.24);
+    m_er = numberField(this, "spinBoxPermittivity", 1, 100, 4, 2.25);
+    m_tan = numberField(this, "spinBoxLossTangent", 0, 1, 6, 2e-4);
     m_tan->setSingleStep(1e-4);
-    m_conductivity = spinBox(this, "spinBoxConductivity", 0.01, 1000, 2, copperConductivity / 1e6);
-    m_cladding = spinBox(this, "spinBoxCladding", 0.1, 10000, 1, 0.1);
-    m_low = spinBox(this, "spinBoxLow", 0.001, 100000, 3, 1.8);
-    m_high = spinBox(this, "spinBoxHigh", 0.001, 100000, 3, 450);
-    for (auto [label, field] : { std::pair<QLabel *, QWidget *> { m_shapeCaption, m_shape }, { m_dCaption, m_d },
-                                 { m_outerCaption, m_outer }, { m_fillCaption, m_fill }, { m_erCaption, m_er },
-                                 { m_tanCaption, m_tan }, { m_materialCaption, m_material },
-                                 { m_conductivityCaption, m_conductivity }, { m_claddingCaption, m_cladding },
-                                 { m_spanCaption, m_low } })
-        label->setBuddy(field);
+    m_conductivity = numberField(this, "spinBoxConductivity", 0.01, 1000, 2, copperConductivity / 1e6);
+    m_cladding = numberField(this, "spinBoxCladding", 0.1, 10000, 1, 0.1);
+    m_low = numberField(this, "spinBoxLow", 0.001, 100000, 3, 1.8);
+    m_high = numberField(this, "spinBoxHigh", 0.001, 100000, 3, 450);
+    m_spanCaption->setBuddy(m_low);
     auto *span = new QHBoxLayout;
     span->addWidget(m_low);
     span->addWidget(new QLabel(QStringLiteral("–"), this));
@@ -93,6 +79,7 @@ GeometryDialog::GeometryDialog(QWidget *parent)
                                  { m_outerCaption, m_outer }, { m_fillCaption, m_fill }, { m_erCaption, m_er },
                                  { m_tanCaption, m_tan }, { m_materialCaption, m_material },
                                  { m_conductivityCaption, m_conductivity }, { m_claddingCaption, m_cladding } }) {
+        label->setBuddy(field);
         inputs->addWidget(label, row, 0);
         inputs->addWidget(field, row++, 1, Qt::AlignLeft);
     }
@@ -231,7 +218,7 @@ LineGeometry GeometryDialog::lineGeometry() const
     g.lossTangent = std::isfinite(kind.permittivity) ? kind.lossTangent : m_tan->value();
     g.material = materialOf(m_material);
     g.conductivity = m_conductivity->value() * 1e6;
-    const bool clad = g.material == ConductorMaterial::CopperCladSteel || g.material == ConductorMaterial::CopperCladAluminium;
+    const bool clad = cladMaterial(g.material);
     g.cladding = clad ? m_cladding->value() / 1e6 : undefinedFigure;
     return g;
 }
@@ -294,7 +281,7 @@ void GeometryDialog::fillMaterial(bool materialChanged)
 {
     m_filling = true;
     const ConductorMaterial material = materialOf(m_material);
-    const bool clad = material == ConductorMaterial::CopperCladSteel || material == ConductorMaterial::CopperCladAluminium;
+    const bool clad = cladMaterial(material);
     // The surface's conductivity where the material changed; a typed one stays otherwise.
     if (materialChanged)
         m_conductivity->setValue(surfaceConductivity(material) / 1e6);

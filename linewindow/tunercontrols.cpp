@@ -14,15 +14,6 @@ namespace {
 const TunerNetwork networkOrder[] = { TunerNetwork::Auto, TunerNetwork::LowPassLoad, TunerNetwork::LowPassSource,
                                       TunerNetwork::HighPassLoad, TunerNetwork::HighPassSource, TunerNetwork::T };
 
-QDoubleSpinBox *field(QWidget *parent, const char *name, double low, double high, int decimals, double value)
-{
-    auto *box = new NumberSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(low, high);
-    box->setDecimals(decimals);
-    box->setValue(value);
-    return box;
-}
 
 } // namespace
 
@@ -44,10 +35,10 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
     m_network->setObjectName(QStringLiteral("comboBoxTunerNetwork"));
     m_network->addItems(QStringList(int(std::size(networkOrder)), QString()));
     // A Q of 0 stands for a loss-free part: the field then says "unendlich".
-    m_qCoil = field(this, "spinBoxQCoil", 0, 10000, 0, 100);
-    m_qCap = field(this, "spinBoxQCap", 0, 100000, 0, 1000);
-    m_cMax = field(this, "spinBoxCMax", 1, 100000, 0, 250);
-    m_c2 = field(this, "spinBoxC2", 0, 100000, 1, 0);
+    m_qCoil = numberField(this, "spinBoxQCoil", 0, 10000, 0, 100);
+    m_qCap = numberField(this, "spinBoxQCap", 0, 100000, 0, 1000);
+    m_cMax = numberField(this, "spinBoxCMax", 1, 100000, 0, 250);
+    m_c2 = numberField(this, "spinBoxC2", 0, 100000, 1, 0);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_placeCaption, 0, 0);

@@ -119,7 +119,7 @@ double GeometryLine::loss(double frequency) const
 GeometryLine lineFromGeometry(const LineGeometry &g)
 {
     GeometryLine line;
-    const bool clad = g.material == ConductorMaterial::CopperCladSteel || g.material == ConductorMaterial::CopperCladAluminium;
+    const bool clad = cladMaterial(g.material);
     const double cladding = std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
     if (!(g.d > 0) || !std::isfinite(g.d))
         line.problem = GeometryProblem::NoDiameter;

@@ -25,6 +25,12 @@ enum class ConductorMaterial { Copper, CopperCladSteel, CopperCladAluminium, Alu
 constexpr double copperConductivity = 5.8e7;
 constexpr double aluminiumConductivity = 3.5e7;
 
+// A copper-clad wire: its current flows in the copper while the skin depth lets it.
+inline bool cladMaterial(ConductorMaterial m)
+{
+    return m == ConductorMaterial::CopperCladSteel || m == ConductorMaterial::CopperCladAluminium;
+}
+
 // The conductivity at the surface: copper for the clad wires (the current flows in the
 // cladding as long as the skin depth stays inside it).
 double surfaceConductivity(ConductorMaterial material);
