@@ -207,7 +207,8 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
     c.k2 = line.k2;
     c.k3 = line.k3;
     c.error = 0;
-    c.impedance = line.impedance;
+    // To 0.1 ohm, as a measured cable's: a nominal impedance, the SWR's reference.
+    c.impedance = std::round(line.impedance * 10) / 10;
     c.velocityFactor = line.velocityFactor;
     for (int i = 0; i < 10; ++i) {
         const double f = i == 9 ? high : low * std::pow(high / low, i / 9.0);

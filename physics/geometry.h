@@ -102,8 +102,8 @@ GeometryLine lineFromGeometry(const LineGeometry &geometry);
 QString geometryProblemText(GeometryProblem problem);
 
 // The cable type of a line from its geometry: ten support points on the computed curve from
-// `low` to `high` MHz (evenly on a logarithmic scale), k1 = 0, k2 and k3, the impedance, the
-// velocity factor, and remarks naming the geometry.
+// `low` to `high` MHz (evenly on a logarithmic scale), k1 = 0, k2 and k3, the impedance (to
+// 0.1 ohm), the velocity factor, and remarks naming the geometry.
 Cable cableFromGeometry(const LineGeometry &geometry, const GeometryLine &line, double low, double high);
 
 // The geometry in words for remarks: "Coaxial line from its geometry: d 2.26 mm, D 7.24 mm,

@@ -81,7 +81,9 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         if (!s.tuner.matched())
             return s;
         s.powerAntenna = s.tuner.powerOut;
-        s.swrTransmitter = s.line.whole.swrInput;
+        // What the transmitter sees, against its own reference: with a balanced line 50 ohm,
+        // which a line matched at the antenna does not give it.
+        s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.line.whole.input, tunerReference(in.pieces, TunerPlace::Shack)));
     }
     s.swrLineTransmitter = s.line.whole.swrInput;
     s.lineLoss = in.connectors + s.line.whole.totalLoss;
@@ -111,6 +113,7 @@ QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, do
     QList<double> swr;
     swr.reserve(rows.size());
     const double reference = tunerReference(pieces, place);
+    const double transmitter = tunerReference(pieces, TunerPlace::Shack);
     ChainInput chain;
     chain.pieces = pieces;
     chain.powers = false;
@@ -129,7 +132,8 @@ QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, do
         chain.frequency = row.frequency;
         chain.impedance = tuned;
         const ChainResult r = lineChain(chain);
-        swr << (r.valid() && r.whole.passive() ? r.whole.swrInput : undefinedFigure);
+        swr << (r.valid() && r.whole.passive() ? standingWaveRatio(reflectionMagnitude(r.whole.input, transmitter))
+                                               : undefinedFigure);
     }
     return swr;
 }

@@ -55,7 +55,7 @@ double tunerReference(const LinePieces &pieces, TunerPlace place);
 // The SWR the transmitter sees at every point of a sweep through the line with a tuner set at
 // one frequency, its parts as set: in the shack it takes what the line's transmitter end
 // presents at each point; at the antenna it takes the antenna, and the line what the tuner
-// presents. Against the reference in the shack, the first cable's nominal impedance at the
-// antenna; NaN where a point has no figures.
+// presents. Against the transmitter's reference (the tuner's in the shack) in either place;
+// NaN where a point has no figures.
 QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, double mainVelocityFactor,
                        const TunerResult &tuner, TunerPlace place, const TunerSettings &settings);

@@ -57,7 +57,7 @@ void TestGeometryDialog::figuresAreTheFormulas()
     QCOMPARE(c.f[0], 1.8);
     QCOMPARE(c.f[9], 450.0);
     QCOMPARE(c.k2, line.k2);
-    QCOMPARE(c.impedance, line.impedance);
+    QCOMPARE(c.impedance, std::round(line.impedance * 10) / 10);
     // A figure typed makes the kind the user's own.
     child<QDoubleSpinBox>(d, "spinBoxPermittivity")->setValue(2.0);
     QCOMPARE(child<QComboBox>(d, "comboBoxDielectric")->currentData().toInt(), int(Surroundings::Typed));

@@ -142,6 +142,7 @@ void TestGeometry::cableTypeFollowsTheCurve()
     for (int i = 0; i < 10; ++i)
         QVERIFY(std::fabs(c.attenuation(c.f[i], 100) - c.d[i]) < 1e-12 * c.d[i]);
     QCOMPARE(c.k1, 0.0);
+    QCOMPARE(c.impedance, std::round(line.impedance * 10) / 10);
     QVERIFY(c.remarks.contains(QLatin1String("d 2.26 mm, D 7.24 mm")));
 
     // Saved and read back like any other type.

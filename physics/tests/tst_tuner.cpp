@@ -215,6 +215,11 @@ void TestTuner::ladderLineOrCoax()
     QVERIFY2(ladder.valid(), qPrintable(tunerProblemText(ladder.tuner)));
     QVERIFY2(ladder.lineLoss > 0.55 && ladder.lineLoss < 0.7, qPrintable(QString::number(ladder.lineLoss)));
     QVERIFY(std::fabs(ladder.swrTransmitter - 1) < 1e-6);
+    // Matched to the ladder line at the antenna, the line leaves the transmitter its 589 ohm.
+    const TunerStation remote = tunerStation(in, TunerPlace::Antenna);
+    QVERIFY(remote.valid());
+    QVERIFY2(std::fabs(remote.swrTransmitter - in.pieces.first().cable.impedance / 50) < 0.2,
+             qPrintable(QString::number(remote.swrTransmitter)));
 
     in.pieces = { LinePiece::cablePiece(shipped("rg-213-u.cbl"), 91.44, true) };
     in.pieces.first().cable.velocityFactor = 0.66;

@@ -192,6 +192,20 @@ int main(int argc, char *argv[])
     child<QComboBox>(line, "comboBoxTunerNetwork")->setCurrentIndex(5);
     child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(3);
     save(line, QStringLiteral("impedance-tuner"));
+    // Ladder line or coax: the sources' doublet, 91.44 m at 3.6 MHz into 7670 - j760 ohm,
+    // through the 600 ohm open-wire line picked in the line window, an automatic L.
+    child<QComboBox>(line, "comboBoxTunerNetwork")->setCurrentIndex(0);
+    child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(91.44);
+    {
+        QComboBox *mainRun = child<QComboBox>(line, "comboBoxMainRun");
+        const int ladder = mainRun->findText(QStringLiteral("open-wire-2-mm-150-mm.cbl"), Qt::MatchContains);
+        mainRun->setCurrentIndex(ladder);
+        emit mainRun->activated(ladder);
+    }
+    line->setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    save(line, QStringLiteral("impedance-ladder"));
+    child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(30);
     child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(0);
     child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
     child<QComboBox>(line, "comboBoxAt")->setCurrentIndex(1);
