@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -33,11 +34,12 @@ TunerPanel::TunerPanel(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Rows of one line, the parts' of three and the reason's of two: measuring every cell at
-    // every change cost more than the figures.
+    // Rows of one line, the network's of two, the parts' of three, the reason's as its text
+    // wraps: measuring every cell at every change cost more than the figures.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_table->setWordWrap(true);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, &TunerPanel::fitReasonRow);
     auto *schematics = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *s = new TunerSchematic(this);
@@ -93,6 +95,23 @@ void TunerPanel::changeEvent(QEvent *event)
         showStations();
 }
 
+void TunerPanel::fitReasonRow()
+{
+    const int row = m_table->rowCount() - 1;
+    if (row < 0)
+        return;
+    int height = 2 * m_table->fontMetrics().height();
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        const QTableWidgetItem *item = m_table->item(row, c);
+        if (item && !item->text().isEmpty())
+            height = std::max(height, m_table->fontMetrics()
+                                              .boundingRect(QRect(0, 0, m_table->columnWidth(c) - 8, 10000),
+                                                            Qt::TextWordWrap, item->text())
+                                              .height());
+    }
+    m_table->setRowHeight(row, height + 6);
+}
+
 void TunerPanel::showStations()
 {
     const QList<TunerStation> &s = m_stations;
@@ -115,6 +134,13 @@ void TunerPanel::showStations()
                                               .arg(fixed(db, 2), fixed(watts, 1))
                                     : tr("Im Shack verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.")
                                               .arg(fixed(-db, 2), fixed(watts, 1)));
+        // A balanced line matched at the antenna leaves the transmitter unmatched: say so
+        // where that place wins.
+        const TunerStation &better = db > 0 ? s.at(1) : s.at(0);
+        if (better.swrTransmitter > 2)
+            m_verdict->setText(m_verdict->text() + QLatin1Char(' ')
+                               + tr("Der Sender sieht dort aber SWR %1: dafür braucht es eine zweite Anpassung im Shack.")
+                                         .arg(fixed(better.swrTransmitter, 1)));
     } else if (s.size() == 1 && s.first().valid()) {
         m_verdict->setText(tr("%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.")
                                    .arg(placeName(s.first()), fixed(s.first().totalLoss, 2), fixed(s.first().powerAntenna, 1)));
@@ -190,8 +216,10 @@ void TunerPanel::showStations()
                               t.valid() ? networkName(t.tuner.kind) : m_reasons.value(c));
         schematic->QWidget::show();
     }
+    // The network's name may take two lines, the parts three.
+    m_table->setRowHeight(0, 2 * m_table->fontMetrics().height() + 6);
     m_table->setRowHeight(1, 3 * m_table->fontMetrics().height() + 6);
-    m_table->setRowHeight(int(rows.size()), 2 * m_table->fontMetrics().height() + 6);
+    fitReasonRow();
     m_table->setRowHidden(int(rows.size()), !anyReason);
     m_table->verticalHeader()->setVisible(true);
 }

@@ -38,6 +38,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The reason's row as high as its text wraps in the columns' width.
+    void fitReasonRow();
     void showStations();
 
     TunerControls *m_controls;

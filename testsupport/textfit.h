@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QWidget>
 
 inline QStringList clippedTexts(const QWidget *window)
@@ -76,6 +77,30 @@ inline QStringList clippedTexts(const QWidget *window)
         const QFontMetrics fm(combo->font());
         for (int i = 0; i < combo->count(); ++i)
             report(combo, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), have);
+    }
+    return clipped;
+}
+
+// The cells of a table whose text does not fit, wrapped where the table wraps: one line each.
+inline QStringList clippedCells(const QTableWidget *table)
+{
+    QStringList clipped;
+    const QFontMetrics fm(table->font());
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item || item->text().isEmpty() || table->isRowHidden(r))
+                continue;
+            // The cell's room less the view's margin of a few pixels on either side.
+            const QRect room = table->visualItemRect(item).adjusted(3, 1, -3, -1);
+            const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000),
+                                               (table->wordWrap() ? int(Qt::TextWordWrap) : 0) | int(item->textAlignment()),
+                                               item->text());
+            if (need.width() > room.width() || need.height() > room.height())
+                clipped << QStringLiteral("%1 (%2, %3): \"%4\" needs %5 x %6 px, has %7 x %8 px")
+                               .arg(table->objectName()).arg(r).arg(c).arg(item->text())
+                               .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+        }
     }
     return clipped;
 }

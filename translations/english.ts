@@ -2295,6 +2295,10 @@ Total loss: %6 dB</translation>
         <source>Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund.</source>
         <translation>Not every place chosen has a match: the table says why.</translation>
     </message>
+    <message>
+        <source>Der Sender sieht dort aber SWR %1: dafür braucht es eine zweite Anpassung im Shack.</source>
+        <translation>But the transmitter sees SWR %1 there: that needs a second match in the shack.</translation>
+    </message>
 </context>
 <context>
     <name>VTable</name>

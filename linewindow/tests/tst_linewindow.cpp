@@ -427,6 +427,24 @@ void TestLineWindow::tunerBothPlaces()
     QVERIFY(w.tuner()->table()->item(w.tuner()->table()->rowCount() - 1, 0)->text().contains(QStringLiteral("pF")));
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(0);
     QVERIFY(w.tuner()->stations().isEmpty());
+
+    // Ladder line matched at the antenna leaves the transmitter its 600 ohm: the verdict says
+    // so where that place wins.
+    Cable ladder = rg58Cable();
+    ladder.impedance = 600;
+    ladder.k1 = 0;
+    ladder.k2 = 0;
+    ladder.k3 = 0.0006;
+    ladder.velocityFactor = 0.98;
+    w.setLine(&ladder, station(3.6, 91.44, 100));
+    w.setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(w, "spinBoxCMax")->setValue(250);
+    child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);
+    QCOMPARE(w.tuner()->stations().size(), 2);
+    QVERIFY(w.tuner()->stations().at(1).swrTransmitter > 11);
+    QVERIFY2(w.tuner()->verdict()->text().contains(QStringLiteral("zweite Anpassung im Shack")),
+             qPrintable(w.tuner()->verdict()->text()));
 }
 
 void TestLineWindow::textsInBothLanguagesFit_data()
@@ -458,6 +476,15 @@ void TestLineWindow::textsInBothLanguagesFit()
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5);
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
+    // Every network's name and parts in the table's cells, a ladder line's verdict too.
+    w.setLine(&cable, station(3.6, 91.44, 100));
+    child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(0);
+    w.setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    for (int network = 0; network < 6; ++network) {
+        child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(network);
+        QTRY_VERIFY2(clippedCells(w.tuner()->table()).isEmpty(), qPrintable(clippedCells(w.tuner()->table()).join(QLatin1Char('\n'))));
+        QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
+    }
     QCoreApplication::removeTranslator(&m_english);
 }
 
