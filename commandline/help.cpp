@@ -291,20 +291,21 @@ QString helpText()
 QString commandHelpText(const QString &command)
 {
     const Help &h = commandLineHelp();
-    QString usage;
+    // A command may have more than one form (geometry coax, geometry twin).
+    QStringList usages;
     for (const QString &line : h.synopsis) {
         if (line.section(QLatin1Char(' '), 0, 0) == command && !command.startsWith(QLatin1Char('-')))
-            usage = line;
+            usages << line;
     }
-    if (usage.isEmpty())
+    if (usages.isEmpty())
         return QString();
-    // The words of the usage: options ("-f", "--swr") and arguments ("CABLE", "Z").
-    static const QRegularExpression word(QStringLiteral("--?[a-z-]+|[A-Z]+"));
+    // The words of the usage: options ("-f", "--swr", "--D") and arguments ("CABLE", "Z").
+    static const QRegularExpression word(QStringLiteral("--?[A-Za-z][a-z-]*|[A-Z]+"));
     QStringList named;
-    for (auto it = word.globalMatch(usage); it.hasNext();)
+    for (auto it = word.globalMatch(usages.join(QLatin1Char(' '))); it.hasNext();)
         named << it.next().captured();
     // Every command that reads cables takes the folder; every one takes --help.
-    if (command != QLatin1String("fit") && command != QLatin1String("measure"))
+    if (command != QLatin1String("fit") && command != QLatin1String("measure") && command != QLatin1String("geometry"))
         named << QStringLiteral("--cable-folder");
     named << QStringLiteral("--help");
     const auto mentioned = [&](const QString &term) {
@@ -317,9 +318,13 @@ QString commandHelpText(const QString &command)
         return false;
     };
 
-    QString out = wrapped(QStringLiteral("Usage: velmora ") + usage, 0, 74).replace(QLatin1String("\n"), QLatin1String("\n      "));
-    if (out.endsWith(QLatin1String("      ")))
-        out.chop(6);
+    QString out;
+    for (const QString &usage : std::as_const(usages)) {
+        QString lines = wrapped(QStringLiteral("Usage: velmora ") + usage, 0, 74).replace(QLatin1String("\n"), QLatin1String("\n      "));
+        if (lines.endsWith(QLatin1String("      ")))
+            lines.chop(6);
+        out += lines;
+    }
     for (const HelpSection &section : h.sections) {
         if (section.title == QLatin1String("Commands")) {
             for (const HelpEntry &e : section.entries) {

@@ -971,6 +971,10 @@ void TestCommandLine::oneCommandsHelp_data()
                            << QStringList { "--load", "--open" };
     QTest::newRow("measure") << "measure" << QStringList { "--open", "--short", "--accuracy", "--save" }
                              << QStringList { "--vf ", "CABLE", "FILE" };
+    // Both forms, coax and twin, with their own options.
+    QTest::newRow("geometry") << "geometry" << QStringList { "--D MM", "--dielectric", "--spacing",
+                                                             "--surroundings", "--cladding", "--save" }
+                              << QStringList { "--cable-folder", "CABLE", "--vf " };
 }
 
 void TestCommandLine::oneCommandsHelp()
