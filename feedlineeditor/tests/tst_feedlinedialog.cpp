@@ -142,7 +142,7 @@ void TestFeedLineDialog::textsFit()
               station(), true);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    const QStringList clipped = clippedTexts(&d);
+    const QStringList clipped = clippedTexts(&d) + clippedCells(d.table()) + clippedCells(d.breakdown()->table());
     QCoreApplication::removeTranslator(&m_english);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
