@@ -2,12 +2,12 @@
 #include "geometrydialog.h"
 
 #include "chartaxes.h"
+#include "chartdialog.h"
 #include "numberspinbox.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -87,16 +86,6 @@ GeometryDialog::GeometryDialog(QWidget *parent)
     inputs->addLayout(span, row, 1);
     inputs->setColumnStretch(1, 1);
 
-    m_result = new QLabel(this);
-    m_result->setObjectName(QStringLiteral("resultLabel"));
-    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("noteLabel"));
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_note->setMinimumWidth(320);
-
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     m_chartView = new QChartView(chart, this);
@@ -114,21 +103,11 @@ GeometryDialog::GeometryDialog(QWidget *parent)
     m_tooLow = series(QColor(230, 150, 0), Qt::SolidLine);
     m_tooLow->setPen(QPen(QColor(230, 150, 0), 4));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    auto *left = new QVBoxLayout;
-    left->addLayout(inputs);
-    left->addWidget(m_result);
-    left->addWidget(m_note, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left);
-    body->addWidget(m_chartView, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const ChartDialogParts parts = layOutChartDialog(this, inputs, m_chartView);
+    m_result = parts.result;
+    m_note = parts.note;
+    m_note->setMinimumWidth(320);
+    m_ok = parts.ok;
 
     connect(m_shape, &QComboBox::currentIndexChanged, this, [this] {
         if (m_filling)

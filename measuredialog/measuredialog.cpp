@@ -2,6 +2,7 @@
 #include "measuredialog.h"
 
 #include "chartaxes.h"
+#include "chartdialog.h"
 #include "figuretext.h"
 #include "gappedline.h"
 #include "numberspinbox.h"
@@ -10,13 +11,11 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -26,7 +25,6 @@
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QValueAxis>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -115,16 +113,6 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     inputs->addWidget(m_accuracy, 5, 1, Qt::AlignLeft);
     inputs->setColumnStretch(1, 1);
 
-    m_result = new QLabel(this);
-    m_result->setObjectName(QStringLiteral("resultLabel"));
-    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_result->setMinimumWidth(300);
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("noteLabel"));
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
     m_lossView = chartView(this, "lossChart");
     m_vfView = chartView(this, "vfChart");
     m_zoView = chartView(this, "zoChart");
@@ -152,22 +140,11 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_tabs->addTab(m_vfView, QString());
     m_tabs->addTab(m_zoView, QString());
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    auto *left = new QVBoxLayout;
-    left->addLayout(inputs);
-    left->addWidget(m_result);
-    left->addWidget(m_note, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left);
-    body->addWidget(m_tabs, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const ChartDialogParts parts = layOutChartDialog(this, inputs, m_tabs);
+    m_result = parts.result;
+    m_result->setMinimumWidth(300);
+    m_note = parts.note;
+    m_ok = parts.ok;
     connect(m_chooseOpen, &QPushButton::clicked, this, [this] { choose(m_open); });
     connect(m_chooseShort, &QPushButton::clicked, this, [this] { choose(m_short); });
     // A path typed: measured when it changed and the field is left.
