@@ -303,7 +303,9 @@ Cable balancedLine(const BalancedLineRow &row)
         cable.d[1] = d1;
         remarks << QStringLiteral("Figures: the two published losses, at %1 and %2 MHz; the model k1 + k3 * sqrt(f) "
                                   "passes through both exactly (k2 = 0: with two figures the dielectric's share is "
-                                  "not known). Outside %1 to %2 MHz the program marks its figures as estimates.")
+                                  "not known). Outside %1 to %2 MHz the program marks its figures as estimates. \"Berechnen\" "
+                                  "in the editor fits three terms and needs three points: with these two it gives the "
+                                  "fit's start values and its residual warning, so keep these coefficients.")
                            .arg(f0).arg(f1);
         break;
     }
