@@ -69,13 +69,11 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     if (p.isSet(filling)) {
         Surroundings s = Surroundings::Typed;
         const QString key = p.value(filling);
-        const bool coaxKind = key == QLatin1String("solid-pe") || key == QLatin1String("foam-pe")
-                || key == QLatin1String("ptfe") || key == QLatin1String("air");
-        const bool twinKind = key == QLatin1String("air") || key == QLatin1String("window") || key == QLatin1String("twinlead");
-        if (!surroundingsOfKey(key, &s) || !(coax ? coaxKind : twinKind))
-            return command.fail(QStringLiteral("--%1: '%2' is none of %3")
-                                        .arg(filling, echo(key), coax ? QStringLiteral("solid-pe, foam-pe, ptfe, air")
-                                                                      : QStringLiteral("air, window, twinlead")));
+        QStringList keys;
+        for (Surroundings kind : surroundingsOf(g.shape))
+            keys << surroundingsKey(kind);
+        if (!surroundingsOfKey(key, &s) || !surroundingsOf(g.shape).contains(s))
+            return command.fail(QStringLiteral("--%1: '%2' is none of %3").arg(filling, echo(key), keys.join(QLatin1String(", "))));
         const DielectricFigures figures = dielectricFigures(s);
         g.permittivity = figures.permittivity;
         g.lossTangent = figures.lossTangent;

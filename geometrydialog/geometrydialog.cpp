@@ -231,21 +231,32 @@ void GeometryDialog::fillDielectric()
 {
     // The kinds of the shape; the one shown stays where the new list has it.
     const bool coax = shape() == LineShape::Coax;
-    const QList<std::pair<Surroundings, QString>> kinds = coax
-            ? QList<std::pair<Surroundings, QString>> { { Surroundings::SolidPolyethylene, tr("PE massiv (εr 2,25)") },
-                                                        { Surroundings::FoamPolyethylene, tr("PE geschäumt (VF 0,83)") },
-                                                        { Surroundings::Ptfe, tr("PTFE (εr 2,1)") },
-                                                        { Surroundings::AirWithSpacers, tr("Luft mit Abstandshaltern") },
-                                                        { Surroundings::Typed, tr("eigene Werte") } }
-            : QList<std::pair<Surroundings, QString>> { { Surroundings::AirWithSpacers, tr("Luft mit Spreizern") },
-                                                        { Surroundings::WindowLine, tr("Fensterleitung") },
-                                                        { Surroundings::TwinLead, tr("Flachbandleitung") },
-                                                        { Surroundings::Typed, tr("eigene Werte") } };
+    const auto name = [coax](Surroundings kind) {
+        switch (kind) {
+        case Surroundings::SolidPolyethylene:
+            return tr("PE massiv (εr 2,25)");
+        case Surroundings::FoamPolyethylene:
+            return tr("PE geschäumt (VF 0,83)");
+        case Surroundings::Ptfe:
+            return tr("PTFE (εr 2,1)");
+        case Surroundings::AirWithSpacers:
+            return coax ? tr("Luft mit Abstandshaltern") : tr("Luft mit Spreizern");
+        case Surroundings::WindowLine:
+            return tr("Fensterleitung");
+        case Surroundings::TwinLead:
+            return tr("Flachbandleitung");
+        case Surroundings::Typed:
+            break;
+        }
+        return tr("eigene Werte");
+    };
     const int shown = m_fill->count() > 0 ? m_fill->currentData().toInt() : -1;
     m_filling = true;
     m_fill->clear();
-    for (const auto &[kind, text] : kinds)
-        m_fill->addItem(text, int(kind));
+    QList<Surroundings> kinds = surroundingsOf(shape());
+    kinds << Surroundings::Typed;
+    for (Surroundings kind : std::as_const(kinds))
+        m_fill->addItem(name(kind), int(kind));
     const int index = m_fill->findData(shown);
     m_fill->setCurrentIndex(index < 0 ? 0 : index);
     const DielectricFigures figures = dielectricFigures(surroundings());

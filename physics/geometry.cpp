@@ -52,6 +52,14 @@ DielectricFigures dielectricFigures(Surroundings surroundings)
     return { undefinedFigure, undefinedFigure };
 }
 
+QList<Surroundings> surroundingsOf(LineShape shape)
+{
+    if (shape == LineShape::Coax)
+        return { Surroundings::SolidPolyethylene, Surroundings::FoamPolyethylene, Surroundings::Ptfe,
+                 Surroundings::AirWithSpacers };
+    return { Surroundings::AirWithSpacers, Surroundings::WindowLine, Surroundings::TwinLead };
+}
+
 QString surroundingsKey(Surroundings surroundings)
 {
     return surroundings == Surroundings::Typed ? QString() : QString::fromLatin1(surroundingsKeys[int(surroundings)]);
@@ -116,11 +124,21 @@ double GeometryLine::loss(double frequency) const
     return lossPerMetre(0, k2, k3, frequency);
 }
 
+namespace {
+
+// The cladding typed, or the wire's default.
+double claddingOf(const LineGeometry &g)
+{
+    return std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
+}
+
+} // namespace
+
 GeometryLine lineFromGeometry(const LineGeometry &g)
 {
     GeometryLine line;
     const bool clad = cladMaterial(g.material);
-    const double cladding = std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
+    const double cladding = claddingOf(g);
     if (!(g.d > 0) || !std::isfinite(g.d))
         line.problem = GeometryProblem::NoDiameter;
     else if (!(g.outer > g.d) || !std::isfinite(g.outer))
@@ -185,11 +203,9 @@ QString geometryProblemText(GeometryProblem problem)
 QString geometryText(const LineGeometry &g)
 {
     const auto mm = [](double metres) { return QString::number(metres * 1000, 'g', 4); };
-    const QString material = g.material == ConductorMaterial::Copper              ? QStringLiteral("copper")
-            : g.material == ConductorMaterial::CopperCladSteel                     ? QStringLiteral("copper-clad steel")
-            : g.material == ConductorMaterial::CopperCladAluminium                 ? QStringLiteral("copper-clad aluminium")
-                                                                                    : QStringLiteral("aluminium");
-    const double cladding = std::isnan(g.cladding) ? defaultCladding(g.material, g.d) : g.cladding;
+    static const char *const materialNames[] = { "copper", "copper-clad steel", "copper-clad aluminium", "aluminium" };
+    const QString material = QString::fromLatin1(materialNames[int(g.material)]);
+    const double cladding = claddingOf(g);
     return (g.shape == LineShape::Coax ? QStringLiteral("Coaxial line from its geometry: d %1 mm, D %2 mm")
                                        : QStringLiteral("Two-wire line from its geometry: wire %1 mm, spacing %2 mm"))
                    .arg(mm(g.d), mm(g.outer))

@@ -55,6 +55,9 @@ struct DielectricFigures
 //   q = (er_eff - 1)/(er - 1),  tan(delta)_eff = q * er * tan(delta) / er_eff
 // with polyethylene's er and tan delta. Typed gives NaN.
 DielectricFigures dielectricFigures(Surroundings surroundings);
+// The kinds a shape takes, in the order the window lists them (Typed not among them): a
+// coax's dielectrics, a two-wire line's surroundings.
+QList<Surroundings> surroundingsOf(LineShape shape);
 // The key of the command line ("solid-pe", "foam-pe", "ptfe", "air", "window", "twinlead"),
 // and back (false for any other text).
 QString surroundingsKey(Surroundings surroundings);
