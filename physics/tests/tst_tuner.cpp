@@ -18,6 +18,8 @@ private slots:
     void everyMatchIsExact();
     void lossFreeLNetworkLosesNothing();
     void betterPartsLoseLess();
+    void leastLossTAgreesWithASearch_data();
+    void leastLossTAgreesWithASearch();
     void limitsAreNamed_data();
     void limitsAreNamed();
     void placesOnAMatchedLineAgree();
@@ -108,6 +110,76 @@ void TestTuner::betterPartsLoseLess()
         QVERIFY(t.loss <= last + 1e-12);
         last = t.loss;
     }
+}
+
+// The T's least loss found by a plain search, written independently of the solver: for each C2
+// on a fine grid up to C_max, every coil reactance that brings the resistance to 50 ohm (found by
+// its sign changes), then C1 from what reactance is left. Loss-free capacitors, as in the
+// published tables of T-network loss at 3.7 MHz. NaN where nothing matches. (A load of 50 ohm
+// itself goes straight through, without the network.)
+static double searchedLeastTLoss(double load, double frequency, double qCoil, double cMax)
+{
+    const double w = 2 * M_PI * frequency * 1e6;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    const auto figures = [&](double c2, double x, double *c1, double *loss) {
+        const ComplexImpedance za(load, -1 / (w * c2));
+        const ComplexImpedance zb = 1.0 / (1.0 / za + 1.0 / ComplexImpedance(x / qCoil, x));
+        *c1 = zb.imag() > 0 ? 1 / (w * zb.imag()) : std::numeric_limits<double>::infinity();
+        const double powerLoad = load * std::norm(zb / za); // 1 A into the tuner
+        *loss = 10 * std::log10(zb.real() / powerLoad);
+        return zb.real() - 50;
+    };
+    const int c2Steps = 3000, xSteps = 600;
+    for (int i = 0; i <= c2Steps; ++i) {
+        const double c2 = cMax * std::pow(1e-3, double(c2Steps - i) / c2Steps);
+        double c1 = 0, loss = 0;
+        const auto x = [&](int j) { return w * tunerMinInductance * std::pow(tunerMaxInductance / tunerMinInductance, double(j) / xSteps); };
+        double fa = figures(c2, x(0), &c1, &loss);
+        for (int j = 1; j <= xSteps; ++j) {
+            const double fb = figures(c2, x(j), &c1, &loss);
+            if ((fa < 0) != (fb < 0)) {
+                double lo = x(j - 1), hi = x(j), flo = fa;
+                for (int k = 0; k < 100; ++k) {
+                    const double mid = std::sqrt(lo * hi);
+                    const double fm = figures(c2, mid, &c1, &loss);
+                    if ((fm < 0) == (flo < 0)) {
+                        lo = mid;
+                        flo = fm;
+                    } else {
+                        hi = mid;
+                    }
+                }
+                figures(c2, std::sqrt(lo * hi), &c1, &loss);
+                if (c1 <= cMax && !(loss >= best))
+                    best = loss;
+            }
+            fa = fb;
+        }
+    }
+    return best;
+}
+
+void TestTuner::leastLossTAgreesWithASearch_data()
+{
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("qCoil");
+    for (double q : { 50.0, 100.0, 200.0 })
+        for (double r : { 1.0, 5.0, 12.5, 25.0, 100.0, 200.0, 1000.0, 2500.0 })
+            QTest::addRow("%g ohm, Q %g", r, q) << r << q;
+}
+
+void TestTuner::leastLossTAgreesWithASearch()
+{
+    QFETCH(double, load);
+    QFETCH(double, qCoil);
+    const double searched = searchedLeastTLoss(load, 3.7, qCoil, 250e-12);
+    const TunerResult t = matchTuner(ComplexImpedance(load, 0), 50, 3.7, 100, settings(TunerNetwork::T, qCoil, infiniteQ));
+    QCOMPARE(t.matched(), !std::isnan(searched));
+    if (!t.matched())
+        return;
+    // The search's grid can only miss the least loss from above.
+    QVERIFY2(t.loss <= searched + 1e-9 && t.loss > searched - 0.02,
+             qPrintable(QStringLiteral("solver %1 dB, search %2 dB").arg(t.loss).arg(searched)));
 }
 
 void TestTuner::limitsAreNamed_data()
