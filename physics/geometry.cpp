@@ -223,9 +223,10 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
     c.k2 = line.k2;
     c.k3 = line.k3;
     c.error = 0;
-    // To 0.1 ohm, as a measured cable's: a nominal impedance, the SWR's reference.
+    // To 0.1 ohm, as a measured cable's: a nominal impedance, the SWR's reference. The
+    // velocity factor to four decimals, the digits an effective er of four decimals carries.
     c.impedance = std::round(line.impedance * 10) / 10;
-    c.velocityFactor = line.velocityFactor;
+    c.velocityFactor = std::round(line.velocityFactor * 1e4) / 1e4;
     for (int i = 0; i < 10; ++i) {
         const double f = i == 9 ? high : low * std::pow(high / low, i / 9.0);
         c.f[i] = f;

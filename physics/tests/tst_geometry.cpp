@@ -143,6 +143,7 @@ void TestGeometry::cableTypeFollowsTheCurve()
         QVERIFY(std::fabs(c.attenuation(c.f[i], 100) - c.d[i]) < 1e-12 * c.d[i]);
     QCOMPARE(c.k1, 0.0);
     QCOMPARE(c.impedance, std::round(line.impedance * 10) / 10);
+    QCOMPARE(c.velocityFactor, 0.6667); // 1/1.5 to the digits er carries, not 0.6666666666666666
     QVERIFY(c.remarks.contains(QLatin1String("d 2.26 mm, D 7.24 mm")));
 
     // Saved and read back like any other type.
