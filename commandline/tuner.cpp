@@ -268,7 +268,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         out << pieceListText(line) << '\n';
     const auto value = [&](const TunerStation &t, const QString &key, int decimals) {
         const QJsonValue v = reportValue(tunerReport(t, QString()), key);
-        return v.isDouble() ? plain(v.toDouble(), decimals) : QStringLiteral("***");
+        // "-": the network has no such part (the window's dash); "***": no match, no figure.
+        return v.isDouble() ? plain(v.toDouble(), decimals) : t.valid() ? QStringLiteral("-") : QStringLiteral("***");
     };
     QStringList header { QString() };
     for (const TunerStation &t : std::as_const(places))

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -1467,4 +1468,9 @@ void TestCommandLine::tunerBothPlaces()
     QCOMPARE(p.value("matched").toBool(), false);
     QVERIFY(p.value("tuner_loss_db").isNull());
     QVERIFY(p.value("reason").toString().contains(QLatin1String("pF")));
+    // For people: an L has no C2 (a dash), a place without a match has no figures (***).
+    const QString lines = run({ "tuner", "s50", "-l", "30", "-f", "14", "--r", "2000" }).out;
+    QVERIFY2(QRegularExpression(QStringLiteral("C2 voltage/V peak +- +-\\n")).match(lines).hasMatch(), qPrintable(lines));
+    const QString noMatch = run({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max", "1" }).out;
+    QVERIFY2(QRegularExpression(QStringLiteral("C2 voltage/V peak +\\*\\*\\*\\n")).match(noMatch).hasMatch(), qPrintable(noMatch));
 }
