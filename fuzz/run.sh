@@ -5,8 +5,10 @@
 # fuzz/corpus/<target>. New inputs it finds go to build/fuzz/corpus-<target>, a crash to
 # build/fuzz/crash-*; the run fails on any finding, and prints the figures of the run.
 # "empty" starts from nothing instead: no seeds, no dictionary, a new corpus in
-# build/fuzz/empty-<target> (what a fuzzer finds without our hints).
-#   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]
+# build/fuzz/empty-<target> (what a fuzzer finds without our hints); "dict" from no seeds
+# but with the target's dictionary, in build/fuzz/dict-<target> (the words a reader
+# compares inside uninstrumented Qt code, such as a station file's keys, are then known).
+#   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty|dict]
 #                                  target: cableload (cable files, the line) or
 #                                  sweepfile (analyser files), stationfile (station
 #                                  files and their line), tuner (the tuner's solver);
@@ -26,11 +28,11 @@ if [ "$target" = all ]; then
 fi
 case " ${targets[*]} " in
     *" $target "*) ;;
-    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|tuner|all> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|tuner|all> [seconds] [jobs] [seeds|empty|dict]" >&2; exit 2 ;;
 esac
 case "$start" in
-    seeds|empty) ;;
-    *) echo "usage: fuzz/run.sh <target> [seconds] [jobs] [seeds|empty]" >&2; exit 2 ;;
+    seeds|empty|dict) ;;
+    *) echo "usage: fuzz/run.sh <target> [seconds] [jobs] [seeds|empty|dict]" >&2; exit 2 ;;
 esac
 
 build="$root/build/fuzz"
@@ -44,18 +46,17 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" --parallel "$(nproc)" --target "fuzz_$target" >/dev/null
 flock -u 9
 
-if [ "$start" = empty ]; then
-    corpus="$build/empty-$target"
-    rm -rf "$corpus"
-    seeds=()
-    dict=()
-else
+dict=()
+if [ "$start" != empty ] && [ -f "$root/fuzz/$target.dict" ]; then
+    dict=(-dict="$root/fuzz/$target.dict")
+fi
+if [ "$start" = seeds ]; then
     corpus="$build/corpus-$target"
     seeds=("$root/fuzz/corpus/$target")
-    dict=()
-    if [ -f "$root/fuzz/$target.dict" ]; then
-        dict=(-dict="$root/fuzz/$target.dict")
-    fi
+else
+    corpus="$build/$start-$target"
+    rm -rf "$corpus"
+    seeds=()
 fi
 mkdir -p "$corpus"
 cd "$build"
