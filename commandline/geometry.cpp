@@ -69,10 +69,11 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     if (p.isSet(filling)) {
         Surroundings s = Surroundings::Typed;
         const QString key = p.value(filling);
+        const QList<Surroundings> kinds = surroundingsOf(g.shape);
         QStringList keys;
-        for (Surroundings kind : surroundingsOf(g.shape))
+        for (Surroundings kind : kinds)
             keys << surroundingsKey(kind);
-        if (!surroundingsOfKey(key, &s) || !surroundingsOf(g.shape).contains(s))
+        if (!surroundingsOfKey(key, &s) || !kinds.contains(s))
             return command.fail(QStringLiteral("--%1: '%2' is none of %3").arg(filling, echo(key), keys.join(QLatin1String(", "))));
         const DielectricFigures figures = dielectricFigures(s);
         g.permittivity = figures.permittivity;
