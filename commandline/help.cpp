@@ -21,7 +21,7 @@ Help makeHelp()
                        "[--csv|--json] [--output OUT.s1p]"),
         QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ --r R [--x X] "
                        "[--measured-at antenna|transmitter] [--network NET] [--place shack|antenna|both] [--q-coil Q|inf] "
-                       "[--q-cap Q|inf] [--c-max PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
+                       "[--q-cap Q|inf] [--c-max PF] [--c-max-l PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("geometry coax --d MM --D MM (--er E | --dielectric solid-pe|foam-pe|ptfe|air) [--tan-delta T] "
@@ -126,8 +126,10 @@ Help makeHelp()
                                                            "loss-free coil."), { "tuner" } },
             { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q (default 1000); inf for loss-free "
                                                           "capacitors."), { "tuner" } },
-            { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor the tuner has, pF (default 250); a T "
-                                                           "takes its least loss with both capacitors up to it."), { "tuner" } },
+            { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor of a T, pF (default 250): it takes its "
+                                                           "least loss with both capacitors up to it."), { "tuner" } },
+            { QStringLiteral("--c-max-l PF"), QStringLiteral("The largest capacitor of an L network, pF (default 4000, as "
+                                                             "relay-switched L tuners have)."), { "tuner" } },
             { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set: the match with that C2."),
               { "tuner" } },
             { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "

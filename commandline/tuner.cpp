@@ -8,6 +8,7 @@
 #include "stationfile.h"
 #include "sweepreport.h"
 #include "tunerstation.h"
+#include "tunertext.h"
 #include "units.h"
 
 #include <QJsonArray>
@@ -95,7 +96,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     p.addOption({ QStringLiteral("place"), QStringLiteral("Where the tuner goes."), QStringLiteral("PLACE") });
     p.addOption({ QStringLiteral("q-coil"), QStringLiteral("The coil's Q."), QStringLiteral("Q") });
     p.addOption({ QStringLiteral("q-cap"), QStringLiteral("The capacitors' Q."), QStringLiteral("Q") });
-    p.addOption({ QStringLiteral("c-max"), QStringLiteral("The largest capacitor, pF."), QStringLiteral("PF") });
+    p.addOption({ QStringLiteral("c-max"), QStringLiteral("The largest capacitor of a T, pF."), QStringLiteral("PF") });
+    p.addOption({ QStringLiteral("c-max-l"), QStringLiteral("The largest capacitor of an L network, pF."), QStringLiteral("PF") });
     p.addOption({ QStringLiteral("c2"), QStringLiteral("A T's C2, pF."), QStringLiteral("PF") });
     p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
     p.addOption({ QStringLiteral("no-line"), QStringLiteral("The tuner right at the load.") });
@@ -169,6 +171,12 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     if (!(cMax > 0))
         return command.fail(QStringLiteral("--c-max: a C_max at or below 0 pF"));
     s.cMax = cMax * 1e-12;
+    double cMaxL = 4000;
+    if (auto f = command.number(QStringLiteral("c-max-l"), -1e9, 1e9, 4000, &cMaxL))
+        return f;
+    if (!(cMaxL > 0))
+        return command.fail(QStringLiteral("--c-max-l: a C_max at or below 0 pF"));
+    s.cMaxL = cMaxL * 1e-12;
     if (p.isSet(QStringLiteral("c2"))) {
         if (s.network != TunerNetwork::T)
             return command.fail(QStringLiteral("--c2: only a T network (--network t) has a C2"));
@@ -229,7 +237,9 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         { QStringLiteral("q_coil"), reportNumber(s.qCoil) },
         { QStringLiteral("q_cap"), reportNumber(s.qCapacitor) },
         { QStringLiteral("c_max_pf"), cMax },
+        { QStringLiteral("c_max_l_pf"), cMaxL },
     };
+    const TunerVerdict verdict = places.size() == 2 ? compareTunerPlaces(places.at(0), places.at(1)) : TunerVerdict();
     if (command.format() == Format::Json) {
         QJsonObject object = reportObject(inputs);
         object.insert(QStringLiteral("q_coil"), std::isinf(s.qCoil) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(s.qCoil));
@@ -238,6 +248,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         for (const ReportRow &row : std::as_const(rows))
             list.append(reportObject(row));
         object.insert(QStringLiteral("placements"), list);
+        if (verdict.better != TunerChoice::None)
+            object.insert(QStringLiteral("verdict"), tunerVerdictReport(verdict));
         if (!noLine)
             object.insert(QStringLiteral("pieces"), pieceListReport(line));
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -263,7 +275,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.power) << " W; coil Q "
         << (std::isinf(s.qCoil) ? QStringLiteral("inf") : shortestNumber(s.qCoil)) << ", capacitor Q "
         << (std::isinf(s.qCapacitor) ? QStringLiteral("inf") : shortestNumber(s.qCapacitor)) << ", C max "
-        << shortestNumber(cMax) << " pF\n";
+        << shortestNumber(cMax) << " pF (T), " << shortestNumber(cMaxL) << " pF (L)\n";
     if (!noLine)
         out << pieceListText(line) << '\n';
     const auto value = [&](const TunerStation &t, const QString &key, int decimals) {
@@ -306,14 +318,10 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         out << where << ": " << (t.valid() ? partsText(t.tuner) : QStringLiteral("no match: ") + reasonOf(t, line, in.frequency))
             << '\n';
     }
-    if (places.size() == 2 && places.at(0).valid() && places.at(1).valid()) {
-        const double db = places.at(0).totalLoss - places.at(1).totalLoss;
-        const double watts = places.at(1).powerAntenna - places.at(0).powerAntenna;
-        out << (db >= 0 ? QStringLiteral("At the antenna the tuner saves %1 dB, %2 W at the antenna.")
-                        : QStringLiteral("In the shack the tuner saves %1 dB, %2 W at the antenna."))
-                        .arg(plain(std::fabs(db), 2), plain(std::fabs(watts), 1))
-            << '\n';
-    }
+    if (verdict.better != TunerChoice::None)
+        out << tunerVerdictText(verdict) << '\n';
+    else if (places.size() == 1 && leavesTransmitterUnmatched(places.first()))
+        out << transmitterUnmatchedText(places.first().swrTransmitter) << '\n';
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -53,9 +55,17 @@ QString NumberSpinBox::stripped(const QString &text) const
     return t.trimmed();
 }
 
+void NumberSpinBox::refuse(bool aboveMaximum) const
+{
+    m_refusal = aboveMaximum ? tr("Höchstens %1").arg(textFromValue(maximum())) : tr("Mindestens %1").arg(textFromValue(minimum()));
+    // Shown once the refused key is done with: the validator runs inside the key's handling.
+    auto *self = const_cast<NumberSpinBox *>(this);
+    QTimer::singleShot(0, self, [self] { QToolTip::showText(self->mapToGlobal(QPoint(0, self->height())), self->m_refusal, self); });
+}
+
 QValidator::State NumberSpinBox::validate(QString &input, int &) const
 {
-    if (!specialValueText().isEmpty() && input == specialValueText())
+    if (!specialValueText().isEmpty() && (input == specialValueText() || stripped(input).isEmpty()))
         return QValidator::Acceptable;
     const QString t = stripped(input);
     // Digits, signs and separators are kept as typed, so that a text that is no number
@@ -68,10 +78,19 @@ QValidator::State NumberSpinBox::validate(QString &input, int &) const
     const qsizetype separator = std::max(t.indexOf(QLatin1Char(',')), t.indexOf(QLatin1Char('.')));
     if (separator >= 0 && t.size() - separator - 1 > decimals())
         return QValidator::Invalid;
+    if (t.startsWith(QLatin1Char('-')) && minimum() >= 0) {
+        refuse(false);
+        return QValidator::Invalid;
+    }
     double v = 0;
     if (!parseTypedNumber(t, &v))
         return QValidator::Intermediate;
-    return v < minimum() || v > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+    // Beyond the range on the side away from 0, no further key brings it back: refused.
+    if ((v > maximum() && v > 0) || (v < minimum() && v < 0)) {
+        refuse(v > maximum());
+        return QValidator::Invalid;
+    }
+    return v < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 void NumberSpinBox::fixup(QString &) const
@@ -80,7 +99,7 @@ void NumberSpinBox::fixup(QString &) const
 
 double NumberSpinBox::valueFromText(const QString &text) const
 {
-    if (!specialValueText().isEmpty() && text == specialValueText())
+    if (!specialValueText().isEmpty() && (text == specialValueText() || stripped(text).isEmpty()))
         return minimum();
     double v = 0;
     return parseTypedNumber(stripped(text), &v) ? v : value();

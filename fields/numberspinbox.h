@@ -11,13 +11,18 @@
 bool parseTypedNumber(QStringView text, double *value);
 
 // A field for a decimal number that takes "1,5" and "1.5" alike, in any language and
-// locale; it shows its value in the locale's own way, without group separators.
+// locale; it shows its value in the locale's own way, without group separators. A key that
+// would take the number beyond the field's range is refused, and the field says its limit
+// (more digits could only take it further); an emptied field with a special value (Q
+// "unendlich", C2 "kleinste Dämpfung") is that value.
 class NumberSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT
 
 public:
     explicit NumberSpinBox(QWidget *parent = nullptr);
+    // What the field last said when it refused a key ("Höchstens 100000"), empty before.
+    QString refusal() const { return m_refusal; }
 
     QValidator::State validate(QString &input, int &pos) const override;
     // Nothing to mend: the toolkit's own fixup drops group separators, which made "1,000.5"
@@ -28,6 +33,9 @@ public:
 
 private:
     QString stripped(const QString &text) const;
+    void refuse(bool aboveMaximum) const;
+
+    mutable QString m_refusal;
 };
 
 // A field for a whole number: a decimal or group separator makes the text no number, and it

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the tuner's solver with any load, frequency, coil and capacitor Q, largest
-// capacitor, network and C2 the bytes make. It finds a match or names why not, never a wrong
+// capacitors (the T's and the L's), network and C2 the bytes make. It finds a match or names why not, never a wrong
 // match: a match's input is the reference to 1e-6 ohm, its parts lie within the limits, and
 // the power in is the power out and each part's loss.
 
@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     s.qCoil = data.ConsumeBool() ? infiniteQ : decades(data, 0.5, 5000);
     s.qCapacitor = data.ConsumeBool() ? infiniteQ : decades(data, 0.5, 1e5);
     s.cMax = decades(data, 1e-12, 1e-8);
+    s.cMaxL = decades(data, 1e-12, 1e-7);
     if (s.network == TunerNetwork::T && data.ConsumeBool())
         s.c2 = decades(data, 1e-13, 1e-8);
     const double reference = data.ConsumeBool() ? 50 : decades(data, 10, 600);
@@ -50,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     if (!(std::abs(tunerInput(t.elements, ComplexImpedance(r, x), frequency, s) - t.input) <= 1e-9 * reference))
         std::abort();
     double parts = 0;
+    const double cMax = t.kind == TunerKind::T ? s.cMax : s.cMaxL;
     for (const TunerElement &e : t.elements) {
-        if (!(e.value > 0) || (!e.coil && e.value > s.cMax * (1 + 1e-12))
+        if (!(e.value > 0) || (!e.coil && e.value > cMax * (1 + 1e-12))
             || (e.coil && (e.value > tunerMaxInductance * (1 + 1e-12) || e.value < tunerMinInductance * (1 - 1e-12))))
             std::abort(); // outside the limits
         if (!(e.lost >= -1e-9 * power))

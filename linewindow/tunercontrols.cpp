@@ -26,6 +26,7 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
     m_networkCaption = new QLabel(this);
     m_qCoilCaption = new QLabel(this);
     m_qCapCaption = new QLabel(this);
+    m_cMaxLCaption = new QLabel(this);
     m_cMaxCaption = new QLabel(this);
     m_c2Caption = new QLabel(this);
     m_place = new QComboBox(this);
@@ -37,6 +38,7 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
     // A Q of 0 stands for a loss-free part: the field then says "unendlich".
     m_qCoil = numberField(this, "spinBoxQCoil", 0, 10000, 0, 100);
     m_qCap = numberField(this, "spinBoxQCap", 0, 100000, 0, 1000);
+    m_cMaxL = numberField(this, "spinBoxCMaxL", 1, 100000, 0, 4000);
     m_cMax = numberField(this, "spinBoxCMax", 1, 100000, 0, 250);
     m_c2 = numberField(this, "spinBoxC2", 0, 100000, 1, 0);
     auto *grid = new QGridLayout(this);
@@ -49,10 +51,12 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
     grid->addWidget(m_qCoil, 1, 1);
     grid->addWidget(m_qCapCaption, 1, 2);
     grid->addWidget(m_qCap, 1, 3);
-    grid->addWidget(m_cMaxCaption, 2, 0);
-    grid->addWidget(m_cMax, 2, 1);
-    grid->addWidget(m_c2Caption, 2, 2);
-    grid->addWidget(m_c2, 2, 3);
+    grid->addWidget(m_cMaxLCaption, 2, 0);
+    grid->addWidget(m_cMaxL, 2, 1);
+    grid->addWidget(m_cMaxCaption, 2, 2);
+    grid->addWidget(m_cMax, 2, 3);
+    grid->addWidget(m_c2Caption, 3, 2);
+    grid->addWidget(m_c2, 3, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     for (QComboBox *box : { m_place, m_network })
@@ -60,7 +64,7 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
             showState();
             emit changed();
         });
-    for (QDoubleSpinBox *box : { m_qCoil, m_qCap, m_cMax, m_c2 })
+    for (QDoubleSpinBox *box : { m_qCoil, m_qCap, m_cMaxL, m_cMax, m_c2 })
         connect(box, &QDoubleSpinBox::valueChanged, this, &TunerControls::changed);
     retranslate();
 }
@@ -76,6 +80,7 @@ TunerSettings TunerControls::settings() const
     s.network = networkOrder[std::max(0, m_network->currentIndex())];
     s.qCoil = m_qCoil->value() > 0 ? m_qCoil->value() : infiniteQ;
     s.qCapacitor = m_qCap->value() > 0 ? m_qCap->value() : infiniteQ;
+    s.cMaxL = m_cMaxL->value() * 1e-12;
     s.cMax = m_cMax->value() * 1e-12;
     if (s.network == TunerNetwork::T && m_c2->value() > 0)
         s.c2 = m_c2->value() * 1e-12;
@@ -85,9 +90,12 @@ TunerSettings TunerControls::settings() const
 void TunerControls::showState()
 {
     const bool on = place() != None;
-    for (QWidget *w : std::initializer_list<QWidget *> { m_network, m_qCoil, m_qCap, m_cMax })
+    const bool t = settings().network == TunerNetwork::T;
+    for (QWidget *w : std::initializer_list<QWidget *> { m_network, m_qCoil, m_qCap })
         w->setEnabled(on);
-    m_c2->setEnabled(on && settings().network == TunerNetwork::T);
+    m_cMaxL->setEnabled(on && !t);
+    m_cMax->setEnabled(on && t);
+    m_c2->setEnabled(on && t);
 }
 
 void TunerControls::changeEvent(QEvent *event)
@@ -114,8 +122,18 @@ void TunerControls::retranslate()
     m_qCapCaption->setText(tr("Güte der Kondensatoren:"));
     for (QDoubleSpinBox *box : { m_qCoil, m_qCap })
         box->setSpecialValueText(tr("unendlich"));
-    m_cMaxCaption->setText(tr("C max / pF:"));
+    m_cMaxLCaption->setText(tr("C max (L) / pF:"));
+    m_cMaxCaption->setText(tr("C max (T) / pF:"));
     m_c2Caption->setText(tr("C2 / pF (T):"));
     m_c2->setSpecialValueText(tr("kleinste Dämpfung"));
+    m_place->setToolTip(tr("Wo der Tuner steht: im Shack sieht er das Ende der Leitung am Sender, an der Antenne die "
+                           "Antenne selbst; beide vergleichen zeigt, wo die Station weniger verliert."));
+    m_network->setToolTip(tr("Automatisch: jedes L-Netzwerk aus zwei Teilen, das anpasst, das mit der kleinsten Dämpfung. "
+                             "T: Reihen-C, Parallel-L, Reihen-C."));
+    m_qCoil->setToolTip(tr("Güte der Spule, 20 bis 200 in der Praxis; 0 heißt unendlich (verlustfrei)."));
+    m_qCap->setToolTip(tr("Güte der Kondensatoren; 0 heißt unendlich (verlustfrei)."));
+    m_cMaxL->setToolTip(tr("Der größte Kondensator eines L-Netzwerks (relaisgeschaltete L-Tuner haben einige tausend pF)."));
+    m_cMax->setToolTip(tr("Der größte Kondensator des T: beide Kondensatoren höchstens so groß."));
+    m_c2->setToolTip(tr("C2 des T wie eingestellt; leer oder 0: die kleinste Dämpfung über alle C2."));
     showState();
 }

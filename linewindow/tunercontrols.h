@@ -11,8 +11,8 @@ class QLabel;
 
 // What the user sets of a tuner: where it goes (none, in the shack, at the antenna, both to
 // compare), its network, the coil's and the capacitors' Q ("unendlich" for a loss-free part),
-// the largest capacitor and, for a T, its C2 (or the least loss). The line window and the
-// sweep window place it.
+// the largest capacitor of an L network and of a T and, for a T, its C2 (or the least loss).
+// The line window and the sweep window place it.
 class TunerControls : public QWidget
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ private:
     void showState();
 
     bool m_compare;
-    QLabel *m_placeCaption, *m_networkCaption, *m_qCoilCaption, *m_qCapCaption, *m_cMaxCaption, *m_c2Caption;
+    QLabel *m_placeCaption, *m_networkCaption, *m_qCoilCaption, *m_qCapCaption, *m_cMaxLCaption, *m_cMaxCaption, *m_c2Caption;
     QComboBox *m_place, *m_network;
-    QDoubleSpinBox *m_qCoil, *m_qCap, *m_cMax, *m_c2;
+    QDoubleSpinBox *m_qCoil, *m_qCap, *m_cMaxL, *m_cMax, *m_c2;
 };

@@ -4,6 +4,7 @@
 #include "figuretext.h"
 #include "tunercontrols.h"
 #include "tunerschematic.h"
+#include "tunertext.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -127,23 +128,12 @@ void TunerPanel::showStations()
     };
     // Where it should go, at a glance.
     if (s.size() == 2 && s.at(0).valid() && s.at(1).valid()) {
-        const double db = s.at(0).totalLoss - s.at(1).totalLoss;
-        const double watts = std::fabs(s.at(1).powerAntenna - s.at(0).powerAntenna);
-        m_verdict->setText(std::fabs(db) < 0.005 ? tr("Beide Orte geben dasselbe: %1 W an der Antenne.").arg(fixed(s.at(0).powerAntenna, 1))
-                           : db > 0 ? tr("An der Antenne verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.")
-                                              .arg(fixed(db, 2), fixed(watts, 1))
-                                    : tr("Im Shack verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.")
-                                              .arg(fixed(-db, 2), fixed(watts, 1)));
-        // A balanced line matched at the antenna leaves the transmitter unmatched: say so
-        // where that place wins.
-        const TunerStation &better = db > 0 ? s.at(1) : s.at(0);
-        if (better.swrTransmitter > 2)
-            m_verdict->setText(m_verdict->text() + QLatin1Char(' ')
-                               + tr("Der Sender sieht dort aber SWR %1: dafür braucht es eine zweite Anpassung im Shack.")
-                                         .arg(fixed(better.swrTransmitter, 1)));
+        m_verdict->setText(tunerVerdictText(compareTunerPlaces(s.at(0), s.at(1))));
     } else if (s.size() == 1 && s.first().valid()) {
         m_verdict->setText(tr("%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.")
-                                   .arg(placeName(s.first()), fixed(s.first().totalLoss, 2), fixed(s.first().powerAntenna, 1)));
+                                   .arg(placeName(s.first()), fixed(s.first().totalLoss, 2), fixed(s.first().powerAntenna, 1))
+                           + (leavesTransmitterUnmatched(s.first()) ? QLatin1Char(' ') + transmitterUnmatchedText(s.first().swrTransmitter)
+                                                                    : QString()));
     } else {
         m_verdict->setText(tr("Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund."));
     }

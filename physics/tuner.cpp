@@ -53,13 +53,71 @@ TunerElement part(bool coil, bool shunt, double value)
     return e;
 }
 
-// A reactance (series) or susceptance (shunt) as the loss-free part that gives it: positive
-// reactance a coil, negative a capacitor; positive susceptance a capacitor, negative a coil.
-TunerElement partOf(double reactive, bool shunt, double omega)
+// A lossy part as a scale times a fixed direction: what it puts in series (an impedance) or
+// across (an admittance) is t*d with t > 0. A series coil L*w(1/Q + j), a shunt capacitor
+// C*w(1/Q + j); a series capacitor (1/C)/(w(1/Q + j)), a shunt coil (1/L)/(w(1/Q + j)).
+Complex direction(bool coil, bool shunt, double omega, const TunerSettings &s)
 {
-    if (!shunt)
-        return reactive > 0 ? part(true, false, reactive / omega) : part(false, false, -1 / (omega * reactive));
-    return reactive > 0 ? part(false, true, reactive / omega) : part(true, true, -1 / (omega * reactive));
+    const double q = coil ? s.qCoil : s.qCapacitor;
+    const Complex unit(std::isinf(q) ? 0.0 : omega / q, omega);
+    return coil == shunt ? 1.0 / unit : unit;
+}
+
+// The part of a scale t: L or C itself where the scale grows with it, its inverse otherwise.
+double valueOf(bool coil, bool shunt, double t)
+{
+    return coil != shunt ? t : 1 / t;
+}
+
+// Two parts, an outer one (towards the transmitter) and an inner one, that bring `behind` to
+// `wanted`: to * dOuter + 1/(behind + ti * dInner) = wanted, both scales above 0. `behind` and
+// `wanted` are in the outer part's domain's inverse and own domain (an admittance behind a
+// series outer part's impedance, and so on). With (wanted - 1/(behind + ti*dInner))/dOuter =
+// (a + b*ti)/(c + e*ti) real, Im[(a + b*ti)*conj(c + e*ti)] = 0 is a quadratic in ti: every
+// solution, with the losses in, from its roots. At most two.
+struct Scales
+{
+    double outer = 0;
+    double inner = 0;
+};
+
+QList<Scales> twoParts(const Complex &wanted, const Complex &behind, const Complex &dOuter, const Complex &dInner)
+{
+    // In units of the scale at which the inner part is as large as what is behind it, so that
+    // the three coefficients compare.
+    const double unit = std::abs(behind) > 0 ? std::abs(behind) / std::abs(dInner) : 1 / std::abs(dInner);
+    const Complex a = wanted * behind - 1.0, b = wanted * dInner * unit, c = dOuter * behind, e = dOuter * dInner * unit;
+    const double q2 = (b * std::conj(e)).imag();
+    const double q1 = (a * std::conj(e) + b * std::conj(c)).imag();
+    const double q0 = (a * std::conj(c)).imag();
+    QList<double> roots;
+    const double scale = std::max({ std::fabs(q2), std::fabs(q1), std::fabs(q0) });
+    if (!(scale > 0) || !std::isfinite(scale))
+        return {};
+    if (std::fabs(q2) <= 1e-14 * scale) {
+        if (q1 != 0)
+            roots << -q0 / q1;
+    } else {
+        const double discriminant = q1 * q1 - 4 * q2 * q0;
+        if (discriminant >= 0) {
+            // The root without cancellation first, the other from the product of the roots.
+            const double q = -(q1 + std::copysign(std::sqrt(discriminant), q1)) / 2;
+            roots << q / q2;
+            if (q != 0)
+                roots << q0 / q;
+        }
+    }
+    std::sort(roots.begin(), roots.end());
+    QList<Scales> found;
+    for (double root : std::as_const(roots)) {
+        const double ti = root * unit;
+        if (!(ti > 0) || !std::isfinite(ti))
+            continue;
+        const Complex outer = (wanted - 1.0 / (behind + ti * dInner)) / dOuter;
+        if (outer.real() > 0 && std::isfinite(outer.real()))
+            found.append({ outer.real(), ti });
+    }
+    return found;
 }
 
 // The two unknown parts refined with the losses in, by Newton's method on their logarithms
@@ -111,24 +169,42 @@ bool refine(QList<TunerElement> &elements, int first, int second, const Complex 
     return std::abs(f) < matchTolerance;
 }
 
-// A solution and what stops it, if anything: the limits of the parts.
-TunerProblem limitOf(const QList<TunerElement> &elements, const TunerSettings &s, double *value)
+// A solution and what stops it, if anything: the limits of the parts. An L network's
+// capacitors have their own limit (`cMax`), a T's the T's.
+TunerProblem limitOf(const QList<TunerElement> &elements, double cMax, double *value, double *bound)
 {
     for (const TunerElement &e : elements) {
-        if (!e.coil && e.value > s.cMax) {
+        if (!e.coil && e.value > cMax) {
             *value = e.value;
+            *bound = cMax;
             return TunerProblem::CapacitorAboveMax;
         }
         if (e.coil && e.value > tunerMaxInductance) {
             *value = e.value;
+            *bound = tunerMaxInductance;
             return TunerProblem::InductorAboveMax;
         }
         if (e.coil && e.value < tunerMinInductance) {
             *value = e.value;
+            *bound = tunerMinInductance;
             return TunerProblem::InductorBelowMin;
         }
     }
     return TunerProblem::None;
+}
+
+// How far a solution lies outside its limits: the factor by which its worst part exceeds
+// one (1 inside them). The solution nearest the limits names the smallest part that would do.
+double excessOf(const QList<TunerElement> &elements, double cMax)
+{
+    double worst = 1;
+    for (const TunerElement &e : elements) {
+        if (!e.coil)
+            worst = std::max(worst, e.value / cMax);
+        else
+            worst = std::max({ worst, e.value / tunerMaxInductance, tunerMinInductance / e.value });
+    }
+    return worst;
 }
 
 // The power through the network from the transmitter: each part's current, voltage and loss;
@@ -161,13 +237,24 @@ void flowPower(TunerResult &r, const Complex &load, double frequency, double pow
     r.powerOut = (v * std::conj(i)).real();
     // A passive network gains nothing: below 0 is the rounding of a very high-Q load.
     r.lost = std::max(0.0, power - r.powerOut);
-    r.loss = std::max(0.0, 10 * std::log10(power / r.powerOut));
+    // Nothing through (a capacitor too small to pass anything): no loss figure.
+    r.loss = r.powerOut > 0 ? std::max(0.0, 10 * std::log10(power / r.powerOut)) : std::numeric_limits<double>::infinity();
     if (!(power > 0)) {
         // No power: the loss is the network's all the same.
         TunerResult unit = r;
         flowPower(unit, load, frequency, 1.0, s);
         r.loss = unit.loss;
     }
+}
+
+// The loss of a network for 1 W in, quickly, for a search: dB, infinite where nothing gets
+// through.
+double lossOf(const QList<TunerElement> &elements, const Complex &load, double frequency, const TunerSettings &s)
+{
+    TunerResult r;
+    r.elements = elements;
+    flowPower(r, load, frequency, 1.0, s);
+    return std::isfinite(r.loss) ? r.loss : std::numeric_limits<double>::infinity();
 }
 
 TunerKind kindOf(const QList<TunerElement> &e)
@@ -186,38 +273,6 @@ TunerKind kindOf(const QList<TunerElement> &e)
     if (series.coil)
         return shuntAtLoad ? TunerKind::CoilsLoad : TunerKind::CoilsSource;
     return shuntAtLoad ? TunerKind::CapacitorsLoad : TunerKind::CapacitorsSource;
-}
-
-// The loss-free L networks that match: two with the shunt part on the load side where the
-// load's conductance is at most 1/R0, two with it on the transmitter side where its
-// resistance is at most R0.
-QList<QList<TunerElement>> losslessL(const Complex &load, double reference, double omega)
-{
-    QList<QList<TunerElement>> found;
-    const Complex y = 1.0 / load;
-    const double g = y.real(), b = y.imag();
-    if (g > 0 && g <= 1 / reference) {
-        const double root = std::sqrt(g / reference - g * g);
-        for (double sign : { 1.0, -1.0 }) {
-            const double shunt = -b + sign * root;
-            const Complex z = 1.0 / Complex(g, b + shunt);
-            const double series = -z.imag();
-            if (shunt != 0 && series != 0)
-                found.append({ partOf(series, false, omega), partOf(shunt, true, omega) });
-        }
-    }
-    const double r = load.real(), x = load.imag();
-    if (r > 0 && r <= reference) {
-        const double root = std::sqrt(r * (reference - r));
-        for (double sign : { 1.0, -1.0 }) {
-            const double series = -x + sign * root;
-            const Complex z = Complex(r, x + series);
-            const double shunt = -(1.0 / z).imag();
-            if (shunt != 0 && series != 0)
-                found.append({ partOf(shunt, true, omega), partOf(series, false, omega) });
-        }
-    }
-    return found;
 }
 
 bool wanted(TunerKind kind, TunerNetwork network)
@@ -239,55 +294,192 @@ bool wanted(TunerKind kind, TunerNetwork network)
     return false;
 }
 
-// The T networks with C2 given: the shunt coil and C1 that match, loss-free, one for each
-// root that gives a coil and a capacitor.
-QList<QList<TunerElement>> losslessT(const Complex &load, double reference, double omega, double c2)
+// The solutions found, refined, within the limits or not: the least-loss one that fits, and of
+// the others the one nearest its limits to name what stops it.
+struct Search
+{
+    const Complex load;
+    const double reference;
+    const double frequency;
+    const double power;
+    const TunerSettings &settings;
+    TunerResult best;
+    TunerResult stopped;
+    double stoppedExcess = std::numeric_limits<double>::infinity();
+    bool any = false;
+
+    // A solution to refine (its unknowns `first` and `second`) and take where it is better.
+    void consider(QList<TunerElement> elements, int first, int second, double cMax)
+    {
+        if (!refine(elements, first, second, load, reference, frequency, settings))
+            return;
+        any = true;
+        TunerResult r;
+        r.elements = elements;
+        r.kind = kindOf(elements);
+        flowPower(r, load, frequency, power, settings);
+        if (!std::isfinite(r.loss))
+            return;
+        r.problem = limitOf(elements, cMax, &r.limit, &r.bound);
+        if (r.matched()) {
+            if (best.elements.isEmpty() || r.loss < best.loss)
+                best = r;
+            return;
+        }
+        const double excess = excessOf(elements, cMax);
+        if (excess < stoppedExcess) {
+            stopped = r;
+            stoppedExcess = excess;
+        }
+    }
+};
+
+// Every two-part L network of the kinds asked for, with its losses: the series part towards
+// the transmitter and the shunt part at the load, or the shunt part at the transmitter and
+// the series part towards the load; each part a coil or a capacitor. Every solution of each
+// arrangement comes from its quadratic, none is lost to a start that leads nowhere.
+void searchL(Search &search)
+{
+    const double omega = omegaOf(search.frequency);
+    const TunerSettings &s = search.settings;
+    for (bool shuntAtLoad : { true, false }) {
+        for (bool seriesCoil : { true, false }) {
+            for (bool shuntCoil : { true, false }) {
+                TunerElement series = part(seriesCoil, false, 0), shunt = part(shuntCoil, true, 0);
+                QList<TunerElement> shape = shuntAtLoad ? QList<TunerElement> { series, shunt } : QList<TunerElement> { shunt, series };
+                if (!wanted(kindOf(shape), s.network))
+                    continue;
+                const Complex dSeries = direction(seriesCoil, false, omega, s), dShunt = direction(shuntCoil, true, omega, s);
+                const QList<Scales> found = shuntAtLoad
+                        ? twoParts(search.reference, 1.0 / search.load, dSeries, dShunt)
+                        : twoParts(1.0 / search.reference, search.load, dShunt, dSeries);
+                for (const Scales &t : found) {
+                    TunerElement &outer = shape[0], &inner = shape[1];
+                    outer.value = valueOf(outer.coil, outer.shunt, t.outer);
+                    inner.value = valueOf(inner.coil, inner.shunt, t.inner);
+                    search.consider(shape, 0, 1, s.cMaxL);
+                }
+            }
+        }
+    }
+}
+
+// A T (series C1 at the transmitter, shunt coil, series C2 at the load) with one capacitor
+// held: the other two parts from the quadratic. With C2 held, C1 and the coil match what C2
+// and the load present; with C1 held, the coil and C2 match the load to what the reference
+// behind C1 asks for. The networks in the order C1, L, C2.
+QList<QList<TunerElement>> tWith(bool c2Held, double held, const Complex &load, double reference, double omega,
+                                 const TunerSettings &s)
 {
     QList<QList<TunerElement>> found;
-    const Complex a = load + 1.0 / Complex(0, omega * c2);
-    const Complex y = 1.0 / a;
-    const double g = y.real(), b = y.imag();
-    if (!(g > 0 && g <= 1 / reference))
-        return found;
-    const double root = std::sqrt(g / reference - g * g);
-    for (double sign : { 1.0, -1.0 }) {
-        const double shunt = -b + sign * root;
-        if (!(shunt < 0))
-            continue; // the T's shunt part is a coil
-        const Complex z = 1.0 / Complex(g, b + shunt);
-        const double series = -z.imag();
-        if (!(series < 0))
-            continue; // and its C1 a capacitor
-        found.append({ part(false, false, -1 / (omega * series)), part(true, true, -1 / (omega * shunt)), part(false, false, c2) });
+    const Complex dCap = direction(false, false, omega, s), dCoil = direction(true, true, omega, s);
+    const Complex zHeld = (1 / held) * dCap;
+    const QList<Scales> scales = c2Held ? twoParts(reference, 1.0 / (load + zHeld), dCap, dCoil)
+                                        : twoParts(1.0 / (reference - zHeld), load, dCoil, dCap);
+    for (const Scales &t : scales) {
+        const double c1 = c2Held ? 1 / t.outer : held;
+        const double l = 1 / (c2Held ? t.inner : t.outer);
+        const double c2 = c2Held ? held : 1 / t.inner;
+        found.append({ part(false, false, c1), part(true, true, l), part(false, false, c2) });
     }
     return found;
 }
 
-// Candidates refined with the losses; the matched ones within the limits, and of the others
-// the least-loss one to name what stops it.
-struct Search
+void searchTWithC2(Search &search)
 {
-    TunerResult best;
-    TunerResult stopped;
-    bool any = false;
-};
+    const double omega = omegaOf(search.frequency);
+    for (const QList<TunerElement> &e : tWith(true, search.settings.c2, search.load, search.reference, omega, search.settings))
+        search.consider(e, 0, 1, search.settings.cMax);
+}
 
-void consider(Search &search, QList<TunerElement> elements, int first, int second, const Complex &load, double reference,
-              double frequency, double power, const TunerSettings &s)
+// The T of least loss. Its settings that match form a curve: each C2 has up to two (C1, coil)
+// that match, and so has each C1. Near the series resonance of C2 with an inductive load the
+// curve runs fast in C2 and slowly in C1, elsewhere the other way: it is sampled along both,
+// every 1.5 % from C_max/10^4 to C_max, on each root's branch. Every least loss inside the
+// limits is refined between its neighbours by a golden section, and where a limit cuts the
+// curve the last setting inside it is found by bisection; the C_max edges are samples.
+void searchLeastLossT(Search &search)
 {
-    if (!refine(elements, first, second, load, reference, frequency, s))
-        return;
-    search.any = true;
-    TunerResult r;
-    r.elements = elements;
-    r.kind = kindOf(elements);
-    flowPower(r, load, frequency, power, s);
-    if (!std::isfinite(r.loss))
-        return;
-    r.problem = limitOf(elements, s, &r.limit);
-    TunerResult &slot = r.matched() ? search.best : search.stopped;
-    if (slot.elements.isEmpty() || r.loss < slot.loss)
-        slot = r;
+    const TunerSettings &s = search.settings;
+    const double omega = omegaOf(search.frequency);
+    const double from = std::log(s.cMax * 1e-4), to = std::log(s.cMax);
+    const int steps = int(std::ceil((to - from) / std::log(1.015)));
+    for (bool c2Held : { true, false }) {
+        const int unknownA = c2Held ? 0 : 1, unknownB = c2Held ? 1 : 2;
+        // The network on `branch` at log C, or none.
+        const auto at = [&](double logC, int branch, QList<TunerElement> *network) {
+            const QList<QList<TunerElement>> found = tWith(c2Held, std::exp(logC), search.load, search.reference, omega, s);
+            if (branch >= found.size())
+                return false;
+            *network = found.at(branch);
+            return true;
+        };
+        struct Sample
+        {
+            bool exists = false;
+            bool inside = false;
+            double loss = std::numeric_limits<double>::infinity();
+            double excess = std::numeric_limits<double>::infinity();
+        };
+        const auto sample = [&](double logC, int branch) {
+            Sample p;
+            QList<TunerElement> e;
+            if (!at(logC, branch, &e))
+                return p;
+            p.exists = true;
+            p.excess = excessOf(e, s.cMax);
+            p.inside = p.excess <= 1;
+            p.loss = lossOf(e, search.load, search.frequency, s);
+            return p;
+        };
+        const auto position = [&](int k) { return k == steps ? to : from + (to - from) * k / steps; };
+        for (int branch = 0; branch < 2; ++branch) {
+            QList<Sample> samples(steps + 1);
+            for (int k = 0; k <= steps; ++k)
+                samples[k] = sample(position(k), branch);
+            const auto take = [&](double logC) {
+                QList<TunerElement> e;
+                if (at(logC, branch, &e))
+                    search.consider(e, unknownA, unknownB, s.cMax);
+            };
+            // The best sample inside the limits, and the one nearest them where none is.
+            int bestInside = -1, nearestAt = -1;
+            for (int k = 0; k <= steps; ++k) {
+                const Sample &p = samples.at(k);
+                if (p.inside && (bestInside < 0 || p.loss < samples.at(bestInside).loss))
+                    bestInside = k;
+                if (p.exists && !p.inside && (nearestAt < 0 || p.excess < samples.at(nearestAt).excess))
+                    nearestAt = k;
+            }
+            if (bestInside >= 0)
+                take(position(bestInside));
+            else if (nearestAt >= 0)
+                take(position(nearestAt));
+            for (int k = 0; k <= steps; ++k) {
+                const Sample &p = samples.at(k);
+                // A least loss inside the limits: refined between its neighbours.
+                if (p.inside && k > 0 && k < steps && samples.at(k - 1).inside && samples.at(k + 1).inside
+                    && p.loss <= samples.at(k - 1).loss && p.loss <= samples.at(k + 1).loss) {
+                    const double x = goldenMaximum(
+                            [&](double c) {
+                                const Sample q = sample(c, branch);
+                                return q.inside ? -q.loss : -std::numeric_limits<double>::infinity();
+                            },
+                            position(k - 1), position(k + 1), 60);
+                    take(x);
+                }
+                // Where a limit cuts in between two samples: the last setting inside it.
+                if (k > 0 && p.inside != samples.at(k - 1).inside) {
+                    double in = p.inside ? position(k) : position(k - 1), out = p.inside ? position(k - 1) : position(k);
+                    for (int i = 0; i < 60; ++i) {
+                        const double middle = (in + out) / 2;
+                        (sample(middle, branch).inside ? in : out) = middle;
+                    }
+                    take(in);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -342,6 +534,11 @@ ComplexImpedance tunerInput(const QList<TunerElement> &elements, const ComplexIm
     return z;
 }
 
+bool nearReference(const ComplexImpedance &load, double reference)
+{
+    return std::abs(load - reference) <= throughTolerance * reference;
+}
+
 TunerResult matchTuner(const ComplexImpedance &load, double reference, double frequency, double power,
                        const TunerSettings &s)
 {
@@ -352,94 +549,29 @@ TunerResult matchTuner(const ComplexImpedance &load, double reference, double fr
         return none;
     }
     const double omega = omegaOf(frequency);
-    if (!(omega > 0) || !std::isfinite(omega) || !(reference > 0)) {
+    if (!(omega > 0) || !std::isfinite(omega) || !(reference > 0) || !std::isfinite(reference)) {
         none.problem = TunerProblem::NotComputable;
         return none;
     }
-    Search search;
-    if (std::abs(load - reference) < matchTolerance) {
-        // Nothing to match: the tuner is set straight through.
+    if (s.network == TunerNetwork::Auto && nearReference(load, reference)) {
+        // Nothing worth matching: the automatic tuner is set straight through. A network the
+        // user names is computed as named.
         TunerResult through;
         through.kind = TunerKind::Through;
         flowPower(through, load, frequency, power, s);
         return through;
     }
-    if (s.network != TunerNetwork::T) {
-        for (const QList<TunerElement> &start : losslessL(load, reference, omega)) {
-            if (wanted(kindOf(start), s.network))
-                consider(search, start, 0, 1, load, reference, frequency, power, s);
-        }
-    } else if (std::isfinite(s.c2)) {
-        for (const QList<TunerElement> &start : losslessT(load, reference, omega, s.c2))
-            consider(search, start, 0, 1, load, reference, frequency, power, s);
-    } else {
-        // The least loss over C2 up to C_max: a sample every 2 % of C2 from 1 pF, each
-        // branch's least loss refined by a golden section, and the limits where they cut in
-        // found by bisection.
-        constexpr double lowest = 1e-12;
-        const int steps = std::max(2, int(std::ceil(std::log(s.cMax / lowest) / std::log(1.02))));
-        const auto lossAt = [&](double logC2, int branch, TunerResult *result) {
-            const QList<QList<TunerElement>> starts = losslessT(load, reference, omega, std::exp(logC2));
-            if (branch >= starts.size())
-                return std::numeric_limits<double>::infinity();
-            QList<TunerElement> e = starts.at(branch);
-            if (!refine(e, 0, 1, load, reference, frequency, s))
-                return std::numeric_limits<double>::infinity();
-            TunerResult r;
-            r.elements = e;
-            r.kind = TunerKind::T;
-            flowPower(r, load, frequency, power, s);
-            r.problem = limitOf(e, s, &r.limit);
-            if (result)
-                *result = r;
-            return std::isfinite(r.loss) ? r.loss : std::numeric_limits<double>::infinity();
-        };
-        for (int branch = 0; branch < 2; ++branch) {
-            QList<double> losses(steps + 1);
-            QList<bool> inside(steps + 1);
-            const double from = std::log(lowest), to = std::log(s.cMax);
-            const auto at = [&](int k) { return k == steps ? to : from + (to - from) * k / steps; };
-            for (int k = 0; k <= steps; ++k) {
-                TunerResult r;
-                losses[k] = lossAt(at(k), branch, &r);
-                inside[k] = std::isfinite(losses.at(k)) && r.matched();
-                if (std::isfinite(losses.at(k))) {
-                    search.any = true;
-                    TunerResult &slot = r.matched() ? search.best : search.stopped;
-                    if (slot.elements.isEmpty() || r.loss < slot.loss)
-                        slot = r;
-                }
-            }
-            for (int k = 0; k <= steps; ++k) {
-                // A least loss inside the limits: refined between its neighbours.
-                if (inside.at(k) && k > 0 && k < steps && inside.at(k - 1) && inside.at(k + 1)
-                    && losses.at(k) <= losses.at(k - 1) && losses.at(k) <= losses.at(k + 1)) {
-                    const double x = goldenMaximum([&](double c) { return -lossAt(c, branch, nullptr); }, at(k - 1), at(k + 1), 40);
-                    TunerResult r;
-                    if (std::isfinite(lossAt(x, branch, &r)) && r.matched() && r.loss < search.best.loss)
-                        search.best = r;
-                }
-                // Where a limit cuts in between two samples: the last C2 inside it.
-                if (k > 0 && inside.at(k) != inside.at(k - 1)) {
-                    double in = inside.at(k) ? at(k) : at(k - 1), out = inside.at(k) ? at(k - 1) : at(k);
-                    for (int i = 0; i < 50; ++i) {
-                        const double middle = (in + out) / 2;
-                        TunerResult r;
-                        (std::isfinite(lossAt(middle, branch, &r)) && r.matched() ? in : out) = middle;
-                    }
-                    TunerResult r;
-                    if (std::isfinite(lossAt(in, branch, &r)) && r.matched() && r.loss < search.best.loss)
-                        search.best = r;
-                }
-            }
-        }
-    }
+    Search search { load, reference, frequency, power, s, {}, {} };
+    if (s.network != TunerNetwork::T)
+        searchL(search);
+    else if (std::isfinite(s.c2))
+        searchTWithC2(search);
+    else
+        searchLeastLossT(search);
     if (!search.best.elements.isEmpty())
         return search.best;
-    if (!search.stopped.elements.isEmpty()) {
-        TunerResult r = search.stopped;
-        return r;
-    }
+    if (!search.stopped.elements.isEmpty())
+        return search.stopped;
     none.problem = search.any ? TunerProblem::NotComputable : TunerProblem::NoArrangement;
     return none;
 }
@@ -481,11 +613,14 @@ QString tunerProblemText(const TunerResult &r)
     case TunerProblem::NoArrangement:
         return QCoreApplication::translate("Tuner", "Kein Netzwerk dieser Art bringt diese Last auf die Bezugsimpedanz.");
     case TunerProblem::CapacitorAboveMax:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 pF, mehr als C max.").arg(QString::number(r.limit * 1e12, 'f', 1));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 pF, mehr als C max (%2 pF).")
+                .arg(QString::number(r.limit * 1e12, 'f', 1), QString::number(r.bound * 1e12, 'g', 6));
     case TunerProblem::InductorAboveMax:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, mehr als 100 µH.").arg(QString::number(r.limit * 1e6, 'f', 2));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, mehr als %2 µH.")
+                .arg(QString::number(r.limit * 1e6, 'f', 2), QString::number(tunerMaxInductance * 1e6, 'g', 6));
     case TunerProblem::InductorBelowMin:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, weniger als 0,01 µH.").arg(QString::number(r.limit * 1e6, 'f', 4));
+        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, weniger als %2 µH.")
+                .arg(QString::number(r.limit * 1e6, 'f', 4), QString::number(tunerMinInductance * 1e6, 'g', 6));
     case TunerProblem::NotComputable:
         return QCoreApplication::translate("Tuner", "Keine Anpassung auf 1e-9 Ω gefunden.");
     }

@@ -11,8 +11,8 @@
 // An antenna tuner of lossy parts: what it loses, what its parts must take. An inductor is an
 // ideal L in series with R = wL/Q_L; a capacitor an ideal C in parallel with G = wC/Q_C (Q
 // infinite: a loss-free part). The tuner's input is matched exactly to a reference impedance
-// with the losses in: its parts are found numerically, to 1e-9 ohm, from the loss-free
-// solution.
+// with the losses in: every solution of a two-part network from a quadratic in one part's
+// value, refined to 1e-9 ohm; a T's least loss by a search along its settings that match.
 
 // The networks the user can ask for.
 enum class TunerNetwork {
@@ -37,13 +37,17 @@ enum class TunerKind {
 constexpr double tunerMaxInductance = 100e-6;  // H
 constexpr double tunerMinInductance = 0.01e-6; // H
 constexpr double infiniteQ = std::numeric_limits<double>::infinity();
+// The automatic tuner goes straight through where the load lies this close to the reference
+// (a share of it): a real tuner's bypass.
+constexpr double throughTolerance = 1e-3;
 
 struct TunerSettings
 {
     TunerNetwork network = TunerNetwork::Auto;
     double qCoil = 100;        // 20 to 200 in practice; infinite: loss-free
     double qCapacitor = 1000;
-    double cMax = 250e-12;     // F, every capacitor at most this
+    double cMax = 250e-12;     // F, a T's capacitors at most this
+    double cMaxL = 4000e-12;   // F, an L network's capacitor: relay-switched L tuners have banks this large
     double c2 = std::numeric_limits<double>::quiet_NaN(); // F, a T's load-side capacitor where given
 };
 
@@ -73,6 +77,7 @@ struct TunerResult
 {
     TunerProblem problem = TunerProblem::None;
     double limit = std::numeric_limits<double>::quiet_NaN(); // the value beyond the limit (H or F)
+    double bound = std::numeric_limits<double>::quiet_NaN(); // the limit it is beyond (H or F)
     TunerKind kind = TunerKind::T;
     QList<TunerElement> elements;
     ComplexImpedance input { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN() };
@@ -91,11 +96,17 @@ struct TunerResult
     double l2() const;
 };
 
+// The load lies within throughTolerance of the reference.
+bool nearReference(const ComplexImpedance &load, double reference);
+
 // The impedance at the input of `elements` (from the transmitter) with `load` behind them.
 ComplexImpedance tunerInput(const QList<TunerElement> &elements, const ComplexImpedance &load, double frequency,
                             const TunerSettings &settings);
 
-// The tuner that matches `load` to `reference` ohm at `frequency` MHz with `power` W into it.
+// The tuner that matches `load` to `reference` ohm at `frequency` MHz with `power` W into it:
+// the least-loss network of the kind asked for within the limits; where none fits, the one
+// nearest its limits with what stops it. Only the automatic choice goes through a load near
+// the reference.
 TunerResult matchTuner(const ComplexImpedance &load, double reference, double frequency, double power,
                        const TunerSettings &settings);
 

@@ -94,6 +94,29 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
     return s;
 }
 
+bool leavesTransmitterUnmatched(const TunerStation &station)
+{
+    return station.valid() && station.swrTransmitter > unmatchedTransmitterSwr;
+}
+
+TunerVerdict compareTunerPlaces(const TunerStation &shack, const TunerStation &antenna)
+{
+    TunerVerdict v;
+    if (!shack.valid() || !antenna.valid())
+        return v;
+    v.lossShack = shack.totalLoss;
+    v.lossAntenna = antenna.totalLoss;
+    const double db = shack.totalLoss - antenna.totalLoss;
+    v.better = std::fabs(db) < tunerTie ? TunerChoice::Same : db > 0 ? TunerChoice::Antenna : TunerChoice::Shack;
+    const TunerStation &better = v.better == TunerChoice::Shack ? shack : antenna;
+    v.saved = v.better == TunerChoice::Same ? 0.0 : std::fabs(db);
+    v.watts = v.better == TunerChoice::Same ? 0.0 : std::fabs(antenna.powerAntenna - shack.powerAntenna);
+    v.powerAntenna = better.powerAntenna;
+    v.swrTransmitter = better.swrTransmitter;
+    v.transmitterUnmatched = v.better != TunerChoice::Same && leavesTransmitterUnmatched(better);
+    return v;
+}
+
 double tunerReference(const LinePieces &pieces, TunerPlace place)
 {
     const qsizetype main = mainRunIndex(pieces);

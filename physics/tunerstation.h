@@ -45,6 +45,28 @@ struct TunerStation
 
 TunerStation tunerStation(const TunerStationInput &in, TunerPlace place);
 
+// Where the tuner should go, from the station's figures in both places: the place whose total
+// loss is lower, and by how much; the two the same where they differ by less than the
+// read-outs' last digit. Where the better place leaves the transmitter an SWR above 2 (a
+// balanced line matched at the antenna), it needs a second match in the shack.
+constexpr double tunerTie = 0.005;           // dB
+constexpr double unmatchedTransmitterSwr = 2;
+enum class TunerChoice { None, Same, Shack, Antenna };
+struct TunerVerdict
+{
+    TunerChoice better = TunerChoice::None; // None: a place has no match
+    double lossShack = undefinedFigure;     // dB, the station's total with the tuner there
+    double lossAntenna = undefinedFigure;
+    double saved = undefinedFigure;         // dB less in the better place
+    double watts = undefinedFigure;         // W more at the antenna there
+    double powerAntenna = undefinedFigure;  // W at the antenna in the better place (either, where the same)
+    double swrTransmitter = undefinedFigure; // what the transmitter sees in the better place
+    bool transmitterUnmatched = false;       // above unmatchedTransmitterSwr there
+};
+TunerVerdict compareTunerPlaces(const TunerStation &shack, const TunerStation &antenna);
+// A place that leaves the transmitter an SWR above 2.
+bool leavesTransmitterUnmatched(const TunerStation &station);
+
 // The reference a tuner at `place` is matched to: in the shack the transmitter's, the main
 // run's nominal impedance where that is a coax's (up to highestCoaxImpedance) and 50 ohm for a
 // balanced main run; at the antenna the nominal impedance of the line's end there (50 ohm

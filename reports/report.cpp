@@ -263,6 +263,7 @@ ReportRow tunerReport(const TunerStation &s, const QString &reason)
         { QStringLiteral("total_loss_db"), figure(s.totalLoss) },
         { QStringLiteral("power_antenna_w"), figure(s.powerAntenna) },
         { QStringLiteral("swr_transmitter"), figure(s.swrTransmitter) },
+        { QStringLiteral("transmitter_unmatched"), ok ? QJsonValue(leavesTransmitterUnmatched(s)) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("swr_line_transmitter"), figure(s.swrLineTransmitter) },
         { QStringLiteral("line_voltage_max_v_rms"), figure(s.voltage.valid ? s.voltage.maxVoltage : undefinedFigure) },
         { QStringLiteral("line_current_max_a_rms"), figure(s.voltage.valid ? s.voltage.maxCurrent : undefinedFigure) },

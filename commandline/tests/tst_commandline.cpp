@@ -1462,8 +1462,8 @@ void TestCommandLine::tunerBothPlaces()
                 < 1e-9);
     }
     QVERIFY(std::fabs(places.at(0).toObject().value("swr_transmitter").toDouble() - 1) < 1e-6);
-    // A tuner that cannot: C up to 1 pF.
-    const QJsonObject none = json({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max", "1" }).object();
+    // A tuner that cannot: an L's C up to 1 pF.
+    const QJsonObject none = json({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max-l", "1" }).object();
     const QJsonObject p = none.value("placements").toArray().first().toObject();
     QCOMPARE(p.value("matched").toBool(), false);
     QVERIFY(p.value("tuner_loss_db").isNull());
@@ -1471,6 +1471,6 @@ void TestCommandLine::tunerBothPlaces()
     // For people: an L has no C2 (a dash), a place without a match has no figures (***).
     const QString lines = run({ "tuner", "s50", "-l", "30", "-f", "14", "--r", "2000" }).out;
     QVERIFY2(QRegularExpression(QStringLiteral("C2 voltage/V peak +- +-\\n")).match(lines).hasMatch(), qPrintable(lines));
-    const QString noMatch = run({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max", "1" }).out;
+    const QString noMatch = run({ "tuner", "--no-line", "-f", "3.7", "--r", "12.5", "--x", "40", "--c-max-l", "1" }).out;
     QVERIFY2(QRegularExpression(QStringLiteral("C2 voltage/V peak +\\*\\*\\*\\n")).match(noMatch).hasMatch(), qPrintable(noMatch));
 }

@@ -15,6 +15,9 @@ private slots:
     void typed_data();
     void typed();
     void wholeNumbers();
+    void beyondTheRange_data();
+    void beyondTheRange();
+    void emptiedIsTheSpecialValue();
 };
 
 void TestNumberSpinBox::typed_data()
@@ -79,6 +82,52 @@ void TestNumberSpinBox::wholeNumbers()
     QCOMPARE(box.value(), 750);
     box.setValue(1500);
     QCOMPARE(box.text(), QStringLiteral("1500"));
+}
+
+// A key that takes the number beyond the range is refused with the limit said: 150000 W into a
+// field of 100000 W at most was 15000 W without a word.
+void TestNumberSpinBox::beyondTheRange_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("above the maximum") << 0.0 << QStringLiteral("150000") << 15000.0 << QStringLiteral("Höchstens 100000.00");
+    QTest::newRow("a minus where none is allowed") << 0.0 << QStringLiteral("-5") << 5.0 << QStringLiteral("Mindestens 0.00");
+    QTest::newRow("below a negative minimum") << -100.0 << QStringLiteral("-150") << -15.0 << QStringLiteral("Mindestens -100.00");
+    QTest::newRow("in range") << 0.0 << QStringLiteral("99999.5") << 99999.5 << QString();
+}
+
+void TestNumberSpinBox::beyondTheRange()
+{
+    QFETCH(double, low);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, said);
+    NumberSpinBox box;
+    box.setLocale(QLocale::c());
+    box.setRange(low, 100000);
+    box.setDecimals(2);
+    box.setValue(7);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    box.interpretText();
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.refusal(), said);
+}
+
+// "kleinste Dämpfung" comes back when the C2 field is emptied, "unendlich" for a Q.
+void TestNumberSpinBox::emptiedIsTheSpecialValue()
+{
+    NumberSpinBox box;
+    box.setRange(0, 1000);
+    box.setSpecialValueText(QStringLiteral("kleinste Dämpfung"));
+    box.setValue(100);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.interpretText();
+    QCOMPARE(box.value(), 0.0);
+    QCOMPARE(box.text(), QStringLiteral("kleinste Dämpfung"));
 }
 
 QTEST_MAIN(TestNumberSpinBox)

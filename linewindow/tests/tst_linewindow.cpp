@@ -417,7 +417,7 @@ void TestLineWindow::tunerBothPlaces()
     const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
     QCOMPARE(s.at(1).totalLoss, antenna.totalLoss);
     QVERIFY(s.at(0).totalLoss > s.at(1).totalLoss);
-    QVERIFY2(w.tuner()->verdict()->text().startsWith(QStringLiteral("An der Antenne verliert der Tuner")),
+    QVERIFY2(w.tuner()->verdict()->text().startsWith(QStringLiteral("Mit dem Tuner an der Antenne verliert die Station")),
              qPrintable(w.tuner()->verdict()->text()));
     QCOMPARE(w.tuner()->schematics().at(1)->labels().size(), 3);
     QVERIFY(w.tuner()->schematics().at(1)->labels().first().startsWith(QStringLiteral("C1 ")));

@@ -20,8 +20,16 @@ private slots:
     void betterPartsLoseLess();
     void leastLossTAgreesWithASearch_data();
     void leastLossTAgreesWithASearch();
+    void publishedTLoss_data();
+    void publishedTLoss();
+    void noCheaperMatchThanTheSolver_data();
+    void noCheaperMatchThanTheSolver();
+    void aNamedNetworkIsComputedAsNamed();
+    void theLHasItsOwnCapacitorLimit();
     void limitsAreNamed_data();
     void limitsAreNamed();
+    void verdict_data();
+    void verdict();
     void placesOnAMatchedLineAgree();
     void neitherPlaceWinsAlways();
     void ladderLineOrCoax();
@@ -34,6 +42,7 @@ static TunerSettings settings(TunerNetwork network, double qCoil = 100, double q
     s.qCoil = qCoil;
     s.qCapacitor = qCap;
     s.cMax = cMax;
+    s.cMaxL = cMax;
     return s;
 }
 
@@ -112,52 +121,133 @@ void TestTuner::betterPartsLoseLess()
     }
 }
 
-// The T's least loss found by a plain search, written independently of the solver: for each C2
-// on a fine grid up to C_max, every coil reactance that brings the resistance to 50 ohm (found by
-// its sign changes), then C1 from what reactance is left. Loss-free capacitors, as in the
-// published tables of T-network loss at 3.7 MHz. NaN where nothing matches. (A load of 50 ohm
-// itself goes straight through, without the network.)
-static double searchedLeastTLoss(double load, double frequency, double qCoil, double cMax)
+// Searches written apart from the solver: they scan one part's value on a fine grid, find where
+// the other part's phase fits by sign changes and bisection, and take the loss from the currents
+// through the network, 1 A or 1 V in. Both respect the solver's limits (coils 0.01 to 100 uH,
+// capacitors up to their C max) and can only miss the least loss from above. NaN where nothing
+// matches.
+namespace search {
+
+using Z = ComplexImpedance;
+
+// A lossy part's impedance (series) or admittance (shunt).
+Z coil(double henry, double w, double q) { return Z(std::isinf(q) ? 0 : w * henry / q, w * henry); }
+Z capacitor(double farad, double w, double q) { return 1.0 / Z(std::isinf(q) ? 0 : w * farad / q, w * farad); }
+
+bool within(bool isCoil, double value, double cMax)
 {
-    const double w = 2 * M_PI * frequency * 1e6;
-    double best = std::numeric_limits<double>::quiet_NaN();
-    const auto figures = [&](double c2, double x, double *c1, double *loss) {
-        const ComplexImpedance za(load, -1 / (w * c2));
-        const ComplexImpedance zb = 1.0 / (1.0 / za + 1.0 / ComplexImpedance(x / qCoil, x));
-        *c1 = zb.imag() > 0 ? 1 / (w * zb.imag()) : std::numeric_limits<double>::infinity();
-        const double powerLoad = load * std::norm(zb / za); // 1 A into the tuner
-        *loss = 10 * std::log10(zb.real() / powerLoad);
-        return zb.real() - 50;
-    };
-    const int c2Steps = 3000, xSteps = 600;
-    for (int i = 0; i <= c2Steps; ++i) {
-        const double c2 = cMax * std::pow(1e-3, double(c2Steps - i) / c2Steps);
-        double c1 = 0, loss = 0;
-        const auto x = [&](int j) { return w * tunerMinInductance * std::pow(tunerMaxInductance / tunerMinInductance, double(j) / xSteps); };
-        double fa = figures(c2, x(0), &c1, &loss);
-        for (int j = 1; j <= xSteps; ++j) {
-            const double fb = figures(c2, x(j), &c1, &loss);
-            if ((fa < 0) != (fb < 0)) {
-                double lo = x(j - 1), hi = x(j), flo = fa;
-                for (int k = 0; k < 100; ++k) {
-                    const double mid = std::sqrt(lo * hi);
-                    const double fm = figures(c2, mid, &c1, &loss);
-                    if ((fm < 0) == (flo < 0)) {
-                        lo = mid;
-                        flo = fm;
-                    } else {
-                        hi = mid;
-                    }
+    return isCoil ? value >= tunerMinInductance && value <= tunerMaxInductance : value > 0 && value <= cMax;
+}
+
+// Where a function of the logarithm of a value changes sign on a grid: the values there.
+template<class F>
+QList<double> signChanges(const F &f, double low, double high, int steps)
+{
+    QList<double> found;
+    const auto at = [&](int k) { return low * std::pow(high / low, double(k) / steps); };
+    double a = at(0), fa = f(a);
+    for (int k = 1; k <= steps; ++k) {
+        const double b = at(k), fb = f(b);
+        if (std::isfinite(fa) && std::isfinite(fb) && (fa < 0) != (fb < 0)) {
+            double lo = a, hi = b, flo = fa;
+            for (int i = 0; i < 100; ++i) {
+                const double mid = std::sqrt(lo * hi), fm = f(mid);
+                if ((fm < 0) == (flo < 0)) {
+                    lo = mid;
+                    flo = fm;
+                } else {
+                    hi = mid;
                 }
-                figures(c2, std::sqrt(lo * hi), &c1, &loss);
-                if (c1 <= cMax && !(loss >= best))
-                    best = loss;
             }
-            fa = fb;
+            found << std::sqrt(lo * hi);
+        }
+        a = b;
+        fa = fb;
+    }
+    return found;
+}
+
+// The least loss over the L networks: the part next to the load scanned, the other one's
+// impedance (or admittance) what the reference leaves, taken where its phase is the part's.
+double leastL(Z load, double r0, double f, double qL, double qC, double cMax)
+{
+    const double w = 2 * M_PI * f * 1e6;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    for (bool shuntAtLoad : { true, false }) {
+        for (bool innerCoil : { true, false }) {
+            for (bool outerCoil : { true, false }) {
+                // The inner part's own impedance (in series or across), the outer part's for a
+                // value of 1 (its phase).
+                const auto inner = [&](double v) { return innerCoil ? coil(v, w, qL) : capacitor(v, w, qC); };
+                const Z outerUnit = outerCoil ? coil(1e-6, w, qL) : capacitor(1e-9, w, qC);
+                // What the outer part must be: an impedance in series (shunt at the load), an
+                // impedance whose inverse is across (shunt at the transmitter).
+                const auto needed = [&](double v) {
+                    return shuntAtLoad ? Z(r0) - 1.0 / (1.0 / load + 1.0 / inner(v)) : 1.0 / (1.0 / r0 - 1.0 / (load + inner(v)));
+                };
+                const auto phase = [&](double v) { return (needed(v) * std::conj(outerUnit)).imag(); };
+                const double low = innerCoil ? 1e-9 : 1e-15, high = innerCoil ? 1e-3 : 1e-5;
+                for (double v : signChanges(phase, low, high, 4000)) {
+                    const Z z = needed(v);
+                    if (!((z * std::conj(outerUnit)).real() > 0))
+                        continue;
+                    // |z| = |outerUnit| * (L / 1 uH) for a coil, / (C / 1 nF) for a capacitor.
+                    const double ratio = std::abs(z) / std::abs(outerUnit);
+                    const double outer = outerCoil ? 1e-6 * ratio : 1e-9 / ratio;
+                    if (!within(innerCoil, v, cMax) || !within(outerCoil, outer, cMax))
+                        continue;
+                    const Z zo = outerCoil ? coil(outer, w, qL) : capacitor(outer, w, qC);
+                    double pin = 0, pload = 0;
+                    if (shuntAtLoad) { // 1 A into the outer series part
+                        const Z node = 1.0 / (1.0 / load + 1.0 / inner(v));
+                        pin = (zo + node).real();
+                        pload = std::norm(node) * (1.0 / load).real();
+                    } else { // 1 V across the outer shunt part
+                        pin = (1.0 / zo + 1.0 / (load + inner(v))).real();
+                        pload = std::norm(1.0 / (load + inner(v))) * load.real();
+                    }
+                    const double loss = 10 * std::log10(pin / pload);
+                    if (!(loss >= best))
+                        best = loss;
+                }
+            }
         }
     }
     return best;
 }
+
+// The least loss of the T: for each C2 on a fine grid, every coil reactance that leaves C1 what
+// it can give (the resistance it adds is its reactance over its Q), then C1 from the reactance.
+double leastT(Z load, double r0, double f, double qL, double qC, double cMax)
+{
+    const double w = 2 * M_PI * f * 1e6;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    const double cq = std::isinf(qC) ? 0 : 1 / qC;
+    const int c2Steps = 6000;
+    for (int i = 0; i <= c2Steps; ++i) {
+        const double c2 = cMax * std::pow(1e-4, double(c2Steps - i) / c2Steps);
+        const Z za = load + capacitor(c2, w, qC);
+        const auto zb = [&](double l) { return 1.0 / (1.0 / za + 1.0 / coil(l, w, qL)); };
+        const auto rest = [&](double l) { return zb(l).real() + cq * zb(l).imag() - r0; };
+        for (double l : signChanges(rest, tunerMinInductance, tunerMaxInductance, 400)) {
+            const Z node = zb(l);
+            if (!(node.imag() > 0))
+                continue;
+            // A lossy C1: -Im of its impedance is 1/(wC1 (1 + 1/Q^2)).
+            const double c1 = 1 / (w * node.imag() * (1 + cq * cq));
+            if (!within(false, c1, cMax))
+                continue;
+            const double pin = (capacitor(c1, w, qC) + node).real();
+            const double pload = std::norm(node / za) * load.real();
+            const double loss = 10 * std::log10(pin / pload);
+            if (!(loss >= best))
+                best = loss;
+        }
+    }
+    return best;
+}
+
+} // namespace search
 
 void TestTuner::leastLossTAgreesWithASearch_data()
 {
@@ -172,7 +262,7 @@ void TestTuner::leastLossTAgreesWithASearch()
 {
     QFETCH(double, load);
     QFETCH(double, qCoil);
-    const double searched = searchedLeastTLoss(load, 3.7, qCoil, 250e-12);
+    const double searched = search::leastT(load, 50, 3.7, qCoil, infiniteQ, 250e-12);
     const TunerResult t = matchTuner(ComplexImpedance(load, 0), 50, 3.7, 100, settings(TunerNetwork::T, qCoil, infiniteQ));
     QCOMPARE(t.matched(), !std::isnan(searched));
     if (!t.matched())
@@ -180,6 +270,124 @@ void TestTuner::leastLossTAgreesWithASearch()
     // The search's grid can only miss the least loss from above.
     QVERIFY2(t.loss <= searched + 1e-9 && t.loss > searched - 0.02,
              qPrintable(QStringLiteral("solver %1 dB, search %2 dB").arg(t.loss).arg(searched)));
+}
+
+// The published least T loss at 3.7 MHz, both capacitors up to 250 pF and loss-free, every row
+// of the table: a 50 ohm load included, which the named T matches as it is.
+void TestTuner::publishedTLoss_data()
+{
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("qCoil");
+    QTest::addColumn<double>("published");
+    const struct { double r, q50, q100, q200; } table[] = {
+        { 1, 7.47, 4.99, 3.08 }, { 2.5, 4.62, 2.79, 1.57 }, { 5, 3.00, 1.69, 0.91 }, { 10, 1.85, 1.00, 0.52 },
+        { 25, 0.95, 0.49, 0.25 }, { 50, 0.62, 0.31, 0.15 }, { 100, 0.53, 0.26, 0.13 }, { 250, 0.43, 0.21, 0.10 },
+        { 500, 0.37, 0.18, 0.08 }, { 1000, 0.39, 0.20, 0.10 }, { 2500, 0.61, 0.31, 0.15 },
+    };
+    for (const auto &row : table) {
+        QTest::addRow("%g ohm, Q 50", row.r) << row.r << 50.0 << row.q50;
+        QTest::addRow("%g ohm, Q 100", row.r) << row.r << 100.0 << row.q100;
+        QTest::addRow("%g ohm, Q 200", row.r) << row.r << 200.0 << row.q200;
+    }
+}
+
+void TestTuner::publishedTLoss()
+{
+    QFETCH(double, load);
+    QFETCH(double, qCoil);
+    QFETCH(double, published);
+    const TunerResult t = matchTuner(ComplexImpedance(load, 0), 50, 3.7, 100, settings(TunerNetwork::T, qCoil, infiniteQ));
+    QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+    QCOMPARE(t.kind, TunerKind::T);
+    QVERIFY2(std::fabs(t.loss - published) < 0.02, qPrintable(QStringLiteral("%1 dB, published %2").arg(t.loss).arg(published)));
+}
+
+// Hard loads: a small R with a large reactance of either sign (a short vertical, a loop), lossy
+// coils, and reactances of 2 to 4 kilohm; the automatic L and the least-loss T each as good as a
+// dense search, and a match wherever the search finds one.
+void TestTuner::noCheaperMatchThanTheSolver_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("qCoil");
+    QTest::addColumn<double>("qCap");
+    QTest::addColumn<double>("cMax");
+    QTest::addColumn<bool>("t");
+    const struct { const char *name; double r, x, f, qL, qC, cMax; bool t; } cases[] = {
+        { "short vertical, 4.7 - j2110, Q 50, L", 4.696, -2109.987, 4.2899, 50, 1000, 1000e-12, false },
+        { "7.7 - j767, Q 20, L", 7.748, -767.126, 4.8988, 20, 1000, 250e-12, false },
+        { "2 - j1500, Q 20, L", 2, -1500, 1.85, 20, 1000, 4000e-12, false },
+        { "1 + j900, Q 200, L", 1, 900, 7.1, 200, 1000, 4000e-12, false },
+        { "15 - j3000, Q 100, L", 15, -3000, 3.6, 100, 500, 4000e-12, false },
+        { "65 + j3241, Q 50, T", 65.143, 3241.156, 2.5165, 50, 500, 250e-12, true },
+        { "51 + j2812, Q 200, T", 50.889, 2812.22, 13.7857, 200, infiniteQ, 250e-12, true },
+        { "5 + j2500, Q 20, T", 5, 2500, 7.1, 20, 1000, 250e-12, true },
+        { "3 - j2000, Q 100, T", 3, -2000, 3.7, 100, 1000, 250e-12, true },
+        { "20 + j4000, Q 100, T", 20, 4000, 1.9, 100, 1000, 250e-12, true },
+        { "8 - j400, Q 50, T", 8, -400, 14.2, 50, 1000, 250e-12, true },
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.name) << c.r << c.x << c.f << c.qL << c.qC << c.cMax << c.t;
+}
+
+void TestTuner::noCheaperMatchThanTheSolver()
+{
+    QFETCH(double, r);
+    QFETCH(double, x);
+    QFETCH(double, frequency);
+    QFETCH(double, qCoil);
+    QFETCH(double, qCap);
+    QFETCH(double, cMax);
+    QFETCH(bool, t);
+    const ComplexImpedance load(r, x);
+    const double searched = t ? search::leastT(load, 50, frequency, qCoil, qCap, cMax)
+                              : search::leastL(load, 50, frequency, qCoil, qCap, cMax);
+    const TunerResult solved = matchTuner(load, 50, frequency, 100, settings(t ? TunerNetwork::T : TunerNetwork::Auto, qCoil, qCap, cMax));
+    QVERIFY2(!std::isnan(searched), "the search finds a match in every row");
+    QVERIFY2(solved.matched(), qPrintable(tunerProblemText(solved)));
+    QVERIFY2(solved.loss <= searched + 1e-6,
+             qPrintable(QStringLiteral("solver %1 dB (%2), search %3 dB").arg(solved.loss).arg(tunerKindKey(solved.kind)).arg(searched)));
+}
+
+// A network the user names is computed as named, a load at the reference included: the T's
+// least loss into 50 ohm (the published row); the automatic L goes through within 0.1 % and
+// matches beyond it.
+void TestTuner::aNamedNetworkIsComputedAsNamed()
+{
+    const TunerResult t = matchTuner(ComplexImpedance(50, 0), 50, 3.7, 100, settings(TunerNetwork::T, 100, infiniteQ));
+    QVERIFY2(t.matched(), qPrintable(tunerProblemText(t)));
+    QCOMPARE(t.kind, TunerKind::T);
+    QVERIFY2(std::fabs(t.loss - 0.305) < 0.005, qPrintable(QString::number(t.loss)));
+    TunerSettings c2 = settings(TunerNetwork::T, 100, infiniteQ);
+    c2.c2 = 250e-12;
+    QCOMPARE(matchTuner(ComplexImpedance(50, 0), 50, 3.7, 100, c2).kind, TunerKind::T);
+    for (double r : { 50.0, 49.999, 50.04 }) {
+        const TunerResult through = matchTuner(ComplexImpedance(r, 0), 50, 14, 100, settings(TunerNetwork::Auto));
+        QCOMPARE(through.kind, TunerKind::Through);
+        QVERIFY(through.matched());
+    }
+    const TunerResult beyond = matchTuner(ComplexImpedance(49.9, 0), 50, 14, 100, settings(TunerNetwork::Auto));
+    QVERIFY2(beyond.matched() && beyond.kind != TunerKind::Through, qPrintable(tunerProblemText(beyond)));
+}
+
+// The L's capacitor has its own limit (relay-switched L tuners have thousands of pF): an ordinary
+// 12 + j30 at 7 MHz matches with the T's 250 pF in force. Where it does not, the smallest part
+// that would do is named.
+void TestTuner::theLHasItsOwnCapacitorLimit()
+{
+    TunerSettings s;
+    QCOMPARE(s.cMax, 250e-12);
+    QCOMPARE(s.cMaxL, 4000e-12);
+    const TunerResult l = matchTuner(ComplexImpedance(12, 30), 50, 7, 100, s);
+    QVERIFY2(l.matched(), qPrintable(tunerProblemText(l)));
+    QVERIFY(l.c1() > 250e-12);
+    s.cMaxL = 250e-12;
+    const TunerResult stopped = matchTuner(ComplexImpedance(12.93, -5.4), 50, 14, 100, s);
+    QCOMPARE(stopped.problem, TunerProblem::CapacitorAboveMax);
+    // The low-pass L needs about 385 pF; the high-pass one 678 pF.
+    QVERIFY2(stopped.limit > 370e-12 && stopped.limit < 400e-12, qPrintable(QString::number(stopped.limit * 1e12)));
+    QCOMPARE(stopped.bound, 250e-12);
 }
 
 void TestTuner::limitsAreNamed_data()
@@ -212,6 +420,57 @@ void TestTuner::limitsAreNamed()
     const TunerResult t = matchTuner(ComplexImpedance(r, x), 50, frequency, 100, settings(TunerNetwork(network), 100, 1000, cMax));
     QCOMPARE(int(t.problem), problem);
     QVERIFY(!tunerProblemText(t).isEmpty());
+}
+
+// Which place wins, with one tie rule for the window and the command line: the same below
+// 0.005 dB; the better place's warning where it leaves the transmitter unmatched; no verdict
+// where a place has no match.
+void TestTuner::verdict_data()
+{
+    QTest::addColumn<double>("shackLoss");
+    QTest::addColumn<double>("antennaLoss");
+    QTest::addColumn<double>("antennaSwr");
+    QTest::addColumn<bool>("antennaMatched");
+    QTest::addColumn<int>("better");
+    QTest::addColumn<double>("saved");
+    QTest::addColumn<bool>("unmatched");
+    QTest::newRow("the antenna better") << 6.06 << 0.93 << 1.0 << true << int(TunerChoice::Antenna) << 5.13 << false;
+    QTest::newRow("the shack better") << 0.50 << 0.80 << 1.0 << true << int(TunerChoice::Shack) << 0.30 << false;
+    QTest::newRow("a tie") << 1.000 << 1.004 << 1.0 << true << int(TunerChoice::Same) << 0.0 << false;
+    QTest::newRow("just beyond the tie") << 1.000 << 1.006 << 1.0 << true << int(TunerChoice::Shack) << 0.006 << false;
+    QTest::newRow("the antenna better, the transmitter unmatched") << 1.0 << 0.3 << 11.8 << true << int(TunerChoice::Antenna) << 0.7 << true;
+    QTest::newRow("the shack better, the antenna's transmitter unmatched") << 0.3 << 1.0 << 11.8 << true << int(TunerChoice::Shack) << 0.7
+                                                                           << false;
+    QTest::newRow("no match at the antenna") << 1.0 << 0.3 << 1.0 << false << int(TunerChoice::None) << qQNaN() << false;
+}
+
+void TestTuner::verdict()
+{
+    QFETCH(double, shackLoss);
+    QFETCH(double, antennaLoss);
+    QFETCH(double, antennaSwr);
+    QFETCH(bool, antennaMatched);
+    QFETCH(int, better);
+    QFETCH(double, saved);
+    QFETCH(bool, unmatched);
+    TunerStation shack, antenna;
+    shack.place = TunerPlace::Shack;
+    antenna.place = TunerPlace::Antenna;
+    shack.totalLoss = shackLoss;
+    antenna.totalLoss = antennaLoss;
+    shack.powerAntenna = 100 / std::pow(10, shackLoss / 10);
+    antenna.powerAntenna = 100 / std::pow(10, antennaLoss / 10);
+    shack.swrTransmitter = 1;
+    antenna.swrTransmitter = antennaSwr;
+    if (!antennaMatched)
+        antenna.tuner.problem = TunerProblem::CapacitorAboveMax;
+    const TunerVerdict v = compareTunerPlaces(shack, antenna);
+    QCOMPARE(int(v.better), better);
+    QCOMPARE(v.transmitterUnmatched, unmatched);
+    if (better == int(TunerChoice::None))
+        return;
+    QVERIFY(std::fabs(v.saved - saved) < 1e-12);
+    QVERIFY(std::fabs(v.watts - (better == int(TunerChoice::Same) ? 0 : std::fabs(shack.powerAntenna - antenna.powerAntenna))) < 1e-12);
 }
 
 void TestTuner::placesOnAMatchedLineAgree()
