@@ -137,16 +137,19 @@ void PowerBreakdownView::showBreakdown()
         m_bar->setSegments({});
         return;
     }
-    // What is shown adds up: the losses and the antenna's power to the transmitter's.
+    // What is shown adds up: the losses and the antenna's power to the transmitter's. The
+    // antenna's power is rounded as every other window rounds it; the losses take up what
+    // rounding leaves.
+    const auto rounded = [](double v) { return std::round(v * 10) / 10; };
     QList<double> watts, percent;
     for (const PowerShare &s : b.shares) {
         watts << s.lost;
         percent << s.lostPercent;
     }
+    watts = roundedToTotal(watts, rounded(b.transmitter) - rounded(b.antenna), 1);
+    percent = roundedToTotal(percent, b.transmitter > 0 ? 100.0 - rounded(b.antennaPercent) : 0.0, 1);
     watts << b.antenna;
     percent << b.antennaPercent;
-    watts = roundedToTotal(watts, b.transmitter, 1);
-    percent = roundedToTotal(percent, b.transmitter > 0 ? 100.0 : 0.0, 1);
 
     const auto cell = [&](int row, int column, const QString &text, bool right = true) {
         auto *item = new QTableWidgetItem(text);
@@ -186,7 +189,7 @@ void PowerBreakdownView::showBreakdown()
     m_table->insertRow(total);
     QFont bold = m_table->font();
     bold.setBold(true);
-    cell(total, 0, tr("Summe: der Sender"), false)->setFont(bold);
+    cell(total, 0, tr("Summe (die Leistung des Senders)"), false)->setFont(bold);
     cell(total, 2, fixed(b.transmitter, 1))->setFont(bold);
     cell(total, 3, fixed(b.transmitter > 0 ? 100.0 : undefinedFigure, 1))->setFont(bold);
     m_bar->setSegments(segments);

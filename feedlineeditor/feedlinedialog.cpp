@@ -25,15 +25,6 @@ namespace {
 
 enum Column { KindColumn, NameColumn, LengthColumn, LossColumn, ColumnCount };
 
-// A number as the window's language writes it: "35,0" in German, "35.0" in English.
-QString localNumber(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (QCoreApplication::translate("FeedLineDialog", ",", "the decimal separator") == QLatin1String(","))
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
 } // namespace
 
 FeedLineDialog::FeedLineDialog(QWidget *parent)
@@ -98,7 +89,7 @@ FeedLineDialog::~FeedLineDialog() = default;
 QString FeedLineDialog::piecesText(const LinePieces &pieces, bool feet)
 {
     const double length = feet ? lineLength(pieces) / metresPerFoot : lineLength(pieces);
-    return (feet ? tr("%1 Stücke, %2 ft") : tr("%1 Stücke, %2 m")).arg(pieces.size()).arg(localNumber(length, 1));
+    return (feet ? tr("%1 Stücke, %2 ft") : tr("%1 Stücke, %2 m")).arg(pieces.size()).arg(fixed(length, 1));
 }
 
 QString FeedLineDialog::pieceName(const LinePiece &piece)
@@ -287,7 +278,7 @@ void FeedLineDialog::recompute()
     } else if (line.line.ranged) {
         const FigureRange &t = line.line.totalLoss;
         summary += t.valid() ? tr("Gesamtdämpfung %1 bis %2 dB, je nach Phase der Antennenimpedanz")
-                                       .arg(localNumber(t.low, 3), localNumber(t.high, 3))
+                                       .arg(fixed(t.low, 3), fixed(t.high, 3))
                              : tr("Gesamtdämpfung: keine Angabe");
         note = tr("Die Stücke haben verschiedene Nennimpedanz: wie sich die Leistung verteilt, hängt von der Phase "
                   "der Antennenimpedanz ab. Mit R und X gibt das Fenster \"Impedanz...\" das genaue Ergebnis.");
@@ -296,7 +287,7 @@ void FeedLineDialog::recompute()
         if (r.impossible)
             note = tr("Mit dieser Leitung nicht möglich: sie dämpft zu stark für dieses SWR am Sender.");
     } else {
-        summary += tr("Gesamtdämpfung %1 dB, an der Antenne %2 W").arg(localNumber(r.totalLoss, 3), localNumber(r.powerAntenna, 1));
+        summary += tr("Gesamtdämpfung %1 dB, an der Antenne %2 W").arg(fixed(r.totalLoss, 3), fixed(r.powerAntenna, 1));
     }
     m_summary->setText(summary);
     QStringList names;
@@ -324,8 +315,8 @@ void FeedLineDialog::retranslate()
     m_remove->setText(tr("Entfernen"));
     m_up->setText(tr("Nach oben"));
     m_down->setText(tr("Nach unten"));
-    m_hint->setText(tr("Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0,05 dB, PL bis 30 MHz "
-                       "0,1 dB; ein Koaxschalter 0,1 bis 0,2 dB; ein Blitzschutz 0,1 dB. Das Datenblatt des Teils gilt."));
+    m_hint->setText(tr("Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0.05 dB, PL bis 30 MHz "
+                       "0.1 dB; ein Koaxschalter 0.1 bis 0.2 dB; ein Blitzschutz 0.1 dB. Das Datenblatt des Teils gilt."));
     if (!m_pieces.isEmpty())
         rebuild(currentPiece());
 }

@@ -107,7 +107,9 @@ double NumberSpinBox::valueFromText(const QString &text) const
 
 QString NumberSpinBox::textFromValue(double value) const
 {
-    return withoutGroups(locale()).toString(value, 'f', decimals());
+    // A point, as every figure of every window has it, whatever the language or the locale:
+    // one convention per window.
+    return QString::number(value, 'f', decimals());
 }
 
 WholeNumberSpinBox::WholeNumberSpinBox(QWidget *parent)

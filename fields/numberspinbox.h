@@ -11,7 +11,8 @@
 bool parseTypedNumber(QStringView text, double *value);
 
 // A field for a decimal number that takes "1,5" and "1.5" alike, in any language and
-// locale; it shows its value in the locale's own way, without group separators. A key that
+// locale; it shows its value with a point, as the windows' figures are shown, without group
+// separators. A key that
 // would take the number beyond the field's range is refused, and the field says its limit
 // (more digits could only take it further); an emptied field with a special value (Q
 // "unendlich", C2 "kleinste Dämpfung") is that value.

@@ -234,11 +234,11 @@ void GeometryDialog::fillDielectric()
     const auto name = [coax](Surroundings kind) {
         switch (kind) {
         case Surroundings::SolidPolyethylene:
-            return tr("PE massiv (εr 2,25)");
+            return tr("PE massiv (εr 2.25)");
         case Surroundings::FoamPolyethylene:
-            return tr("PE geschäumt (VF 0,83)");
+            return tr("PE geschäumt (VF 0.83)");
         case Surroundings::Ptfe:
-            return tr("PTFE (εr 2,1)");
+            return tr("PTFE (εr 2.1)");
         case Surroundings::AirWithSpacers:
             return coax ? tr("Luft mit Abstandshaltern") : tr("Luft mit Spreizern");
         case Surroundings::WindowLine:
@@ -292,7 +292,7 @@ void GeometryDialog::compute()
     } else {
         const auto per100 = [this](double f) { return figure(100 * m_line.loss(f), 3); };
         m_result->setText(tr("Zo: %1 Ω   VF: %2\nk1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)\n"
-                             "Dämpfung: %5 dB/100 m bei 3,6 MHz, %6 bei 14 MHz, %7 bei 145 MHz")
+                             "Dämpfung: %5 dB/100 m bei 3.6 MHz, %6 bei 14 MHz, %7 bei 145 MHz")
                                   .arg(figure(m_line.impedance, 1), figure(m_line.velocityFactor, 3),
                                        QString::number(m_line.k2, 'g', 4), QString::number(m_line.k3, 'g', 4), per100(3.6),
                                        per100(14), per100(145)));

@@ -455,11 +455,9 @@ void LineWindow::showResult()
                                            QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
                                            QString::number(m_cable->nominalImpedance())));
     // The main window's power less its connectors: what the line itself gets.
-    const QLocale here = locale();
     m_powerIntoLine->setText(tr("%1 W am Sender, %2 dB Stecker: %3 W in die Leitung")
-                                     .arg(here.toString(m_station.power, 'g', QLocale::FloatingPointShortest),
-                                          here.toString(m_station.extraLoss, 'f', 2),
-                                          here.toString(m_input.power, 'f', 1)));
+                                     .arg(QString::number(m_station.power, 'g', QLocale::FloatingPointShortest),
+                                          fixed(m_station.extraLoss, 2), fixed(m_input.power, 1)));
 }
 
 void LineWindow::dragEnterEvent(QDragEnterEvent *event)

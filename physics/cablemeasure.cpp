@@ -376,11 +376,11 @@ QString tooShortText(double below)
     if (std::isinf(below))
         return QCoreApplication::translate("CableMeasure",
                                            "Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine "
-                                           "Dämpfungsmessung: weniger als 0,5 dB.");
+                                           "Dämpfungsmessung: weniger als 0.5 dB.");
     // Two digits, rounded down: below that the cable surely loses too little.
     const double scale = std::pow(10.0, std::floor(std::log10(below)) - 1);
     return QCoreApplication::translate("CableMeasure",
-                                       "Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.")
+                                       "Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0.5 dB.")
             .arg(QString::number(std::floor(below / scale) * scale, 'g', 2));
 }
 

@@ -24,13 +24,14 @@ double powerRatio(double db)
     return std::pow(10.0, db / 10);
 }
 
-// The one-cable line of the window, with the connectors before it: its figures are the
-// single line's, to the bit.
+// The one-cable line of the window, with the connectors field before it: its figures are the
+// single line's, to the bit. A part of the user's own before the cable is a piece like any
+// other: the single line's figures know only the connectors field.
 bool singleCable(const LinePieces &pieces)
 {
     if (pieces.size() == 1)
         return pieces.first().isCable();
-    return pieces.size() == 2 && !pieces.first().isCable() && pieces.last().isCable();
+    return pieces.size() == 2 && pieces.first().connectors && pieces.last().isCable();
 }
 
 // A piece of the exact chain at one frequency: what does not depend on the load.

@@ -8,19 +8,20 @@
 
 QString tunerVerdictText(const TunerVerdict &v)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TunerVerdict", text); };
     QString text;
     switch (v.better) {
     case TunerChoice::None:
         return QString();
     case TunerChoice::Same:
-        return tr("Beide Orte geben dasselbe: %1 W an der Antenne.").arg(fixed(v.powerAntenna, 1));
+        return QCoreApplication::translate("TunerVerdict", "Beide Orte geben dasselbe: %1 W an der Antenne.").arg(fixed(v.powerAntenna, 1));
     case TunerChoice::Antenna:
-        text = tr("Mit dem Tuner an der Antenne verliert die Station %1 dB weniger (%2 statt %3 dB): %4 W mehr an der Antenne.")
+        text = QCoreApplication::translate("TunerVerdict", "Mit dem Tuner an der Antenne verliert die Station %1 dB weniger "
+                                                           "(%2 statt %3 dB): %4 W mehr an der Antenne.")
                        .arg(fixed(v.saved, 2), fixed(v.lossAntenna, 2), fixed(v.lossShack, 2), fixed(v.watts, 1));
         break;
     case TunerChoice::Shack:
-        text = tr("Mit dem Tuner im Shack verliert die Station %1 dB weniger (%2 statt %3 dB): %4 W mehr an der Antenne.")
+        text = QCoreApplication::translate("TunerVerdict", "Mit dem Tuner im Shack verliert die Station %1 dB weniger "
+                                                           "(%2 statt %3 dB): %4 W mehr an der Antenne.")
                        .arg(fixed(v.saved, 2), fixed(v.lossShack, 2), fixed(v.lossAntenna, 2), fixed(v.watts, 1));
         break;
     }

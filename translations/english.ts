@@ -285,20 +285,20 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>R at the resonance is not below the nominal impedance: no loss from it.</translation>
     </message>
     <message>
-        <source>Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.</source>
-        <translation>At every frequency measured the cable is too short to measure its loss: less than 0.5 dB.</translation>
-    </message>
-    <message>
-        <source>Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB.</source>
-        <translation>Below %1 MHz the cable is too short to measure its loss: less than 0.5 dB.</translation>
-    </message>
-    <message>
         <source>Keine Dämpfung gemessen: nur der Verkürzungsfaktor.</source>
         <translation>No loss measured: the velocity factor only.</translation>
     </message>
     <message>
         <source>Verkürzungsfaktor %1 (gemessen), Impedanz %2 Ω (angenommen, nicht gemessen).</source>
         <translation>Velocity factor %1 (measured), impedance %2 Ω (assumed, not measured).</translation>
+    </message>
+    <message>
+        <source>Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0.5 dB.</source>
+        <translation>At every frequency measured the cable is too short to measure its loss: less than 0.5 dB.</translation>
+    </message>
+    <message>
+        <source>Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0.5 dB.</source>
+        <translation>Below %1 MHz the cable is too short to measure its loss: less than 0.5 dB.</translation>
     </message>
 </context>
 <context>
@@ -454,11 +454,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
 <context>
     <name>FeedLineDialog</name>
     <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>.</translation>
-    </message>
-    <message>
         <source>%1 Stücke, %2 ft</source>
         <translation>%1 pieces, %2 ft</translation>
     </message>
@@ -559,8 +554,8 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Move down</translation>
     </message>
     <message>
-        <source>Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0,05 dB, PL bis 30 MHz 0,1 dB; ein Koaxschalter 0,1 bis 0,2 dB; ein Blitzschutz 0,1 dB. Das Datenblatt des Teils gilt.</source>
-        <translation>Rough values for parts, not filled in: a pair of connectors (N, BNC) 0.05 dB, PL up to 30 MHz 0.1 dB; a coax switch 0.1 to 0.2 dB; a lightning arrester 0.1 dB. The part&apos;s datasheet rules.</translation>
+        <source>Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0.05 dB, PL bis 30 MHz 0.1 dB; ein Koaxschalter 0.1 bis 0.2 dB; ein Blitzschutz 0.1 dB. Das Datenblatt des Teils gilt.</source>
+        <translation>Typical values for parts, not filled in: a pair of connectors (N, BNC) 0.05 dB, PL up to 30 MHz 0.1 dB; a coax switch 0.1 to 0.2 dB; a lightning arrester 0.1 dB. The part&apos;s datasheet counts.</translation>
     </message>
 </context>
 <context>
@@ -612,18 +607,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Two-wire line</translation>
     </message>
     <message>
-        <source>PE massiv (εr 2,25)</source>
-        <translation>solid PE (εr 2.25)</translation>
-    </message>
-    <message>
-        <source>PE geschäumt (VF 0,83)</source>
-        <translation>foam PE (VF 0.83)</translation>
-    </message>
-    <message>
-        <source>PTFE (εr 2,1)</source>
-        <translation>PTFE (εr 2.1)</translation>
-    </message>
-    <message>
         <source>Luft mit Abstandshaltern</source>
         <translation>air with spacers</translation>
     </message>
@@ -642,14 +625,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Flachbandleitung</source>
         <translation>flat twin-lead</translation>
-    </message>
-    <message>
-        <source>Zo: %1 Ω   VF: %2
-k1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)
-Dämpfung: %5 dB/100 m bei 3,6 MHz, %6 bei 14 MHz, %7 bei 145 MHz</source>
-        <translation>Zo: %1 Ω   VF: %2
-k1 = 0, k2 = %3 (dielectric), k3 = %4 (conductors)
-Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
     </message>
     <message>
         <source>Unter %1 MHz ist die Kupferschicht dünner als drei Eindringtiefen: der Strom erreicht den Kern, die Dämpfung ist dort höher als berechnet.</source>
@@ -762,6 +737,26 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
     <message>
         <source>Aluminium</source>
         <translation>aluminium</translation>
+    </message>
+    <message>
+        <source>PE massiv (εr 2.25)</source>
+        <translation>Solid PE (εr 2.25)</translation>
+    </message>
+    <message>
+        <source>PE geschäumt (VF 0.83)</source>
+        <translation>Foam PE (VF 0.83)</translation>
+    </message>
+    <message>
+        <source>PTFE (εr 2.1)</source>
+        <translation>PTFE (εr 2.1)</translation>
+    </message>
+    <message>
+        <source>Zo: %1 Ω   VF: %2
+k1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)
+Dämpfung: %5 dB/100 m bei 3.6 MHz, %6 bei 14 MHz, %7 bei 145 MHz</source>
+        <translation>Zo: %1 Ω   VF: %2
+k1 = 0, k2 = %3 (dielectric), k3 = %4 (conductors)
+Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1316,17 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <source>Höchstens %1</source>
+        <translation>At most %1</translation>
+    </message>
+    <message>
+        <source>Mindestens %1</source>
+        <translation>At least %1</translation>
+    </message>
+</context>
+<context>
     <name>PowerBreakdownView</name>
     <message>
         <source>Stück</source>
@@ -1329,10 +1335,6 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     <message>
         <source>An der Antenne</source>
         <translation>At the antenna</translation>
-    </message>
-    <message>
-        <source>Summe: der Sender</source>
-        <translation>Sum: the transmitter</translation>
     </message>
     <message>
         <source>Hinein
@@ -1393,6 +1395,10 @@ ant. end</translation>
     <message>
         <source>Das SWR am antennenseitigen Ende des Stücks</source>
         <translation>The SWR at the piece&apos;s antenna end</translation>
+    </message>
+    <message>
+        <source>Summe (die Leistung des Senders)</source>
+        <translation>Total (the transmitter&apos;s power)</translation>
     </message>
 </context>
 <context>
@@ -2058,20 +2064,20 @@ Total loss: %6 dB</translation>
         <translation>No network of this kind brings this load to the reference impedance.</translation>
     </message>
     <message>
-        <source>Die Anpassung braucht %1 pF, mehr als C max.</source>
-        <translation>The match needs %1 pF, more than C max.</translation>
-    </message>
-    <message>
-        <source>Die Anpassung braucht %1 µH, mehr als 100 µH.</source>
-        <translation>The match needs %1 µH, more than 100 µH.</translation>
-    </message>
-    <message>
-        <source>Die Anpassung braucht %1 µH, weniger als 0,01 µH.</source>
-        <translation>The match needs %1 µH, less than 0.01 µH.</translation>
-    </message>
-    <message>
         <source>Keine Anpassung auf 1e-9 Ω gefunden.</source>
         <translation>No match to 1e-9 Ω found.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 pF, mehr als C max (%2 pF).</source>
+        <translation>The match needs %1 pF, more than C max (%2 pF).</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 µH, mehr als %2 µH.</source>
+        <translation>The match needs %1 µH, more than %2 µH.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung braucht %1 µH, weniger als %2 µH.</source>
+        <translation>The match needs %1 µH, less than %2 µH.</translation>
     </message>
 </context>
 <context>
@@ -2137,16 +2143,48 @@ Total loss: %6 dB</translation>
         <translation>infinite</translation>
     </message>
     <message>
-        <source>C max / pF:</source>
-        <translation>C max / pF:</translation>
-    </message>
-    <message>
         <source>C2 / pF (T):</source>
         <translation>C2 / pF (T):</translation>
     </message>
     <message>
         <source>kleinste Dämpfung</source>
         <translation>least loss</translation>
+    </message>
+    <message>
+        <source>C max (L) / pF:</source>
+        <translation>C max (L) / pF:</translation>
+    </message>
+    <message>
+        <source>C max (T) / pF:</source>
+        <translation>C max (T) / pF:</translation>
+    </message>
+    <message>
+        <source>Wo der Tuner steht: im Shack sieht er das Ende der Leitung am Sender, an der Antenne die Antenne selbst; beide vergleichen zeigt, wo die Station weniger verliert.</source>
+        <translation>Where the tuner stands: in the shack it sees the line&apos;s transmitter end, at the antenna the antenna itself; compare both shows where the station loses less.</translation>
+    </message>
+    <message>
+        <source>Automatisch: jedes L-Netzwerk aus zwei Teilen, das anpasst, das mit der kleinsten Dämpfung. T: Reihen-C, Parallel-L, Reihen-C.</source>
+        <translation>Automatic: of every two-part L network that matches, the one with the least loss. T: series C, shunt L, series C.</translation>
+    </message>
+    <message>
+        <source>Güte der Spule, 20 bis 200 in der Praxis; 0 heißt unendlich (verlustfrei).</source>
+        <translation>The coil&apos;s Q, 20 to 200 in practice; 0 means infinite (loss-free).</translation>
+    </message>
+    <message>
+        <source>Güte der Kondensatoren; 0 heißt unendlich (verlustfrei).</source>
+        <translation>The capacitors&apos; Q; 0 means infinite (loss-free).</translation>
+    </message>
+    <message>
+        <source>Der größte Kondensator eines L-Netzwerks (relaisgeschaltete L-Tuner haben einige tausend pF).</source>
+        <translation>The largest capacitor of an L network (relay-switched L tuners have a few thousand pF).</translation>
+    </message>
+    <message>
+        <source>Der größte Kondensator des T: beide Kondensatoren höchstens so groß.</source>
+        <translation>The largest capacitor of the T: both capacitors at most this large.</translation>
+    </message>
+    <message>
+        <source>C2 des T wie eingestellt; leer oder 0: die kleinste Dämpfung über alle C2.</source>
+        <translation>The T&apos;s C2 as set; empty or 0: the least loss over every C2.</translation>
     </message>
 </context>
 <context>
@@ -2202,18 +2240,6 @@ Total loss: %6 dB</translation>
     <message>
         <source>Tuner an der Antenne</source>
         <translation>Tuner at the antenna</translation>
-    </message>
-    <message>
-        <source>Beide Orte geben dasselbe: %1 W an der Antenne.</source>
-        <translation>Both places give the same: %1 W at the antenna.</translation>
-    </message>
-    <message>
-        <source>An der Antenne verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.</source>
-        <translation>At the antenna the tuner loses %1 dB less: %2 W more at the antenna.</translation>
-    </message>
-    <message>
-        <source>Im Shack verliert der Tuner %1 dB weniger: %2 W mehr an der Antenne.</source>
-        <translation>In the shack the tuner loses %1 dB less: %2 W more at the antenna.</translation>
     </message>
     <message>
         <source>%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.</source>
@@ -2295,9 +2321,24 @@ Total loss: %6 dB</translation>
         <source>Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund.</source>
         <translation>Not every place chosen has a match: the table says why.</translation>
     </message>
+</context>
+<context>
+    <name>TunerVerdict</name>
     <message>
         <source>Der Sender sieht dort aber SWR %1: dafür braucht es eine zweite Anpassung im Shack.</source>
         <translation>But the transmitter sees SWR %1 there: that needs a second match in the shack.</translation>
+    </message>
+    <message>
+        <source>Beide Orte geben dasselbe: %1 W an der Antenne.</source>
+        <translation>Both places give the same: %1 W at the antenna.</translation>
+    </message>
+    <message>
+        <source>Mit dem Tuner an der Antenne verliert die Station %1 dB weniger (%2 statt %3 dB): %4 W mehr an der Antenne.</source>
+        <translation>With the tuner at the antenna the station loses %1 dB less (%2 against %3 dB): %4 W more at the antenna.</translation>
+    </message>
+    <message>
+        <source>Mit dem Tuner im Shack verliert die Station %1 dB weniger (%2 statt %3 dB): %4 W mehr an der Antenne.</source>
+        <translation>With the tuner in the shack the station loses %1 dB less (%2 against %3 dB): %4 W more at the antenna.</translation>
     </message>
 </context>
 <context>

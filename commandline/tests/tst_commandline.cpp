@@ -1398,6 +1398,28 @@ void TestCommandLine::lineInPieces()
     QCOMPARE(line.value("length_m").toDouble(), 35.0);
     QVERIFY(line.value("total_loss_db_range").isNull());
 
+    // A part before the only cable counts as the connectors would: the same totals, and the
+    // pieces add up (it was left out of the totals, `loss` and `bands` alike).
+    for (const char *command : { "loss", "bands" }) {
+        const QStringList rest = QLatin1String(command) == QLatin1String("loss") ? QStringList { "-f", "14", "--swr", "3" }
+                                                                                 : QStringList { "--swr", "3" };
+        const QJsonDocument asPart = json(QStringList { command, "--piece", "part:3:a", "--piece", "s50:10" } + rest);
+        const QJsonDocument asConnectors = json(QStringList { command, "s50", "-l", "10", "--extra-loss", "3" } + rest);
+        const QJsonObject p = asPart.isArray() ? asPart.array().at(3).toObject() : asPart.object();
+        const QJsonObject c = asConnectors.isArray() ? asConnectors.array().at(3).toObject() : asConnectors.object();
+        for (const char *key : { "total_loss_db", "power_antenna_w", "swr_transmitter" })
+            QVERIFY2(std::fabs(p.value(QLatin1String(key)).toDouble() - c.value(QLatin1String(key)).toDouble()) < 1e-9,
+                     qPrintable(QStringLiteral("%1 %2: %3 against %4").arg(command, key).arg(p.value(QLatin1String(key)).toDouble())
+                                        .arg(c.value(QLatin1String(key)).toDouble())));
+        double parts = 0;
+        for (const QJsonValue &v : p.value("pieces").toArray())
+            parts += v.toObject().value("lost_w").toDouble();
+        QVERIFY(std::fabs(parts + p.value("power_antenna_w").toDouble() - 100) < 1e-9);
+    }
+    const QJsonObject impossible = json({ "loss", "--piece", "part:3:a", "--piece", "s50:10", "-f", "14", "--swr", "3",
+                                          "--swr-at-transmitter" }).object();
+    QVERIFY(impossible.value("total_loss_db").isNull() && impossible.value("power_antenna_w").isNull());
+
     const QJsonObject mixed = json(QStringList { "loss", "--piece", "s50:20", "--piece", "s75:3.5" } + station).object();
     QVERIFY(mixed.value("total_loss_db").isNull() && mixed.value("swr_transmitter").isNull());
     const QJsonArray range = mixed.value("total_loss_db_range").toArray();

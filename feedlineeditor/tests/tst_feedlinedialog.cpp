@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
+
 // The feed-line editor: pieces come, go and move, the main run stays; edits reach the line;
 // where the watts go adds up to the transmitter's power as shown; pieces of different
 // impedance say why there is no breakdown; nothing clipped in either language.
@@ -23,6 +25,7 @@ private slots:
     void editingThePieces();
     void wattsAddUpAsShown();
     void differentImpedanceHasNoBreakdown();
+    void aPartBeforeTheOnlyCableCounts();
     void textsFit_data();
     void textsFit();
 
@@ -109,7 +112,7 @@ void TestFeedLineDialog::wattsAddUpAsShown()
     QCOMPARE(t->item(6, 2)->text(), QStringLiteral("750.0"));
     QCOMPARE(QString::number(percent, 'f', 1), QStringLiteral("100.0"));
     QCOMPARE(d.breakdown()->bar()->segments().size(), 6);
-    QVERIFY(d.summary()->text().startsWith(QStringLiteral("4 Stücke, 35,0 m")));
+    QVERIFY(d.summary()->text().startsWith(QStringLiteral("4 Stücke, 35.0 m")));
 }
 
 void TestFeedLineDialog::differentImpedanceHasNoBreakdown()
@@ -121,6 +124,27 @@ void TestFeedLineDialog::differentImpedanceHasNoBreakdown()
     QCOMPARE(d.breakdown()->table()->rowCount(), 0);
     QVERIFY(!d.breakdown()->note()->text().isEmpty());
     QVERIFY2(d.summary()->text().contains(QStringLiteral(" bis ")), qPrintable(d.summary()->text()));
+}
+
+// A 1 dB switch before the only cable, the connectors field at 0: the summary counts it (it
+// said 0.64 dB where the line loses 1.64), and the summary's power at the antenna is the
+// breakdown's, rounded alike.
+void TestFeedLineDialog::aPartBeforeTheOnlyCableCounts()
+{
+    FeedlineInput in = station();
+    in.extraLoss = 0;
+    in.power = 101;
+    in.swr = 1;
+    FeedLineDialog d;
+    d.setLine({ rg58Cable() }, { LinePiece::part(QStringLiteral("switch"), 1), LinePiece::cablePiece(rg58Cable(), 30, true) }, in,
+              false);
+    const double total = rg58Cable().attenuation(14.2, 30) + 1;
+    const double antenna = 101 / std::pow(10.0, total / 10);
+    QVERIFY2(d.summary()->text().contains(QStringLiteral("Gesamtdämpfung %1 dB, an der Antenne %2 W")
+                                                  .arg(QString::number(total, 'f', 3), QString::number(antenna, 'f', 1))),
+             qPrintable(d.summary()->text()));
+    const QTableWidget *t = d.breakdown()->table();
+    QCOMPARE(t->item(t->rowCount() - 2, 2)->text(), QString::number(antenna, 'f', 1));
 }
 
 void TestFeedLineDialog::textsFit_data()

@@ -57,9 +57,9 @@ void TestNumberSpinBox::typed()
     QCOMPARE(box.value(), value);
     double parsed = 0;
     QCOMPARE(parseTypedNumber(text, &parsed), number);
-    // Shown in the locale's way, without group separators.
+    // Shown with a point as the figures beside it, without group separators, in any locale.
     box.setValue(1234.5);
-    QCOMPARE(box.text(), QLocale(locale).decimalPoint() == QLatin1String(",") ? QStringLiteral("1234,500") : QStringLiteral("1234.500"));
+    QCOMPARE(box.text(), QStringLiteral("1234.500"));
 }
 
 void TestNumberSpinBox::wholeNumbers()

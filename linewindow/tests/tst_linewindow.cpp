@@ -244,9 +244,15 @@ void TestLineWindow::connectorsBeforeTheLine()
     const FeedlineInput in = station(145, 25, 100, 0.3);
     w.setLine(&cable, in);
     QCOMPARE(w.input().power, 100 / std::pow(10.0, 0.03));
-    QCOMPARE(child<QLabel>(w, "powerIntoLineLabel")->text(), QStringLiteral("100 W am Sender, 0,30 dB Stecker: 93,3 W in die Leitung"));
+    // A point, as every figure beside it has, in a German locale too.
+    QCOMPARE(child<QLabel>(w, "powerIntoLineLabel")->text(), QStringLiteral("100 W am Sender, 0.30 dB Stecker: 93.3 W in die Leitung"));
     const CableFigures main = cableFigures(cable, in);
     QVERIFY(std::fabs(w.result().powerLoad - main.line.powerAntenna) < 1e-3 * main.line.powerAntenna);
+    // No group separator in a thousand watts either.
+    w.setLocale(QLocale::c());
+    w.setLine(&cable, station(145, 25, 15000, 0.3));
+    QVERIFY2(child<QLabel>(w, "powerIntoLineLabel")->text().startsWith(QStringLiteral("15000 W am Sender")),
+             qPrintable(child<QLabel>(w, "powerIntoLineLabel")->text()));
 }
 
 // One change in the main window is one call and one computation, not one per input.

@@ -117,7 +117,7 @@ void TestFeedLineWindow::wholeLineAndPiecesLine_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("pieces");
-    QTest::newRow("German") << false << QStringLiteral("3 Stücke, 35,0 m");
+    QTest::newRow("German") << false << QStringLiteral("3 Stücke, 35.0 m");
     QTest::newRow("English") << true << QStringLiteral("3 pieces, 35.0 m");
 }
 
@@ -200,7 +200,7 @@ void TestFeedLineWindow::stationSavedAndOpened()
         QCOMPARE(back.at(i).loss, saved.at(i).loss);
         QCOMPARE(back.at(i).cable.filePath, saved.at(i).cable.filePath);
     }
-    QCOMPARE(child<QLabel>(w, "piecesLabel")->text(), QStringLiteral("3 Stücke, 114,8 ft"));
+    QCOMPARE(child<QLabel>(w, "piecesLabel")->text(), QStringLiteral("3 Stücke, 114.8 ft"));
     // Saved again, the key of the later release is still there.
     QVERIFY(w.saveStation(path));
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -298,7 +298,7 @@ void TestCableMeasure::uncertaintyAndTooShort()
     for (const MeasuredLinePoint &p : m.points)
         QVERIFY(std::fabs(p.lossUncertainty - measuredLossUncertainty(p.loss * 10, -40) / 10) < 1e-15);
     QVERIFY2(std::fabs(m.tooShortBelow - 15.2) < 0.05, qPrintable(QString::number(m.tooShortBelow)));
-    QCOMPARE(tooShortText(m.tooShortBelow), QStringLiteral("Unter 15 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0,5 dB."));
+    QCOMPARE(tooShortText(m.tooShortBelow), QStringLiteral("Unter 15 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0.5 dB."));
     // 100 m lose more than 0.5 dB from 1 MHz on.
     in.length = 100;
     QVERIFY(std::isnan(measureCable(sweep(true, 1, 2.4, 0.01, 100), sweep(false, 1, 2.4, 0.01, 100), in).tooShortBelow));

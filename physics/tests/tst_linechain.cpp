@@ -25,6 +25,8 @@ private slots:
     void exactChainIsTheProductOfTwoPorts();
     void quarterWaveTransformer();
     void energyIsKept();
+    void everyPieceCounts_data();
+    void everyPieceCounts();
 };
 
 // A cable of known figures: its loss model, its nominal impedance and velocity factor.
@@ -64,9 +66,7 @@ void TestLineChain::onePieceIsTheSingleLine()
     in.extraLoss = extraLoss;
     const FeedlineResult single = feedline(&cable, in);
     LinePieces pieces { LinePiece::cablePiece(cable, 30, true) };
-    if (extraLoss > 0)
-        pieces.prepend(LinePiece::part(QStringLiteral("connectors"), extraLoss));
-    const FeedLineFigures f = feedLineFigures(pieces, in);
+    const FeedLineFigures f = feedLineFigures(stationLine(pieces, extraLoss), in);
     QVERIFY(!f.ranged);
     for (const auto &[a, b] : { std::pair { f.line.totalLoss, single.totalLoss }, { f.line.matchedLoss, single.matchedLoss },
                                 { f.line.mismatchLoss, single.mismatchLoss }, { f.line.swrAntenna, single.swrAntenna },
@@ -350,6 +350,60 @@ void TestLineChain::energyIsKept()
             QVERIFY(std::fabs(carried - in.power) <= 1e-9 * in.power);
         }
     }
+}
+
+// Every piece counts wherever it stands; only the connectors field is the connectors. The
+// window's figures of the whole line are the pieces' together: their losses and the power at
+// the antenna make the transmitter's power, and the total is the line's matched loss with the
+// SWR carried through it (a 1 dB switch before the only cable was left out).
+void TestLineChain::everyPieceCounts_data()
+{
+    QTest::addColumn<QString>("line"); // p: a part of 1 dB, c: the cable (its main run the longest)
+    QTest::addColumn<double>("connectors");
+    QTest::addColumn<double>("swr");
+    QTest::addColumn<bool>("atTransmitter");
+    for (const char *line : { "pc", "cp", "ppc", "pcp", "c" }) {
+        for (double connectors : { 0.0, 0.5 }) {
+            QTest::addRow("%s, connectors %g, SWR 3 at the antenna", line, connectors) << QString::fromLatin1(line) << connectors << 3.0 << false;
+            QTest::addRow("%s, connectors %g, SWR 2 at the transmitter", line, connectors) << QString::fromLatin1(line) << connectors << 2.0 << true;
+        }
+    }
+    // An SWR this high at the transmitter is impossible through 1 dB and the cable.
+    QTest::newRow("pc, SWR 3 at the transmitter: impossible") << QStringLiteral("pc") << 0.0 << 3.0 << true;
+}
+
+void TestLineChain::everyPieceCounts()
+{
+    QFETCH(QString, line);
+    QFETCH(double, connectors);
+    QFETCH(double, swr);
+    QFETCH(bool, atTransmitter);
+    const Cable cable = rg58Cable();
+    LinePieces pieces;
+    for (QChar c : line)
+        pieces << (c == QLatin1Char('p') ? LinePiece::part(QStringLiteral("switch"), 1) : LinePiece::cablePiece(cable, 10, true));
+    FeedlineInput in;
+    in.frequency = 14;
+    in.power = 100;
+    in.swr = swr;
+    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in.extraLoss = connectors;
+    const LineFigures w = lineFigures(pieces, in);
+    const double matched = cable.attenuation(14, 10) + line.count(QLatin1Char('p')) + connectors;
+    const FeedlineResult whole = feedline(matched - connectors, connectors, swr, in.swrAt, 100);
+    QCOMPARE(w.figures.line.impossible, whole.impossible);
+    if (whole.impossible) {
+        QVERIFY(std::isnan(w.figures.line.totalLoss) && std::isnan(w.figures.line.powerAntenna));
+        return;
+    }
+    QVERIFY(std::fabs(w.figures.line.matchedLoss - matched) < 1e-12);
+    QVERIFY2(std::fabs(w.figures.line.totalLoss - whole.totalLoss) < 1e-9,
+             qPrintable(QStringLiteral("%1 against %2 dB").arg(w.figures.line.totalLoss).arg(whole.totalLoss)));
+    double lost = 0;
+    for (const PieceFigures &p : w.line.pieces)
+        lost += p.lost;
+    QVERIFY(std::fabs(lost + w.figures.line.powerAntenna - 100) < 1e-9);
+    QVERIFY(std::fabs(w.figures.lostPercent + w.figures.line.powerAntenna - 100) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestLineChain)
