@@ -3,6 +3,7 @@
 
 #include "bandpresets.h"
 #include "cablefolder.h"
+#include "figuretext.h"
 #include "report.h"
 #include "stationfile.h"
 
@@ -76,10 +77,32 @@ void writePieces(QTextStream &out, const QList<Case> &cases, bool bands)
         right << true << true << true << true << true << true << true << true << false;
     }
     out << '\n' << alignedTable(header, rows, right);
-    if (line.line.ranged)
+}
+
+// Why a line's figures are ranges, once under the table.
+void writeRangeNote(QTextStream &out, const QList<Case> &cases, bool pieces)
+{
+    bool mixed = false, complex = false;
+    for (const Case &c : cases) {
+        mixed = mixed || (c.line.line.ranged && !c.line.line.complexImpedance);
+        complex = complex || c.line.line.complexImpedance;
+    }
+    const QString exact = pieces ? QStringLiteral("velmora impedance --piece ... --load R+jX") : QStringLiteral("velmora impedance CABLE -l LENGTH --load R+jX");
+    if (mixed)
         out << "Note: the pieces differ in nominal impedance: the loss, the power at the antenna and the SWR at "
                "the other end depend on the phase of the load (shown as ranges over every phase; per-piece powers "
-               "only for a known load). velmora impedance --piece ... --load R+jX gives one exact answer.\n";
+               "only for a known load). " << exact << " gives one exact answer.\n";
+    if (complex)
+        out << "Note: with the cable's complex characteristic impedance the loss depends on the phase of the load by "
+               "more than 0.05 dB at this SWR: the loss, the power at the antenna and the SWR at the other end are "
+               "ranges over every phase (per-piece powers only for a known load). " << exact << " gives one exact answer.\n";
+    for (const Case &c : cases) {
+        if (c.line.line.totalLoss.unbounded) {
+            out << "Note: only an arc of the load's phases gives a passive antenna for this reading; at its edge the "
+                   "antenna is a pure reactance and takes no power: the loss has no upper bound (\"unbounded\").\n";
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -89,7 +112,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     if (format != Format::Plain) {
         QList<ReportRow> rows;
         for (const Case &c : cases) {
-            ReportRow row = pieces ? lineReport(c.line, c.input) : lineReport(cable, c.input, c.figures);
+            ReportRow row = lineReport(c.line, c.input);
             if (bands)
                 row.prepend({ QStringLiteral("band"), c.band });
             rows << row;
@@ -129,7 +152,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         const LinePieces &line = cases.first().line.pieces;
         const double feet = lineLengthFeet(line);
         out << "Line: " << line.size() << (line.size() == 1 ? " piece, " : " pieces, ")
-            << (std::isfinite(feet) ? shortestNumber(feet) + QStringLiteral(" ft") : shortestNumber(lineLength(line)) + QStringLiteral(" m"))
+            << (std::isfinite(feet) ? lengthNumber(feet) + QStringLiteral(" ft") : lengthNumber(lineLength(line)) + QStringLiteral(" m"))
             << ", main run " << cable.name << " (" << fileNameOf(cable) << ")\n";
     } else {
         out << "Cable: " << cable.name << " (" << fileNameOf(cable) << ")";
@@ -160,8 +183,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         const FeedLineFigures &f = c.line.line;
         // A figure that depends on the phase of the load: its range.
         const auto ranged = [&](double value, const FigureRange &range, int decimals) {
-            return pieces && f.ranged && range.valid() ? plain(range.low, decimals) + QStringLiteral("..") + plain(range.high, decimals)
-                                                       : plain(value, decimals);
+            return f.ranged && range.valid() ? rangeText(range, decimals, QStringLiteral("..")) : plain(value, decimals);
         };
         const bool atAntenna = c.input.swrAt == SwrPlace::Antenna;
         const double length = pieces ? lineLength(c.line.pieces) : c.input.length;
@@ -170,10 +192,11 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         if (bands)
             row << c.band;
         row << plain(c.input.frequency, 3) << lengthText(length, feet) << shortestNumber(c.input.power)
-            << plain(r.cableLoss, 2) << plain(r.extraLoss, 2) << plain(r.mismatchLoss, 2)
+            << plain(r.cableLoss, 2) << plain(r.extraLoss, 2) << ranged(r.mismatchLoss, f.mismatchLoss, 2)
             << ranged(r.totalLoss, f.totalLoss, 2) << ranged(r.swrAntenna, atAntenna ? FigureRange() : f.swrOtherEnd, 2)
             << ranged(r.swrTransmitter, atAntenna ? f.swrOtherEnd : FigureRange(), 2)
-            << ranged(r.powerAntenna, f.powerAntenna, 1) << plain(r.powerAntennaDbm, 1) << wattsText(c.figures.deratedRating)
+            << ranged(r.powerAntenna, f.powerAntenna, 1) << ranged(r.powerAntennaDbm, f.powerAntennaDbm, 1)
+            << (f.ranged && c.line.ratingRange.valid() ? rangeText(c.line.ratingRange, 0, QStringLiteral("..")) : wattsText(c.figures.deratedRating))
             << (c.figures.overRating ? QStringLiteral("yes") : QString())
             << (std::isfinite(c.figures.peakVoltageEstimate) ? plain(c.figures.peakVoltageEstimate, 0) : QString())
             << voltagePercentText(c.figures.voltageCheck)
@@ -188,6 +211,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     notes.write(out);
     if (pieces)
         writePieces(out, cases, bands);
+    writeRangeNote(out, cases, pieces);
     if (!cable.powerRating.isEmpty())
         out << ratingNote(cable);
     out << voltageColumnsNote(cable);
@@ -215,9 +239,12 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
     else if (auto f = theCable(command, &cable))
         return f;
 
+    // One cable is a line of one piece.
+    if (!pieces) {
+        line = { LinePiece::cablePiece(cable, in.length, true) };
+        line.first().lengthFeet = in.lengthFeet;
+    }
     const auto figuresAt = [&](const QString &band) {
-        if (!pieces)
-            return Case { band, in, cableFigures(cable, in), {} };
         const LineFigures figures = lineFigures(line, in);
         return Case { band, in, figures.figures, figures };
     };

@@ -4,6 +4,7 @@
 
 #include "cablefigures.h"
 #include "cablefolder.h"
+#include "figuretext.h"
 #include "report.h"
 #include "units.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace cli {
@@ -37,24 +39,34 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         return f;
 
     const QList<Cable> cables = readCableFolder(folder);
-    QList<CableFigures> figures;
+    QList<LineFigures> lines;
     QList<ReportRow> reports;
     for (const Cable &cable : cables) {
-        figures << cableFigures(cable, in);
-        reports << comparisonReport(cable, in, figures.last());
+        // Each cable is a line of one piece, as the window has it.
+        LinePiece piece = LinePiece::cablePiece(cable, in.length, true);
+        piece.lengthFeet = in.lengthFeet;
+        lines << lineFigures({ piece }, in);
+        reports << comparisonReport(cable, in, lines.last());
     }
-    // Lowest first, as the comparison window opens; equal ones in the folder's order.
+    // Lowest first, as the comparison window opens; equal ones in the folder's order. A ranged
+    // figure ranks by its worse end: the most loss, the least power or rating.
     QList<int> order(cables.size());
     std::iota(order.begin(), order.end(), 0);
+    const auto number = [&](int i) {
+        const QJsonValue v = reportValue(reports.at(i), key);
+        const QJsonArray range = reportValue(reports.at(i), key + QStringLiteral("_range")).toArray();
+        if (range.size() == 2) {
+            const bool lower = key.startsWith(QLatin1String("power_"));
+            const QJsonValue end = range.at(lower ? 0 : 1);
+            return end.isDouble() ? end.toDouble() : lower ? 0.0 : std::numeric_limits<double>::infinity();
+        }
+        return v.isBool() ? double(v.toBool()) : v.isDouble() ? v.toDouble() : undefinedFigure;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const QJsonValue x = reportValue(reports.at(a), key);
-        const QJsonValue y = reportValue(reports.at(b), key);
         if (x.isString())
-            return QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive) < 0;
-        const auto number = [](const QJsonValue &v) {
-            return v.isBool() ? double(v.toBool()) : v.isDouble() ? v.toDouble() : undefinedFigure;
-        };
-        return rankByFigure(figures.at(a).hasFigures(), number(x), figures.at(b).hasFigures(), number(y), true) < 0;
+            return QString::compare(x.toString(), reportValue(reports.at(b), key).toString(), Qt::CaseInsensitive) < 0;
+        return rankByFigure(lines.at(a).figures.hasFigures(), number(a), lines.at(b).figures.hasFigures(), number(b), true) < 0;
     });
 
     QList<ReportRow> sorted;
@@ -80,18 +92,30 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
             << shortestNumber(in.extraLoss) << " dB\n";
         QList<QStringList> rows;
         Footnotes notes;
+        bool ranged = false;
         for (int i : std::as_const(order)) {
-            const CableFigures &f = figures.at(i);
+            const CableFigures &f = lines.at(i).figures;
             const FeedlineResult &r = f.line;
-            rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, plain(r.totalLoss, 2),
-                                  plain(r.powerAntenna, 1), plain(f.lostPercent, 1), plain(r.mismatchLoss, 2),
+            const FeedLineFigures &l = lines.at(i).line;
+            ranged = ranged || l.ranged;
+            const auto figure = [&](double value, const FigureRange &range, int decimals) {
+                return l.ranged && range.valid() ? rangeText(range, decimals, QStringLiteral("..")) : plain(value, decimals);
+            };
+            const FigureRange lost = l.powerAntenna.valid() && in.power > 0
+                    ? FigureRange { 100 - l.powerAntenna.high / in.power * 100, 100 - l.powerAntenna.low / in.power * 100 }
+                    : FigureRange();
+            rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, figure(r.totalLoss, l.totalLoss, 2),
+                                  figure(r.powerAntenna, l.powerAntenna, 1), figure(f.lostPercent, lost, 1),
+                                  figure(r.mismatchLoss, l.mismatchLoss, 2),
                                   plain(feet ? f.per100m * metresPerFoot : f.per100m, 2),
                                   f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
                                   f.outsideSpan ? QStringLiteral("yes") : QString(),
                                   std::isfinite(f.impedance) ? shortestNumber(f.impedance) : QString(),
                                   std::isfinite(f.velocityFactor) ? shortestNumber(f.velocityFactor) : QString(),
-                                  wattsText(f.deratedRating), f.overRating ? QStringLiteral("yes") : QString(),
+                                  l.ranged && lines.at(i).ratingRange.valid() ? rangeText(lines.at(i).ratingRange, 0, QStringLiteral(".."))
+                                                                              : wattsText(f.deratedRating),
+                                  f.overRating ? QStringLiteral("yes") : QString(),
                                   voltagePercentText(f.voltageCheck) };
             notes.addLine(r, in.frequency, in.power, false);
         }
@@ -103,6 +127,11 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                               QStringLiteral("Over rating"), QStringLiteral("V rating/%") },
                             rows, { false, false, true, true, true, true, true, false, false, true, true, true, false, true });
         notes.write(out);
+        out << "The SWR refers to each cable's own nominal impedance (Z/ohm): a 50 ohm antenna at SWR 1 is SWR 12 on "
+               "a 600 ohm line.\n";
+        if (ranged)
+            out << "Note: where a cable's complex characteristic impedance makes the loss depend on the phase of the "
+                   "load by more than 0.05 dB, its figures are ranges over every phase (sorted by the worse end).\n";
         out << "Rating/W: the datasheet's average power rating divided by the SWR at the antenna.\n"
                "V rating/%: the highest peak voltage on the cable, a bound, sqrt(2 * P * R0 * SWR at the antenna), "
                "as a share of the cable's voltage rating where that is an RF limit (an RF peak or an rms operating "

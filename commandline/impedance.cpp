@@ -53,7 +53,7 @@ void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedan
     const bool atLoad = in.at == ImpedanceAt::Load;
     const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
     line(QStringLiteral("Line"), QStringLiteral("%1 %2 at %3 MHz: %4 degrees, %5 wavelengths")
-                                         .arg(shortestNumber(feet ? in.lengthFeet : in.length), unit,
+                                         .arg(lengthNumber(feet ? in.lengthFeet : in.length), unit,
                                               shortestNumber(in.frequency), plain(r.length.degrees, 1),
                                               plain(r.length.wavelengths, 4)));
     line(QStringLiteral("Wavelength in the cable"),

@@ -17,20 +17,56 @@ CompareModel::CompareModel(QObject *parent)
 
 void CompareModel::compute(Row &row) const
 {
+    // The cable as the main run of the station's line; alone, a line of one piece.
     const qsizetype main = mainRunIndex(m_line);
-    if (m_line.size() < 2 || main < 0) {
-        row.figures = cableFigures(row.cable, m_input);
-        return;
-    }
     LinePieces line = m_line;
-    line[main].cable = row.cable;
-    row.figures = lineFigures(line, m_input).figures;
+    if (m_line.size() < 2 || main < 0) {
+        line = { LinePiece::cablePiece(row.cable, m_input.length, true) };
+        line.first().lengthFeet = m_input.lengthFeet;
+    } else {
+        line[main].cable = row.cable;
+    }
+    row.line = lineFigures(line, m_input);
+    row.figures = row.line.figures;
+}
+
+namespace {
+
+// The share of the transmitter's power lost, from the power at the antenna: a range's ends
+// swap.
+FigureRange lostPercentOf(const FigureRange &antenna, double power)
+{
+    if (!antenna.valid() || !(power > 0))
+        return {};
+    return { 100 - antenna.high / power * 100, 100 - antenna.low / power * 100 };
+}
+
+} // namespace
+
+FigureRange CompareModel::range(const Row &row, int column) const
+{
+    const FeedLineFigures &f = row.line.line;
+    if (!f.ranged)
+        return {};
+    switch (column) {
+    case Loss:
+        return f.totalLoss;
+    case Power:
+        return f.powerAntenna;
+    case Rating:
+        return row.line.ratingRange;
+    case Lost:
+        return lostPercentOf(f.powerAntenna, m_input.power);
+    case SwrLoss:
+        return f.mismatchLoss;
+    }
+    return {};
 }
 
 ReportRow CompareModel::report(int row) const
 {
     const Row &r = m_rows.at(row);
-    return comparisonReport(r.cable, m_input, r.figures);
+    return comparisonReport(r.cable, m_input, r.line);
 }
 
 void CompareModel::setCables(const QList<Cable> &cables)
@@ -126,6 +162,10 @@ int CompareModel::columnCount(const QModelIndex &parent) const
 double CompareModel::number(const Row &row, int column) const
 {
     const CableFigures &f = row.figures;
+    // A ranged figure sorts by its worse end: the most loss, the least power and rating.
+    const FigureRange r = range(row, column);
+    if (r.valid())
+        return column == Power || column == Rating ? r.low : r.high;
     switch (column) {
     case Loss:
         return f.line.totalLoss;
@@ -209,6 +249,10 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     if ((f.line.modelNonPositive || f.line.emptyFile) && column >= Loss && column <= Per100m)
         return QString();
 
+    // A figure that depends on the load's phase: its range.
+    const FigureRange r = range(row, column);
+    if (r.valid())
+        return rangeText(r, column == Loss || column == SwrLoss ? 2 : column == Rating ? 0 : 1);
     switch (column) {
     case Name:
         return row.cable.name;

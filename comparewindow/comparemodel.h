@@ -76,10 +76,13 @@ private:
         Cable cable;
         QString file;
         CableFigures figures;
+        LineFigures line;   // the cable as the station's main run (alone or among its pieces)
         int colour = -1; // palette slot while checked
     };
     void compute(Row &row) const;
     double number(const Row &row, int column) const;
+    // A figure's range where it depends on the load's phase; none otherwise.
+    FigureRange range(const Row &row, int column) const;
     int checkedCount() const;
     void allNamesChanged();
 

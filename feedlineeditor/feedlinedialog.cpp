@@ -277,11 +277,14 @@ void FeedLineDialog::recompute()
         note = pieceProblemText(line.pieces, line.line.problemPiece, line.line.problem, m_station.frequency);
     } else if (line.line.ranged) {
         const FigureRange &t = line.line.totalLoss;
-        summary += t.valid() ? tr("Gesamtdämpfung %1 bis %2 dB, je nach Phase der Antennenimpedanz")
-                                       .arg(fixed(t.low, 3), fixed(t.high, 3))
+        summary += t.valid() ? tr("Gesamtdämpfung %1 dB, je nach Phase der Antennenimpedanz").arg(rangeText(t, 3, tr(" bis ")))
                              : tr("Gesamtdämpfung: keine Angabe");
-        note = tr("Die Stücke haben verschiedene Nennimpedanz: wie sich die Leistung verteilt, hängt von der Phase "
-                  "der Antennenimpedanz ab. Mit R und X gibt das Fenster \"Impedanz...\" das genaue Ergebnis.");
+        note = line.line.complexImpedance
+                ? tr("Mit der komplexen Impedanz der Kabel hängt die Dämpfung bei diesem SWR um mehr als 0.05 dB von der "
+                     "Phase der Antennenimpedanz ab, und mit ihr, wie sich die Leistung verteilt. Mit R und X gibt das "
+                     "Fenster \"Impedanz...\" das genaue Ergebnis.")
+                : tr("Die Stücke haben verschiedene Nennimpedanz: wie sich die Leistung verteilt, hängt von der Phase "
+                     "der Antennenimpedanz ab. Mit R und X gibt das Fenster \"Impedanz...\" das genaue Ergebnis.");
     } else if (!r.valid || r.impossible) {
         summary += undefinedText().trimmed();
         if (r.impossible)

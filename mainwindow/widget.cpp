@@ -26,8 +26,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+
+#include <algorithm>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -255,14 +258,17 @@ void Widget::recalculate()
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
     swrReference = !cable ? 50.0 : in.swrAt == SwrPlace::Antenna ? pieceImpedances(line).last() : firstCableImpedance(line);
     showSwrCaption();
-    if (line.size() > 1 && cable) {
+    // One cable is a line of one piece.
+    if (cable) {
         const LineFigures figures = lineFigures(line, in);
         showFigures(in, cable, figures.figures, &figures);
-        piecesLabel->setText(FeedLineDialog::piecesText(line, inFeet()));
     } else {
-        showFigures(in, cable, cable ? cableFigures(*cable, in) : CableFigures());
-        piecesLabel->clear();
+        showFigures(in, cable, CableFigures());
     }
+    if (line.size() > 1 && cable)
+        piecesLabel->setText(FeedLineDialog::piecesText(line, inFeet()));
+    else
+        piecesLabel->clear();
 }
 
 void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f, const LineFigures *line)
@@ -278,7 +284,7 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     const bool ranged = cable && line && line->line.ranged;
     const auto showRange = [&](QLabel *label, double value, const FigureRange &range, int decimals) {
         if (ranged && range.valid())
-            label->setText(QStringLiteral("%1–%2").arg(fixed(range.low, decimals), fixed(range.high, decimals)));
+            label->setText(rangeText(range, decimals));
         else
             show(label, value, decimals);
     };
@@ -287,10 +293,10 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     const FeedLineFigures &l = line ? line->line : none;
     showRange(resultLabel, r.totalLoss, l.totalLoss, 2);
     showRange(powerLabel, r.powerAntenna, l.powerAntenna, 1);
-    show(mismatchLossLabel, r.mismatchLoss, 2);
+    showRange(mismatchLossLabel, r.mismatchLoss, l.mismatchLoss, 2);
     showRange(otherSwrLabel, atTransmitter ? r.swrAntenna : r.swrTransmitter, l.swrOtherEnd, 2);
-    show(dbmLabel, r.powerAntennaDbm, 1);
-    show(ratingLabel, r.valid ? f.deratedRating : undefinedFigure, 0);
+    showRange(dbmLabel, r.powerAntennaDbm, l.powerAntennaDbm, 1);
+    showRange(ratingLabel, r.valid ? f.deratedRating : undefinedFigure, line ? line->ratingRange : FigureRange(), 0);
     // A range in the big figures' place takes a smaller type.
     for (QLabel *label : { resultLabel, powerLabel }) {
         QFont font = label->font();
@@ -299,8 +305,14 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     }
     // Beyond the datasheet's points the figures are the model's extrapolation; a model
     // that gives no loss there gives no figures at all.
-    if (cable && line && line->line.problem != LineProblem::None)
+    // A line of one cable says what is wrong with the cable itself, as it always has.
+    const bool inPieces = line && std::count_if(line->pieces.cbegin(), line->pieces.cend(),
+                                                [](const LinePiece &p) { return !p.connectors; }) > 1;
+    if (cable && inPieces && line->line.problem != LineProblem::None)
         rangeNoteLabel->setText(pieceProblemText(line->pieces, line->line.problemPiece, line->line.problem, in.frequency));
+    else if (ranged && line->line.complexImpedance)
+        rangeNoteLabel->setText(tr("Komplexes Zo der Kabel: Bereiche über die Phase der Antenne; genau mit R und X unter "
+                                   "\"Impedanz...\"."));
     else if (ranged)
         rangeNoteLabel->setText(tr("Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R "
                                    "und X unter \"Impedanz...\"."));
@@ -325,7 +337,7 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
         notes << tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
                     "stark für dieses SWR am Sender.");
     } else if (cable && r.valid) {
-        if (line && line->overPiece >= 0) {
+        if (inPieces && line->overPiece >= 0 && !line->line.ranged) {
             const LinePiece &piece = line->pieces.at(line->overPiece);
             const PieceFigures &p = line->line.pieces.at(line->overPiece);
             if (p.overRating)
@@ -334,10 +346,14 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
                                       fixed(p.powerIn, 0));
             else if (!voltageNote(p.voltageCheck).isEmpty())
                 notes << QStringLiteral("%1: %2").arg(FeedLineDialog::pieceName(piece), voltageNote(p.voltageCheck));
-        } else if (f.overRating && !line) {
+        } else if (line && line->line.ranged && line->overPiece >= 0) {
+            // Ranged: no piece has one SWR; the piece that may be over, at its highest.
+            notes << tr("Über der Belastbarkeit möglich: %1 bei der ungünstigsten Phase der Antenne")
+                             .arg(FeedLineDialog::pieceName(line->pieces.at(line->overPiece)));
+        } else if (f.overRating) {
             notes << overRatingNote(*cable, in, f);
         }
-        if (!voltageNote(check).isEmpty() && !(line && line->overPiece >= 0))
+        if (!voltageNote(check).isEmpty() && !((inPieces || line->line.ranged) && line->overPiece >= 0))
             notes << voltageNote(check);
     }
     // A per cent sign never starts a line of its own in the narrow panel.

@@ -49,6 +49,7 @@ struct Prepared
 struct PreparedChain
 {
     QList<Prepared> pieces;
+    qsizetype main = -1;
     LineProblem problem = LineProblem::None;
     qsizetype problemPiece = -1;
 };
@@ -63,6 +64,7 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
     PreparedChain chain;
     const QList<double> r0 = pieceImpedances(pieces);
     const qsizetype main = mainRunIndex(pieces);
+    chain.main = main;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const LinePiece &piece = pieces.at(i);
         Prepared p;
@@ -102,12 +104,14 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
     return chain;
 }
 
-// The total loss (dB) of the chain and the SWR at its other end for one impedance at an end;
-// NaN where the load or an impedance on the way is no passive one.
+// The total loss (dB) of the chain and the SWR at its other end for one impedance at an end,
+// and the higher SWR at each piece's two ends against its nominal impedance (what derates a
+// cable's rating); NaN where the load or an impedance on the way is no passive one.
 struct Outcome
 {
     double totalLoss = undefinedFigure;
     double otherSwr = undefinedFigure;
+    QList<double> pieceSwr;
 };
 
 Outcome evaluate(const PreparedChain &chain, const ComplexImpedance &given, ImpedanceAt at, double r0Transmitter,
@@ -137,44 +141,119 @@ Outcome evaluate(const PreparedChain &chain, const ComplexImpedance &given, Impe
     if (!std::isfinite(total))
         return {};
     const ComplexImpedance other = at == ImpedanceAt::Load ? z.first() : z.last();
-    return { total, standingWaveRatio(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)) };
+    Outcome o { total, standingWaveRatio(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)), {} };
+    o.pieceSwr.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const double r0 = chain.pieces.at(i).r0;
+        o.pieceSwr << std::max(standingWaveRatio(reflectionMagnitude(z.at(i), r0)),
+                               standingWaveRatio(reflectionMagnitude(z.at(i + 1), r0)));
+    }
+    return o;
 }
 
 // The least and the highest total loss and SWR at the other end over a full turn of the load's
-// phase. Through a linear line the power that arrives, over the power put in, is a ratio of two
-// first-order trigonometric polynomials of the phase, and the reflection at the other end runs
-// round a circle: each figure has one highest and one least value per turn. A sample every 3
-// degrees finds them; each is refined between its neighbours by a golden section.
+// phase, and each piece's highest SWR. Through a linear line the power that arrives, over the
+// power put in, is a ratio of two first-order trigonometric polynomials of the phase, and the
+// reflection at any junction runs round a circle: each figure has one highest and one least
+// value per turn. A sample every 3 degrees finds them; each is refined between its neighbours
+// by a golden section.
 struct PhaseRanges
 {
     FigureRange totalLoss;
     FigureRange otherSwr;
+    QList<FigureRange> pieceSwr;
 };
 
-PhaseRanges rangesOverPhase(const std::function<Outcome(double)> &outcome)
+PhaseRanges rangesOverPhase(const std::function<Outcome(double)> &outcome, qsizetype pieces)
 {
     constexpr int steps = 120;
     QList<Outcome> samples(steps);
-    for (int k = 0; k < steps; ++k)
+    int passive = 0;
+    for (int k = 0; k < steps; ++k) {
         samples[k] = outcome(2 * pi * k / steps);
-    const auto refine = [&](double Outcome::*figure, int sign) {
+        passive += std::isfinite(samples.at(k).totalLoss) ? 1 : 0;
+    }
+    const auto refine = [&](const std::function<double(const Outcome &)> &figure, int sign) {
         int best = -1;
         for (int k = 0; k < steps; ++k) {
-            const double v = samples.at(k).*figure;
-            if (std::isfinite(v) && (best < 0 || sign * v > sign * (samples.at(best).*figure)))
+            const double v = figure(samples.at(k));
+            if (std::isfinite(v) && (best < 0 || sign * v > sign * figure(samples.at(best))))
                 best = k;
         }
         if (best < 0)
             return undefinedFigure;
         const auto g = [&](double x) {
-            const double v = outcome(x).*figure;
+            const Outcome o = outcome(x);
+            const double v = std::isfinite(o.totalLoss) ? figure(o) : undefinedFigure;
             return std::isfinite(v) ? sign * v : -std::numeric_limits<double>::infinity();
         };
         const double x = goldenMaximum(g, 2 * pi * (best - 1) / steps, 2 * pi * (best + 1) / steps, 30);
-        return sign * std::max(sign * (samples.at(best).*figure), g(x));
+        return sign * std::max(sign * figure(samples.at(best)), g(x));
     };
-    return { { refine(&Outcome::totalLoss, -1), refine(&Outcome::totalLoss, 1) },
-             { refine(&Outcome::otherSwr, -1), refine(&Outcome::otherSwr, 1) } };
+    const auto range = [&](const std::function<double(const Outcome &)> &figure) {
+        return FigureRange { refine(figure, -1), refine(figure, 1) };
+    };
+    PhaseRanges r { range([](const Outcome &o) { return o.totalLoss; }), range([](const Outcome &o) { return o.otherSwr; }), {} };
+    for (qsizetype i = 0; i < pieces; ++i)
+        r.pieceSwr << range([i](const Outcome &o) { return o.pieceSwr.value(i, undefinedFigure); });
+    // Only an arc passive: at its edge the antenna is a pure reactance, which takes no power.
+    // Its top is no sample's, it is unbounded.
+    if (passive > 0 && passive < steps) {
+        for (FigureRange *top : { &r.totalLoss, &r.otherSwr }) {
+            top->high = std::numeric_limits<double>::infinity();
+            top->unbounded = true;
+        }
+        for (FigureRange &piece : r.pieceSwr) {
+            piece.high = std::numeric_limits<double>::infinity();
+            piece.unbounded = true;
+        }
+    }
+    return r;
+}
+
+// Every cable piece has a velocity factor the exact chain can take.
+bool velocityFactorsKnown(const LinePieces &pieces)
+{
+    for (const LinePiece &piece : pieces) {
+        if (piece.isCable() && !validVelocityFactor(piece.cable.velocityFactor))
+            return false;
+    }
+    return true;
+}
+
+// The figures that depend on the load's phase as ranges over every phase, each load through
+// the exact chain; the carried ones NaN. Where no phase is passive, the reading is impossible.
+void rangeOverPhase(FeedLineFigures &f, const LinePieces &pieces, const PreparedChain &chain, const FeedlineInput &in)
+{
+    f.ranged = true;
+    f.pieces.clear();
+    f.line.mismatchLoss = f.line.totalLoss = f.line.powerAntenna = f.line.powerAntennaDbm = undefinedFigure;
+    (in.swrAt == SwrPlace::Antenna ? f.line.swrTransmitter : f.line.swrAntenna) = undefinedFigure;
+    f.line.impossible = false;
+    const QList<double> r0 = pieceImpedances(pieces);
+    const double r0Transmitter = firstCableImpedance(pieces);
+    const double r0Antenna = r0.last();
+    const double rho = reflectionOfSwr(in.swr);
+    const ImpedanceAt at = in.swrAt == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
+    const double r0Given = at == ImpedanceAt::Load ? r0Antenna : r0Transmitter;
+    const auto outcome = [&](double phase) {
+        return evaluate(chain, loadOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
+    };
+    const PhaseRanges ranges = rangesOverPhase(outcome, pieces.size());
+    f.totalLoss = ranges.totalLoss;
+    f.swrOtherEnd = ranges.otherSwr;
+    f.pieceSwr = ranges.pieceSwr;
+    if (f.totalLoss.valid()) {
+        const double matched = f.line.matchedLoss;
+        f.mismatchLoss = { f.totalLoss.low - matched, f.totalLoss.high - matched, f.totalLoss.unbounded };
+        f.powerAntenna = { in.power / powerRatio(f.totalLoss.high), in.power / powerRatio(f.totalLoss.low) };
+        if (in.power > 0) {
+            const double dbm = 10.0 * std::log10(in.power * 1000.0);
+            f.powerAntennaDbm = { dbm - f.totalLoss.high, dbm - f.totalLoss.low, f.totalLoss.unbounded };
+        }
+    } else {
+        f.line.impossible = at == ImpedanceAt::Input; // no passive antenna gives that reading
+    }
 }
 
 } // namespace
@@ -275,7 +354,7 @@ ComplexImpedance loadOfReflection(double rho, double phase, double r0)
     return r0 * (1.0 + gamma) / (1.0 - gamma);
 }
 
-FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in)
+FeedLineFigures carriedLineFigures(const LinePieces &pieces, const FeedlineInput &in)
 {
     FeedLineFigures f;
     f.line = feedline(undefinedFigure, 0, 1, SwrPlace::Antenna, 0); // nothing to compute, until shown otherwise
@@ -299,46 +378,7 @@ FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &i
         }
         (piece.isCable() ? cableLoss : partsLoss) += pieceMatchedLoss(piece, in.frequency);
     }
-
-    if (mixedImpedance(pieces)) {
-        // The phase of the load decides: the range over every phase, each load through the
-        // exact chain.
-        f.ranged = true;
-        f.line = feedline(cableLoss, partsLoss, in.swr, in.swrAt, in.power);
-        f.line.mismatchLoss = f.line.totalLoss = f.line.powerAntenna = f.line.powerAntennaDbm = undefinedFigure;
-        (in.swrAt == SwrPlace::Antenna ? f.line.swrTransmitter : f.line.swrAntenna) = undefinedFigure;
-        f.line.impossible = false;
-        if (!f.line.valid)
-            return f;
-        const PreparedChain chain = prepare(pieces, in.frequency, undefinedFigure);
-        if (chain.problem != LineProblem::None) {
-            f.problem = chain.problem;
-            f.problemPiece = chain.problemPiece;
-            f.line.valid = false;
-            return f;
-        }
-        const QList<double> r0 = pieceImpedances(pieces);
-        const double r0Transmitter = firstCableImpedance(pieces);
-        const double r0Antenna = r0.last();
-        const double rho = reflectionOfSwr(in.swr);
-        const ImpedanceAt at = in.swrAt == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
-        const double r0Given = at == ImpedanceAt::Load ? r0Antenna : r0Transmitter;
-        const auto outcome = [&](double phase) {
-            return evaluate(chain, loadOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
-        };
-        const PhaseRanges ranges = rangesOverPhase(outcome);
-        f.totalLoss = ranges.totalLoss;
-        f.swrOtherEnd = ranges.otherSwr;
-        if (f.totalLoss.valid())
-            f.powerAntenna = { in.power / powerRatio(f.totalLoss.high), in.power / powerRatio(f.totalLoss.low) };
-        else
-            f.line.impossible = at == ImpedanceAt::Input; // no passive antenna gives that reading
-        return f;
-    }
-
-    // One nominal impedance: the reflection carried piece by piece, each losing its matched
-    // loss twice on the way there and back. The line's own figures first: the SWR at both
-    // ends, or that the reading is impossible.
+    // The line's own figures first: the SWR at both ends, or that the reading is impossible.
     f.line = feedline(cableLoss, partsLoss, in.swr, in.swrAt, in.power);
     if (!f.line.valid || f.line.impossible)
         return f;
@@ -385,6 +425,49 @@ FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &i
     return f;
 }
 
+FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in)
+{
+    FeedLineFigures f = carriedLineFigures(pieces, in);
+    if (f.problem != LineProblem::None || !f.line.valid)
+        return f;
+    if (mixedImpedance(pieces)) {
+        // The phase of the load decides: the range over every phase, each load through the
+        // exact chain.
+        const PreparedChain chain = prepare(pieces, in.frequency, undefinedFigure);
+        if (chain.problem != LineProblem::None) {
+            f.ranged = true;
+            f.pieces.clear();
+            f.line.mismatchLoss = f.line.totalLoss = f.line.powerAntenna = f.line.powerAntennaDbm = undefinedFigure;
+            f.line.impossible = false;
+            f.problem = chain.problem;
+            f.problemPiece = chain.problemPiece;
+            f.line.valid = false;
+            return f;
+        }
+        rangeOverPhase(f, pieces, chain, in);
+        return f;
+    }
+    // The carried figures take Zo real. With the cables' complex Zo the exact chain may spread
+    // the loss over the load's phase: beyond phaseSpread, or where it finds a passive antenna
+    // that the carried figures call impossible (or none where they find one), its range stands
+    // instead.
+    if (in.swr > 1 && velocityFactorsKnown(pieces)) {
+        const PreparedChain chain = prepare(pieces, in.frequency, undefinedFigure);
+        if (chain.problem == LineProblem::None) {
+            FeedLineFigures exact = f;
+            rangeOverPhase(exact, pieces, chain, in);
+            const FigureRange &t = exact.totalLoss;
+            const bool spread = t.valid() ? f.line.impossible || t.unbounded || t.high - t.low > phaseSpread
+                                          : in.swrAt == SwrPlace::Transmitter && !f.line.impossible;
+            if (spread) {
+                exact.complexImpedance = true;
+                return exact;
+            }
+        }
+    }
+    return f;
+}
+
 QString pieceProblemText(const LinePieces &pieces, qsizetype piece, LineProblem problem, double frequency)
 {
     if (piece < 0 || piece >= pieces.size() || !pieces.at(piece).isCable())
@@ -419,7 +502,7 @@ LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in)
     mainRun.length = main >= 0 ? pieces.at(main).length : 0;
     mainRun.lengthFeet = main >= 0 ? pieces.at(main).lengthFeet : undefinedFigure;
     r.figures = cableFigures(mainCable, mainRun);
-    if (singleCable(r.pieces)) {
+    if (singleCable(r.pieces) && !r.line.ranged) {
         r.overPiece = r.figures.overRating || r.figures.voltageCheck.over ? r.pieces.size() - 1 : -1;
         return r;
     }
@@ -432,6 +515,40 @@ LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in)
     f.voltageCheck = VoltageCheck();
     for (const LinePiece &piece : pieces)
         f.outsideSpan = f.outsideSpan || (piece.isCable() && piece.cable.span().excludes(in.frequency));
+    if (r.line.ranged) {
+        // Each cable's rating in the SWR it has over the load's phase; over where the power
+        // behind the connectors (at least what the piece gets) exceeds its least, and the voltage
+        // bound at its highest SWR: the safe side. The main run's shown.
+        const double intoLine = in.power / powerRatio(in.extraLoss);
+        const qsizetype mainAt = mainRunIndex(r.pieces);
+        const QList<double> r0 = pieceImpedances(r.pieces);
+        for (qsizetype i = 0; i < r.line.pieceSwr.size() && i < r.pieces.size(); ++i) {
+            const LinePiece &piece = r.pieces.at(i);
+            const FigureRange &swr = r.line.pieceSwr.at(i);
+            if (!piece.isCable() || !swr.valid())
+                continue;
+            const double rating = powerRating(piece.cable, in.frequency);
+            const FigureRange derated { rating / swr.high, rating / swr.low };
+            const bool over = intoLine > derated.low;
+            VoltageCheck check;
+            double peak = undefinedFigure;
+            if (!swr.unbounded) {
+                peak = peakVoltageEstimate(intoLine, r0.at(i), swr.high);
+                if (std::isfinite(peak))
+                    check = checkVoltage(piece.cable, peak / peakOfRms);
+            }
+            if (i == mainAt) {
+                r.ratingRange = derated;
+                f.deratedRating = derated.low;
+                f.peakVoltageEstimate = peak;
+                f.voltageCheck = check;
+            }
+            f.overRating = f.overRating || over;
+            if (r.overPiece < 0 && (over || check.over))
+                r.overPiece = i;
+        }
+        return r;
+    }
     const qsizetype mainAt = mainRunIndex(r.pieces);
     for (qsizetype i = 0; i < r.line.pieces.size(); ++i) {
         const PieceFigures &p = r.line.pieces.at(i);

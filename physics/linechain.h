@@ -72,13 +72,21 @@ struct PieceFigures
     VoltageCheck voltageCheck;
 };
 
-// A range of a figure over every phase of the load.
+// A range of a figure over every phase of the load. Where only an arc of phases is passive (an
+// SWR read at the transmitter), the figure has no bound at the arc's edge, where the antenna
+// tends to a pure reactance: the loss and the SWR at the antenna have no top (high is
+// infinite), the power at the antenna tends to 0 (low is 0).
 struct FigureRange
 {
     double low = undefinedFigure;
     double high = undefinedFigure;
-    bool valid() const { return std::isfinite(low) && std::isfinite(high); }
+    bool unbounded = false; // an end infinite: no bound there
+    bool valid() const { return !std::isnan(low) && !std::isnan(high) && (unbounded || (std::isfinite(low) && std::isfinite(high))); }
 };
+
+// Where the carried figures of one nominal impedance give way to the range over the load's
+// phase: the cables' complex Zo spreads the loss by more than this (dB).
+constexpr double phaseSpread = 0.05;
 
 struct FeedLineFigures
 {
@@ -86,13 +94,20 @@ struct FeedLineFigures
     // through piece by piece, a part a matched attenuator; one cable and the connectors give
     // the single line's figures exactly. With pieces of different impedance the loss, the
     // powers and the SWR at the other end depend on the phase of the load: they are NaN here
-    // and given as ranges below.
+    // and given as ranges below. So they are with one impedance where the exact chain, each
+    // cable with its complex Zo, spreads the loss over the load's phase by more than
+    // phaseSpread, or finds a passive load where the carried figures find none (a cable
+    // without a velocity factor keeps its carried figures: the chain needs it).
     FeedlineResult line;
     QList<PieceFigures> pieces;          // in line order; with ranges, empty
     bool ranged = false;
+    bool complexImpedance = false;       // ranged for the cables' complex Zo, not for mixed impedance
     FigureRange totalLoss;               // dB
+    FigureRange mismatchLoss;            // dB, what the SWR adds to the matched loss
     FigureRange powerAntenna;
+    FigureRange powerAntennaDbm;
     FigureRange swrOtherEnd;             // at the end where the SWR was not given
+    QList<FigureRange> pieceSwr;         // the higher one at each piece's ends, what derates a cable
     // Why a ranged line has no figures: a cable piece without a velocity factor (the exact
     // chain needs it), or a model without loss; the piece that has it.
     LineProblem problem = LineProblem::None;
@@ -101,8 +116,12 @@ struct FeedLineFigures
 
 // The line's figures for a station: frequency, power, the SWR and where it was read (the
 // length and the extra loss of `in` are the pieces'). The SWR refers to the nominal impedance
-// of the piece at the end where it was read.
+// of the piece at the end where it was read. Carried, or ranged where the exact chain says the
+// phase matters (above).
 FeedLineFigures feedLineFigures(const LinePieces &pieces, const FeedlineInput &in);
+// The carried figures alone, as if every piece had a real Zo of its nominal impedance (the
+// classic figures of the ARRL's formula, piece by piece): never ranged.
+FeedLineFigures carriedLineFigures(const LinePieces &pieces, const FeedlineInput &in);
 
 // Why a line in pieces has no figures, with the piece that has the problem, in the language in
 // force.
@@ -122,6 +141,9 @@ struct LineFigures
     FeedLineFigures line;  // piece by piece, of `pieces`
     LinePieces pieces;     // the station's line: the connectors first, where they lose anything
     qsizetype overPiece = -1;
+    // A ranged line: the main run's rating over the load's phase (`figures` give its least, and
+    // its peak voltage estimate the bound at its highest SWR).
+    FigureRange ratingRange;
 };
 LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figuretext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -13,6 +15,19 @@ QString undefinedText()
 QString fixed(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : undefinedText();
+}
+
+QString rangeText(const FigureRange &range, int decimals, const QString &separator)
+{
+    if (!range.valid())
+        return undefinedText();
+    const auto end = [&](double v) {
+        return std::isinf(v) ? QCoreApplication::translate("FigureText", "unbegrenzt", "a range's end without bound")
+                             : QString::number(v, 'f', decimals);
+    };
+    // Ends that read alike are one figure.
+    const QString low = end(range.low), high = end(range.high);
+    return low == high ? low : low + separator + high;
 }
 
 QList<double> roundedToTotal(const QList<double> &parts, double total, int decimals)

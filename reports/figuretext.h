@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "linechain.h"
 #include "lineimpedance.h"
 
 #include <QList>
@@ -12,6 +13,11 @@ QString undefinedText();
 // `value` with `decimals` decimals and a point, whatever the locale; undefinedText() when it
 // is not a finite number.
 QString fixed(double value, int decimals);
+
+// A figure that depends on the load's phase, for people: its range, "1.44–5.64" with
+// `separator` between the ends, an infinite end "unbegrenzt" in the language in force;
+// undefinedText() where there is none.
+QString rangeText(const FigureRange &range, int decimals, const QString &separator = QStringLiteral("–"));
 
 // Shares that add up as shown: each of `parts` (finite, not below 0) rounded to `decimals`
 // so that the rounded ones add up to `total` rounded; the largest remainders are rounded up

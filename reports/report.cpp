@@ -26,6 +26,11 @@ QString shortestNumber(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString lengthNumber(double length)
+{
+    return std::isfinite(length) && std::fabs(length) < 1e9 ? shortestNumber(std::round(length * 1e9) / 1e9) : shortestNumber(length);
+}
+
 QJsonValue reportNumber(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
@@ -182,17 +187,39 @@ ReportRow lineReport(const LineFigures &line, const FeedlineInput &in)
     FeedlineInput whole = in;
     whole.length = lineLength(line.pieces);
     whole.lengthFeet = lineLengthFeet(line.pieces);
+    return lineReport(cable, whole, line.figures) + rangeReport(line, in);
+}
+
+ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in)
+{
     const FeedLineFigures &f = line.line;
+    // A range's infinite end is null, with `…_unbounded` true beside it.
     const auto range = [&](const FigureRange &r, bool given) {
         return f.ranged && given && r.valid() ? QJsonValue(QJsonArray { reportNumber(r.low), reportNumber(r.high) })
-                                 : QJsonValue(QJsonValue::Null);
+                                              : QJsonValue(QJsonValue::Null);
     };
-    return lineReport(cable, whole, line.figures)
-            + ReportRow { { QStringLiteral("total_loss_db_range"), range(f.totalLoss, true) },
-                          { QStringLiteral("power_antenna_w_range"), range(f.powerAntenna, true) },
-                          { QStringLiteral("swr_transmitter_range"), range(f.swrOtherEnd, in.swrAt == SwrPlace::Antenna) },
-                          { QStringLiteral("swr_antenna_range"), range(f.swrOtherEnd, in.swrAt == SwrPlace::Transmitter) },
-                          { QStringLiteral("ranged"), f.ranged } };
+    const auto unbounded = [&](const FigureRange &r, bool given) { return f.ranged && given && r.valid() && r.unbounded; };
+    const bool atAntenna = in.swrAt == SwrPlace::Antenna;
+    const FigureRange lost = f.powerAntenna.valid() && in.power > 0
+            ? FigureRange { 100 - f.powerAntenna.high / in.power * 100, 100 - f.powerAntenna.low / in.power * 100 }
+            : FigureRange();
+    return { { QStringLiteral("total_loss_db_range"), range(f.totalLoss, true) },
+             { QStringLiteral("power_antenna_w_range"), range(f.powerAntenna, true) },
+             { QStringLiteral("swr_transmitter_range"), range(f.swrOtherEnd, atAntenna) },
+             { QStringLiteral("swr_antenna_range"), range(f.swrOtherEnd, !atAntenna) },
+             { QStringLiteral("ranged"), f.ranged },
+             { QStringLiteral("ranged_by"), !f.ranged ? QJsonValue(QJsonValue::Null)
+                                            : f.complexImpedance ? QStringLiteral("complex_impedance")
+                                                                 : QStringLiteral("mixed_impedance") },
+             { QStringLiteral("mismatch_loss_db_range"), range(f.mismatchLoss, true) },
+             { QStringLiteral("power_antenna_dbm_range"), range(f.powerAntennaDbm, true) },
+             { QStringLiteral("power_rating_derated_w_range"), range(line.ratingRange, true) },
+             { QStringLiteral("lost_percent_range"), range(lost, true) },
+             { QStringLiteral("total_loss_db_unbounded"), unbounded(f.totalLoss, true) },
+             { QStringLiteral("mismatch_loss_db_unbounded"), unbounded(f.mismatchLoss, true) },
+             { QStringLiteral("power_antenna_dbm_unbounded"), unbounded(f.powerAntennaDbm, true) },
+             { QStringLiteral("swr_transmitter_unbounded"), unbounded(f.swrOtherEnd, atAntenna) },
+             { QStringLiteral("swr_antenna_unbounded"), unbounded(f.swrOtherEnd, !atAntenna) } };
 }
 
 QJsonObject pieceReport(const LinePiece &piece, bool main)
@@ -272,6 +299,11 @@ ReportRow tunerReport(const TunerStation &s, const QString &reason)
     };
 }
 
+ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const LineFigures &line)
+{
+    return comparisonReport(cable, in, line.figures) + rangeReport(line, in);
+}
+
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
 {
     const FeedlineResult &r = f.line;
@@ -301,7 +333,7 @@ QStringList comparisonKeys()
         const Cable none;
         const FeedlineInput in;
         QStringList k;
-        for (const ReportField &field : comparisonReport(none, in, cableFigures(none, in)))
+        for (const ReportField &field : comparisonReport(none, in, LineFigures()))
             k << field.first;
         return k;
     }();

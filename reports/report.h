@@ -26,6 +26,10 @@ QString csvField(const QString &text);
 // The shortest text that reads back to the same double, without an exponent, with a point.
 QString shortestNumber(double value);
 
+// A length for people, summed from pieces: the shortest text of it rounded to a nanometre, so
+// that 19.523999999999997 m is 19.524 m.
+QString lengthNumber(double length);
+
 // A number for a report: null where it is undefined or infinite.
 QJsonValue reportNumber(double value);
 // A number that may be infinite, as a perfect match's return loss: "inf" in CSV, null in
@@ -47,6 +51,10 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
 // cable data, the whole line's length and figures), the ranges where the pieces differ in
 // impedance (the ranged figures null then), and `pieces`, one object per piece in line order.
 ReportRow lineReport(const LineFigures &line, const FeedlineInput &in);
+// The ranges of a line whose figures depend on the load's phase, as `loss`, `bands` and
+// `compare` write them: `…_range` [low, high] (null where not ranged), an infinite end null with
+// `…_unbounded` true, and `ranged` with `ranged_by` ("mixed_impedance", "complex_impedance").
+ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in);
 // One piece of a line for programs: kind (cable or part), file, name, main, length_m and
 // length_ft (null for a part); the caller adds its figures.
 QJsonObject pieceReport(const LinePiece &piece, bool main);
@@ -63,6 +71,8 @@ ReportRow tunerReport(const TunerStation &station, const QString &reason);
 // What the comparison writes for one cable: the cable, the station's inputs and the
 // figures the comparison window shows.
 ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
+// The same with the ranges of the cable as the station's line (`rangeReport`).
+ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const LineFigures &line);
 // Its keys, in column order.
 QStringList comparisonKeys();
 

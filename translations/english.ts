@@ -486,10 +486,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>The main window&apos;s cable type and length</translation>
     </message>
     <message>
-        <source>Gesamtdämpfung %1 bis %2 dB, je nach Phase der Antennenimpedanz</source>
-        <translation>total loss %1 to %2 dB, depending on the phase of the antenna&apos;s impedance</translation>
-    </message>
-    <message>
         <source>Gesamtdämpfung: keine Angabe</source>
         <translation>total loss: no figure</translation>
     </message>
@@ -557,6 +553,18 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0.05 dB, PL bis 30 MHz 0.1 dB; ein Koaxschalter 0.1 bis 0.2 dB; ein Blitzschutz 0.1 dB. Das Datenblatt des Teils gilt.</source>
         <translation>Typical values for parts, not filled in: a pair of connectors (N, BNC) 0.05 dB, PL up to 30 MHz 0.1 dB; a coax switch 0.1 to 0.2 dB; a lightning arrester 0.1 dB. The part&apos;s datasheet counts.</translation>
     </message>
+    <message>
+        <source>Gesamtdämpfung %1 dB, je nach Phase der Antennenimpedanz</source>
+        <translation>total loss %1 dB, depending on the phase of the antenna&apos;s impedance</translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Mit der komplexen Impedanz der Kabel hängt die Dämpfung bei diesem SWR um mehr als 0.05 dB von der Phase der Antennenimpedanz ab, und mit ihr, wie sich die Leistung verteilt. Mit R und X gibt das Fenster &quot;Impedanz...&quot; das genaue Ergebnis.</source>
+        <translation>With the cables&apos; complex impedance the loss at this SWR depends on the phase of the antenna&apos;s impedance by more than 0.05 dB, and with it where the power goes. With R and X the window &quot;Impedance...&quot; gives the exact figures.</translation>
+    </message>
 </context>
 <context>
     <name>Feedline</name>
@@ -567,6 +575,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Die Datei ist leer.</source>
         <translation>The file is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>unbegrenzt</source>
+        <comment>a range&apos;s end without bound</comment>
+        <translation>unbounded</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2635,14 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>SWR (%1 Ω):</source>
         <translation>SWR (%1 Ω):</translation>
+    </message>
+    <message>
+        <source>Komplexes Zo der Kabel: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
+        <translation>Complex Zo of the cables: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
+    </message>
+    <message>
+        <source>Über der Belastbarkeit möglich: %1 bei der ungünstigsten Phase der Antenne</source>
+        <translation>Possibly over its power rating: %1 at the antenna&apos;s worst phase</translation>
     </message>
 </context>
 </TS>

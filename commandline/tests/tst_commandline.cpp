@@ -74,6 +74,7 @@ private slots:
     void measureRefused_data();
     void measureRefused();
     void lineInPieces();
+    void rangesOverThePhase();
     void stationFile();
     void tunerBothPlaces();
     void geometryOfALine();
@@ -400,12 +401,15 @@ void TestCommandLine::voltageAgainstTheRating()
     };
     const bool rms = kind == QLatin1String("rms_operating");
 
-    // The main window's estimate: 1000 W at SWR 2 at the transmitter into 50 ohm; the cable
-    // carries the SWR at the antenna, 2.52 behind its 1.12 dB: 502 V peak.
+    // The main window's estimate: 1000 W at SWR 2 at the transmitter into 50 ohm; carried, the
+    // SWR at the antenna is 2.52 behind the cable's 1.12 dB: 502 V peak. With the cable's complex
+    // Zo the SWR there is a range over the load's phase, and the bound takes its top.
     const QJsonObject o = json({ "loss", file, "-f", "14", "-l", "30", "-p", "1000", "--swr", "2",
                                  "--swr-at-transmitter" }).object();
-    const double estimate = std::sqrt(2.0 * 1000 * 50 * o.value(QLatin1String("swr_antenna")).toDouble());
-    QVERIFY(std::fabs(estimate - 501.9) < 0.1);
+    QVERIFY(o.value(QLatin1String("ranged")).toBool());
+    const double swrTop = o.value(QLatin1String("swr_antenna_range")).toArray().at(1).toDouble();
+    const double estimate = std::sqrt(2.0 * 1000 * 50 * swrTop);
+    QVERIFY2(estimate > 501.8 && estimate < 520, qPrintable(QString::number(estimate)));
     QCOMPARE(o.value(QLatin1String("voltage_peak_estimate_v")).toDouble(), estimate);
     QVERIFY(nullOr(o, "voltage_rating_v", !kind.isEmpty()));
     QCOMPARE(o.value(QLatin1String("voltage_rating_kind")).toString(), kind);
@@ -1401,12 +1405,13 @@ void TestCommandLine::lineInPieces()
     // A part before the only cable counts as the connectors would: the same totals, and the
     // pieces add up (it was left out of the totals, `loss` and `bands` alike).
     for (const char *command : { "loss", "bands" }) {
-        const QStringList rest = QLatin1String(command) == QLatin1String("loss") ? QStringList { "-f", "14", "--swr", "3" }
-                                                                                 : QStringList { "--swr", "3" };
+        const QStringList rest = QLatin1String(command) == QLatin1String("loss") ? QStringList { "-f", "14", "--swr", "1" }
+                                                                                 : QStringList { "--swr", "1" };
         const QJsonDocument asPart = json(QStringList { command, "--piece", "part:3:a", "--piece", "s50:10" } + rest);
         const QJsonDocument asConnectors = json(QStringList { command, "s50", "-l", "10", "--extra-loss", "3" } + rest);
         const QJsonObject p = asPart.isArray() ? asPart.array().at(3).toObject() : asPart.object();
         const QJsonObject c = asConnectors.isArray() ? asConnectors.array().at(3).toObject() : asConnectors.object();
+        QVERIFY(!p.value("ranged").toBool() && !c.value("ranged").toBool());
         for (const char *key : { "total_loss_db", "power_antenna_w", "swr_transmitter" })
             QVERIFY2(std::fabs(p.value(QLatin1String(key)).toDouble() - c.value(QLatin1String(key)).toDouble()) < 1e-9,
                      qPrintable(QStringLiteral("%1 %2: %3 against %4").arg(command, key).arg(p.value(QLatin1String(key)).toDouble())
@@ -1438,6 +1443,45 @@ void TestCommandLine::lineInPieces()
     QCOMPARE(junctions.first().toObject().value("re"), chain.value("input_re"));
     QCOMPARE(junctions.last().toObject().value("re").toDouble(), 112.5);
     QCOMPARE(junctions.at(2).toObject().value("swr_reference_ohm").toDouble(), 50.0); // the part stands in 50 ohm
+}
+
+// One cable and an SWR alone: where its complex Zo spreads the loss over the load's phase, the
+// range stands for the one figure, in every format; an end without bound is null in JSON with
+// `…_unbounded` true, "unbounded" for people. The shipped cables, as the audit ran them.
+void TestCommandLine::rangesOverThePhase()
+{
+    const QString shipped = QStringLiteral(VELMORA_SOURCE_DIR "/cables");
+    const auto shippedJson = [&](const QStringList &arguments) {
+        const Run r = run(arguments + QStringList { "--json", "--cable-folder", shipped });
+        return QJsonDocument::fromJson(r.out.toUtf8()).object();
+    };
+    const QJsonObject thin = shippedJson({ "loss", "rg-174-u", "-l", "20", "-f", "1.8", "--swr", "10" });
+    QVERIFY(thin.value("ranged").toBool());
+    QCOMPARE(thin.value("ranged_by").toString(), QStringLiteral("complex_impedance"));
+    QVERIFY(thin.value("total_loss_db").isNull());
+    const QJsonArray loss = thin.value("total_loss_db_range").toArray();
+    QVERIFY2(std::fabs(loss.at(0).toDouble() - 1.439) < 0.001 && std::fabs(loss.at(1).toDouble() - 5.644) < 0.001,
+             qPrintable(QJsonDocument(loss).toJson(QJsonDocument::Compact)));
+    QVERIFY(thin.value("mismatch_loss_db_range").isArray() && thin.value("power_antenna_dbm_range").isArray());
+    // Matched, one figure as ever.
+    QVERIFY(!shippedJson({ "loss", "rg-174-u", "-l", "20", "-f", "1.8" }).value("ranged").toBool());
+
+    // Read at the transmitter through mixed pieces: only an arc of the phases is passive.
+    const QStringList arc { "loss", "--piece", "rg-6:1.421", "--piece", "rg-58-u:26.109", "--piece", "rg-8x-mini-8:17.971",
+                            "--piece", "part:0.1:p3", "-f", "108.1478", "--swr", "2.014", "--swr-at-transmitter",
+                            "--extra-loss", "0.3" };
+    const QJsonObject open = shippedJson(arc);
+    QVERIFY(open.value("total_loss_db_unbounded").toBool());
+    const QJsonArray top = open.value("total_loss_db_range").toArray();
+    QVERIFY(top.at(0).isDouble() && top.at(1).isNull());
+    QCOMPARE(open.value("power_antenna_w_range").toArray().at(0).toDouble(), 0.0);
+    const Run plain = run(arc + QStringList { "--cable-folder", shipped });
+    QVERIFY2(plain.out.contains(QLatin1String("..unbounded")) && plain.out.contains(QLatin1String("no upper bound")),
+             qPrintable(plain.out));
+
+    // The comparison ranks a ranged cable by its worse end and says what its SWR refers to.
+    const Run compare = run({ "compare", "-f", "1.8", "-l", "20", "--swr", "10", "--cable-folder", shipped });
+    QVERIFY2(compare.out.contains(QLatin1String("each cable's own nominal impedance")), qPrintable(compare.out.right(600)));
 }
 
 // A station file gives the line and the station's figures; an option overrides its figure.

@@ -95,11 +95,14 @@ void TestFeedLineDialog::editingThePieces()
 
 void TestFeedLineDialog::wattsAddUpAsShown()
 {
+    // An SWR at which the cables' complex Zo leaves the figures one each.
+    FeedlineInput in = station();
+    in.swr = 1.2;
     FeedLineDialog d;
     d.setLine({ rg58Cable(), otherCable() },
               { LinePiece::cablePiece(rg58Cable(), 2), LinePiece::part(QStringLiteral("switch"), 0.2),
                 LinePiece::cablePiece(otherCable(), 30, true), LinePiece::cablePiece(rg58Cable(), 3) },
-              station(), false);
+              in, false);
     const QTableWidget *t = d.breakdown()->table();
     // The connectors, four pieces, the antenna and the sum.
     QCOMPARE(t->rowCount(), 7);

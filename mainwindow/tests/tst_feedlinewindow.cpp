@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apppaths.h"
 #include "childwidget.h"
+#include "figuretext.h"
 #include "comparemodel.h"
 #include "comparewindow.h"
 #include "linewindow.h"
@@ -142,8 +143,10 @@ void TestFeedLineWindow::wholeLineAndPiecesLine()
         in.extraLoss = 0.3;
         return in;
     }());
-    QCOMPARE(child<QLabel>(w, "resultLabel")->text(), QString::number(line.figures.line.totalLoss, 'f', 2));
-    QCOMPARE(child<QLabel>(w, "powerLabel")->text(), QString::number(line.figures.line.powerAntenna, 'f', 1));
+    // Ranges over the load's phase at this SWR, from the cables' complex Zo.
+    QVERIFY(line.line.ranged);
+    QCOMPARE(child<QLabel>(w, "resultLabel")->text(), rangeText(line.line.totalLoss, 2));
+    QCOMPARE(child<QLabel>(w, "powerLabel")->text(), rangeText(line.line.powerAntenna, 1));
     const QStringList clipped = clippedTexts(&w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }

@@ -27,6 +27,8 @@ private slots:
     void energyIsKept();
     void everyPieceCounts_data();
     void everyPieceCounts();
+    void phaseMattersWithOneImpedance_data();
+    void phaseMattersWithOneImpedance();
 };
 
 // A cable of known figures: its loss model, its nominal impedance and velocity factor.
@@ -66,7 +68,7 @@ void TestLineChain::onePieceIsTheSingleLine()
     in.extraLoss = extraLoss;
     const FeedlineResult single = feedline(&cable, in);
     LinePieces pieces { LinePiece::cablePiece(cable, 30, true) };
-    const FeedLineFigures f = feedLineFigures(stationLine(pieces, extraLoss), in);
+    const FeedLineFigures f = carriedLineFigures(stationLine(pieces, extraLoss), in);
     QVERIFY(!f.ranged);
     for (const auto &[a, b] : { std::pair { f.line.totalLoss, single.totalLoss }, { f.line.matchedLoss, single.matchedLoss },
                                 { f.line.mismatchLoss, single.mismatchLoss }, { f.line.swrAntenna, single.swrAntenna },
@@ -74,15 +76,20 @@ void TestLineChain::onePieceIsTheSingleLine()
                                 { f.line.powerAntennaDbm, single.powerAntennaDbm } })
         QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1 %2").arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
     QCOMPARE(f.line.impossible, single.impossible);
-    // What the window shows of the line is what it shows of the cable, to the bit.
+    // What the window shows of the line is what it shows of the cable, to the bit, where the
+    // phase of the load does not matter; where it does, the range holds the carried figure.
     const CableFigures window = cableFigures(cable, in);
     const LineFigures line = lineFigures({ LinePiece::cablePiece(cable, 30, true) }, in);
-    for (const auto &[a, b] : { std::pair { line.figures.line.totalLoss, window.line.totalLoss },
-                                { line.figures.lostPercent, window.lostPercent },
-                                { line.figures.deratedRating, window.deratedRating },
-                                { line.figures.peakVoltageEstimate, window.peakVoltageEstimate },
-                                { line.figures.electricalLength, window.electricalLength } })
-        QVERIFY(same(a, b));
+    if (!line.line.ranged) {
+        for (const auto &[a, b] : { std::pair { line.figures.line.totalLoss, window.line.totalLoss },
+                                    { line.figures.lostPercent, window.lostPercent },
+                                    { line.figures.deratedRating, window.deratedRating },
+                                    { line.figures.peakVoltageEstimate, window.peakVoltageEstimate },
+                                    { line.figures.electricalLength, window.electricalLength } })
+            QVERIFY(same(a, b));
+    } else if (!single.impossible) {
+        QVERIFY(line.line.totalLoss.low <= single.totalLoss && single.totalLoss <= line.line.totalLoss.high);
+    }
     QCOMPARE(line.pieces.size(), extraLoss > 0 ? 2 : 1);
     if (single.impossible)
         return;
@@ -127,7 +134,7 @@ void TestLineChain::piecesOfOneImpedance()
     in.frequency = 14.2;
     in.power = 100;
     in.swr = 2.5;
-    const FeedLineFigures f = feedLineFigures(pieces, in);
+    const FeedLineFigures f = carriedLineFigures(pieces, in);
     QVERIFY(!f.ranged && f.line.valid);
     // By hand, from the antenna.
     const double ml[3] = { jumper.attenuation(14.2, 2), 0.2, run.attenuation(14.2, 30) };
@@ -164,7 +171,12 @@ void TestLineChain::piecesOfOneImpedance()
     QVERIFY(w.pieces.first().connectors);
     QCOMPARE(w.overPiece, 1);
     QVERIFY(w.figures.overRating);
-    QVERIFY(std::fabs(w.figures.line.totalLoss - (total + w.line.pieces.first().loss)) < 1e-6);
+    const double carried = carriedLineFigures(w.pieces, in).line.totalLoss;
+    if (w.line.ranged)
+        QVERIFY(w.line.totalLoss.low <= carried && carried <= w.line.totalLoss.high);
+    else
+        QVERIFY(std::fabs(w.figures.line.totalLoss - carried) < 1e-12);
+    QVERIFY(carried > total);
 }
 
 // Three pieces of one cable are that cable: 10 + 5 + 15 m of RG-58 as 30 m, to 1e-12.
@@ -177,7 +189,10 @@ void TestLineChain::threeLikeOneOfTheirLength()
     in.frequency = 7.1;
     in.power = 100;
     in.swr = 3;
-    QVERIFY(std::fabs(feedLineFigures(three, in).line.totalLoss - feedLineFigures(one, in).line.totalLoss) < 1e-12);
+    QVERIFY(std::fabs(carriedLineFigures(three, in).line.totalLoss - carriedLineFigures(one, in).line.totalLoss) < 1e-12);
+    const FeedLineFigures threeRanged = feedLineFigures(three, in), oneRanged = feedLineFigures(one, in);
+    QCOMPARE(threeRanged.ranged, oneRanged.ranged);
+    QVERIFY(std::fabs(threeRanged.totalLoss.high - oneRanged.totalLoss.high) < 1e-9);
     ChainInput chain;
     chain.frequency = 7.1;
     chain.power = 100;
@@ -343,7 +358,7 @@ void TestLineChain::energyIsKept()
             in.frequency = chain.frequency;
             in.power = chain.power;
             in.swr = 1 + random.bounded(20.0);
-            const FeedLineFigures f = feedLineFigures(pieces, in);
+            const FeedLineFigures f = carriedLineFigures(pieces, in);
             double carried = f.line.powerAntenna;
             for (const PieceFigures &p : f.pieces)
                 carried += p.lost;
@@ -353,23 +368,25 @@ void TestLineChain::energyIsKept()
 }
 
 // Every piece counts wherever it stands; only the connectors field is the connectors. The
-// window's figures of the whole line are the pieces' together: their losses and the power at
-// the antenna make the transmitter's power, and the total is the line's matched loss with the
-// SWR carried through it (a 1 dB switch before the only cable was left out).
+// window's figures of the whole line are the pieces' together: the matched loss holds every
+// part, the pieces' losses and the power at the antenna make the transmitter's power, and the
+// total is the line's matched loss with the SWR carried through it (a 1 dB switch before the
+// only cable was left out); where the phase of the load matters, its range holds that total.
 void TestLineChain::everyPieceCounts_data()
 {
-    QTest::addColumn<QString>("line"); // p: a part of 1 dB, c: the cable (its main run the longest)
+    QTest::addColumn<QString>("line"); // p: a part of 1 dB, c: the cable, the main run
     QTest::addColumn<double>("connectors");
     QTest::addColumn<double>("swr");
     QTest::addColumn<bool>("atTransmitter");
     for (const char *line : { "pc", "cp", "ppc", "pcp", "c" }) {
         for (double connectors : { 0.0, 0.5 }) {
+            QTest::addRow("%s, connectors %g, matched", line, connectors) << QString::fromLatin1(line) << connectors << 1.0 << false;
             QTest::addRow("%s, connectors %g, SWR 3 at the antenna", line, connectors) << QString::fromLatin1(line) << connectors << 3.0 << false;
             QTest::addRow("%s, connectors %g, SWR 2 at the transmitter", line, connectors) << QString::fromLatin1(line) << connectors << 2.0 << true;
         }
     }
-    // An SWR this high at the transmitter is impossible through 1 dB and the cable.
-    QTest::newRow("pc, SWR 3 at the transmitter: impossible") << QStringLiteral("pc") << 0.0 << 3.0 << true;
+    // An SWR this high at the transmitter is impossible through 1 dB and the cable as carried.
+    QTest::newRow("pc, SWR 3 at the transmitter") << QStringLiteral("pc") << 0.0 << 3.0 << true;
 }
 
 void TestLineChain::everyPieceCounts()
@@ -391,12 +408,22 @@ void TestLineChain::everyPieceCounts()
     const LineFigures w = lineFigures(pieces, in);
     const double matched = cable.attenuation(14, 10) + line.count(QLatin1Char('p')) + connectors;
     const FeedlineResult whole = feedline(matched - connectors, connectors, swr, in.swrAt, 100);
+    QVERIFY(std::fabs(w.figures.line.matchedLoss - matched) < 1e-12);
+    if (w.line.ranged) {
+        const FigureRange &t = w.line.totalLoss;
+        QVERIFY(t.valid());
+        if (whole.impossible)
+            QVERIFY(t.unbounded); // only an arc of phases is passive
+        else
+            QVERIFY2(t.low <= whole.totalLoss + 1e-9 && whole.totalLoss <= t.high + 1e-9,
+                     qPrintable(QStringLiteral("%1..%2 against %3 dB").arg(t.low).arg(t.high).arg(whole.totalLoss)));
+        return;
+    }
     QCOMPARE(w.figures.line.impossible, whole.impossible);
     if (whole.impossible) {
         QVERIFY(std::isnan(w.figures.line.totalLoss) && std::isnan(w.figures.line.powerAntenna));
         return;
     }
-    QVERIFY(std::fabs(w.figures.line.matchedLoss - matched) < 1e-12);
     QVERIFY2(std::fabs(w.figures.line.totalLoss - whole.totalLoss) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2 dB").arg(w.figures.line.totalLoss).arg(whole.totalLoss)));
     double lost = 0;
@@ -404,6 +431,94 @@ void TestLineChain::everyPieceCounts()
         lost += p.lost;
     QVERIFY(std::fabs(lost + w.figures.line.powerAntenna - 100) < 1e-9);
     QVERIFY(std::fabs(w.figures.lostPercent + w.figures.line.powerAntenna - 100) < 1e-9);
+}
+
+static Cable shipped(const char *file)
+{
+    Cable c;
+    c.load(QStringLiteral(VELMORA_SOURCE_DIR "/cables/") + QLatin1String(file));
+    return c;
+}
+
+// One nominal impedance and an SWR alone: with the cables' complex Zo the loss depends on the
+// load's phase. Beyond 0.05 dB of spread the range stands for the carried figure, and holds
+// what a sweep of the phase through the exact chain finds; a reading is impossible only where
+// no phase gives a passive antenna, and where only an arc does, the top has no bound.
+void TestLineChain::phaseMattersWithOneImpedance_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("part");       // dB after the cable; 0: none
+    QTest::addColumn<double>("connectors");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("swr");
+    QTest::addColumn<bool>("atTransmitter");
+    QTest::addColumn<bool>("ranged");
+    QTest::addColumn<bool>("unbounded");
+    QTest::newRow("RG-174, 20 m, 1.8 MHz, SWR 10: 1.44 to 5.64 dB") << "rg-174-u.cbl" << 20.0 << 0.0 << 0.0 << 1.8 << 10.0 << false << true << false;
+    QTest::newRow("RG-58, 30 m, 14 MHz, SWR 1.2: the carried figure") << "rg-58-u.cbl" << 30.0 << 0.0 << 0.0 << 14.0 << 1.2 << false << false << false;
+    QTest::newRow("RG-58, 30 m, 14 MHz, SWR 3 at the transmitter") << "rg-58-u.cbl" << 30.0 << 0.0 << 0.0 << 14.0 << 3.0 << true << true << false;
+    // The carried figures call this impossible; a quarter of the phases give a passive antenna.
+    QTest::newRow("RG-174, 2.85 m, a part, SWR 17.4 at the transmitter") << "rg-174-u.cbl" << 2.852 << 0.1 << 0.3 << 6.0111 << 17.359
+                                                                          << true << true << true;
+}
+
+void TestLineChain::phaseMattersWithOneImpedance()
+{
+    QFETCH(QString, file);
+    QFETCH(double, length);
+    QFETCH(double, part);
+    QFETCH(double, connectors);
+    QFETCH(double, frequency);
+    QFETCH(double, swr);
+    QFETCH(bool, atTransmitter);
+    QFETCH(bool, ranged);
+    QFETCH(bool, unbounded);
+    const Cable cable = shipped(file.toLatin1().constData());
+    LinePieces pieces { LinePiece::cablePiece(cable, length, true) };
+    if (part > 0)
+        pieces << LinePiece::part(QStringLiteral("p"), part);
+    FeedlineInput in;
+    in.frequency = frequency;
+    in.power = 100;
+    in.swr = swr;
+    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    in.extraLoss = connectors;
+    const LineFigures w = lineFigures(pieces, in);
+    QCOMPARE(w.line.ranged, ranged);
+    QCOMPARE(w.line.complexImpedance, ranged);
+    if (!ranged) {
+        QVERIFY(std::isfinite(w.figures.line.totalLoss));
+        return;
+    }
+    const FigureRange &t = w.line.totalLoss;
+    QVERIFY(std::isnan(w.figures.line.totalLoss) && !w.figures.line.impossible);
+    QCOMPARE(t.unbounded, unbounded);
+    QVERIFY(t.valid());
+    // Every phase through the exact chain lies in the range; its finite ends are reached.
+    double low = 1e9, high = -1e9;
+    for (int k = 0; k < 3600; ++k) {
+        ChainInput chain;
+        chain.pieces = w.pieces;
+        chain.frequency = frequency;
+        chain.power = 100;
+        chain.at = atTransmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
+        chain.impedance = loadOfReflection(reflectionOfSwr(swr), 2 * M_PI * k / 3600, 50);
+        const ChainResult r = lineChain(chain);
+        if (!r.whole.passive())
+            continue;
+        low = std::min(low, r.whole.totalLoss);
+        high = std::max(high, r.whole.totalLoss);
+    }
+    QVERIFY2(low >= t.low - 1e-9 && std::fabs(low - t.low) < 1e-3, qPrintable(QStringLiteral("%1 against %2").arg(low).arg(t.low)));
+    QVERIFY(high <= t.high);
+    if (unbounded)
+        QVERIFY(std::isinf(t.high) && w.line.powerAntenna.low == 0);
+    else
+        QVERIFY2(std::fabs(high - t.high) < 1e-3, qPrintable(QStringLiteral("%1 against %2").arg(high).arg(t.high)));
+    if (file == QLatin1String("rg-174-u.cbl") && !atTransmitter)
+        QVERIFY2(std::fabs(t.low - 1.439) < 0.001 && std::fabs(t.high - 5.644) < 0.001,
+                 qPrintable(QStringLiteral("%1..%2").arg(t.low).arg(t.high)));
 }
 
 QTEST_GUILESS_MAIN(TestLineChain)
