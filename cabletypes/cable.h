@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "atomicfile.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-// The outcome of writing a cable file: the path written, or why nothing was written.
-struct SaveResult
-{
-    bool written = false;
-    QString path;   // the file written
-    QString reason; // the system's words for the failed open, write or rename
-
-    explicit operator bool() const { return written; }
-};
 
 // The frequencies that a cable's support points reach, in MHz: the lowest and the highest
 // frequency of the rows with f > 0 and d > 0. Invalid for a cable without such rows (an

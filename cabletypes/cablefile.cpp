@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing cable files.
 
+#include "atomicfile.h"
 #include "cable.h"
 #include "inilines.h"
-#include "publishlink.h"
 #include "storedvariants.h"
 #include "units.h"
 
@@ -28,12 +28,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#ifdef Q_OS_WIN
-int (*publishLink)(const char *from, const char *to) = nullptr; // MoveFileEx never replaces a file there
-#else
-int (*publishLink)(const char *from, const char *to) = ::link;
-#endif
 
 namespace {
 
@@ -287,12 +281,12 @@ const QSet<QString> &ownedKeys()
 // at the cable file itself for writing: after a failed write it keeps the unsaved values in
 // its process-wide cache and would hand them to every later reader of that path. On
 // failure gives nothing and says why in `reason`.
-std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &path,
-                                               const QString &existing, QString *reason)
+std::unique_ptr<TemporaryName> writeTemporary(const Cable &c, const QString &path,
+                                              const QString &existing, QString *reason)
 {
-    auto tmp = std::make_unique<QTemporaryFile>(path + QLatin1String(".XXXXXX"));
-    if (!tmp->open()) {
-        *reason = tmp->errorString();
+    auto tmp = std::make_unique<TemporaryName>(path);
+    if (!tmp->valid()) {
+        *reason = tmp->error();
         return nullptr;
     }
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
@@ -308,7 +302,6 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
             return nullptr;
         }
     }
-    tmp->close();
 
     QList<IniEntry> entries;
     {
@@ -331,12 +324,12 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
         s.sync();
         if (s.status() != QSettings::NoError) {
             // The settings writer keeps the system's error to itself; errno still holds it.
-            *reason = qt_error_string(errno != 0 ? errno : EIO);
+            *reason = systemErrorText(errno != 0 ? errno : EIO);
             return nullptr;
         }
     }
-    // The settings writer has put a new file in the temporary file's place (the object still
-    // holds the old one open): the file is read and written again by its name.
+    // The settings writer has put a new file in the temporary file's place: the file is read
+    // and written again by its name.
     QFile file(tmp->fileName());
     if (!file.open(QIODevice::ReadWrite)) {
         *reason = file.errorString();
@@ -359,64 +352,6 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const Cable &c, const QString &pa
     return tmp;
 }
 
-std::filesystem::path nativePath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-enum class Moved { Yes, TargetExists, Failed };
-
-// Moves `from` to `to` unless `to` exists, atomically: of two processes that race for one
-// name, exactly one gets it. A failure's reason goes to `reason`.
-Moved moveNoReplace(const QString &from, const QString &to, QString *reason)
-{
-#ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
-                    reinterpret_cast<const wchar_t *>(to.utf16()), MOVEFILE_WRITE_THROUGH))
-        return Moved::Yes;
-    const DWORD err = GetLastError();
-    if (err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS)
-        return Moved::TargetExists;
-    *reason = qt_error_string(int(err));
-    return Moved::Failed;
-#else
-    const QByteArray src = QFile::encodeName(from);
-    const QByteArray dst = QFile::encodeName(to);
-    if (publishLink(src.constData(), dst.constData()) == 0) {
-        ::unlink(src.constData());
-        return Moved::Yes;
-    }
-    if (errno == EEXIST)
-        return Moved::TargetExists;
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) {
-        *reason = qt_error_string(errno);
-        return Moved::Failed;
-    }
-    // No hard links here. The exclusive create takes the name or finds it taken, as the
-    // link would; the rename then puts the whole file over the empty reservation, so a
-    // reader never sees part of it. A kill in between leaves an empty reservation, which
-    // the next read of the folder removes with the stale temporaries.
-    const int fd = ::open(dst.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return Moved::TargetExists;
-        *reason = qt_error_string(errno);
-        return Moved::Failed;
-    }
-    ::close(fd);
-    if (::rename(src.constData(), dst.constData()) != 0) {
-        *reason = qt_error_string(errno);
-        ::unlink(dst.constData());
-        return Moved::Failed;
-    }
-    return Moved::Yes;
-#endif
-}
-
 SaveResult failed(const QString &reason)
 {
     return { false, QString(), reason };
@@ -431,10 +366,9 @@ SaveResult Cable::save() const
     if (!tmp)
         return failed(reason);
     // An atomic replace: readers see the old or the new file, never a mix.
-    std::error_code ec;
-    std::filesystem::rename(nativePath(tmp->fileName()), nativePath(filePath), ec);
-    if (ec)
-        return failed(qt_error_string(ec.value()));
+    if (!moveReplace(tmp->fileName(), filePath, &reason))
+        return failed(reason);
+    tmp->release();
     return { true, filePath, QString() };
 }
 
@@ -452,6 +386,7 @@ SaveResult Cable::saveAsNew() const
         const QString candidate = n == 1 ? filePath : stem + QString::number(n) + suffix;
         switch (moveNoReplace(tmp->fileName(), candidate, &reason)) {
         case Moved::Yes:
+            tmp->release();
             return { true, candidate, QString() };
         case Moved::TargetExists:
             continue;
@@ -459,7 +394,7 @@ SaveResult Cable::saveAsNew() const
             return failed(reason);
         }
     }
-    return failed(qt_error_string(EEXIST));
+    return failed(systemErrorText(EEXIST));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // velmora sweep: an analyser's sweep through the line.
 #include "commands.h"
 
+#include "atomicfile.h"
 #include "cablefolder.h"
 #include "figuretext.h"
 #include "report.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -94,14 +94,17 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     if (p.isSet(QStringLiteral("output"))) {
         const MeasuredAt other = in.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
         const QString target = p.value(QStringLiteral("output"));
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly)
-                || file.write(touchstoneText(sweepEnd(r.rows, other), r.r0,
-                                             sweepComments(read.sweep, cable, in, r, other)
-                                                     + (pieces ? QStringList { pieceListText(line) } : QStringList())))
-                        < 0
-                || !file.commit())
-            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), file.errorString()), 1);
+        // A new file only: never the analyser's own file, never any other.
+        const SaveResult written = writeNewFile(target, touchstoneText(sweepEnd(r.rows, other), r.r0,
+                                                                       sweepComments(read.sweep, cable, in, r, other)
+                                                                               + (pieces ? QStringList { pieceListText(line) }
+                                                                                         : QStringList())));
+        if (written.exists)
+            return command.fail(QStringLiteral("--output: %1 exists; velmora sweep never replaces a file")
+                                        .arg(QDir::toNativeSeparators(target)),
+                                1);
+        if (!written)
+            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), written.reason), 1);
     }
 
     if (command.format() == Format::Json) {

@@ -5,6 +5,7 @@
 #include "chartpicture.h"
 #include "recentfolders.h"
 #include "report.h"
+#include "savedialog.h"
 
 #include <QEvent>
 #include <QDir>
@@ -171,24 +172,10 @@ QString CompareWindow::pictureCaption() const
 
 void CompareWindow::save()
 {
-    const QString csvFilter = tr("Tabelle (*.csv)");
-    const QString pngFilter = tr("Diagramm (*.png)");
-    QString selected = csvFilter;
-    QString path = QFileDialog::getSaveFileName(this, tr("Speichern"),
-                                                dialogFolder(FileKind::Table, tr("kabelvergleich", "a file name") + QStringLiteral(".csv")),
-                                                csvFilter + QLatin1String(";;") + pngFilter, &selected);
-    if (path.isEmpty())
-        return;
-    rememberFolder(FileKind::Table, path);
-    const bool png = selected == pngFilter;
-    const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".csv");
-    if (!path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())
-        path += suffix;
-    const QString reason = saveTo(path);
-    if (!reason.isEmpty()) {
-        QMessageBox::warning(this, tr("Achtung!"),
-                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
-                                     + QLatin1Char('\n') + reason,
-                             QMessageBox::Ok);
-    }
+    const SaveChoice choice = askSaveFile(this, tr("Speichern"), FileKind::Table,
+                                          tr("kabelvergleich", "a file name") + QStringLiteral(".csv"),
+                                          { { tr("Tabelle (*.csv)"), QStringLiteral("csv") },
+                                            { tr("Diagramm (*.png)"), QStringLiteral("png") } });
+    if (choice.chosen())
+        warnNotWritten(this, choice.path, saveTo(choice.path));
 }

@@ -8,6 +8,7 @@
 #include "numberspinbox.h"
 #include "powerbreakdownview.h"
 #include "recentfolders.h"
+#include "savedialog.h"
 #include "smithchart.h"
 #include "tunercontrols.h"
 #include "tunerpanel.h"
@@ -658,19 +659,9 @@ QString LineWindow::savePicture(const QString &path) const
 
 void LineWindow::savePictureDialog()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"),
-                                                dialogFolder(FileKind::Picture, tr("leitung", "a file name") + QStringLiteral(".png")),
-                                                tr("Bild (*.png)"));
-    if (path.isEmpty())
-        return;
-    rememberFolder(FileKind::Picture, path);
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        path += QLatin1String(".png");
-    const QString reason = savePicture(path);
-    if (!reason.isEmpty()) {
-        QMessageBox::warning(this, tr("Achtung!"),
-                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
-                                     + QLatin1Char('\n') + reason,
-                             QMessageBox::Ok);
-    }
+    const SaveChoice choice = askSaveFile(this, tr("Bild speichern"), FileKind::Picture,
+                                          tr("leitung", "a file name") + QStringLiteral(".png"),
+                                          { { tr("Bild (*.png)"), QStringLiteral("png") } });
+    if (choice.chosen())
+        warnNotWritten(this, choice.path, savePicture(choice.path));
 }

@@ -11,6 +11,7 @@
 #include "sweepwindow.h"
 #include "feedline.h"
 #include "feedlinedialog.h"
+#include "savedialog.h"
 #include "figuretext.h"
 #include "programlayout.h"
 #include "recentfolders.h"
@@ -664,18 +665,12 @@ void Widget::on_openStationButton_clicked()
 
 void Widget::on_saveStationButton_clicked()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Station speichern"),
-                                                dialogFolder(FileKind::Station, tr("station", "a file name") + QStringLiteral(".station")),
-                                                tr("Station (*.station)"));
-    if (path.isEmpty())
+    const SaveChoice choice = askSaveFile(this, tr("Station speichern"), FileKind::Station,
+                                          tr("station", "a file name") + QStringLiteral(".station"),
+                                          { { tr("Station (*.station)"), QStringLiteral("station") } });
+    if (!choice.chosen())
         return;
-    rememberFolder(FileKind::Station, path);
-    if (!path.endsWith(QLatin1String(".station"), Qt::CaseInsensitive))
-        path += QLatin1String(".station");
-    const SaveResult saved = saveStation(path);
+    const SaveResult saved = saveStation(choice.path);
     if (!saved)
-        QMessageBox::warning(this, tr("Achtung!"),
-                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
-                                     + QLatin1Char('\n') + reasonText(saved.reason),
-                             QMessageBox::Ok);
+        warnNotWritten(this, choice.path, reasonText(saved.reason));
 }

@@ -2,6 +2,7 @@
 #include "programlayout.h"
 
 #include "apppaths.h"
+#include "atomicfile.h"
 #include "shippedlibrary.h"
 
 #include <QDir>
@@ -23,15 +24,6 @@
 
 namespace {
 
-std::filesystem::path nativePath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 // Why nothing can be written into `folder`; empty when it can.
 QString cannotWrite(const QString &folder)
 {
@@ -42,7 +34,7 @@ QString cannotWrite(const QString &folder)
     // the permission bits do not show (and root ignores).
     if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
         return QString();
-    return qt_error_string(errno);
+    return systemErrorText(errno);
 #endif
 }
 
@@ -103,7 +95,7 @@ QString prepareCableFolder(const ProgramLayout &layout)
     std::error_code ec;
     std::filesystem::create_directories(nativePath(layout.cableFolder), ec);
     if (ec)
-        return qt_error_string(ec.value());
+        return systemErrorText(ec);
     if (const QString reason = cannotWrite(layout.cableFolder); !reason.isEmpty())
         return reason;
     if (layout.installed)

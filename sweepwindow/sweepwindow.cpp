@@ -8,6 +8,7 @@
 #include "numberspinbox.h"
 #include "pointerchartview.h"
 #include "recentfolders.h"
+#include "savedialog.h"
 #include "smithchart.h"
 #include "sweepreport.h"
 #include "sweeptablemodel.h"
@@ -716,41 +717,22 @@ void SweepWindow::exportDialog()
 {
     const QString touchstone = tr("Touchstone 1.1 (*.s1p)");
     const QString csv = tr("Tabelle (*.csv)");
-    QString filter = touchstone;
     const QString suggested = QFileInfo(m_sweep.fileName).completeBaseName() + QLatin1Char('-')
             + (m_input.at == MeasuredAt::Transmitter ? tr("antenne", "a file name") : tr("sender", "a file name"))
             + QStringLiteral(".s1p");
-    QString path = QFileDialog::getSaveFileName(this, tr("Exportieren"), dialogFolder(FileKind::Export, suggested),
-                                                touchstone + QStringLiteral(";;") + csv, &filter);
-    if (path.isEmpty())
-        return;
-    rememberFolder(FileKind::Export, path);
-    const QString suffix = filter == csv ? QStringLiteral(".csv") : QStringLiteral(".s1p");
-    if (!path.endsWith(suffix, Qt::CaseInsensitive))
-        path += suffix;
-    warnNotWritten(path, exportTo(path));
+    const SaveChoice choice = askSaveFile(this, tr("Exportieren"), FileKind::Export, suggested,
+                                          { { touchstone, QStringLiteral("s1p") }, { csv, QStringLiteral("csv") } });
+    if (choice.chosen())
+        warnNotWritten(this, choice.path, exportTo(choice.path));
 }
 
 void SweepWindow::pictureDialog()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"),
-                                                dialogFolder(FileKind::Picture, tr("messung", "a file name") + QStringLiteral(".png")),
-                                                tr("Bild (*.png)"));
-    if (path.isEmpty())
-        return;
-    rememberFolder(FileKind::Picture, path);
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        path += QLatin1String(".png");
-    warnNotWritten(path, savePicture(path));
-}
-
-void SweepWindow::warnNotWritten(const QString &path, const QString &reason)
-{
-    if (!reason.isEmpty())
-        QMessageBox::warning(this, tr("Achtung!"),
-                             tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path))
-                                     + QLatin1Char('\n') + reason,
-                             QMessageBox::Ok);
+    const SaveChoice choice = askSaveFile(this, tr("Bild speichern"), FileKind::Picture,
+                                          tr("messung", "a file name") + QStringLiteral(".png"),
+                                          { { tr("Bild (*.png)"), QStringLiteral("png") } });
+    if (choice.chosen())
+        warnNotWritten(this, choice.path, savePicture(choice.path));
 }
 
 void SweepWindow::dragEnterEvent(QDragEnterEvent *event)

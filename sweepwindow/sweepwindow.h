@@ -97,7 +97,6 @@ private:
     void exportDialog();
     void pictureDialog();
     // Says so where `reason` tells why `path` could not be written.
-    void warnNotWritten(const QString &path, const QString &reason);
     QString stationText() const;
     // What a saved picture says it shows: the file, its span, where it was taken, the line.
     QString pictureCaption() const;

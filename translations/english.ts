@@ -426,14 +426,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <source>Achtung!</source>
-        <translation>Attention!</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
@@ -967,14 +959,6 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
         <translation>Picture (*.png)</translation>
     </message>
     <message>
-        <source>Achtung!</source>
-        <translation>Attention!</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
@@ -1415,6 +1399,26 @@ ant. end</translation>
     <message>
         <source>Summe (die Leistung des Senders)</source>
         <translation>Total (the transmitter&apos;s power)</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 <context>
@@ -1868,10 +1872,6 @@ Total loss: %6 dB</translation>
     <message>
         <source>Exportieren</source>
         <translation>Export</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Bild speichern</source>
@@ -2619,10 +2619,6 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Station (*.station)</source>
         <translation>Station (*.station)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>

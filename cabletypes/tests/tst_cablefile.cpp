@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "atomicfile.h"
 #include "cable.h"
 #include "cablefolder.h"
 #include "publishlink.h"
@@ -264,7 +265,7 @@ void TestCableFile::saveReportsFailure()
     for (const SaveResult &saved : { c.save(), c.saveAsNew() }) {
         QVERIFY(!saved);
         QVERIFY(saved.path.isEmpty());
-        QCOMPARE(saved.reason, qt_error_string(ENOTDIR)); // the system's words, not a guess
+        QCOMPARE(saved.reason, systemErrorText(ENOTDIR)); // the system's words, not a guess
     }
 }
 
@@ -286,7 +287,7 @@ void TestCableFile::failedSaveKeepsFileAndShowsDisk()
     const SaveResult saved = changed.save();
     QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_dir->path() });
     QVERIFY(!saved);
-    QCOMPARE(saved.reason, qt_error_string(EPERM));
+    QCOMPARE(saved.reason, systemErrorText(EPERM));
 
     Cable after;
     after.load(c.filePath);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "atomicfile.h"
 #include "apppaths.h"
 #include "bandpresets.h"
 #include "stationfile.h"
@@ -854,7 +855,7 @@ void TestCommandLine::unusableCableFolder()
     const int help = runCommandLine({ "--help" }, o, e, &layout);
     AppPaths::setFolder(before, CableFolder);
     QCOMPARE(code, 1);
-    QVERIFY2(err.contains(QLatin1String("cannot use the cable folder ")) && err.contains(qt_error_string(ENOTDIR)),
+    QVERIFY2(err.contains(QLatin1String("cannot use the cable folder ")) && err.contains(systemErrorText(ENOTDIR)),
              qPrintable(err));
     QCOMPARE(withFolder, 0); // a folder of one's own needs no other
     QCOMPARE(help, 0);
@@ -1199,6 +1200,9 @@ void TestCommandLine::sweepRefused_data()
     QTest::newRow("an output that cannot be written") << good
                                                       << QStringList { "a", "-l", "30", "--vf", "0.66", "--output", "/nonexistent/x.s1p" }
                                                       << 1 << "cannot write /nonexistent/x.s1p";
+    // Never over a file: the analyser's own (SELF) was replaced by the computed end.
+    QTest::newRow("the output is the input") << good << QStringList { "a", "-l", "30", "--vf", "0.66", "--output", "SELF" } << 1
+                                             << "exists; velmora sweep never replaces a file";
 }
 
 void TestCommandLine::sweepRefused()
@@ -1207,11 +1211,14 @@ void TestCommandLine::sweepRefused()
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QFETCH(QString, said);
-    const Run r = run(QStringList { "sweep", writePoints(QStringLiteral("sweep.s1p"), file) } + arguments
-                      + QStringList { "--cable-folder", m_folder });
+    const QString sweep = writePoints(QStringLiteral("sweep.s1p"), file);
+    arguments.replaceInStrings(QStringLiteral("SELF"), sweep);
+    const Run r = run(QStringList { "sweep", sweep } + arguments + QStringList { "--cable-folder", m_folder });
     QCOMPARE(r.code, code);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QFile kept(sweep);
+    QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == file); // the input as it was
 }
 
 // Sweeps of 10 m of a known line (k1 0.002, k2 0.00008, k3 0.012, VF 0.66, 50 ohm) with the

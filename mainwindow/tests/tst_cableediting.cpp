@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "atomicfile.h"
 #include "apppaths.h"
 #include "cabledialog.h"
 #include "fit.h"
@@ -322,7 +323,7 @@ void TestCableEditing::unwritableFolderWarnsAndLosesNothing()
     QCOMPARE(m_boxes.titles, QStringList { QStringLiteral("Achtung!") });
     QVERIFY(m_boxes.texts.first().startsWith(QStringLiteral("Die Kabeldatei ")));
     // Why, in the system's words, on a line of its own.
-    QCOMPARE(m_boxes.texts.first().split(QLatin1Char('\n')).last(), qt_error_string(EPERM));
+    QCOMPARE(m_boxes.texts.first().split(QLatin1Char('\n')).last(), systemErrorText(EPERM));
     if (button == "changeButton")
         QVERIFY2(m_boxes.texts.first().contains(path), qPrintable(m_boxes.texts.first()));
     else

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "atomicfile.h"
 #include "apppaths.h"
 #include "programlayout.h"
 #include "testfiles.h"
@@ -212,7 +213,7 @@ void TestAppPaths::cableFolderThatCannotBeUsed()
     ProgramLayout layout;
     layout.cableFolder = dir.filePath(QStringLiteral("plain/velmora/cable/"));
     const QString reason = prepareCableFolder(layout);
-    QVERIFY2(reason == qt_error_string(ENOTDIR), qPrintable(reason));
+    QVERIFY2(reason == systemErrorText(ENOTDIR), qPrintable(reason));
 
     // A folder that exists but takes no file (immutable: root ignores permission bits).
     layout.cableFolder = dir.filePath(QStringLiteral("cable/"));
@@ -221,7 +222,7 @@ void TestAppPaths::cableFolderThatCannotBeUsed()
         QSKIP("chattr +i is not possible here");
     const QString notWritable = prepareCableFolder(layout);
     QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), layout.cableFolder });
-    QCOMPARE(notWritable, qt_error_string(EPERM));
+    QCOMPARE(notWritable, systemErrorText(EPERM));
 }
 
 QTEST_GUILESS_MAIN(TestAppPaths)
