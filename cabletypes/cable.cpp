@@ -17,6 +17,7 @@ Cable::Cable(const QString &path)
     , capacitance(undefinedFigure)
     , ambient(undefinedFigure)
     , voltageRating(undefinedFigure)
+    , validFrom(undefinedFigure)
 {
     for (int i = 0; i < 10; ++i) {
         f[i] = 0.0;

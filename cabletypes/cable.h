@@ -74,6 +74,9 @@ struct Cable
     double ambient;        // degrees Celsius the power ratings hold for
     double voltageRating;  // V, of the kind below; NaN where the file gives none
     VoltageKind voltageKind = VoltageKind::Unknown;
+    // MHz: below it the loss model does not hold (a copper-clad wire's cladding is thinner than
+    // three skin depths there, and the current reaches the steel); NaN where no such limit.
+    double validFrom;
     static constexpr int maxPowerRatingPoints = 64;
     // Values in the file that are no number or out of their range, by key: they count as
     // absent, and save writes them back as they were (nothing the user typed is lost).
@@ -116,6 +119,7 @@ inline bool validVelocityFactor(double vf) { return vf > 0 && vf <= 1; }
 inline bool validCapacitance(double pfPerMetre) { return pfPerMetre > 0 && pfPerMetre < 1e6; }
 inline bool validAmbient(double celsius) { return celsius >= -100 && celsius <= 200; }
 inline bool validVoltageRating(double volts) { return volts > 0 && volts < 1e6; }
+inline bool validModelLimit(double mhz) { return mhz > 0 && mhz < 1e9; }
 inline bool validRatingPoint(double mhz, double watts)
 {
     return mhz > 0 && mhz < 1e9 && watts > 0 && watts < 1e12;

@@ -120,6 +120,7 @@ const QString capacitanceKey = QStringLiteral("capacitance");
 const QString ambientKey = QStringLiteral("pambient");
 const QString voltageKey = QStringLiteral("vmax");
 const QString voltageKindKeyName = QStringLiteral("vkind");
+const QString validFromKey = QStringLiteral("validfrom");
 
 QStringList numberedKeys(const QString &prefix)
 {
@@ -223,6 +224,7 @@ void writeElectrical(Writer &w)
     w.optional(capacitanceKey, c.capacitance, validCapacitance(c.capacitance));
     w.optional(ambientKey, c.ambient, validAmbient(c.ambient));
     w.optional(voltageKey, c.voltageRating, validVoltageRating(c.voltageRating));
+    w.optional(validFromKey, c.validFrom, validModelLimit(c.validFrom));
     // The kind goes with a rating; "unknown" is what an absent kind means.
     if (c.keptTexts.contains(voltageKindKeyName))
         w.keep(voltageKindKeyName);
@@ -264,7 +266,7 @@ const QSet<QString> &ownedKeys()
         QSet<QString> k { QStringLiteral("name"), QStringLiteral("remarks"), QStringLiteral("dealer"),
                           QStringLiteral("manufacturer"), QStringLiteral("k1"), QStringLiteral("k2"),
                           QStringLiteral("k3"), QStringLiteral("error"), impedanceKey, velocityFactorKey,
-                          capacitanceKey, ambientKey, voltageKey, voltageKindKeyName };
+                          capacitanceKey, ambientKey, voltageKey, voltageKindKeyName, validFromKey };
         for (int i = 0; i < 10; ++i)
             k << fKey(i) << dKey(i);
         for (int i = 0; i < Cable::maxPowerRatingPoints; ++i)
@@ -400,7 +402,8 @@ SaveResult Cable::saveAsNew() const
 namespace {
 
 // Whether a key of the electrical data may start at `at`: "pf", "pw", "pamb", "imped",
-// "velocity", "capac", "vmax", "vkind", or a key with a %-escape (it may be written "p%66").
+// "velocity", "capac", "vmax", "vkind", "validfrom", or a key with a %-escape (it may be
+// written "p%66").
 bool electricalKeyAt(const char *at, const char *end)
 {
     while (at < end && (*at == ' ' || *at == '\t'))
@@ -416,7 +419,7 @@ bool electricalKeyAt(const char *at, const char *end)
         return size_t(at - key) >= length && std::memcmp(key, word, length) == 0;
     };
     return starts("pf") || starts("pw") || starts("pamb") || starts("imped") || starts("velocity") || starts("capac")
-            || starts("vmax") || starts("vkind");
+            || starts("vmax") || starts("vkind") || starts("validfrom");
 }
 
 // Whether the bytes may hold a key of the electrical data. Keys start lines, so only the
@@ -554,6 +557,7 @@ bool Cable::loadFile(const QString &path)
     capacitance = optional(capacitanceKey, validCapacitance);
     ambient = optional(ambientKey, validAmbient);
     voltageRating = optional(voltageKey, validVoltageRating);
+    validFrom = optional(validFromKey, validModelLimit);
     voltageKind = VoltageKind::Unknown;
     if (const QVariant kind = electrical ? s.value(voltageKindKeyName) : QVariant(); kind.isValid()) {
         if (kind.typeId() != QMetaType::QString || !voltageKindOfKey(kind.toString(), &voltageKind)) {

@@ -200,7 +200,9 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             << (c.figures.overRating ? QStringLiteral("yes") : QString())
             << (std::isfinite(c.figures.peakVoltageEstimate) ? plain(c.figures.peakVoltageEstimate, 0) : QString())
             << voltagePercentText(c.figures.voltageCheck)
-            << (c.figures.outsideSpan ? QStringLiteral("yes") : QString());
+            << (c.figures.outsideSpan || c.figures.belowModelLimit ? QStringLiteral("yes") : QString());
+        if (c.figures.belowModelLimit)
+            notes.add(modelLimitNote(c.figures.modelLimit));
         rows << row;
         if (pieces && f.problem != LineProblem::None)
             notes.add(pieceProblemText(c.line.pieces, f.problemPiece, f.problem, c.input.frequency));

@@ -110,7 +110,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
                                   plain(feet ? f.per100m * metresPerFoot : f.per100m, 2),
                                   f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
-                                  f.outsideSpan ? QStringLiteral("yes") : QString(),
+                                  f.outsideSpan || f.belowModelLimit ? QStringLiteral("yes") : QString(),
                                   std::isfinite(f.impedance) ? shortestNumber(f.impedance) : QString(),
                                   std::isfinite(f.velocityFactor) ? shortestNumber(f.velocityFactor) : QString(),
                                   l.ranged && lines.at(i).ratingRange.valid() ? rangeText(lines.at(i).ratingRange, 0, QStringLiteral(".."))

@@ -120,7 +120,13 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
                 { QStringLiteral("power_in_w"), reportNumber(c.powerIn) },
                 { QStringLiteral("lost_w"), reportNumber(c.lost) },
                 { QStringLiteral("lost_percent"), reportNumber(in.power > 0 ? c.lost / in.power * 100 : undefinedFigure) },
+                // At the junction before it, against the impedance on its transmitter side (the
+                // junction's), and inside it, at both ends, against its own.
                 { QStringLiteral("swr_transmitter_side"), reportNumber(i < r.junctions.size() ? r.junctions.at(i).swr : undefinedFigure) },
+                { QStringLiteral("swr_transmitter_side_reference_ohm"), reportNumber(i < r.junctions.size() ? r.junctions.at(i).r0 : undefinedFigure) },
+                { QStringLiteral("nominal_impedance_ohm"), reportNumber(c.line.r0) },
+                { QStringLiteral("swr_in_piece_transmitter_end"), reportNumber(c.line.swrInput) },
+                { QStringLiteral("swr_in_piece_antenna_end"), reportNumber(c.line.swrLoad) },
                 { QStringLiteral("power_rating_derated_w"), reportNumber(c.deratedRating) },
                 { QStringLiteral("over_rating"), c.overRating },
                 { QStringLiteral("voltage_max_rms_v"), reportNumber(c.voltage.valid ? c.voltage.maxVoltage : undefinedFigure) },

@@ -184,7 +184,7 @@ double CompareModel::number(const Row &row, int column) const
     case Span:
         return f.span.valid ? f.span.low : undefinedFigure;
     case Outside:
-        return f.outsideSpan ? 1 : 0;
+        return f.belowModelLimit ? 2 : f.outsideSpan ? 1 : 0;
     case Residual:
         return row.cable.error;
     case VelocityFactor:
@@ -227,6 +227,8 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         if (role == Qt::ForegroundRole)
             return QColor(Qt::black); // readable on the mark in any palette
     }
+    if (role == Qt::ToolTipRole && column == Outside && f.belowModelLimit)
+        return modelLimitNote(f.modelLimit);
     if (role == Qt::ToolTipRole && column == Outside && f.outsideSpan)
         return tr("Außerhalb der Datenblattwerte: Schätzwert");
     if (role == Qt::ToolTipRole && column == Voltage && f.voltageCheck.rated) {
@@ -277,7 +279,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case Span:
         return f.span.valid ? QStringLiteral("%1–%2").arg(f.span.low).arg(f.span.high) : QString();
     case Outside:
-        return f.outsideSpan ? tr("ja") : QString();
+        return f.outsideSpan || f.belowModelLimit ? tr("ja") : QString();
     case Residual:
         return QStringLiteral("%1").arg(row.cable.error, 0, 'g', 3);
     case VelocityFactor:

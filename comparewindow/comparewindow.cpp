@@ -37,6 +37,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     , m_table(new QTableView(this))
     , m_chart(new CableChart(this))
     , m_save(new QPushButton(this))
+    , m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("CompareWindow"));
     m_filter->setObjectName(QStringLiteral("filterEdit"));
@@ -71,8 +72,10 @@ CompareWindow::CompareWindow(QWidget *parent)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({ 860, 500 });
+    m_note->setObjectName(QStringLiteral("compareNote"));
+    m_note->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(m_note, 1);
     buttons->addWidget(m_save);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filterRow);
@@ -135,6 +138,10 @@ void CompareWindow::retranslate()
     m_filterLabel->setText(tr("Filter (Name):"));
     m_filter->setPlaceholderText(tr("Teil des Kabelnamens"));
     m_save->setText(tr("Speichern..."));
+    // A balanced line tops the list of a 50 ohm station at SWR 1: say what that SWR is.
+    m_note->setText(tr("Das SWR gilt gegen die Nennimpedanz jedes Kabels (Z): eine 50-Ω-Antenne hat an einer "
+                       "600-Ω-Leitung SWR 12. Ein Bereich hängt von der Phase der Antenne ab, sortiert wird nach "
+                       "seinem ungünstigeren Ende."));
     m_model->retranslate();
     m_table->resizeColumnsToContents();
 }

@@ -61,4 +61,5 @@ private:
     QTableView *m_table;
     CableChart *m_chart;
     QPushButton *m_save;
+    QLabel *m_note;
 };

@@ -4,6 +4,7 @@
 #include "chartaxes.h"
 #include "chartpicture.h"
 #include "figuretext.h"
+#include "gappedline.h"
 #include "linevoltage.h"
 #include "numberspinbox.h"
 #include "powerbreakdownview.h"
@@ -45,6 +46,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -159,6 +161,9 @@ LineWindow::LineWindow(QWidget *parent)
         ++row;
     };
     twoEnds(m_zCaption, m_zLoad, m_zInput, "loadLabel", "inputLabel");
+    // What the SWR, |Gamma| and return loss at each end refer to: the nominal impedance of the
+    // piece there (a 75 ohm pigtail at the antenna, a 50 ohm jumper in the shack).
+    twoEnds(m_referenceCaption, m_referenceLoad, m_referenceInput, "referenceLoadLabel", "referenceInputLabel");
     twoEnds(m_swrCaption, m_swrLoad, m_swrInput, "swrLoadLabel", "swrInputLabel");
     twoEnds(m_gammaCaption, m_gammaLoad, m_gammaInput, "gammaLoadLabel", "gammaInputLabel");
     twoEnds(m_rlCaption, m_rlLoad, m_rlInput, "returnLossLoadLabel", "returnLossInputLabel");
@@ -200,10 +205,7 @@ LineWindow::LineWindow(QWidget *parent)
     m_voltageSeries->setPen(QPen(QColor(200, 40, 40), 2));
     m_currentSeries = new QLineSeries(along);
     m_currentSeries->setPen(QPen(QColor(30, 100, 200), 2));
-    m_ratingSeries = new QLineSeries(along);
-    // In the voltage's colour: it is a limit of the voltage, not of the current drawn beside it.
-    m_ratingSeries->setPen(QPen(QColor(200, 40, 40).darker(120), 1.5, Qt::DashLine));
-    for (QLineSeries *series : { m_voltageSeries, m_currentSeries, m_ratingSeries })
+    for (QLineSeries *series : { m_voltageSeries, m_currentSeries })
         along->addSeries(series);
     // The junctions between pieces, on the voltage curve.
     m_junctionSeries = new QScatterSeries(along);
@@ -211,6 +213,9 @@ LineWindow::LineWindow(QWidget *parent)
     m_junctionSeries->setColor(QColor(40, 40, 40));
     m_junctionSeries->setBorderColor(QColor(40, 40, 40));
     along->addSeries(m_junctionSeries);
+    // Each piece's rating over its own stretch, in the voltage's colour: it is a limit of the
+    // voltage, not of the current drawn beside it.
+    m_ratingLine = std::make_unique<GappedLine>(along, QPen(QColor(200, 40, 40).darker(120), 1.5, Qt::DashLine));
     m_alongView = new QChartView(along, this);
     m_alongView->setObjectName(QStringLiteral("voltageChart"));
     m_alongView->setRenderHint(QPainter::Antialiasing);
@@ -373,6 +378,8 @@ void LineWindow::showResult()
     const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : undefinedText()); };
     set(m_zLoad, impedanceText(r.load));
     set(m_zInput, impedanceText(r.input));
+    set(m_referenceLoad, QString::number(r.r0Load));
+    set(m_referenceInput, QString::number(r.r0Input));
     set(m_swrLoad, fixed(r.swrLoad, 2));
     set(m_swrInput, fixed(r.swrInput, 2));
     set(m_gammaLoad, fixed(r.gammaLoad, 3));
@@ -441,8 +448,6 @@ void LineWindow::showResult()
     else
         m_chart->clear();
 
-    // The SWR a meter in a system of the cable's nominal impedance reads.
-    m_swrCaption->setText(tr("SWR (%1 Ω):").arg(QString::number(m_cable ? m_cable->nominalImpedance() : 50.0)));
     const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_input.length / metresPerFoot, 'f', 3))
                                   : tr("%1 m").arg(QString::number(m_input.length, 'g', QLocale::FloatingPointShortest));
     m_stationLabel->setText(!m_cable ? QString()
@@ -493,12 +498,14 @@ void LineWindow::showVoltage()
                               .arg(fixed(v.maxVoltage, 1), fixed(v.peakVoltage(), 0), where(v.maxVoltageFromAntenna)));
     set(m_maxCurrent, tr("%1 A eff., %2").arg(fixed(v.maxCurrent, 2), where(v.maxCurrentFromAntenna)));
     const VoltageCheck &c = m_voltageCheck;
+    // In a line of pieces, whose rating it is: the piece nearest its own.
+    const QString kind = inPieces() && c.piece >= 0 && c.piece < m_pieces.size()
+            ? QStringLiteral("%1, %2").arg(cableLabel(m_pieces.at(c.piece).cable), voltageKindName(c.kind))
+            : voltageKindName(c.kind);
     m_voltageRating->setText(!m_cable || !c.rated ? tr("nicht angegeben")
-                             : !shown            ? tr("%1 V (%2)").arg(QString::number(c.rating), voltageKindName(c.kind))
-                             : c.compares()      ? tr("%1 V (%2): %3 %").arg(QString::number(c.rating), voltageKindName(c.kind),
-                                                                          fixed(c.percent, 0))
-                                                 : tr("%1 V (%2): kein Vergleich").arg(QString::number(c.rating),
-                                                                                     voltageKindName(c.kind)));
+                             : !shown            ? tr("%1 V (%2)").arg(QString::number(c.rating), kind)
+                             : c.compares()      ? tr("%1 V (%2): %3 %").arg(QString::number(c.rating), kind, fixed(c.percent, 0))
+                                                 : tr("%1 V (%2): kein Vergleich").arg(QString::number(c.rating), kind));
     QPalette palette = m_voltageRating->palette();
     palette.setColor(QPalette::WindowText, c.over ? QColor(200, 0, 0) : this->palette().color(QPalette::WindowText));
     m_voltageRating->setPalette(palette);
@@ -517,10 +524,6 @@ void LineWindow::showVoltage()
         vTop = v.maxVoltage;
         iTop = v.maxCurrent;
     }
-    // The rating as an rms voltage: a peak rating is sqrt(2) times its rms; a limit for RF only.
-    const bool limit = shown && (c.kind == VoltageKind::RfPeak || c.kind == VoltageKind::RmsOperating
-                                 || c.kind == VoltageKind::Unknown) && c.rated;
-    const double ratingRms = limit ? (c.kind == VoltageKind::RmsOperating ? c.rating : c.rating / peakOfRms) : undefinedFigure;
     const double length = m_input.length / unit;
     m_voltageSeries->replace(volts);
     m_currentSeries->replace(amps);
@@ -530,22 +533,50 @@ void LineWindow::showVoltage()
             junctions << QPointF(j.fromAntenna / unit, j.voltage);
     }
     m_junctionSeries->replace(junctions);
-    // The voltage axis fits the curve; the rating is drawn where it lies on it, and named in
-    // the legend where it lies above.
+    // The voltage axis fits the curve; each piece's RF limit is drawn over its own stretch where
+    // it lies on the scale, and said over the chart where it lies above.
     const double vAxisTop = std::max(1.0, vTop) * 1.08;
-    const bool onScale = std::isfinite(ratingRms) && ratingRms <= vAxisTop;
-    m_ratingSeries->replace(onScale ? QList<QPointF> { { 0, ratingRms }, { length, ratingRms } } : QList<QPointF> {});
+    struct Stretch
+    {
+        double from, to, limit;
+    };
+    QList<Stretch> stretches;
+    if (shown && inPieces()) {
+        for (qsizetype i = 0; i < m_pieces.size() && i < m_chain.pieces.size(); ++i) {
+            if (m_pieces.at(i).isCable())
+                stretches.append({ m_chain.pieces.at(i).fromAntenna / unit,
+                                   (m_chain.pieces.at(i).fromAntenna + m_pieces.at(i).length) / unit, rfLimitRms(m_pieces.at(i).cable) });
+        }
+    } else if (shown) {
+        stretches.append({ 0, length, rfLimitRms(*m_cable) });
+    }
+    QList<QList<QPointF>> runs;
+    QList<double> onScale, above;
+    for (const Stretch &s : std::as_const(stretches)) {
+        if (!std::isfinite(s.limit))
+            continue;
+        if (s.limit <= vAxisTop) {
+            runs.append({ { s.from, s.limit }, { s.to, s.limit } });
+            onScale << s.limit;
+        } else {
+            above << s.limit;
+        }
+    }
+    m_ratingLine->setRuns(runs);
     QChart *chart = m_alongView->chart();
     auto *x = valueAxis(0, length > 0 ? length : 1, m_feet ? tr("Abstand von der Antenne / ft") : tr("Abstand von der Antenne / m"));
     x->setRange(0, length > 0 ? length : 1);
     replaceAxes(chart, x, valueAxis(0, vAxisTop, tr("Spannung / V eff.")),
                 valueAxis(0, std::max(0.01, iTop) * 1.08, tr("Strom / A eff.")), { m_currentSeries });
     chart->legend()->markers(m_junctionSeries).first()->setVisible(!junctions.isEmpty());
-    m_ratingSeries->setName(onScale ? tr("Grenze %1 V eff.").arg(fixed(ratingRms, 0)) : QString());
-    chart->legend()->markers(m_ratingSeries).first()->setVisible(onScale);
-    // Above the scale the rating is said over the chart, where it has the chart's width.
-    chart->setTitle(std::isfinite(ratingRms) && !onScale ? tr("Grenze %1 V eff., über der Skala").arg(fixed(ratingRms, 0))
-                                                         : QString());
+    const bool oneLimit = !onScale.isEmpty() && std::all_of(onScale.cbegin(), onScale.cend(), [&](double l) { return l == onScale.first(); });
+    m_ratingLine->setName(onScale.isEmpty() ? QString()
+                          : oneLimit        ? tr("Grenze %1 V eff.").arg(fixed(onScale.first(), 0))
+                                            : tr("Grenze jedes Stücks, V eff."));
+    m_ratingLine->setVisible(!onScale.isEmpty());
+    // Above the scale a limit is said over the chart, where it has the chart's width.
+    chart->setTitle(above.isEmpty() ? QString()
+                                    : tr("Grenze %1 V eff., über der Skala").arg(fixed(*std::min_element(above.cbegin(), above.cend()), 0)));
 }
 
 void LineWindow::showBreakdown()
@@ -615,6 +646,8 @@ void LineWindow::retranslate()
     m_antennaHead->setText(tr("Antenne"));
     m_transmitterHead->setText(tr("Sender"));
     m_zCaption->setText(tr("Impedanz / Ω:"));
+    m_referenceCaption->setText(tr("SWR bezogen auf / Ω:"));
+    m_swrCaption->setText(tr("SWR:"));
     m_gammaCaption->setText(tr("|Γ|:"));
     m_rlCaption->setText(tr("Rückflussdämpfung / dB:"));
     m_zoCaption->setText(tr("Wellenwiderstand Zo / Ω:"));

@@ -9,7 +9,10 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+
+class GappedLine;
 
 class PowerBreakdownView;
 class QChartView;
@@ -120,8 +123,8 @@ private:
     // Results: captions and values.
     QGroupBox *m_results;
     QLabel *m_antennaHead, *m_transmitterHead;
-    QLabel *m_zCaption, *m_swrCaption, *m_gammaCaption, *m_rlCaption;
-    QLabel *m_zLoad, *m_zInput, *m_swrLoad, *m_swrInput, *m_gammaLoad, *m_gammaInput, *m_rlLoad, *m_rlInput;
+    QLabel *m_zCaption, *m_referenceCaption, *m_swrCaption, *m_gammaCaption, *m_rlCaption;
+    QLabel *m_zLoad, *m_zInput, *m_referenceLoad, *m_referenceInput, *m_swrLoad, *m_swrInput, *m_gammaLoad, *m_gammaInput, *m_rlLoad, *m_rlInput;
     QLabel *m_zoCaption, *m_matchedCaption, *m_totalCaption, *m_powerCaption, *m_electricalCaption,
             *m_wavelengthCaption;
     QLabel *m_zo, *m_matched, *m_total, *m_power, *m_electrical, *m_wavelength;
@@ -130,7 +133,8 @@ private:
     QLabel *m_maxVoltageCaption, *m_maxVoltage, *m_maxCurrentCaption, *m_maxCurrent, *m_ratingCaption, *m_voltageRating;
     QTabWidget *m_tabs;
     QChartView *m_alongView;
-    QLineSeries *m_voltageSeries, *m_currentSeries, *m_ratingSeries;
+    QLineSeries *m_voltageSeries, *m_currentSeries;
+    std::unique_ptr<GappedLine> m_ratingLine;
     QScatterSeries *m_junctionSeries;
     PowerBreakdownView *m_breakdown;
     TunerPanel *m_tuner;

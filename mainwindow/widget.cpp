@@ -321,6 +321,8 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
         rangeNoteLabel->setText(emptyFileNote());
     else if (cable && r.modelNonPositive)
         rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
+    else if (cable && f.belowModelLimit)
+        rangeNoteLabel->setText(modelLimitNote(f.modelLimit));
     else if (cable && f.outsideSpan)
         rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(f.span)));
     else

@@ -15,6 +15,8 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in)
     f.line = feedline(&cable, in);
     f.span = cable.span();
     f.outsideSpan = f.span.excludes(in.frequency);
+    f.modelLimit = cable.validFrom;
+    f.belowModelLimit = in.frequency < cable.validFrom;
     f.per100m = f.line.valid ? cable.attenuation(in.frequency, 100.0) : undefinedFigure;
     f.lostPercent = -std::expm1(-f.line.totalLoss / 10.0 * std::log(10.0)) * 100.0;
 

@@ -13,6 +13,10 @@ struct CableFigures
     FeedlineResult line;
     FrequencySpan span;
     bool outsideSpan = false; // the frequency lies outside the datasheet points: an estimate
+    // Below the cable type's own limit the model does not hold (a copper-clad wire): the loss
+    // is higher than the figures; the limit in MHz (a line's highest of its pieces').
+    bool belowModelLimit = false;
+    double modelLimit = undefinedFigure;
     double per100m = undefinedFigure;     // dB per 100 m at the frequency; NaN without figures
     double lostPercent = undefinedFigure; // % of the transmitter's power lost on the way
 

@@ -238,10 +238,13 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
                              "(skin effect%3), the support points on that curve.")
                       .arg(QString::number(line.impedance, 'f', 1), QString::number(line.velocityFactor, 'f', 3),
                            g.shape == LineShape::TwoWire ? QStringLiteral(" with the proximity factor") : QString());
-    if (std::isfinite(line.cladLimit))
+    if (std::isfinite(line.cladLimit)) {
         remarks += QStringLiteral(" Below %1 MHz the cladding is less than three skin depths: the current reaches the "
                                   "core, and the loss is higher there than these figures.")
                            .arg(QString::number(line.cladLimit, 'g', 3));
+        // The limit travels with the cable type: every window says it, not the remarks alone.
+        c.validFrom = QString::number(line.cladLimit, 'g', 3).toDouble();
+    }
     c.remarks = remarks;
     return c;
 }

@@ -513,8 +513,13 @@ LineFigures lineFigures(const LinePieces &pieces, const FeedlineInput &in)
     f.deratedRating = f.peakVoltageEstimate = undefinedFigure;
     f.overRating = false;
     f.voltageCheck = VoltageCheck();
-    for (const LinePiece &piece : pieces)
+    for (const LinePiece &piece : pieces) {
         f.outsideSpan = f.outsideSpan || (piece.isCable() && piece.cable.span().excludes(in.frequency));
+        if (piece.isCable() && in.frequency < piece.cable.validFrom && !(piece.cable.validFrom <= f.modelLimit)) {
+            f.belowModelLimit = true;
+            f.modelLimit = piece.cable.validFrom;
+        }
+    }
     if (r.line.ranged) {
         // Each cable's rating in the SWR it has over the load's phase; over where the power
         // behind the connectors (at least what the piece gets) exceeds its least, and the voltage
@@ -791,8 +796,9 @@ LineVoltage chainVoltage(const ChainResult &chain)
 VoltageCheck chainVoltageCheck(const ChainResult &chain)
 {
     VoltageCheck best;
-    for (const ChainPiece &p : chain.pieces) {
-        const VoltageCheck &c = p.voltageCheck;
+    for (qsizetype i = 0; i < chain.pieces.size(); ++i) {
+        VoltageCheck c = chain.pieces.at(i).voltageCheck;
+        c.piece = i;
         if (c.over && !best.over)
             best = c;
         else if (!best.over && c.compares() && (!best.compares() || c.percent > best.percent))

@@ -94,6 +94,8 @@ double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std
 
 void setEndFigures(LineImpedanceResult &r, double r0Input, double r0Load)
 {
+    r.r0Input = r0Input;
+    r.r0Load = r0Load;
     r.loadNotPassive = r.loadNotPassive || !passiveImpedance(r.load);
     r.inputNotPassive = r.inputNotPassive || !passiveImpedance(r.input);
     r.gammaLoad = reflectionMagnitude(r.load, r0Load);

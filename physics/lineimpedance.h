@@ -87,7 +87,9 @@ struct LineImpedanceResult
     // follow from it are undefined, as for loadNotPassive, and the reason is named.
     bool inputNotPassive = false;
 
-    double r0 = undefinedFigure;           // the nominal impedance the SWR refers to
+    double r0 = undefinedFigure;           // the (main run's) nominal impedance
+    double r0Load = undefinedFigure;       // what the SWR, |Gamma| and return loss at each end refer to:
+    double r0Input = undefinedFigure;      // the nominal impedance of the piece at that end
     ComplexImpedance zo { undefinedFigure, undefinedFigure };
     std::complex<double> gamma { undefinedFigure, undefinedFigure }; // per metre: alpha (Np/m) + j beta (rad/m)
     ComplexImpedance load { undefinedFigure, undefinedFigure };

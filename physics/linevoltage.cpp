@@ -139,21 +139,33 @@ VoltageCheck checkVoltage(const Cable &cable, double rms)
     c.rated = true;
     c.kind = cable.voltageKind;
     c.rating = cable.voltageRating;
-    switch (c.kind) {
-    case VoltageKind::RfPeak:
-    case VoltageKind::Unknown:
-        c.compared = peakOfRms * rms;
-        break;
-    case VoltageKind::RmsOperating:
-        c.compared = rms;
-        break;
-    case VoltageKind::DcTest:
-    case VoltageKind::Safety:
+    if (!isRfLimit(c.kind))
         return c; // no RF operating limit: shown, never compared
-    }
+    c.compared = c.kind == VoltageKind::RmsOperating ? rms : peakOfRms * rms;
     c.percent = c.compared / c.rating * 100;
     c.over = c.percent > 100;
     return c;
+}
+
+bool isRfLimit(VoltageKind kind)
+{
+    switch (kind) {
+    case VoltageKind::RfPeak:
+    case VoltageKind::Unknown:
+    case VoltageKind::RmsOperating:
+        return true;
+    case VoltageKind::DcTest:
+    case VoltageKind::Safety:
+        return false;
+    }
+    return false;
+}
+
+double rfLimitRms(const Cable &cable)
+{
+    if (!validVoltageRating(cable.voltageRating) || !isRfLimit(cable.voltageKind))
+        return undefinedFigure;
+    return cable.voltageKind == VoltageKind::RmsOperating ? cable.voltageRating : cable.voltageRating / peakOfRms;
 }
 
 double peakVoltageEstimate(double power, double r0, double swr)

@@ -63,8 +63,17 @@ struct VoltageCheck
     double compared = undefinedFigure;
     double percent = undefinedFigure;
     bool over = false;      // above 100 %
+    qsizetype piece = -1;   // in a line of pieces: the piece whose rating it is
     bool compares() const { return std::isfinite(percent); }
 };
+
+// Which ratings are limits for RF: an RF peak, an rms operating voltage, and one of unknown
+// kind (read as a peak, the careful reading); a DC test and a safety rating are not.
+bool isRfLimit(VoltageKind kind);
+// A cable's rating as an rms limit for RF, what a curve of the rms voltage along the line is
+// held against: an RF peak (or unknown) rating is the peak of a sine, sqrt(2) times its rms.
+// NaN where the cable has no rating or none for RF.
+double rfLimitRms(const Cable &cable);
 
 // The check of a line's voltage, the highest rms voltage `rms` on it (the peak is sqrt(2)
 // times that), against the cable's rating.

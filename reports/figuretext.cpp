@@ -2,6 +2,7 @@
 #include "figuretext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,19 @@ QList<double> roundedToTotal(const QList<double> &parts, double total, int decim
     for (double &u : units)
         u /= scale;
     return units;
+}
+
+QString modelLimitNote(double mhz)
+{
+    return QCoreApplication::translate("FigureText", "Unter %1 MHz gilt das Modell nicht: die Kupferschicht ist dünner als drei "
+                                                     "Eindringtiefen, die Dämpfung liegt höher.")
+            .arg(QString::number(mhz, 'g', 3));
+}
+
+QString cableLabel(const Cable &cable)
+{
+    const QString file = QFileInfo(cable.filePath).fileName();
+    return file.isEmpty() ? cable.name : QStringLiteral("%1 (%2)").arg(cable.name, file);
 }
 
 QString impedanceText(const ComplexImpedance &z, int decimals)

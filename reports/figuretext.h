@@ -25,6 +25,15 @@ QString rangeText(const FigureRange &range, int decimals, const QString &separat
 // each rounded on its own.
 QList<double> roundedToTotal(const QList<double> &parts, double total, int decimals);
 
+// Why a figure below a cable type's own limit is too low, in the language in force: "Unter
+// 2.33 MHz gilt das Modell nicht: die Kupferschicht ist dünner als drei Eindringtiefen, die
+// Dämpfung liegt höher."
+QString modelLimitNote(double mhz);
+
+// A cable for people: "RG-58/U (rg-58-u.cbl)"; a cable without a file (a station's own copy)
+// by its name alone.
+QString cableLabel(const Cable &cable);
+
 // "R + jX" or "R - jX" with `decimals` decimals, for people; "∞" for an ideal open;
 // undefinedText() when undefined.
 QString impedanceText(const ComplexImpedance &z, int decimals = 2);

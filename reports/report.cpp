@@ -175,6 +175,8 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
                           { QStringLiteral("extra_loss_db"), reportNumber(r.extraLoss) },
                           { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) } }
             + lineEndsReport(r) + ReportRow { { QStringLiteral("outside_span"), f.outsideSpan } } + spanReport(f.span)
+            + ReportRow { { QStringLiteral("below_model_limit"), f.belowModelLimit },
+                          { QStringLiteral("model_valid_from_mhz"), reportNumber(f.modelLimit) } }
             + ReportRow { { QStringLiteral("impossible"), r.impossible },
                           { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
             + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
@@ -319,6 +321,8 @@ ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const Ca
                           { QStringLiteral("loss_per_100m_db"), reportNumber(f.per100m) } }
             + spanReport(f.span)
             + ReportRow { { QStringLiteral("outside_span"), f.outsideSpan },
+                          { QStringLiteral("below_model_limit"), f.belowModelLimit },
+                          { QStringLiteral("model_valid_from_mhz"), reportNumber(f.modelLimit) },
                           { QStringLiteral("residual"), reportNumber(cable.error) },
                           { QStringLiteral("impossible"), r.impossible },
                           { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
@@ -405,6 +409,8 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
         { QStringLiteral("gamma_input"), reportNumber(r.gammaInput) },
         { QStringLiteral("swr_load"), reportNumber(r.swrLoad) },
         { QStringLiteral("swr_input"), reportNumber(r.swrInput) },
+        { QStringLiteral("swr_reference_load_ohm"), reportNumber(r.r0Load) },
+        { QStringLiteral("swr_reference_input_ohm"), reportNumber(r.r0Input) },
         { QStringLiteral("return_loss_load_db"), reportUnbounded(r.returnLossLoad) },
         { QStringLiteral("return_loss_input_db"), reportUnbounded(r.returnLossInput) },
         { QStringLiteral("matched_loss_db"), reportNumber(r.matchedLoss) },

@@ -31,7 +31,7 @@ const QStringList cableKeys { QStringLiteral("kind"), QStringLiteral("file"), QS
                               QStringLiteral("capacitance_pf_per_m"), QStringLiteral("points"),
                               QStringLiteral("power_ratings"), QStringLiteral("power_ambient_c"),
                               QStringLiteral("voltage_rating_v"), QStringLiteral("voltage_rating_kind"),
-                              QStringLiteral("remarks") };
+                              QStringLiteral("remarks"), QStringLiteral("model_valid_from_mhz") };
 const QStringList partKeys { QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("loss_db") };
 
 QJsonObject unknownOf(const QJsonObject &object, const QStringList &known)
@@ -153,7 +153,7 @@ bool sameCableData(const Cable &a, const Cable &b)
     bool ok = a.name == b.name && same(a.k1, b.k1) && same(a.k2, b.k2) && same(a.k3, b.k3)
             && same(a.impedance, b.impedance) && same(a.velocityFactor, b.velocityFactor)
             && same(a.capacitance, b.capacitance) && same(a.ambient, b.ambient)
-            && same(a.voltageRating, b.voltageRating) && a.voltageKind == b.voltageKind
+            && same(a.voltageRating, b.voltageRating) && a.voltageKind == b.voltageKind && same(a.validFrom, b.validFrom)
             && a.powerRating.size() == b.powerRating.size();
     for (int i = 0; ok && i < a.powerRating.size(); ++i)
         ok = same(a.powerRating.at(i).frequency, b.powerRating.at(i).frequency)
@@ -282,6 +282,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             c.capacitance = k.valid(QStringLiteral("capacitance_pf_per_m"), validCapacitance);
             c.ambient = k.valid(QStringLiteral("power_ambient_c"), validAmbient);
             c.voltageRating = k.valid(QStringLiteral("voltage_rating_v"), validVoltageRating);
+            c.validFrom = k.valid(QStringLiteral("model_valid_from_mhz"), validModelLimit);
             if (const QString vkind = k.text(QStringLiteral("voltage_rating_kind"), true);
                 !vkind.isEmpty() && !voltageKindOfKey(vkind, &c.voltageKind) && error.isEmpty())
                 error = where + QStringLiteral("voltage_rating_kind: %1").arg(QCoreApplication::translate("StationFile", "keine bekannte Art"));
@@ -422,6 +423,8 @@ QByteArray stationJson(const Station &s)
             o.insert(QStringLiteral("voltage_rating_kind"), std::isfinite(c.voltageRating) ? QJsonValue(voltageKindKey(c.voltageKind))
                                                                                           : QJsonValue(QJsonValue::Null));
             o.insert(QStringLiteral("remarks"), c.remarks);
+            if (std::isfinite(c.validFrom))
+                o.insert(QStringLiteral("model_valid_from_mhz"), c.validFrom);
         }
         pieces.append(o);
     }

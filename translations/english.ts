@@ -442,6 +442,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <comment>a file name</comment>
         <translation>cable-comparison</translation>
     </message>
+    <message>
+        <source>Das SWR gilt gegen die Nennimpedanz jedes Kabels (Z): eine 50-Ω-Antenne hat an einer 600-Ω-Leitung SWR 12. Ein Bereich hängt von der Phase der Antenne ab, sortiert wird nach seinem ungünstigeren Ende.</source>
+        <translation>The SWR is against each cable&apos;s own nominal impedance (Z): a 50 Ω antenna is SWR 12 on a 600 Ω line. A range depends on the antenna&apos;s phase; it sorts by its worse end.</translation>
+    </message>
 </context>
 <context>
     <name>FeedLineDialog</name>
@@ -575,6 +579,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>unbegrenzt</source>
         <comment>a range&apos;s end without bound</comment>
         <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>Unter %1 MHz gilt das Modell nicht: die Kupferschicht ist dünner als drei Eindringtiefen, die Dämpfung liegt höher.</source>
+        <translation>Below %1 MHz the model does not hold: the copper cladding is thinner than three skin depths, and the loss is higher.</translation>
     </message>
 </context>
 <context>
@@ -903,10 +911,6 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
         <translation>Impedance / Ω:</translation>
     </message>
     <message>
-        <source>SWR (%1 Ω):</source>
-        <translation>SWR (%1 Ω):</translation>
-    </message>
-    <message>
         <source>|Γ|:</source>
         <translation>|Γ|:</translation>
     </message>
@@ -1146,6 +1150,18 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
     <message>
         <source>Der Kabeltyp der Hauptleitung, wie im Hauptfenster: Koax oder Hühnerleiter für dieselbe Antenne vergleichen.</source>
         <translation>The main run&apos;s cable type, as in the main window: compare coax and ladder line for the same antenna.</translation>
+    </message>
+    <message>
+        <source>Grenze jedes Stücks, V eff.</source>
+        <translation>Each piece&apos;s limit, V rms</translation>
+    </message>
+    <message>
+        <source>SWR bezogen auf / Ω:</source>
+        <translation>SWR against / Ω:</translation>
+    </message>
+    <message>
+        <source>SWR:</source>
+        <translation>SWR:</translation>
     </message>
 </context>
 <context>

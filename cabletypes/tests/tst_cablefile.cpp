@@ -435,13 +435,14 @@ void TestCableFile::electricalDataRoundTrip()
     c.velocityFactor = 0.66;
     c.capacitance = 1.0 / 3.0;
     c.ambient = 40;
+    c.validFrom = 2.33; // a copper-clad wire's own limit
     // Any order in; by frequency out.
     c.powerRating = { { 145, 400 }, { 1.8, 2000.5 }, { 28.5, 900 } };
     c.filePath = m_dir->filePath(QStringLiteral("rg6.cbl"));
     QVERIFY(c.save());
     const QByteArray raw = readFile(c.filePath);
     for (const char *line : { "impedance=75\n", "velocityfactor=0.66\n", "pambient=40\n", "pf0=1.8\n", "pw0=2000.5\n",
-                              "pf2=145\n" })
+                              "pf2=145\n", "validfrom=2.33\n" })
         QVERIFY2(raw.contains(line), line);
 
     Cable back;
@@ -451,6 +452,7 @@ void TestCableFile::electricalDataRoundTrip()
     QCOMPARE(back.velocityFactor, 0.66);
     QCOMPARE(back.capacitance, 1.0 / 3.0);
     QCOMPARE(back.ambient, 40.0);
+    QCOMPARE(back.validFrom, 2.33);
     QCOMPARE(back.powerRating.size(), 3);
     QCOMPARE(back.powerRating.at(0).frequency, 1.8);
     QCOMPARE(back.powerRating.at(0).watts, 2000.5);
@@ -469,7 +471,7 @@ void TestCableFile::electricalDataRoundTrip()
     QVERIFY(!readFile(plain.filePath).contains("impedance"));
     Cable none;
     none.load(plain.filePath);
-    QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty());
+    QVERIFY(std::isnan(none.impedance) && std::isnan(none.velocityFactor) && none.powerRating.isEmpty() && std::isnan(none.validFrom));
     QCOMPARE(none.nominalImpedance(), 50.0);
 }
 

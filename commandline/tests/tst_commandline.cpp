@@ -1450,6 +1450,14 @@ void TestCommandLine::lineInPieces()
     QCOMPARE(junctions.first().toObject().value("re"), chain.value("input_re"));
     QCOMPARE(junctions.last().toObject().value("re").toDouble(), 112.5);
     QCOMPARE(junctions.at(2).toObject().value("swr_reference_ohm").toDouble(), 50.0); // the part stands in 50 ohm
+    // Each SWR names what it refers to: at the antenna the 75 ohm piece's, at the transmitter
+    // the 50 ohm one's; a piece's SWR at its transmitter side is the junction's, beside its own.
+    QCOMPARE(chain.value("swr_reference_load_ohm").toDouble(), 75.0);
+    QCOMPARE(chain.value("swr_reference_input_ohm").toDouble(), 50.0);
+    const QJsonObject last = chain.value("pieces").toArray().at(2).toObject();
+    QCOMPARE(last.value("swr_transmitter_side_reference_ohm").toDouble(), 50.0);
+    QCOMPARE(last.value("nominal_impedance_ohm").toDouble(), 75.0);
+    QVERIFY(std::fabs(last.value("swr_in_piece_antenna_end").toDouble() - chain.value("swr_load").toDouble()) < 1e-12);
 }
 
 // One cable and an SWR alone: where its complex Zo spreads the loss over the load's phase, the

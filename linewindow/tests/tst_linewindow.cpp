@@ -321,23 +321,31 @@ void TestLineWindow::voltageAlongTheLine()
 
     auto *view = child<QChartView>(w, "voltageChart");
     const QList<QAbstractSeries *> series = view->chart()->series();
-    QCOMPARE(series.size(), 4); // voltage, current, the rating and the junctions between pieces
-    QCOMPARE(static_cast<QXYSeries *>(series.at(3))->count(), 0); // one cable: none
+    // Voltage, current, the junctions between pieces; then the rating, a line per piece.
+    QCOMPARE(static_cast<QXYSeries *>(series.at(2))->count(), 0); // one cable: none
+    const auto rating = [&] {
+        QList<QPointF> points;
+        const QList<QAbstractSeries *> all = view->chart()->series();
+        for (qsizetype i = 3; i < all.size(); ++i) {
+            if (auto *line = qobject_cast<QLineSeries *>(all.at(i)); line && line->isVisible())
+                points += line->points();
+        }
+        return points;
+    };
     const auto *volts = static_cast<QLineSeries *>(series.at(0));
     QCOMPARE(volts->count(), v.profile.size());
     QCOMPARE(volts->at(volts->count() - 1).y(), v.profile.last().voltage);
     // The voltage axis fits the curve; 1900 V peak (1344 V rms) lies above it: named, not
     // drawn, so |V| is no flat band at the bottom.
-    const auto *rating = static_cast<QLineSeries *>(series.at(2));
-    QCOMPARE(rating->count(), 0);
+    QCOMPARE(rating().size(), 0);
     QVERIFY2(view->chart()->title().contains(QStringLiteral("über der Skala")), qPrintable(view->chart()->title()));
     auto *voltageAxis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical, series.at(0)).first());
     QVERIFY(voltageAxis->max() < 1.3 * v.maxVoltage);
     // A rating near the voltage is drawn where it lies: 800 V peak, 566 V rms.
     cable.voltageRating = 800;
     w.setLine(&cable, station(14, 30.48, 1500));
-    QCOMPARE(rating->count(), 2);
-    QCOMPARE(rating->at(0).y(), 800 / std::sqrt(2.0));
+    QCOMPARE(rating().size(), 2);
+    QCOMPARE(rating().at(0).y(), 800 / std::sqrt(2.0));
     cable.voltageRating = 1900;
     w.setLine(&cable, station(14, 30.48, 1500));
     // In feet the distance is in feet.
@@ -349,7 +357,7 @@ void TestLineWindow::voltageAlongTheLine()
     cable.voltageKind = VoltageKind::DcTest;
     w.setLine(&cable, station(14, 30.48, 1500));
     QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(), QStringLiteral("1900 V (Gleichspannungs-Prüfspannung): kein Vergleich"));
-    QCOMPARE(rating->count(), 0);
+    QCOMPARE(rating().size(), 0);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("keine Grenze für HF-Betrieb")));
 }
 
@@ -376,7 +384,15 @@ void TestLineWindow::lineInPieces()
     QVERIFY(chain.valid());
     QCOMPARE(w.result().input, chain.whole.input);
     QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), fixed(chain.whole.totalLoss, 2));
-    const auto *junctions = static_cast<QScatterSeries *>(child<QChartView>(w, "voltageChart")->chart()->series().at(3));
+    const auto junctionsOf = [](const LineWindow &window) {
+        for (QAbstractSeries *series : child<QChartView>(window, "voltageChart")->chart()->series()) {
+            if (auto *scatter = qobject_cast<QScatterSeries *>(series); scatter && !scatter->name().isEmpty())
+                return scatter;
+        }
+        return static_cast<QScatterSeries *>(nullptr);
+    };
+    const auto *junctions = junctionsOf(w);
+    QVERIFY(junctions);
     QCOMPARE(junctions->count(), 4);
     // The connectors, the three pieces, the antenna and the sum; the sum is the transmitter's.
     const QTableWidget *table = w.breakdown()->table();
@@ -384,10 +400,18 @@ void TestLineWindow::lineInPieces()
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("100.0"));
     QVERIFY2(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("Thin (thin.cbl)")),
              qPrintable(child<QLabel>(w, "noteLabel")->text()));
+    // The voltage rating shown is a piece's, and says whose (the jumper's 1900 V looked like the
+    // main run's).
+    Cable rated = thin;
+    rated.voltageRating = 1900;
+    w.setLine({ LinePiece::cablePiece(rated, 2), LinePiece::part(QStringLiteral("switch"), 0.2), LinePiece::cablePiece(run, 30, true) },
+              station(14.2, 30, 100, 0.5));
+    QVERIFY2(child<QLabel>(w, "voltageRatingLabel")->text().startsWith(QStringLiteral("1900 V (Thin (thin.cbl), ")),
+             qPrintable(child<QLabel>(w, "voltageRatingLabel")->text()));
 
     // One piece again: the single line's figures.
     w.setLine(&run, station(14.2, 30, 100, 0.5));
-    QCOMPARE(static_cast<QScatterSeries *>(child<QChartView>(w, "voltageChart")->chart()->series().at(3))->count(), 0);
+    QCOMPARE(junctionsOf(w)->count(), 0);
     LineImpedanceInput one;
     one.frequency = 14.2;
     one.length = 30;
@@ -395,6 +419,16 @@ void TestLineWindow::lineInPieces()
     one.velocityFactor = 0.66;
     one.impedance = in.impedance;
     QCOMPARE(w.result().input, lineImpedance(run, one).input);
+
+    // A 75 ohm pigtail at the antenna: the SWR there is against 75 ohm, and the window says so
+    // for each end (it said "SWR (50 ohm)" over both).
+    Cable pigtail = rg58Cable(QStringLiteral("/cables/rg-11.cbl"));
+    pigtail.impedance = 75;
+    w.setLine({ LinePiece::cablePiece(run, 30, true), LinePiece::cablePiece(pigtail, 3.5) }, station(14.2, 30, 100));
+    w.setGiven(ComplexImpedance(50, 0), ImpedanceAt::Load);
+    QCOMPARE(child<QLabel>(w, "referenceLoadLabel")->text(), QStringLiteral("75"));
+    QCOMPARE(child<QLabel>(w, "referenceInputLabel")->text(), QStringLiteral("50"));
+    QCOMPARE(child<QLabel>(w, "swrLoadLabel")->text(), QStringLiteral("1.50"));
 }
 
 // The tuner in the shack and at the antenna, compared: the panel's figures are the station's

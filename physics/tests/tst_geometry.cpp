@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cablefigures.h"
 #include "geometry.h"
 #include "lineimpedance.h"
 
@@ -121,6 +122,18 @@ void TestGeometry::claddingLimit()
     g.material = ConductorMaterial::CopperCladSteel;
     const GeometryLine byDefault = lineFromGeometry(g);
     QVERIFY2(byDefault.cladLimit > 7 && byDefault.cladLimit < 10, qPrintable(QString::number(byDefault.cladLimit)));
+    // The limit travels with the cable type made of it, and every figure below it says so (the
+    // geometry dialog alone said it).
+    const Cable clad = cableFromGeometry(g, byDefault, 1.8, 450);
+    QCOMPARE(clad.validFrom, QString::number(byDefault.cladLimit, 'g', 3).toDouble());
+    FeedlineInput in;
+    in.frequency = 1.8;
+    in.length = 30;
+    in.power = 100;
+    QVERIFY(cableFigures(clad, in).belowModelLimit);
+    QCOMPARE(cableFigures(clad, in).modelLimit, clad.validFrom);
+    in.frequency = 14;
+    QVERIFY(!cableFigures(clad, in).belowModelLimit);
     g.cladding = 20e-6;
     const GeometryLine thin = lineFromGeometry(g);
     QVERIFY2(thin.cladLimit > 95 && thin.cladLimit < 105, qPrintable(QString::number(thin.cladLimit)));
