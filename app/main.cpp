@@ -14,6 +14,29 @@
 #include <thread>
 #endif
 
+#include <cstdio>
+
+namespace {
+
+// Whether the window has a display to go to. Without one the toolkit aborts with a page of
+// plugin names (over ssh, say); the program says it in one line instead. Platforms that need
+// no display (offscreen, vnc, a framebuffer) always have one.
+bool hasDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x = platform.isEmpty() || platform.startsWith("xcb");
+    const bool wayland = platform.isEmpty() || platform.startsWith("wayland");
+    if (!x && !wayland)
+        return true;
+    return (x && !qgetenv("DISPLAY").isEmpty()) || (wayland && !qgetenv("WAYLAND_DISPLAY").isEmpty());
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // A command runs without a window and needs no display.
@@ -27,6 +50,10 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         QTextStream err(stderr);
         return runCommandLine(QCoreApplication::arguments().mid(1), out, err, &layout);
+    }
+    if (!hasDisplay()) {
+        std::fputs("velmora: no display: start the window on a desktop, or see velmora --help for the command line\n", stderr);
+        return 1;
     }
 #ifdef VELMORA_WARM_FONTCONFIG
     // Reading the font configuration is the largest part of building the window. It

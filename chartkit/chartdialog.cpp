@@ -22,6 +22,7 @@ ChartDialogParts layOutChartDialog(QDialog *dialog, QLayout *inputs, QWidget *ch
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     parts.ok = buttons->button(QDialogButtonBox::Ok);
+    parts.cancel = buttons->button(QDialogButtonBox::Cancel);
     auto *left = new QVBoxLayout;
     left->addLayout(inputs);
     left->addWidget(parts.result);

@@ -14,5 +14,6 @@ struct ChartDialogParts
     QLabel *result;  // "resultLabel": the figures, selectable
     QLabel *note;    // "noteLabel": what to know about them, wrapped
     QPushButton *ok; // enabled where there is a cable type to give
+    QPushButton *cancel;
 };
 ChartDialogParts layOutChartDialog(QDialog *dialog, QLayout *inputs, QWidget *chart);

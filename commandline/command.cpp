@@ -35,8 +35,19 @@ Command::Command(const QString &name, const QString &positional, bool tables, co
         m_parser.addPositionalArgument(name, name);
 }
 
+QString Command::written(const QString &option) const
+{
+    for (const QString &argument : m_arguments) {
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1Char('-') + option || name == QLatin1String("--") + option)
+            return name;
+    }
+    return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
+}
+
 std::optional<Failure> Command::parse(const QStringList &arguments)
 {
+    m_arguments = arguments;
     if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -52,6 +63,14 @@ std::optional<Failure> Command::parse(const QStringList &arguments)
             return fail(QStringLiteral("unknown option '%1' (velmora %2 --help lists them)").arg(echo(typed), m_name));
         }
         return fail(m_parser.errorText());
+    }
+    // An option given twice is refused: which one was meant? Only --piece is a list.
+    const QStringList names = m_parser.optionNames();
+    for (const QString &name : names) {
+        if (name == QLatin1String("piece"))
+            continue;
+        if (names.count(name) > 1 || m_parser.values(name).size() > 1)
+            return fail(QStringLiteral("%1 given twice").arg(written(name)));
     }
     const QStringList rest = m_parser.positionalArguments();
     // The line as pieces, or no line at all, takes the place of CABLE.
@@ -84,7 +103,8 @@ Format Command::format() const
     return Format::Plain;
 }
 
-std::optional<Failure> Command::number(const QString &option, double low, double high, double fallback, double *value) const
+std::optional<Failure> Command::number(const QString &option, double low, double high, double fallback, double *value,
+                                       Bound lowBound) const
 {
     if (!m_parser.isSet(option)) {
         *value = fallback;
@@ -93,12 +113,20 @@ std::optional<Failure> Command::number(const QString &option, double low, double
     const QString text = m_parser.value(option);
     bool ok = false;
     const double v = text.toDouble(&ok); // the C locale's number, whatever the user's
-    const QString dash = option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-    if (!ok || !std::isfinite(v))
-        return fail(QStringLiteral("%1%2: '%3' is not a number").arg(dash, option, echo(text)));
+    const QString name = written(option);
+    if (!ok || !std::isfinite(v)) {
+        // A number beyond a double's reach is one all the same: say so.
+        static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE]([+-]?)\\d+$"));
+        if (const QRegularExpressionMatch m = decimal.match(text.trimmed()); m.hasMatch())
+            return fail(QStringLiteral("%1: '%2' is too %3 a number").arg(name, echo(text),
+                                                                          m.captured(2) == QLatin1String("-") ? QStringLiteral("small")
+                                                                                                              : QStringLiteral("large")));
+        return fail(QStringLiteral("%1: '%2' is not a number").arg(name, echo(text)));
+    }
+    if (lowBound == Bound::Excluded && (!(v > low) || v > high))
+        return fail(QStringLiteral("%1: %2 lies outside %3 (excluded) to %4").arg(name, echo(text), shortestNumber(low), shortestNumber(high)));
     if (v < low || v > high)
-        return fail(QStringLiteral("%1%2: %3 lies outside %4 to %5")
-                            .arg(dash, option, echo(text), shortestNumber(low), shortestNumber(high)));
+        return fail(QStringLiteral("%1: %2 lies outside %3 to %4").arg(name, echo(text), shortestNumber(low), shortestNumber(high)));
     *value = v;
     return std::nullopt;
 }
@@ -364,8 +392,11 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Feedl
         return command.fail(QStringLiteral("--swr-at-transmitter needs --swr"));
     // The ranges of the window's fields; the station file's figures where no option is given.
     if (withFrequency) {
+        // As `impedance` and `tuner`: an RF line has no figures at 0 MHz.
         if (auto f = command.number(QStringLiteral("f"), 0, 100000, given.frequency.value_or(0), &in->frequency))
             return f;
+        if (!(in->frequency > 0))
+            return command.fail(QStringLiteral("%1: a line has no figures at 0 MHz").arg(command.written(QStringLiteral("f"))));
     }
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, given.power.value_or(100), &in->power))
         return f;
@@ -412,8 +443,13 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
         if (!read)
             return command.fail(read.error);
         *file = read.station;
-        for (const StationPiece &piece : read.station.pieces)
+        // A station kept in feet (or --feet) shows its lengths in feet, as the window does.
+        const bool inFeet = read.station.feet.value_or(false) || p.isSet(QStringLiteral("feet"));
+        for (const StationPiece &piece : read.station.pieces) {
             *pieces << piece.piece;
+            if (inFeet && pieces->last().isCable() && std::isnan(pieces->last().lengthFeet))
+                pieces->last().lengthFeet = pieces->last().length / metresPerFoot;
+        }
         return std::nullopt;
     }
     const bool feet = p.isSet(QStringLiteral("feet"));

@@ -85,8 +85,12 @@ public:
     Format format() const;
 
     // A number option: absent gives `fallback`; present, it must parse and lie in the
-    // window's range for that field.
-    std::optional<Failure> number(const QString &option, double low, double high, double fallback, double *value) const;
+    // window's range for that field (above `low`, where that is excluded).
+    enum class Bound { Included, Excluded };
+    std::optional<Failure> number(const QString &option, double low, double high, double fallback, double *value,
+                                  Bound lowBound = Bound::Included) const;
+    // The option as the user wrote it, "--r" or "-r", for messages.
+    QString written(const QString &option) const;
 
     // The cable folder: --cable-folder, or the window's, made ready as the window makes it.
     std::optional<Failure> folder(QString *folder) const;
@@ -99,6 +103,7 @@ private:
     const ProgramLayout *m_layout;
     QTextStream *m_err;
     QCommandLineParser m_parser;
+    QStringList m_arguments;
 };
 
 std::optional<Failure> readable(const Command &command, const QString &path);

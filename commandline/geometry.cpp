@@ -43,13 +43,14 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     const bool coax = g.shape == LineShape::Coax;
     const QString outer = coax ? QStringLiteral("D") : QStringLiteral("spacing");
     const QString filling = coax ? QStringLiteral("dielectric") : QStringLiteral("surroundings");
+    // The other shape's option first: --D for a twin line is a mistake, not a missing --spacing.
+    if (p.isSet(coax ? QStringLiteral("spacing") : QStringLiteral("D")))
+        return command.fail(coax ? QStringLiteral("--spacing is a twin line's; a coax has --D")
+                                 : QStringLiteral("--D is a coax's; a twin line has --spacing"));
     for (const QString &option : { QStringLiteral("d"), outer }) {
         if (!p.isSet(option))
             return command.fail(QStringLiteral("missing --%1 MM").arg(option));
     }
-    if (p.isSet(coax ? QStringLiteral("spacing") : QStringLiteral("D")))
-        return command.fail(coax ? QStringLiteral("--spacing is a twin line's; a coax has --D")
-                                 : QStringLiteral("--D is a coax's; a twin line has --spacing"));
     if (p.isSet(coax ? QStringLiteral("surroundings") : QStringLiteral("dielectric")))
         return command.fail(coax ? QStringLiteral("--surroundings is a twin line's; a coax has --dielectric")
                                  : QStringLiteral("--dielectric is a coax's; a twin line has --surroundings"));

@@ -223,7 +223,7 @@ Help makeHelp()
             { QStringLiteral("velmora sweep shack.s1p rg-58-u -l 30 --output antenna.s1p"),
               QStringLiteral("An analyser's sweep in the shack through 30 m of RG-58, back to the antenna.") },
             { QStringLiteral("velmora loss lmr-400 -f 145 -l 30 --swr 2 --json"), QStringLiteral("One case for a script.") },
-            { QStringLiteral("velmora tuner rg-213-u -l 30 -f 14 --r 2000 --network t"),
+            { QStringLiteral("velmora tuner rg-213-u-belden-8267 -l 30 -f 14 --r 2000 --network t"),
               QStringLiteral("A T tuner for a 2000 ohm load behind 30 m of RG-213: in the shack, or at the antenna?") },
             { QStringLiteral("velmora geometry twin --d 2 --spacing 150 --surroundings air"),
               QStringLiteral("Open-wire line of 2 mm wire at 150 mm: about 600 ohm, and its loss from 1.8 to 450 MHz.") },

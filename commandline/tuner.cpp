@@ -31,14 +31,14 @@ std::optional<Failure> quality(const Command &command, const QString &option, do
         *q = fallback;
         return std::nullopt;
     }
-    if (text == QLatin1String("inf")) {
+    if (text.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0) {
         *q = infiniteQ;
         return std::nullopt;
     }
-    if (auto f = command.number(option, 0, 1e9, fallback, q))
+    if (auto f = command.number(option, 0, 1e9, fallback, q, Command::Bound::Excluded)) {
+        f->message += QStringLiteral("; a loss-free part is inf");
         return f;
-    if (!(*q > 0))
-        return command.fail(QStringLiteral("--%1: a Q at or below 0 (a loss-free part is inf)").arg(option));
+    }
     return std::nullopt;
 }
 
@@ -134,10 +134,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     if (given) {
         if (!p.isSet(QStringLiteral("r")))
             return command.fail(QStringLiteral("missing --r R"));
-        if (auto f = command.number(QStringLiteral("r"), -highestReactance, highestReactance, 0, &r))
+        if (auto f = command.number(QStringLiteral("r"), 0, highestReactance, 0, &r, Command::Bound::Excluded))
             return f;
-        if (!(r > 0))
-            return command.fail(QStringLiteral("--r: R at or below 0 ohm; a tuner matches a load with R above 0"));
         if (auto f = command.number(QStringLiteral("x"), -highestReactance, highestReactance, 0, &x))
             return f;
     }
@@ -165,26 +163,21 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         return f;
     if (auto f = quality(command, QStringLiteral("q-cap"), 1000, &s.qCapacitor))
         return f;
+    // The tuner controls' ranges, in pF.
     double cMax = 250;
-    if (auto f = command.number(QStringLiteral("c-max"), -1e9, 1e9, 250, &cMax))
+    if (auto f = command.number(QStringLiteral("c-max"), 0, 100000, 250, &cMax, Command::Bound::Excluded))
         return f;
-    if (!(cMax > 0))
-        return command.fail(QStringLiteral("--c-max: a C_max at or below 0 pF"));
     s.cMax = cMax * 1e-12;
     double cMaxL = 4000;
-    if (auto f = command.number(QStringLiteral("c-max-l"), -1e9, 1e9, 4000, &cMaxL))
+    if (auto f = command.number(QStringLiteral("c-max-l"), 0, 100000, 4000, &cMaxL, Command::Bound::Excluded))
         return f;
-    if (!(cMaxL > 0))
-        return command.fail(QStringLiteral("--c-max-l: a C_max at or below 0 pF"));
     s.cMaxL = cMaxL * 1e-12;
     if (p.isSet(QStringLiteral("c2"))) {
         if (s.network != TunerNetwork::T)
             return command.fail(QStringLiteral("--c2: only a T network (--network t) has a C2"));
         double c2 = 0;
-        if (auto f = command.number(QStringLiteral("c2"), -1e9, 1e9, 0, &c2))
+        if (auto f = command.number(QStringLiteral("c2"), 0, 100000, 0, &c2, Command::Bound::Excluded))
             return f;
-        if (!(c2 > 0))
-            return command.fail(QStringLiteral("--c2: a capacitor at or below 0 pF"));
         s.c2 = c2 * 1e-12;
     }
     const QString place = p.isSet(QStringLiteral("place")) ? p.value(QStringLiteral("place")) : QStringLiteral("both");

@@ -318,6 +318,11 @@ void FeedLineDialog::retranslate()
     m_remove->setText(tr("Entfernen"));
     m_up->setText(tr("Nach oben"));
     m_down->setText(tr("Nach unten"));
+    m_addCable->setToolTip(tr("Ein Kabelstück hinter dem gewählten Stück: ein Überbrückungskabel, ein Anschlussstück."));
+    m_addPart->setToolTip(tr("Ein Teil mit einer Dämpfung hinter dem gewählten Stück: Stecker, Schalter, Blitzschutz."));
+    m_remove->setToolTip(tr("Das gewählte Stück entfernen; die Hauptleitung bleibt."));
+    m_up->setToolTip(tr("Das gewählte Stück zum Sender hin verschieben."));
+    m_down->setToolTip(tr("Das gewählte Stück zur Antenne hin verschieben."));
     m_hint->setText(tr("Anhaltswerte für Teile, nicht vorbelegt: ein Steckverbinderpaar (N, BNC) 0.05 dB, PL bis 30 MHz "
                        "0.1 dB; ein Koaxschalter 0.1 bis 0.2 dB; ein Blitzschutz 0.1 dB. Das Datenblatt des Teils gilt."));
     if (!m_pieces.isEmpty())

@@ -108,6 +108,11 @@ GeometryDialog::GeometryDialog(QWidget *parent)
     m_note = parts.note;
     m_note->setMinimumWidth(320);
     m_ok = parts.ok;
+    // Tab follows the form from the top, then OK and Cancel.
+    const QList<QWidget *> order { m_shape, m_d, m_outer, m_fill, m_er, m_tan, m_material, m_conductivity, m_cladding, m_low, m_high,
+                                   m_ok, parts.cancel };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     connect(m_shape, &QComboBox::currentIndexChanged, this, [this] {
         if (m_filling)
@@ -354,6 +359,17 @@ void GeometryDialog::retranslate()
     m_conductivityCaption->setText(tr("Leitfähigkeit (MS/m):"));
     m_claddingCaption->setText(tr("Kupferschicht (µm):"));
     m_spanCaption->setText(tr("Stützpunkte (MHz):"));
+    m_shape->setToolTip(tr("Koaxialkabel oder Zweidrahtleitung (Hühnerleiter, Fensterleitung, Flachband)."));
+    m_d->setToolTip(coax ? tr("Durchmesser des Innenleiters, massiv gerechnet.") : tr("Durchmesser jedes der beiden Drähte."));
+    m_outer->setToolTip(coax ? tr("Innendurchmesser des Schirms, größer als d.") : tr("Abstand der Drahtmitten, größer als d."));
+    m_fill->setToolTip(tr("Was die Leiter umgibt: setzt εr und tan δ; \"eigene Werte\" lässt beide eintragen."));
+    m_er->setToolTip(tr("Relative Dielektrizitätszahl; der Verkürzungsfaktor ist 1/√εr."));
+    m_tan->setToolTip(tr("Verlustfaktor des Dielektrikums; 0 für Luft."));
+    m_material->setToolTip(tr("Der Leiterwerkstoff; bei kaschiertem Draht trägt die Kupferschicht den Strom, solange sie "
+                              "dicker als drei Eindringtiefen ist."));
+    m_conductivity->setToolTip(tr("Leitfähigkeit der Oberfläche, die den Strom trägt."));
+    m_cladding->setToolTip(tr("Dicke der Kupferschicht eines kaschierten Drahts."));
+    m_low->setToolTip(tr("Der Bereich, über den die zehn Stützpunkte des Kabeltyps gelegt werden."));
     m_total->setName(tr("Dämpfung"));
     m_conductors->setName(tr("Leiter"));
     m_dielectric->setName(tr("Dielektrikum"));

@@ -87,6 +87,10 @@ LineWindow::LineWindow(QWidget *parent)
     m_stationLabel = new QLabel(this);
     m_stationLabel->setObjectName(QStringLiteral("stationLabel"));
     m_stationLabel->setWordWrap(true);
+    // Room for two lines from the start: the form below does not move when the header wraps
+    // (a click aimed at R landed in X).
+    m_stationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stationLabel->setMinimumHeight(2 * m_stationLabel->fontMetrics().lineSpacing());
     m_powerIntoLine = new QLabel(this);
     m_powerIntoLine->setObjectName(QStringLiteral("powerIntoLineLabel"));
     m_powerIntoLine->setWordWrap(true);
@@ -680,9 +684,11 @@ void LineWindow::retranslate()
 
 QString LineWindow::savePicture(const QString &path) const
 {
-    // The chart shown: the Smith chart, or the voltage and current along the line.
-    const QImage image = m_tabs->currentIndex() == 1 ? m_alongView->grab().toImage()
-                                                    : m_chart->picture(m_chart->size().expandedTo(QSize(600, 600)));
+    // The tab shown: the Smith chart, the voltage and current along the line, where the watts
+    // go, or the tuner's places compared with their networks drawn.
+    QWidget *shown = m_tabs->currentWidget();
+    const QImage image = shown == m_chart ? m_chart->picture(m_chart->size().expandedTo(QSize(600, 600)))
+                                          : shown->grab().toImage();
     QString caption = m_stationLabel->text();
     if (m_cable && m_result.valid())
         caption += QStringLiteral("; ") + (m_input.at == ImpedanceAt::Load ? tr("an der Antenne %1 Ω") : tr("am Sender gemessen %1 Ω"))

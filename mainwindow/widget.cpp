@@ -83,6 +83,12 @@ void Widget::retranslate()
     retranslateUi(this);
     finishTexts();
     cableTipsShown = false;
+    // The form's texts empty the two result fields until the next recalculation, as they always
+    // have; the panel's figures and notes beside them come again in the new language (German
+    // notes stood among English captions).
+    recalculate();
+    resultLabel->clear();
+    powerLabel->clear();
 }
 
 bool Widget::eventFilter(QObject *watched, QEvent *event)

@@ -217,6 +217,30 @@ SweepSummary summarizeSweep(const QList<SweepRow> &rows)
     return s;
 }
 
+qsizetype nearestRow(const QList<SweepRow> &rows, double frequency)
+{
+    if (rows.isEmpty() || !std::isfinite(frequency))
+        return -1;
+    const auto after = std::lower_bound(rows.cbegin(), rows.cend(), frequency,
+                                        [](const SweepRow &r, double f) { return r.frequency < f; });
+    qsizetype i = after - rows.cbegin();
+    if (i == rows.size() || (i > 0 && frequency - rows.at(i - 1).frequency < rows.at(i).frequency - frequency))
+        --i;
+    return i;
+}
+
+RowSpan spanWithin(const QList<double> &swr, qsizetype at, double limit)
+{
+    if (at < 0 || at >= swr.size() || !(swr.at(at) <= limit))
+        return {};
+    RowSpan s { at, at };
+    while (s.first > 0 && swr.at(s.first - 1) <= limit)
+        --s.first;
+    while (s.last + 1 < swr.size() && swr.at(s.last + 1) <= limit)
+        ++s.last;
+    return s;
+}
+
 QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, MeasuredAt end)
 {
     QList<SweepPoint> points;

@@ -105,6 +105,19 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
 // from the points with figures that are not uncertain.
 SweepSummary summarizeSweep(const QList<SweepRow> &rows);
 
+// The row nearest `frequency` (the rows in order of frequency); -1 for no rows or no frequency.
+qsizetype nearestRow(const QList<SweepRow> &rows, double frequency);
+
+// How far a setting carries: around row `at`, the run of rows whose SWR in `swr` (one per row)
+// stays at most `limit`; the first and the last row's index, both -1 where `at` is not within.
+struct RowSpan
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    bool valid() const { return first >= 0; }
+};
+RowSpan spanWithin(const QList<double> &swr, qsizetype at, double limit);
+
 // The sweep's points at one end: the antenna's or the transmitter's impedances, for a
 // Touchstone file; points without figures are left out.
 QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, MeasuredAt end);

@@ -287,8 +287,12 @@ QString SweepWindow::load(const QString &path)
     m_filePath = path;
     m_pointed = -1;
     {
-        // A new sweep: the tuner is set at its centre until the user says otherwise.
+        // A new sweep: the tuner is set at its centre until the user says otherwise, and only
+        // within the sweep (a frequency beyond it would be the nearest end's, unsaid).
         const QSignalBlocker block(m_tuneAt);
+        const auto [low, high] = std::minmax_element(m_sweep.points.cbegin(), m_sweep.points.cend(),
+                                                     [](const SweepPoint &a, const SweepPoint &b) { return a.frequency < b.frequency; });
+        m_tuneAt->setRange(low->frequency, high->frequency);
         m_tuneAt->setValue((m_sweep.points.first().frequency + m_sweep.points.last().frequency) / 2);
     }
     recompute();
@@ -492,7 +496,7 @@ void SweepWindow::showCharts()
     m_swrTuned->setRuns(swrTuned);
     m_swrTuned->setVisible(!m_tunedSwr.isEmpty());
     m_swrTuned->setName(m_tunedSwr.isEmpty() ? QString()
-                                             : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tuneAt->value(), 3)));
+                                             : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tunedAt, 3)));
     m_swrTwo->replace({ m_scale.point(low, 2), m_scale.point(high, 2) });
     const SweepSummary &s = m_result.summary;
     m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { m_scale.point(s.minSwrFrequency, s.minSwrAntenna) }
@@ -563,6 +567,7 @@ void SweepWindow::retune()
 {
     m_tuned = TunerResult();
     m_tunedSwr.clear();
+    m_tunedAt = undefinedFigure;
     const TunerControls::Place place = m_tunerControls->place();
     const bool on = place != TunerControls::None;
     m_tuneAt->setEnabled(on);
@@ -572,11 +577,7 @@ void SweepWindow::retune()
     if (!on || rows.isEmpty() || !m_cable)
         return;
     // The point nearest the frequency it is set at.
-    qsizetype at = 0;
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        if (std::fabs(rows.at(i).frequency - m_tuneAt->value()) < std::fabs(rows.at(at).frequency - m_tuneAt->value()))
-            at = i;
-    }
+    const qsizetype at = nearestRow(rows, m_tuneAt->value());
     const SweepRow &row = rows.at(at);
     const TunerPlace where = place == TunerControls::Shack ? TunerPlace::Shack : TunerPlace::Antenna;
     LinePieces pieces = m_pieces;
@@ -597,32 +598,23 @@ void SweepWindow::retune()
         return;
     }
     m_tunedSwr = ::tunedSwr(rows, pieces, m_input.velocityFactor, m_tuned, where, settings);
+    m_tunedAt = row.frequency;
     // How far the setting carries: the run of points around it with an SWR of at most 2.
-    qsizetype low = at, high = at;
-    while (low > 0 && m_tunedSwr.at(low - 1) <= 2)
-        --low;
-    while (high + 1 < m_tunedSwr.size() && m_tunedSwr.at(high + 1) <= 2)
-        ++high;
+    const RowSpan span = spanWithin(m_tunedSwr, at, 2);
     const QString parts = TunerSchematic::partLabels(m_tuned).join(QStringLiteral(", "));
     m_tunerNote->setText(tr("%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.")
                                  .arg(TunerPanel::networkName(m_tuned.kind), fixed(row.frequency, 3),
-                                      parts.isEmpty() ? tr("keine Bauteile") : parts, fixed(rows.at(low).frequency, 3),
-                                      fixed(rows.at(high).frequency, 3)));
+                                      parts.isEmpty() ? tr("keine Bauteile") : parts,
+                                      fixed(span.valid() ? rows.at(span.first).frequency : undefinedFigure, 3),
+                                      fixed(span.valid() ? rows.at(span.last).frequency : undefinedFigure, 3)));
 }
 
 void SweepWindow::pointAt(double frequency)
 {
     const QList<SweepRow> &rows = m_result.rows;
     m_pointed = -1;
-    if (std::isfinite(frequency) && !rows.isEmpty()) {
-        // The nearest point by frequency: the rows are sorted.
-        const auto after = std::lower_bound(rows.cbegin(), rows.cend(), frequency,
-                                            [](const SweepRow &r, double f) { return r.frequency < f; });
-        qsizetype i = after - rows.cbegin();
-        if (i == rows.size() || (i > 0 && frequency - rows.at(i - 1).frequency < rows.at(i).frequency - frequency))
-            --i;
+    if (const qsizetype i = nearestRow(rows, frequency); i >= 0)
         m_pointed = int(i);
-    }
     if (m_pointed < 0) {
         m_readOut->setText(rows.isEmpty() ? QString() : tr("Zeiger auf ein Diagramm: die Werte des Punkts."));
         m_swrPointer->clear();
@@ -795,5 +787,7 @@ void SweepWindow::retranslate()
     m_xTransmitter->setName(tr("X Sender"));
     m_smith->setEndNames(tr("Antenne"), tr("Sender"));
     m_model->retranslate();
+    // The tuner's note too: it said German among English captions after a switch.
+    retune();
     showResult();
 }

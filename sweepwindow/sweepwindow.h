@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <limits>
 #include <optional>
 
 class GappedBand;
@@ -145,6 +146,7 @@ private:
     QLabel *m_tunerNote;
     TunerResult m_tuned;
     QList<double> m_tunedSwr;
+    double m_tunedAt = std::numeric_limits<double>::quiet_NaN(); // MHz, the point the tuner is set at
     QLineSeries *m_swrTwo;
     GappedLine *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
     QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;

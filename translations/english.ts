@@ -561,6 +561,26 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Mit der komplexen Impedanz der Kabel hängt die Dämpfung bei diesem SWR um mehr als 0.05 dB von der Phase der Antennenimpedanz ab, und mit ihr, wie sich die Leistung verteilt. Mit R und X gibt das Fenster &quot;Impedanz...&quot; das genaue Ergebnis.</source>
         <translation>With the cables&apos; complex impedance the loss at this SWR depends on the phase of the antenna&apos;s impedance by more than 0.05 dB, and with it where the power goes. With R and X the window &quot;Impedance...&quot; gives the exact figures.</translation>
     </message>
+    <message>
+        <source>Ein Kabelstück hinter dem gewählten Stück: ein Überbrückungskabel, ein Anschlussstück.</source>
+        <translation>A piece of cable after the piece chosen: a jumper, a pigtail.</translation>
+    </message>
+    <message>
+        <source>Ein Teil mit einer Dämpfung hinter dem gewählten Stück: Stecker, Schalter, Blitzschutz.</source>
+        <translation>A part with a loss after the piece chosen: connectors, a switch, an arrester.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Stück entfernen; die Hauptleitung bleibt.</source>
+        <translation>Remove the piece chosen; the main run stays.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Stück zum Sender hin verschieben.</source>
+        <translation>Move the piece chosen towards the transmitter.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Stück zur Antenne hin verschieben.</source>
+        <translation>Move the piece chosen towards the antenna.</translation>
+    </message>
 </context>
 <context>
     <name>Feedline</name>
@@ -773,6 +793,54 @@ Dämpfung: %5 dB/100 m bei 3.6 MHz, %6 bei 14 MHz, %7 bei 145 MHz</source>
         <translation>Zo: %1 Ω   VF: %2
 k1 = 0, k2 = %3 (dielectric), k3 = %4 (conductors)
 Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
+    </message>
+    <message>
+        <source>Koaxialkabel oder Zweidrahtleitung (Hühnerleiter, Fensterleitung, Flachband).</source>
+        <translation>Coaxial cable or two-wire line (open-wire line, window line, twin-lead).</translation>
+    </message>
+    <message>
+        <source>Durchmesser des Innenleiters, massiv gerechnet.</source>
+        <translation>The inner conductor&apos;s diameter, taken as solid.</translation>
+    </message>
+    <message>
+        <source>Durchmesser jedes der beiden Drähte.</source>
+        <translation>The diameter of each of the two wires.</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser des Schirms, größer als d.</source>
+        <translation>The shield&apos;s inner diameter, larger than d.</translation>
+    </message>
+    <message>
+        <source>Abstand der Drahtmitten, größer als d.</source>
+        <translation>The spacing of the wires&apos; centres, larger than d.</translation>
+    </message>
+    <message>
+        <source>Was die Leiter umgibt: setzt εr und tan δ; &quot;eigene Werte&quot; lässt beide eintragen.</source>
+        <translation>What surrounds the conductors: sets εr and tan δ; &quot;own values&quot; lets you type both.</translation>
+    </message>
+    <message>
+        <source>Relative Dielektrizitätszahl; der Verkürzungsfaktor ist 1/√εr.</source>
+        <translation>Relative permittivity; the velocity factor is 1/√εr.</translation>
+    </message>
+    <message>
+        <source>Verlustfaktor des Dielektrikums; 0 für Luft.</source>
+        <translation>The dielectric&apos;s loss tangent; 0 for air.</translation>
+    </message>
+    <message>
+        <source>Der Leiterwerkstoff; bei kaschiertem Draht trägt die Kupferschicht den Strom, solange sie dicker als drei Eindringtiefen ist.</source>
+        <translation>The conductors&apos; material; in a clad wire the copper carries the current as long as it is thicker than three skin depths.</translation>
+    </message>
+    <message>
+        <source>Leitfähigkeit der Oberfläche, die den Strom trägt.</source>
+        <translation>The conductivity of the surface that carries the current.</translation>
+    </message>
+    <message>
+        <source>Dicke der Kupferschicht eines kaschierten Drahts.</source>
+        <translation>The thickness of a clad wire&apos;s copper.</translation>
+    </message>
+    <message>
+        <source>Der Bereich, über den die zehn Stützpunkte des Kabeltyps gelegt werden.</source>
+        <translation>The span over which the cable type&apos;s ten support points are laid.</translation>
     </message>
 </context>
 <context>

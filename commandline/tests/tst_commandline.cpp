@@ -47,6 +47,7 @@ private slots:
     void voltageAgainstTheRating();
     void lengthsInFeet();
     void helpAndManualPageAgree();
+    void everyExampleRuns();
     void fitIsTheEditors();
     void listInTheWindowsOrder();
     void findingTheCable_data();
@@ -527,6 +528,35 @@ void TestCommandLine::helpAndManualPageAgree()
         QVERIFY2(line.size() <= 80, qPrintable(line));
 }
 
+// Every example of the help runs as printed, against the shipped cables (the tuner's named a
+// cable without a velocity factor); a file it reads is made first, a file it writes is new.
+void TestCommandLine::everyExampleRuns()
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    QFile sweep(dir.filePath(QStringLiteral("shack.s1p")));
+    QVERIFY(sweep.open(QIODevice::WriteOnly));
+    sweep.write("# MHz Z RI R 50\n7.0 40 -20\n7.1 50 0\n7.2 60 20\n");
+    sweep.close();
+    int examples = 0;
+    for (const HelpSection &section : commandLineHelp().sections) {
+        if (section.title != QLatin1String("Examples"))
+            continue;
+        for (const HelpEntry &e : section.entries) {
+            QString line = e.term;
+            line = line.section(QLatin1Char('>'), 0, 0).trimmed(); // a shell's redirection is the shell's
+            QStringList arguments = QProcess::splitCommand(line);
+            QCOMPARE(arguments.takeFirst(), QStringLiteral("velmora"));
+            const Run r = run(arguments + QStringList { "--cable-folder", QStringLiteral(VELMORA_SOURCE_DIR "/cables") });
+            QVERIFY2(r.code == 0, qPrintable(line + QLatin1String(": ") + r.err));
+            ++examples;
+        }
+    }
+    QVERIFY(examples > 0);
+}
+
 void TestCommandLine::fitIsTheEditors()
 {
     const QString file = writePoints(QStringLiteral("points.txt"),
@@ -704,12 +734,23 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a station that is none") << pieceLoss + QStringList { "--station", "POINTS:{\"format\": 1}" } << 2
                                             << "p.txt: not a station";
     const QStringList tuner { "tuner", "--no-line", "-f", "7", "--r", "12" };
-    QTest::newRow("tuner: Q 0") << tuner + QStringList { "--q-coil", "0" } << 2 << "--q-coil: a Q at or below 0";
-    QTest::newRow("tuner: C max 0") << tuner + QStringList { "--c-max", "0" } << 2 << "--c-max: a C_max at or below 0 pF";
+    QTest::newRow("tuner: Q 0") << tuner + QStringList { "--q-coil", "0" } << 2
+                                << "--q-coil: 0 lies outside 0 (excluded) to 1000000000; a loss-free part is inf";
+    QTest::newRow("tuner: Q INF is inf") << tuner + QStringList { "--q-coil", "INF", "--q-coil", "x" } << 2 << "--q-coil given twice";
+    QTest::newRow("tuner: C max 0") << tuner + QStringList { "--c-max", "0" } << 2 << "--c-max: 0 lies outside 0 (excluded) to 100000";
     QTest::newRow("tuner: unknown network") << tuner + QStringList { "--network", "pi" } << 2 << "--network: no network 'pi'";
     QTest::newRow("tuner: unknown place") << QStringList { "tuner", "a", "-l", "10", "-f", "7", "--r", "12", "--place", "roof" }
                                           << 2 << "--place: no place 'roof'";
-    QTest::newRow("tuner: R 0") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "0" } << 2 << "--r: R at or below 0 ohm";
+    QTest::newRow("tuner: R 0") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "0" } << 2 << "--r: 0 lies outside 0 (excluded) to 100000";
+    // Messages name the option as it was written, and the range they state is the one taken.
+    QTest::newRow("tuner: R not a number, as written") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "abc" } << 2
+                                                       << "--r: 'abc' is not a number";
+    QTest::newRow("tuner: R too large") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "1e9" } << 2
+                                        << "--r: 1e9 lies outside 0 (excluded) to 100000";
+    QTest::newRow("a length too large for a number") << QStringList { "loss", "a", "-f", "14", "-l", "1e400" } << 2
+                                                     << "-l: '1e400' is too large a number";
+    QTest::newRow("an option given twice") << loss + QStringList { "-f", "14", "-l", "20" } << 2 << "-l given twice";
+    QTest::newRow("loss at 0 MHz") << loss + QStringList { "-f", "0" } << 2 << "-f: a line has no figures at 0 MHz";
     QTest::newRow("tuner: no load") << QStringList { "tuner", "--no-line", "-f", "7" } << 2 << "missing --r R";
     QTest::newRow("tuner: C2 without a T") << tuner + QStringList { "--c2", "100" } << 2 << "--c2: only a T network";
     QTest::newRow("tuner: no line and a cable") << QStringList { "tuner", "a", "--no-line", "-f", "7", "--r", "12" } << 2
@@ -1517,6 +1558,11 @@ void TestCommandLine::stationFile()
                                      "-p", "500", "--swr", "1.5" }).object();
     QCOMPARE(fromFile, given);
     QCOMPARE(json({ "loss", "--station", path, "-f", "14" }).object().value("frequency_mhz").toDouble(), 14.0);
+    // A station kept in feet prints feet (it printed metres).
+    s.feet = true;
+    QVERIFY(writeStationFile(path, s));
+    const Run feet = run({ "loss", "--station", path, "--cable-folder", m_folder });
+    QVERIFY2(feet.out.contains(QLatin1String("Length/ft")) && feet.out.contains(QLatin1String(" ft, main run")), qPrintable(feet.out));
 }
 
 // The tuner in the shack and at the antenna: both places computed, the keys for scripts, a

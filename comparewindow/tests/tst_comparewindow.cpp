@@ -338,8 +338,10 @@ void TestCompareWindow::csvExport()
     const auto command = [&](const QStringList &options) {
         QString out, err;
         QTextStream o(&out), e(&err);
-        const int code = runCommandLine(QStringList { "compare", "--csv", "--cable-folder", dir.path(), "-f", "145", "-l",
-                                                      "100", "--swr", "1.5", "--extra-loss", "0.2" } + options,
+        // An option is given once: the length goes with the options where they give it.
+        const QStringList length = options.contains(QStringLiteral("-l")) ? QStringList() : QStringList { "-l", "100" };
+        const int code = runCommandLine(QStringList { "compare", "--csv", "--cable-folder", dir.path(), "-f", "145", "--swr", "1.5",
+                                                      "--extra-loss", "0.2" } + length + options,
                                         o, e);
         return code == 0 ? out.toUtf8() : err.toUtf8();
     };

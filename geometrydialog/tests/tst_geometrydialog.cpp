@@ -30,6 +30,7 @@ private slots:
     void twoWireKindsAndCladWire();
     void impossibleLineKeepsOkOff();
     void editorTakesTheCable();
+    void tabFollowsTheForm();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -148,6 +149,28 @@ void TestGeometryDialog::textsInBothLanguagesFit()
                          .intersects(QRect(other->mapTo(&editor, QPoint()), other->size())));
     QVERIFY(clippedTexts(&editor).isEmpty());
     QCoreApplication::removeTranslator(&m_english);
+}
+
+// Tab runs down the form and then to OK and Cancel (the three lists came after OK and Cancel).
+void TestGeometryDialog::tabFollowsTheForm()
+{
+    GeometryDialog d;
+    const QList<QWidget *> expected { child<QComboBox>(d, "comboBoxShape"), child<QDoubleSpinBox>(d, "spinBoxDiameter"),
+                                      child<QDoubleSpinBox>(d, "spinBoxOuter"), child<QComboBox>(d, "comboBoxDielectric"),
+                                      child<QDoubleSpinBox>(d, "spinBoxPermittivity"), child<QDoubleSpinBox>(d, "spinBoxLossTangent"),
+                                      child<QComboBox>(d, "comboBoxMaterial"), child<QDoubleSpinBox>(d, "spinBoxConductivity"),
+                                      child<QDoubleSpinBox>(d, "spinBoxCladding"), child<QDoubleSpinBox>(d, "spinBoxLow"),
+                                      child<QDoubleSpinBox>(d, "spinBoxHigh"),
+                                      child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok),
+                                      child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel) };
+    // The order in which the focus chain reaches them.
+    QList<QWidget *> reached;
+    QWidget *w = expected.first();
+    for (int steps = 0; steps < 500 && reached.size() < expected.size(); ++steps, w = w->nextInFocusChain()) {
+        if (expected.contains(w) && !reached.contains(w))
+            reached << w;
+    }
+    QCOMPARE(reached, expected);
 }
 
 QTEST_MAIN(TestGeometryDialog)

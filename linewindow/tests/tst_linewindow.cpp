@@ -296,6 +296,21 @@ void TestLineWindow::picture()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(!w.savePicture(plain.fileName() + QLatin1String("/smith.png")).isEmpty());
+    // The tab shown is what is saved: the tuner's places with their networks, where the watts
+    // go (the Smith chart was saved from every tab).
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *tabs = child<QTabWidget>(w, "chartTabs");
+    for (int tab : { 2, 3 }) {
+        tabs->setCurrentIndex(tab);
+        const QString path = dir.filePath(QStringLiteral("tab%1.png").arg(tab));
+        QCOMPARE(w.savePicture(path), QString());
+        const QImage saved(path);
+        const QImage widget = tabs->currentWidget()->grab().toImage();
+        QCOMPARE(saved.width(), widget.width());
+        QCOMPARE(saved.copy(0, saved.height() - widget.height(), widget.width(), widget.height()).convertToFormat(QImage::Format_RGB32),
+                 widget.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 // 1500 W into 50 - j500 ohm: the read-outs and the chart are the computed voltage along

@@ -262,6 +262,8 @@ void TestCalculator::languageSwitch()
         QVERIFY(u.antenna->text().isEmpty());
     }
     QCOMPARE(u.lang->currentText(), QStringLiteral("choose..."));
+    // The panel beside them speaks the new language at once, with its figures.
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("dbmLabel"))->text(), QStringLiteral("45.0"));
     u.length->setValue(50.0);
     QCOMPARE(u.result->text(), QStringLiteral("2.50"));
     QCOMPARE(u.antenna->text(), QStringLiteral("56.2"));

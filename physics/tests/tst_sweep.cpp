@@ -24,6 +24,10 @@ private slots:
     void lineHidesTheAntenna_data();
     void lineHidesTheAntenna();
     void throughPieces();
+    void tunedSpan_data();
+    void tunedSpan();
+    void nearestRow_data();
+    void nearestRow();
 };
 
 // The antenna behind a reading at the transmitter, computed here from the formulas
@@ -307,6 +311,55 @@ void TestSweep::throughPieces()
                                          points, in);
     QCOMPARE(r.problem, LineProblem::NoVelocityFactor);
     QCOMPARE(r.problemPiece, 1);
+}
+
+// How far a tuner's setting carries: the run around its point whose SWR stays at most 2.
+void TestSweep::tunedSpan_data()
+{
+    QTest::addColumn<QList<double>>("swr");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    const double nan = qQNaN();
+    QTest::newRow("a valley") << QList<double> { 3, 2.5, 1.9, 1.2, 1.0, 1.4, 2.0, 2.1 } << 4 << 2 << 6;
+    QTest::newRow("to both ends") << QList<double> { 1.5, 1.0, 1.9 } << 1 << 0 << 2;
+    QTest::newRow("a point without figures stops it") << QList<double> { 1.1, nan, 1.0, 1.2 } << 2 << 2 << 3;
+    QTest::newRow("the point itself above") << QList<double> { 1.0, 2.5, 1.0 } << 1 << -1 << -1;
+    QTest::newRow("no such point") << QList<double> { 1.0 } << 3 << -1 << -1;
+}
+
+void TestSweep::tunedSpan()
+{
+    QFETCH(QList<double>, swr);
+    QFETCH(int, at);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const RowSpan s = spanWithin(swr, at, 2);
+    QCOMPARE(int(s.first), first);
+    QCOMPARE(int(s.last), last);
+}
+
+void TestSweep::nearestRow_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<int>("row");
+    QTest::newRow("below the sweep") << 1.0 << 0;
+    QTest::newRow("on a point") << 7.1 << 1;
+    QTest::newRow("nearer the lower") << 7.14 << 1;
+    QTest::newRow("nearer the upper") << 7.16 << 2;
+    QTest::newRow("above the sweep") << 50.0 << 2;
+    QTest::newRow("no frequency") << qQNaN() << -1;
+}
+
+void TestSweep::nearestRow()
+{
+    QFETCH(double, frequency);
+    QFETCH(int, row);
+    QList<SweepRow> rows(3);
+    rows[0].frequency = 7.0;
+    rows[1].frequency = 7.1;
+    rows[2].frequency = 7.2;
+    QCOMPARE(int(::nearestRow(rows, frequency)), row);
 }
 
 QTEST_GUILESS_MAIN(TestSweep)

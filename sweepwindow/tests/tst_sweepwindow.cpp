@@ -3,6 +3,7 @@
 #include "figuretext.h"
 #include "smithchart.h"
 #include "sweepreport.h"
+#include "numberspinbox.h"
 #include "sweepwindow.h"
 #include "testcables.h"
 #include "textfit.h"
@@ -313,6 +314,21 @@ void TestSweepWindow::tunerSetAtOneFrequency()
     w.pointAt(7.0);
     QTest::mouseClick(child<QPushButton>(w, "tuneAtPointerButton"), Qt::LeftButton);
     QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxTuneAt")->value(), 7.0);
+    // A frequency beyond the sweep is refused, with the limit said: the legend said 50 MHz
+    // while the tuner was set at the sweep's end.
+    auto *setAt = qobject_cast<NumberSpinBox *>(child<QDoubleSpinBox>(w, "spinBoxTuneAt"));
+    QVERIFY(setAt);
+    setAt->selectAll();
+    QTest::keyClicks(setAt, QStringLiteral("50"));
+    setAt->interpretText();
+    QCOMPARE(setAt->value(), 7.0); // what it held
+    QVERIFY2(setAt->refusal().contains(QStringLiteral("7.400")), qPrintable(setAt->refusal()));
+    // The tuner's note follows a change of language (it stayed German among English captions).
+    QVERIFY(child<QLabel>(w, "tunerNoteLabel")->text().contains(QStringLiteral("abgestimmt bei")));
+    QCoreApplication::installTranslator(&m_english);
+    QTRY_VERIFY2(!child<QLabel>(w, "tunerNoteLabel")->text().contains(QStringLiteral("abgestimmt bei")),
+                 qPrintable(child<QLabel>(w, "tunerNoteLabel")->text()));
+    QCoreApplication::removeTranslator(&m_english);
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(0);
     QVERIFY(w.tunedSwr().isEmpty());
 }
