@@ -156,9 +156,9 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     out << geometryText(g) << '\n'
         << "Zo:  " << plain(line.impedance, 1) << " ohm\n"
         << "VF:  " << plain(line.velocityFactor, 3) << '\n'
-        << "k1:  0\n"
+        << "k1:  " << g6(cable.k1) << " dB/m (a quarter of the wires' DC resistance)\n"
         << "k2:  " << g6(cable.k2) << " dB/m per MHz (the dielectric)\n"
-        << "k3:  " << g6(cable.k3) << " dB/m per sqrt(MHz) (the conductors)\n";
+        << "k3:  " << g6(cable.k3) << " dB/m per sqrt(MHz) (the conductors, skin limit)\n";
     QList<QStringList> table;
     for (int i = 0; i < 10; ++i) {
         const double f = cable.f[i];

@@ -156,7 +156,7 @@ Help makeHelp()
             { QStringLiteral("--material M"), QStringLiteral("copper (default), ccs (copper-clad steel), cca (copper-clad "
                                                              "aluminium) or aluminium."), { "geometry" } },
             { QStringLiteral("--cladding UM"), QStringLiteral("A clad wire's copper in um (default: 6.5 % of the diameter "
-                                                              "for ccs, 2.6 % for cca); below the frequency where it is less "
+                                                              "for ccs, 2.57 % for cca, a tenth of the volume); below the frequency where it is less "
                                                               "than three skin depths the figures are too low, and the "
                                                               "output says from where."), { "geometry" } },
             { QStringLiteral("--f-low MHZ"), QStringLiteral("The lowest of the ten support points (default 1.8)."),

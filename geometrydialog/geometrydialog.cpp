@@ -296,11 +296,11 @@ void GeometryDialog::compute()
         m_result->setText(geometryProblemText(m_line.problem));
     } else {
         const auto per100 = [this](double f) { return figure(100 * m_line.loss(f), 3); };
-        m_result->setText(tr("Zo: %1 Ω   VF: %2\nk1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)\n"
-                             "Dämpfung: %5 dB/100 m bei 3.6 MHz, %6 bei 14 MHz, %7 bei 145 MHz")
+        m_result->setText(tr("Zo: %1 Ω   VF: %2\nk1 = %3, k2 = %4 (Dielektrikum), k3 = %5 (Leiter)\n"
+                             "Dämpfung: %6 dB/100 m bei 3.6 MHz, %7 bei 14 MHz, %8 bei 145 MHz")
                                   .arg(figure(m_line.impedance, 1), figure(m_line.velocityFactor, 3),
-                                       QString::number(m_line.k2, 'g', 4), QString::number(m_line.k3, 'g', 4), per100(3.6),
-                                       per100(14), per100(145)));
+                                       QString::number(m_line.k1, 'g', 4), QString::number(m_line.k2, 'g', 4),
+                                       QString::number(m_line.k3, 'g', 4), per100(3.6), per100(14), per100(145)));
         if (std::isfinite(m_line.cladLimit))
             notes << tr("Unter %1 MHz ist die Kupferschicht dünner als drei Eindringtiefen: der Strom erreicht den Kern, die "
                         "Dämpfung ist dort höher als berechnet.")

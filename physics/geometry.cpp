@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry.h"
 
+#include "fit.h"
+
 
 #include <QCoreApplication>
 
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -109,9 +112,29 @@ double defaultCladding(ConductorMaterial material, double diameter)
     }
 }
 
+double roundWireResistance(double radius, double conductivity, double frequency)
+{
+    const double dc = 1 / (conductivity * pi * radius * radius);
+    if (!(frequency > 0))
+        return dc;
+    const double delta = 1 / std::sqrt(pi * frequency * 1e6 * mu0 * conductivity);
+    const double x = radius / delta;
+    const double q = std::sqrt(2.0) * x;
+    if (x > 700)
+        return dc * (q / (2 * std::sqrt(2.0)) + 0.25 + 3 / (16 * std::sqrt(2.0) * q));
+    // z = ka; r = J1(z)/J0(z) from J(n)/J(n-1) = 1/(2n/z - J(n+1)/J(n)), started beyond |z|.
+    const std::complex<double> z(x, -x);
+    std::complex<double> r = 0;
+    for (int n = int(std::abs(z)) + 40; n >= 1; --n)
+        r = 1.0 / (2.0 * n / z - r);
+    return dc * (z / (2.0 * r)).real();
+}
+
 double GeometryLine::conductorLoss(double frequency) const
 {
-    return k3 * std::sqrt(frequency);
+    const double wire = roundWireResistance(wireRadius, wireConductivity, frequency);
+    const double r = wires * proximity * wire + shieldAtOneMHz * std::sqrt(frequency);
+    return dbPerNeper * r / (2 * impedance);
 }
 
 double GeometryLine::dielectricLoss(double frequency) const
@@ -121,7 +144,7 @@ double GeometryLine::dielectricLoss(double frequency) const
 
 double GeometryLine::loss(double frequency) const
 {
-    return lossPerMetre(0, k2, k3, frequency);
+    return conductorLoss(frequency) + dielectricLoss(frequency);
 }
 
 namespace {
@@ -157,16 +180,23 @@ GeometryLine lineFromGeometry(const LineGeometry &g)
     line.velocityFactor = 1 / root;
     // The surface resistance at 1 MHz; it grows with sqrt(f).
     const double rs = std::sqrt(pi * 1e6 * mu0 / g.conductivity);
-    double r = 0; // ohm per metre at 1 MHz, both conductors
+    line.wireRadius = g.d / 2;
+    line.wireConductivity = g.conductivity;
     if (g.shape == LineShape::Coax) {
         line.impedance = 60 / root * std::log(g.outer / g.d);
-        r = rs / pi * (1 / g.d + 1 / g.outer);
+        line.shieldAtOneMHz = rs / (pi * g.outer);
     } else {
         const double ratio = g.outer / g.d;
         line.impedance = 120 / root * std::acosh(ratio);
-        r = 2 * rs / (pi * g.d) / std::sqrt(1 - 1 / (ratio * ratio));
+        line.wires = 2;
+        line.proximity = 1 / std::sqrt(1 - 1 / (ratio * ratio));
     }
-    line.k3 = dbPerNeper * r / (2 * line.impedance);
+    // The model's terms: the wires' skin limit Rs/(pi d) and the shield's in k3, a quarter of
+    // the wires' DC resistance in k1.
+    const double wiresAtOneMHz = line.wires * line.proximity * rs / (pi * g.d);
+    const double wiresDc = line.wires * line.proximity / (g.conductivity * pi * line.wireRadius * line.wireRadius);
+    line.k3 = dbPerNeper * (wiresAtOneMHz + line.shieldAtOneMHz) / (2 * line.impedance);
+    line.k1 = dbPerNeper * wiresDc / 4 / (2 * line.impedance);
     line.k2 = dbPerNeper * pi * 1e6 * root * g.lossTangent / speedOfLight;
     // The current density falls as exp(-x/delta) into the wire, delta = 1/sqrt(pi f mu0 sigma)
     // the skin depth in the cladding's copper: below the frequency where the cladding is 3
@@ -219,10 +249,9 @@ QString geometryText(const LineGeometry &g)
 Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double low, double high)
 {
     Cable c;
-    c.k1 = 0;
+    c.k1 = line.k1;
     c.k2 = line.k2;
     c.k3 = line.k3;
-    c.error = 0;
     // To 0.1 ohm, as a measured cable's: a nominal impedance, the SWR's reference. The
     // velocity factor to four decimals, the digits an effective er of four decimals carries.
     c.impedance = std::round(line.impedance * 10) / 10;
@@ -233,9 +262,12 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
         c.d[i] = 100 * line.loss(f);
         c.used[i] = true;
     }
+    // How far the model's two conductor terms stand from the exact curve, as the editor's fit.
+    const double k[3] = { c.k1, c.k2, c.k3 };
+    c.error = fitError(10, c.f, c.d, k);
     QString remarks = geometryText(g)
-            + QStringLiteral(" Zo %1 ohm, VF %2; conductor loss (k3) and dielectric loss (k2) from the standard formulas "
-                             "(skin effect%3), the support points on that curve.")
+            + QStringLiteral(" Zo %1 ohm, VF %2; conductor loss (k3, k1) and dielectric loss (k2) from the standard "
+                             "formulas (the wire's exact internal resistance%3), the support points on that curve.")
                       .arg(QString::number(line.impedance, 'f', 1), QString::number(line.velocityFactor, 'f', 3),
                            g.shape == LineShape::TwoWire ? QStringLiteral(" with the proximity factor") : QString());
     if (std::isfinite(line.cladLimit)) {

@@ -11,12 +11,15 @@
 // D) or a two-wire line (wire d, centre spacing S), its dielectric or surroundings (relative
 // permittivity, effective for a two-wire line, and loss tangent) and its conductors. From
 // the standard formulas:
-//   coax:     Zo = 60/sqrt(er) * ln(D/d),  R = Rs/pi * (1/d + 1/D)
-//   two-wire: Zo = 120/sqrt(er) * acosh(S/d),  R = 2 Rs/(pi d) / sqrt(1 - (d/S)^2) (proximity)
+//   coax:     Zo = 60/sqrt(er) * ln(D/d),  R = R_wire + Rs/(pi D)
+//   two-wire: Zo = 120/sqrt(er) * acosh(S/d),  R = 2 R_wire / sqrt(1 - (d/S)^2) (proximity)
 //   Rs = sqrt(pi f mu0 / sigma), the conductor loss R/(2 Zo) Np/m, the dielectric loss
 //   pi f sqrt(er) tan(delta)/c Np/m, VF = 1/sqrt(er), 8.686 dB per neper.
-// The conductor loss grows with sqrt(f) and the dielectric loss with f: the loss model's k3
-// and k2 exactly, with k1 = 0.
+// R_wire is the exact internal resistance of a solid round wire (roundWireResistance): Rs/(pi d)
+// where the skin depth is small against the wire, more where it is not (a thin wire at a low
+// frequency). Its expansion R_dc * (q/(2 sqrt 2) + 1/4 + ...) in q = sqrt(2) a/delta gives the
+// loss model's k3 (its first term, the skin limit, growing with sqrt(f)) and k1 (its second, a
+// quarter of the wires' DC resistance); the dielectric loss grows with f: k2 exactly.
 
 enum class LineShape { Coax, TwoWire };
 enum class ConductorMaterial { Copper, CopperCladSteel, CopperCladAluminium, Aluminium };
@@ -35,7 +38,7 @@ inline bool cladMaterial(ConductorMaterial m)
 // cladding as long as the skin depth stays inside it).
 double surfaceConductivity(ConductorMaterial material);
 // A clad wire's cladding when none is typed: about 6.5 % of the diameter for copper-clad
-// steel (67 um on a 1.024 mm wire), 2.6 % for copper-clad aluminium (a tenth of the volume).
+// steel (67 um on a 1.024 mm wire), 2.57 % for copper-clad aluminium (a tenth of the volume: (1 - sqrt 0.9)/2).
 double defaultCladding(ConductorMaterial material, double diameter);
 
 // What fills the line: a coax's dielectric, or a two-wire line's surroundings; Typed where
@@ -86,27 +89,45 @@ struct GeometryLine
     GeometryProblem problem = GeometryProblem::None;
     double impedance = undefinedFigure;      // ohm
     double velocityFactor = undefinedFigure;
+    double k1 = undefinedFigure;             // dB/m: a quarter of the wires' DC resistance
     double k2 = undefinedFigure;             // dB/m per MHz: the dielectric
-    double k3 = undefinedFigure;             // dB/m per sqrt(MHz): the conductors
+    double k3 = undefinedFigure;             // dB/m per sqrt(MHz): the conductors in the skin limit
+    // What the exact conductor loss is made of: the wires (one in a coax, two in a two-wire
+    // line, with the proximity factor), and the shield's Rs/(pi D) at 1 MHz.
+    int wires = 1;
+    double wireRadius = undefinedFigure;       // m
+    double wireConductivity = undefinedFigure; // S/m
+    double proximity = 1;
+    double shieldAtOneMHz = 0;                 // ohm/m
     // A clad wire: below this frequency (MHz) the cladding is less than three skin depths in
     // copper, more than 5 % of the current reaches the core and the loss is higher than the
     // figure. NaN otherwise.
     double cladLimit = undefinedFigure;
 
     bool valid() const { return problem == GeometryProblem::None; }
-    double conductorLoss(double frequency) const;  // dB/m
+    double conductorLoss(double frequency) const;  // dB/m, exact
     double dielectricLoss(double frequency) const; // dB/m
     double loss(double frequency) const;           // dB/m
 };
 
 GeometryLine lineFromGeometry(const LineGeometry &geometry);
 
+// The resistance per metre at `frequency` MHz of a solid round wire of `radius` m and
+// `conductivity` S/m, exact for any skin depth: R_dc Re[(ka/2) J0(ka)/J1(ka)] with k = (1 - j)/delta
+// (the Kelvin functions ber and bei of sqrt(2) a/delta), J1/J0 from the downward recurrence,
+// which loses no digits; far into the skin limit (a/delta above 700) its expansion
+// R_dc (q/(2 sqrt 2) + 1/4 + 3/(16 sqrt 2 q)), q = sqrt(2) a/delta. S. Ramo, J. R. Whinnery,
+// T. Van Duzer, "Fields and Waves in Communication Electronics", the internal impedance of a
+// round wire.
+double roundWireResistance(double radius, double conductivity, double frequency);
+
 // Why a geometry gives no line, in the language in force.
 QString geometryProblemText(GeometryProblem problem);
 
-// The cable type of a line from its geometry: ten support points on the computed curve from
-// `low` to `high` MHz (evenly on a logarithmic scale), k1 = 0, k2 and k3, the impedance (to
-// 0.1 ohm), the velocity factor, and remarks naming the geometry.
+// The cable type of a line from its geometry: ten support points on the exact curve from
+// `low` to `high` MHz (evenly on a logarithmic scale), the line's k1, k2 and k3 (the model's
+// mean squared residual to the points as its error), the impedance (to 0.1 ohm), the velocity
+// factor, a clad wire's lower limit, and remarks naming the geometry.
 Cable cableFromGeometry(const LineGeometry &geometry, const GeometryLine &line, double low, double high);
 
 // The geometry in words for remarks: "Coaxial line from its geometry: d 2.26 mm, D 7.24 mm,

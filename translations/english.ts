@@ -787,14 +787,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>PTFE (εr 2.1)</translation>
     </message>
     <message>
-        <source>Zo: %1 Ω   VF: %2
-k1 = 0, k2 = %3 (Dielektrikum), k3 = %4 (Leiter)
-Dämpfung: %5 dB/100 m bei 3.6 MHz, %6 bei 14 MHz, %7 bei 145 MHz</source>
-        <translation>Zo: %1 Ω   VF: %2
-k1 = 0, k2 = %3 (dielectric), k3 = %4 (conductors)
-Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
-    </message>
-    <message>
         <source>Koaxialkabel oder Zweidrahtleitung (Hühnerleiter, Fensterleitung, Flachband).</source>
         <translation>Coaxial cable or two-wire line (open-wire line, window line, twin-lead).</translation>
     </message>
@@ -841,6 +833,14 @@ Loss: %5 dB/100 m at 3.6 MHz, %6 at 14 MHz, %7 at 145 MHz</translation>
     <message>
         <source>Der Bereich, über den die zehn Stützpunkte des Kabeltyps gelegt werden.</source>
         <translation>The span over which the cable type&apos;s ten support points are laid.</translation>
+    </message>
+    <message>
+        <source>Zo: %1 Ω   VF: %2
+k1 = %3, k2 = %4 (Dielektrikum), k3 = %5 (Leiter)
+Dämpfung: %6 dB/100 m bei 3.6 MHz, %7 bei 14 MHz, %8 bei 145 MHz</source>
+        <translation>Zo: %1 Ω   VF: %2
+k1 = %3, k2 = %4 (dielectric), k3 = %5 (conductors)
+Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
     </message>
 </context>
 <context>

@@ -1373,7 +1373,15 @@ void TestCommandLine::geometryOfALine()
     const GeometryLine line = lineFromGeometry(g);
     QCOMPARE(open.value("impedance_ohm").toDouble(), line.impedance);
     QCOMPARE(open.value("velocity_factor").toDouble(), 0.98);
-    QCOMPARE(open.value("k1").toDouble(), 0.0);
+    QCOMPARE(open.value("k1").toDouble(), line.k1); // a quarter of the wires' DC resistance
+    // The help's default cladding is the one taken: a tenth of the volume of a cca wire.
+    bool stated = false;
+    for (const HelpSection &section : commandLineHelp().sections)
+        for (const HelpEntry &e : section.entries)
+            stated = stated || (e.term == QLatin1String("--cladding UM")
+                                && e.text.contains(QStringLiteral("%1 % for cca").arg(
+                                        QString::number(defaultCladding(ConductorMaterial::CopperCladAluminium, 1) * 100, 'f', 2))));
+    QVERIFY(stated);
     QCOMPARE(open.value("k3").toDouble(), line.k3);
     QVERIFY(open.value("ccs_low_frequency_mhz").isNull());
     const QJsonArray points = open.value("points").toArray();

@@ -109,7 +109,7 @@ void TestGeometryDialog::editorTakesTheCable()
     GeometryDialog d;
     CableDialog editor;
     editor.fillFromMeasurement(d.cable());
-    QCOMPARE(editor.k1, 0.0);
+    QCOMPARE(editor.k1, d.line().k1);
     QCOMPARE(editor.k2, d.line().k2);
     QCOMPARE(editor.k3, d.line().k3);
     QCOMPARE(editor.model.d[9], d.cable().d[9]);

@@ -22,6 +22,8 @@ private slots:
     void measuredOpenWireLine();
     void coaxOfRg213Dimensions();
     void claddingLimit();
+    void roundWireExactly_data();
+    void roundWireExactly();
     void cableTypeFollowsTheCurve();
     void refusals_data();
     void refusals();
@@ -83,9 +85,10 @@ void TestGeometry::proximityFactor()
     const double wide = perImpedance(1000);
     QVERIFY(std::fabs(perImpedance(2) / wide - 1 / std::sqrt(1 - 0.25)) < 1e-5);
     QVERIFY(std::fabs(perImpedance(1.1) / wide - 1 / std::sqrt(1 - 1 / 1.21)) < 1e-5);
-    // Skin effect: the conductor loss grows with sqrt(f), the dielectric's with f.
+    // Skin effect: far into it the conductor loss grows with sqrt(f) above its k1, the
+    // dielectric's with f.
     const GeometryLine pe = lineFromGeometry(coax(1, 3.5, 2.25, 2e-4));
-    QCOMPARE(pe.conductorLoss(400), 2 * pe.conductorLoss(100));
+    QVERIFY(std::fabs((pe.conductorLoss(400) - pe.k1) / (pe.conductorLoss(100) - pe.k1) - 2) < 1e-4);
     QCOMPARE(pe.dielectricLoss(400), 4 * pe.dielectricLoss(100));
     // pi f sqrt(er) tan(delta) / c in neper: 0.0027 dB/m at 100 MHz.
     QVERIFY(std::fabs(pe.dielectricLoss(100) - 8.685889638 * 3.141592653589793 * 1e8 * 1.5 * 2e-4 / 299792458.0) < 1e-12);
@@ -145,6 +148,59 @@ void TestGeometry::claddingLimit()
     QVERIFY(lineFromGeometry(g).k3 > thin.k3);
 }
 
+// The exact internal resistance of a round wire against the Kelvin functions' power series,
+// written apart (ber, bei and their derivatives term by term): R/R_dc = (q/2) (ber bei' - bei
+// ber') / (ber'^2 + bei'^2), q = sqrt(2) a/delta. The surface formula Rs/(pi d) is its skin
+// limit, 31 % low for 0.2 mm of copper at 1 MHz.
+static double kelvinRatio(double q)
+{
+    double ber = 0, bei = 0, dber = 0, dbei = 0;
+    double fact2k = 1; // (2k)!
+    for (int k = 0; k < 60; ++k) {
+        if (k > 0)
+            fact2k *= (2.0 * k - 1) * (2.0 * k);
+        const double fact2k1 = fact2k * (2.0 * k + 1);
+        const double sign = k % 2 ? -1 : 1;
+        const double a = std::pow(q / 2, 4 * k) / (fact2k * fact2k), b = std::pow(q / 2, 4 * k + 2) / (fact2k1 * fact2k1);
+        ber += sign * a;
+        bei += sign * b;
+        if (k > 0)
+            dber += sign * a * 4 * k / q;
+        dbei += sign * b * (4 * k + 2) / q;
+    }
+    return q / 2 * (ber * dbei - bei * dber) / (dber * dber + dbei * dbei);
+}
+
+void TestGeometry::roundWireExactly_data()
+{
+    QTest::addColumn<double>("diameterMm");
+    QTest::addColumn<double>("frequency");
+    for (double d : { 0.2, 1.0, 2.053 })
+        for (double f : { 0.05, 1.0, 1.8, 30.0 })
+            QTest::addRow("%g mm, %g MHz", d, f) << d << f;
+}
+
+void TestGeometry::roundWireExactly()
+{
+    QFETCH(double, diameterMm);
+    QFETCH(double, frequency);
+    const double a = diameterMm / 2000;
+    const double delta = 1 / std::sqrt(M_PI * frequency * 1e6 * 4e-7 * M_PI * copperConductivity);
+    const double q = std::sqrt(2.0) * a / delta;
+    const double dc = 1 / (copperConductivity * M_PI * a * a);
+    const double exact = roundWireResistance(a, copperConductivity, frequency);
+    if (q < 25) // the power series keeps its digits
+        QVERIFY2(std::fabs(exact / (dc * kelvinRatio(q)) - 1) < 1e-10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(exact / dc).arg(kelvinRatio(q))));
+    // Never below the skin limit; near it where the wire is thick.
+    const double surface = 1 / (copperConductivity * delta * M_PI * 2 * a);
+    QVERIFY(exact >= surface);
+    if (q > 20)
+        QVERIFY(exact / surface - 1 < 0.06);
+    if (diameterMm == 0.2 && frequency == 1.0)
+        QVERIFY2(std::fabs(surface / exact - 0.69) < 0.01, qPrintable(QString::number(surface / exact)));
+}
+
 void TestGeometry::cableTypeFollowsTheCurve()
 {
     LineGeometry g = coax(2.26, 7.24, 2.25, 2e-4);
@@ -152,9 +208,14 @@ void TestGeometry::cableTypeFollowsTheCurve()
     Cable c = cableFromGeometry(g, line, 1.8, 450);
     QCOMPARE(c.f[0], 1.8);
     QCOMPARE(c.f[9], 450.0);
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(std::fabs(c.attenuation(c.f[i], 100) - c.d[i]) < 1e-12 * c.d[i]);
-    QCOMPARE(c.k1, 0.0);
+    // The points on the exact curve; the model's two conductor terms within 0.2 % of it (at
+    // 1.8 MHz the wire is 23 skin depths thick).
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(c.d[i], 100 * line.loss(c.f[i]));
+        QVERIFY2(std::fabs(c.attenuation(c.f[i], 100) / c.d[i] - 1) < 2e-3, qPrintable(QString::number(c.f[i])));
+    }
+    QCOMPARE(c.k1, line.k1);
+    QVERIFY(c.error > 0 && c.error < 1e-4);
     QCOMPARE(c.impedance, std::round(line.impedance * 10) / 10);
     QCOMPARE(c.velocityFactor, 0.6667); // 1/1.5 to the digits er carries, not 0.6666666666666666
     QVERIFY(c.remarks.contains(QLatin1String("d 2.26 mm, D 7.24 mm")));

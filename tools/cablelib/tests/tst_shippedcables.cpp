@@ -378,7 +378,10 @@ void TestShippedCables::balancedLines()
     QVERIFY(wire16.remarks.contains(QLatin1String("0.984 dB/100 m at 50 MHz")));
     const Cable open600 = load("open-wire-2-mm-150-mm.cbl");
     QVERIFY(std::fabs(open600.impedance - 600) < 15);
-    QCOMPARE(open600.k1, 0.0);
+    // Its k1 is a quarter of the wires' DC resistance, 2 * 4 / (sigma pi d^2) over 2 Zo.
+    const double dc = 2 * 4 / (5.8e7 * M_PI * 2e-3 * 2e-3);
+    QVERIFY2(std::fabs(open600.k1 / (8.685889638 * dc / 4 / (2 * open600.impedance)) - 1) < 0.01,
+             qPrintable(QString::number(open600.k1)));
 }
 
 QTEST_GUILESS_MAIN(TestShippedCables)
