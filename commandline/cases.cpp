@@ -56,8 +56,7 @@ void writePieces(QTextStream &out, const QList<Case> &cases, bool bands)
     for (qsizetype i = 0; i < line.pieces.size(); ++i) {
         const LinePiece &piece = line.pieces.at(i);
         QStringList row { QString::number(i + 1),
-                          piece.isCable() ? QStringLiteral("%1 (%2)%3").arg(piece.cable.name, fileNameOf(piece.cable),
-                                                                              i == main ? QStringLiteral(", main run") : QString())
+                          piece.isCable() ? cableLabel(piece.cable) + (i == main ? QStringLiteral(", main run") : QString())
                                           : piece.connectors ? QStringLiteral("connectors (--extra-loss)") : piece.name,
                           piece.isCable() ? lengthText(piece.length, feet ? piece.lengthFeet : undefinedFigure) : QString() };
         if (!bands) {

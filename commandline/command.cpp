@@ -482,7 +482,7 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
         if (!(length > 0))
             return wrong(QStringLiteral("a length at or below 0"));
         if (length > longest)
-            return wrong(QStringLiteral("%1 lies outside 0 to %2").arg(shortestNumber(length), shortestNumber(longest)));
+            return wrong(QStringLiteral("%1 lies outside 0 to %2").arg(echo(text.mid(colon + 1)), shortestNumber(longest)));
         if (folder.isEmpty()) {
             if (auto f = command.folder(&folder))
                 return f;

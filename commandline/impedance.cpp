@@ -102,7 +102,7 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     const qsizetype main = mainRunIndex(pieces);
     if (r.problem == LineProblem::NoVelocityFactor && r.problemPiece == main)
         return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
-                                    .arg(fileNameOf(pieces.at(main).cable)));
+                                    .arg(cableLabel(pieces.at(main).cable)));
     if (!r.valid())
         return command.fail(pieceProblemText(pieces, r.problemPiece, r.problem, in.frequency));
     if (std::isnan(in.velocityFactor))
@@ -154,8 +154,7 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
                               plain(j.swr, 2), plain(j.voltage, 1), plain(j.current, 2) };
         if (i < pieces.size()) {
             const LinePiece &piece = pieces.at(i);
-            rows.last() << (piece.isCable() ? QStringLiteral("%1 (%2)%3").arg(piece.cable.name, fileNameOf(piece.cable),
-                                                                               i == main ? QStringLiteral(", main run") : QString())
+            rows.last() << (piece.isCable() ? cableLabel(piece.cable) + (i == main ? QStringLiteral(", main run") : QString())
                                             : piece.name)
                         << (piece.isCable() ? lengthText(piece.length, feet ? piece.lengthFeet : undefinedFigure) : QString())
                         << plain(c.line.totalLoss, 2) << plain(c.lost, 1) << wattsText(c.deratedRating)
@@ -247,7 +246,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     case LineProblem::None:
         break;
     case LineProblem::NoVelocityFactor:
-        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(cableLabel(cable)));
     default:
         return command.fail(lineProblemText(r.problem, in.frequency));
     }

@@ -84,7 +84,7 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
         break;
     case LineProblem::NoVelocityFactor:
         if (mainProblem)
-            return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(fileNameOf(cable)));
+            return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(cableLabel(cable)));
         [[fallthrough]];
     default:
         return command.fail(pieces ? pieceProblemText(line, r.problemPiece, r.problem, 0) : lineProblemText(r.problem));

@@ -207,7 +207,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     const qsizetype main = mainRunIndex(line);
     if (main >= 0 && std::isnan(in.mainVelocityFactor) && std::isnan(line.at(main).cable.velocityFactor))
         return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
-                                    .arg(fileNameOf(line.at(main).cable)));
+                                    .arg(cableLabel(line.at(main).cable)));
 
     QList<TunerStation> places;
     if (noLine || place != QLatin1String("antenna"))
@@ -266,8 +266,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     out << "Load: " << impedanceText(in.impedance).trimmed() << " ohm "
         << (in.at == ImpedanceAt::Input ? "read at the transmitter" : noLine ? "at the tuner" : "at the antenna") << ", "
         << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.power) << " W; coil Q "
-        << (std::isinf(s.qCoil) ? QStringLiteral("inf") : shortestNumber(s.qCoil)) << ", capacitor Q "
-        << (std::isinf(s.qCapacitor) ? QStringLiteral("inf") : shortestNumber(s.qCapacitor)) << ", C max "
+        << (std::isinf(s.qCoil) ? QStringLiteral("inf") : QString::number(s.qCoil, 'g', 6)) << ", capacitor Q "
+        << (std::isinf(s.qCapacitor) ? QStringLiteral("inf") : QString::number(s.qCapacitor, 'g', 6)) << ", C max "
         << shortestNumber(cMax) << " pF (T), " << shortestNumber(cMaxL) << " pF (L)\n";
     if (!noLine)
         out << pieceListText(line) << '\n';

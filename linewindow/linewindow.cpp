@@ -429,8 +429,7 @@ void LineWindow::showResult()
         // The piece that is over its rating, by name.
         const qsizetype over = m_chain.overPiece();
         const ChainPiece &p = m_chain.pieces.at(over);
-        const QString name = QStringLiteral("%1 (%2)").arg(m_pieces.at(over).cable.name,
-                                                           QFileInfo(m_pieces.at(over).cable.filePath).fileName());
+        const QString name = cableLabel(m_pieces.at(over).cable);
         note = p.overRating ? tr("Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W")
                                       .arg(name, fixed(p.deratedRating, 0),
                                            fixed(std::max(p.line.swrLoad, p.line.swrInput), 2), fixed(p.powerIn, 0))
@@ -589,8 +588,7 @@ void LineWindow::showBreakdown()
     if (m_station.extraLoss > 0)
         names << tr("Stecker, Schalter (Hauptfenster)");
     for (const LinePiece &piece : std::as_const(m_pieces))
-        names << (piece.isCable() ? QStringLiteral("%1 (%2)").arg(piece.cable.name, QFileInfo(piece.cable.filePath).fileName())
-                                  : piece.name);
+        names << (piece.isCable() ? cableLabel(piece.cable) : piece.name);
     const bool shown = m_cable && m_result.valid() && m_result.passive();
     m_breakdown->setBreakdown(shown ? powerBreakdown(m_chain, m_station.power, m_station.extraLoss) : PowerBreakdown(), names,
                               shown ? QString() : tr("Ohne Ergebnis keine Aufteilung."));

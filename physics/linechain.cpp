@@ -86,8 +86,10 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
                 problem = LineProblem::NoVelocityFactor;
             else if (!validVelocityFactor(vf))
                 problem = LineProblem::VelocityFactorOutOfRange;
-            else if (!(perMetre > 0) || !std::isfinite(perMetre))
+            else if (!(perMetre > 0))
                 problem = LineProblem::ModelNonPositive;
+            else if (!std::isfinite(perMetre))
+                problem = LineProblem::NotComputable; // a loss, but beyond the arithmetic
             if (problem != LineProblem::None) {
                 chain.problem = problem;
                 chain.problemPiece = i;
@@ -370,9 +372,11 @@ FeedLineFigures carriedLineFigures(const LinePieces &pieces, const FeedlineInput
             f.problemPiece = i;
             return f;
         }
-        if (piece.isCable() && !(piece.cable.attenuation(in.frequency, 1.0) > 0)) {
-            f.line.modelNonPositive = std::isfinite(piece.cable.attenuation(in.frequency, 1.0));
-            f.problem = LineProblem::ModelNonPositive;
+        const double perMetre = piece.isCable() ? piece.cable.attenuation(in.frequency, 1.0) : 1.0;
+        if (!(perMetre > 0) || !std::isfinite(perMetre)) {
+            // No loss at all, or one beyond the arithmetic (coefficients of 1e308): not alike.
+            f.line.modelNonPositive = std::isfinite(perMetre);
+            f.problem = std::isfinite(perMetre) || std::isnan(perMetre) ? LineProblem::ModelNonPositive : LineProblem::NotComputable;
             f.problemPiece = i;
             return f;
         }
@@ -473,7 +477,9 @@ QString pieceProblemText(const LinePieces &pieces, qsizetype piece, LineProblem 
     if (piece < 0 || piece >= pieces.size() || !pieces.at(piece).isCable())
         return lineProblemText(problem, frequency);
     const Cable &cable = pieces.at(piece).cable;
-    const QString which = QStringLiteral("%1 (%2)").arg(cable.name, QFileInfo(cable.filePath).fileName());
+    const QString which = QFileInfo(cable.filePath).fileName().isEmpty()
+            ? cable.name
+            : QStringLiteral("%1 (%2)").arg(cable.name, QFileInfo(cable.filePath).fileName());
     if (problem == LineProblem::NoVelocityFactor)
         return QCoreApplication::translate("LineChain", "%1: der Verkürzungsfaktor ist nicht bekannt; eine Leitung aus "
                                                         "Stücken verschiedener Impedanz braucht ihn (im Kabeleditor "

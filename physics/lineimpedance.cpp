@@ -172,8 +172,10 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
         r.problem = LineProblem::VelocityFactorOutOfRange;
     else if (!passiveImpedance(in.impedance))
         r.problem = LineProblem::ImpedanceNotPassive;
-    else if (!(perMetre > 0) || !std::isfinite(perMetre))
+    else if (!(perMetre > 0))
         r.problem = LineProblem::ModelNonPositive;
+    else if (!std::isfinite(perMetre))
+        r.problem = LineProblem::NotComputable; // a loss, but beyond the arithmetic
     if (!r.valid())
         return r;
 

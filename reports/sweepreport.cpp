@@ -2,6 +2,7 @@
 #include "sweepreport.h"
 
 #include "cablefolder.h"
+#include "figuretext.h"
 #include "feedline.h"
 
 #include <QJsonArray>
@@ -97,8 +98,7 @@ QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLin
     const QString length = std::isfinite(in.lengthFeet) ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft")
                                                         : shortestNumber(in.length) + QStringLiteral(" m");
     QStringList comments {
-        QStringLiteral("Velmora: %1 (%2), %3, velocity factor %4").arg(cable.name, fileNameOf(cable), length,
-                                                                           shortestNumber(in.velocityFactor)),
+        QStringLiteral("Velmora: %1, %2, velocity factor %3").arg(cableLabel(cable), length, shortestNumber(in.velocityFactor)),
         end == MeasuredAt::Antenna
                 ? QStringLiteral("The antenna, from %1 measured at the transmitter").arg(sweep.fileName)
                 : QStringLiteral("What the transmitter sees, from %1 measured at the antenna").arg(sweep.fileName),
@@ -142,10 +142,10 @@ QString pieceListText(const LinePieces &pieces)
 {
     QStringList parts;
     for (const LinePiece &piece : pieces) {
-        parts << (piece.isCable() ? QStringLiteral("%1 (%2) %3").arg(piece.cable.name, fileNameOf(piece.cable),
-                                                                     std::isfinite(piece.lengthFeet)
-                                                                             ? shortestNumber(piece.lengthFeet) + QStringLiteral(" ft")
-                                                                             : shortestNumber(piece.length) + QStringLiteral(" m"))
+        parts << (piece.isCable() ? QStringLiteral("%1 %2").arg(cableLabel(piece.cable),
+                                                                std::isfinite(piece.lengthFeet)
+                                                                        ? lengthNumber(piece.lengthFeet) + QStringLiteral(" ft")
+                                                                        : lengthNumber(piece.length) + QStringLiteral(" m"))
                                   : QStringLiteral("%1 %2 dB").arg(piece.name, shortestNumber(piece.loss)));
     }
     return QStringLiteral("Line from the transmitter: ") + parts.join(QLatin1String(", "));

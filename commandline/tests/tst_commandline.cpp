@@ -680,7 +680,7 @@ void TestCommandLine::badInput_data()
     QTest::newRow("compare: a cable") << QStringList { "compare", "a", "-f", "7", "-l", "10" } << 2 << "unexpected argument 'a'";
     const QStringList imp { "impedance", "a", "-f", "7", "-l", "10" };
     QTest::newRow("impedance: no velocity factor") << imp + QStringList { "--load", "50" } << 2
-                                                   << "a.cbl gives no velocity factor; give one with --vf";
+                                                   << "Alpha (a.cbl) gives no velocity factor; give one with --vf";
     QTest::newRow("impedance: no impedance") << imp + QStringList { "--vf", "0.66" } << 2 << "give one of --load Z";
     QTest::newRow("impedance: both ends") << imp + QStringList { "--vf", "0.66", "--load", "50", "--input", "50" } << 2
                                           << "give one of --load Z";
@@ -1231,7 +1231,7 @@ void TestCommandLine::sweepRefused_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("said");
     const QByteArray good("# MHz Z RI R 1\n7 50 0\n");
-    QTest::newRow("no velocity factor") << good << QStringList { "a", "-l", "30" } << 2 << "a.cbl gives no velocity factor; give one with --vf";
+    QTest::newRow("no velocity factor") << good << QStringList { "a", "-l", "30" } << 2 << "Alpha (a.cbl) gives no velocity factor; give one with --vf";
     QTest::newRow("no length") << good << QStringList { "a", "--vf", "0.66" } << 2 << "missing -l LENGTH";
     QTest::newRow("no cable") << good << QStringList { "-l", "30" } << 2 << "missing CABLE";
     QTest::newRow("where?") << good << QStringList { "a", "-l", "30", "--vf", "0.66", "--measured-at", "mast" } << 2
