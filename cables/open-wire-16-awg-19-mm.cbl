@@ -1,4 +1,5 @@
 [General]
+capacitance=8.6
 d0=0.19622624737022748
 d1=0.2639572448659226
 d2=0.35603694617060117
@@ -27,5 +28,5 @@ k2=0
 k3=0.0014073574660208364
 manufacturer=home-made
 name="Open-wire line, #16 at 19 mm (399 Ω)"
-remarks="Two-wire line from its geometry: wire 1.291 mm, spacing 19.05 mm, er 1.041, tan delta 0, copper (5.8e+07 S/m). Zo 397.9 ohm, VF 0.980; conductor loss (k3, k1) and dielectric loss (k2) from the standard formulas (the wire's exact internal resistance with the proximity factor), the support points on that curve.\nSource: N7WS, \"Balanced Transmission Lines in Current Amateur Practice\", ARRL Antenna Compendium Vol. 6 (1999), as tabulated on owenduffy.net (post 10143): #16 copper (1.291 mm) at 19.05 mm centre spacing, 399 Ω measured, 0.00984 dB/m (0.30 dB/100 ft) measured at 50 MHz\nMeasured beside the geometry: 399 Ω and 0.984 dB/100 m at 50 MHz. Surroundings: air with spacers, velocity factor 0.98 (effective er 1.0412) as for open-wire line with spacers; with it the geometry's impedance is the measured one. Clean and dry.\nBalanced line: its impedance is what the SWR refers to; a balun is not modelled (a part with its loss stands in for one).\nPower and voltage rating: none published, so the program gives none."
+remarks="Two-wire line from its geometry: wire 1.291 mm, spacing 19.05 mm, εr 1.041, tan δ 0, copper (5.8e+07 S/m). Zo 397.9 Ω, VF 0.980; conductor loss (k3, k1) and dielectric loss (k2) from the standard formulas (the wire's exact internal resistance with the proximity factor), the support points on that curve.\nSource: N7WS, \"Balanced Transmission Lines in Current Amateur Practice\", ARRL Antenna Compendium Vol. 6 (1999), as tabulated on owenduffy.net (post 10143): #16 copper (1.291 mm) at 19.05 mm centre spacing, 399 Ω measured, 0.00984 dB/m (0.30 dB/100 ft) measured at 50 MHz\nMeasured beside the geometry: 399 Ω and 0.984 dB/100 m at 50 MHz. Surroundings: air with spacers, velocity factor 0.98 (effective er 1.0412) as for open-wire line with spacers; with it the geometry's impedance is the measured one. Clean and dry.\nBalanced line: its impedance is what the SWR refers to; a balun is not modelled (a part with its loss stands in for one).\nPower and voltage rating: none published, so the program gives none."
 velocityfactor=0.98

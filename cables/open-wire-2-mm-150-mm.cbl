@@ -1,4 +1,5 @@
 [General]
+capacitance=5.8
 d0=0.08418427711396237
 d1=0.11365695120571359
 d2=0.15371637474735234
@@ -27,5 +28,5 @@ k2=0
 k3=0.0006121189301629737
 manufacturer=home-made
 name="Open-wire line, 2 mm at 150 mm (about 600 Ω)"
-remarks="Two-wire line from its geometry: wire 2 mm, spacing 150 mm, er 1.041, tan delta 0, copper (5.8e+07 S/m). Zo 589.3 ohm, VF 0.980; conductor loss (k3, k1) and dielectric loss (k2) from the standard formulas (the wire's exact internal resistance with the proximity factor), the support points on that curve.\nSource: owenduffy.net (post 3514): the nominal 600 Ω line of 2 mm copper at 150 mm spacing, velocity factor about 0.98 with air and spacers; its whole-line example, 0.63 dB for 91.44 m into 7670 - j760 Ω at 3.6 MHz, is what this type reproduces\nSurroundings: air with spacers, taken as the source's velocity factor 0.98 (effective er 1.0412). Clean and dry.\nBalanced line: its impedance is what the SWR refers to; a balun is not modelled (a part with its loss stands in for one).\nPower and voltage rating: none published, so the program gives none."
+remarks="Two-wire line from its geometry: wire 2 mm, spacing 150 mm, εr 1.041, tan δ 0, copper (5.8e+07 S/m). Zo 589.3 Ω, VF 0.980; conductor loss (k3, k1) and dielectric loss (k2) from the standard formulas (the wire's exact internal resistance with the proximity factor), the support points on that curve.\nSource: owenduffy.net (post 3514): the nominal 600 Ω line of 2 mm copper at 150 mm spacing, velocity factor about 0.98 with air and spacers; its whole-line example, 0.63 dB for 91.44 m into 7670 - j760 Ω at 3.6 MHz, is what this type reproduces\nSurroundings: air with spacers, taken as the source's velocity factor 0.98 (effective er 1.0412). Clean and dry.\nBalanced line: its impedance is what the SWR refers to; a balun is not modelled (a part with its loss stands in for one).\nPower and voltage rating: none published, so the program gives none."
 velocityfactor=0.98

@@ -141,7 +141,7 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     // For people.
     const bool feet = std::isfinite(in.lengthFeet);
     const Cable &cable = pieces.at(main).cable;
-    out << "Line: " << pieces.size() << " pieces, main run " << cable.name << " (" << fileNameOf(cable) << "), "
+    out << "Line: " << pieces.size() << (pieces.size() == 1 ? " piece" : " pieces") << ", main run " << cableLabel(cable) << ", "
         << shortestNumber(r.whole.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
         << (command.parser().isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
     writeEnds(out, in, r.whole, chainVoltage(r), chainVoltageCheck(r), feet);

@@ -361,7 +361,7 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
     case Loss:
         return tr("Dämpfung / dB");
     case Power:
-        return tr("An der Antenne");
+        return tr("An der Antenne / W");
     case Rating:
         return tr("Belastbarkeit / W");
     case Voltage:

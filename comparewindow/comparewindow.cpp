@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -102,10 +103,23 @@ CompareWindow::CompareWindow(QWidget *parent)
 
 CompareWindow::~CompareWindow() = default;
 
+void CompareWindow::fitColumns()
+{
+    m_table->resizeColumnsToContents();
+    // Each heading whole, with room for the sort arrow that any of them may get.
+    QHeaderView *header = m_table->horizontalHeader();
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 12;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const int wanted = header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + arrow;
+        if (m_table->columnWidth(c) < wanted)
+            m_table->setColumnWidth(c, wanted);
+    }
+}
+
 void CompareWindow::setCables(const QList<Cable> &cables)
 {
     m_model->setCables(cables);
-    m_table->resizeColumnsToContents();
+    fitColumns();
 }
 
 void CompareWindow::setInput(const FeedlineInput &input, const LinePieces &line)
@@ -143,7 +157,7 @@ void CompareWindow::retranslate()
                        "600-Ω-Leitung SWR 12. Ein Bereich hängt von der Phase der Antenne ab, sortiert wird nach "
                        "seinem ungünstigeren Ende."));
     m_model->retranslate();
-    m_table->resizeColumnsToContents();
+    fitColumns();
 }
 
 QByteArray CompareWindow::csv() const

@@ -49,6 +49,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitColumns();
     void retranslate();
     void save();
     // What a saved chart says it shows: the station the figures are for.

@@ -89,6 +89,8 @@ FeedLineDialog::~FeedLineDialog() = default;
 QString FeedLineDialog::piecesText(const LinePieces &pieces, bool feet)
 {
     const double length = feet ? lineLength(pieces) / metresPerFoot : lineLength(pieces);
+    if (pieces.size() == 1)
+        return (feet ? tr("1 Stück, %1 ft") : tr("1 Stück, %1 m")).arg(fixed(length, 1));
     return (feet ? tr("%1 Stücke, %2 ft") : tr("%1 Stücke, %2 m")).arg(pieces.size()).arg(fixed(length, 1));
 }
 
@@ -293,9 +295,11 @@ void FeedLineDialog::recompute()
         summary += tr("Gesamtdämpfung %1 dB, an der Antenne %2 W").arg(fixed(r.totalLoss, 3), fixed(r.powerAntenna, 1));
     }
     m_summary->setText(summary);
+    // The main run marked: two pieces of one cable type are told apart.
     QStringList names;
-    for (const LinePiece &piece : line.pieces)
-        names << pieceName(piece);
+    const qsizetype main = mainRunIndex(line.pieces);
+    for (qsizetype i = 0; i < line.pieces.size(); ++i)
+        names << (i == main ? tr("%1, Hauptleitung").arg(pieceName(line.pieces.at(i))) : pieceName(line.pieces.at(i)));
     m_breakdown->setBreakdown(powerBreakdown(line.line, m_station.power), names, note);
 }
 
@@ -312,7 +316,7 @@ void FeedLineDialog::retranslate()
     m_intro->setText(tr("Die Stücke der Leitung vom Sender zur Antenne. Die Hauptleitung ist Kabeltyp und Länge des "
                         "Hauptfensters; \"Stecker, Schalter\" dort steht vor dem ersten Stück."));
     m_table->setHorizontalHeaderLabels({ tr("Stück"), tr("Kabeltyp / Name"), m_feet ? tr("Länge / ft") : tr("Länge / m"),
-                                         tr("Dämpfung / dB") });
+                                         tr("angepasst / dB") });
     m_addCable->setText(tr("Kabel hinzufügen"));
     m_addPart->setText(tr("Teil hinzufügen"));
     m_remove->setText(tr("Entfernen"));

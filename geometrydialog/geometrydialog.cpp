@@ -97,9 +97,11 @@ GeometryDialog::GeometryDialog(QWidget *parent)
         chart->addSeries(s);
         return s;
     };
+    // The total first: the dashed shares drawn over it stay in sight where one of them is all
+    // of it (no dielectric loss in air).
+    m_total = series(QColor(200, 40, 40), Qt::SolidLine);
     m_conductors = series(QColor(30, 100, 200), Qt::DashLine);
     m_dielectric = series(QColor(40, 150, 60), Qt::DashLine);
-    m_total = series(QColor(200, 40, 40), Qt::SolidLine);
     m_tooLow = series(QColor(230, 150, 0), Qt::SolidLine);
     m_tooLow->setPen(QPen(QColor(230, 150, 0), 4));
 
@@ -307,7 +309,8 @@ void GeometryDialog::compute()
                              .arg(figure(m_line.cladLimit, 2));
         if (shape() == LineShape::Coax)
             notes << tr("Glatte, massive Leiter: Litze und Geflecht verlieren mehr, ein Datenblatt liegt meist 20 bis 30 % "
-                        "höher.");
+                        "höher. Die Maße eines Datenblatts sind gerundet: Zo weicht einige Ω vom Nennwert ab (RG-213: "
+                        "46.6 statt 50 Ω).");
     }
     if (!spanOk)
         notes << tr("Der Bereich der Stützpunkte muss über seinem Anfang enden.");

@@ -10,6 +10,7 @@
 #include "powerbreakdownview.h"
 #include "recentfolders.h"
 #include "savedialog.h"
+#include "windowfit.h"
 #include "smithchart.h"
 #include "tunercontrols.h"
 #include "tunerpanel.h"
@@ -275,6 +276,7 @@ LineWindow::LineWindow(QWidget *parent)
     });
     retranslate();
     resize(1100, 740);
+    fitOnScreen(this);
 }
 
 LineWindow::~LineWindow() = default;
@@ -689,8 +691,10 @@ QString LineWindow::savePicture(const QString &path) const
                                           : shown->grab().toImage();
     QString caption = m_stationLabel->text();
     if (m_cable && m_result.valid())
+        // The impedance in one piece: a caption that wraps never splits "2000.00 + j0.00 Ω".
         caption += QStringLiteral("; ") + (m_input.at == ImpedanceAt::Load ? tr("an der Antenne %1 Ω") : tr("am Sender gemessen %1 Ω"))
-                                                  .arg(impedanceText(m_input.impedance));
+                                                  .arg(impedanceText(m_input.impedance).replace(QLatin1Char(' '), QChar(0xa0)))
+                                                  .replace(QStringLiteral(" Ω"), QStringLiteral("\u00a0Ω"));
     return saveCaptionedPicture(image, caption, path);
 }
 

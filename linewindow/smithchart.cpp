@@ -259,7 +259,13 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
         p.setBrush(colour);
         p.drawEllipse(c, 5, 5);
         p.setPen(colour.darker(140));
-        p.drawText(QRectF(c.x() + 7, c.y() - 16, 160, 16), Qt::AlignLeft | Qt::AlignBottom, name);
+        // Right of the point, or left of it where the name would run past the edge (an open
+        // at the chart's right rim).
+        const double width = p.fontMetrics().horizontalAdvance(name) + 2;
+        if (c.x() + 7 + width <= size.width())
+            p.drawText(QRectF(c.x() + 7, c.y() - 16, width, 16), Qt::AlignLeft | Qt::AlignBottom, name);
+        else
+            p.drawText(QRectF(c.x() - 7 - width, c.y() - 16, width, 16), Qt::AlignRight | Qt::AlignBottom, name);
     };
     end(m_load, loadColour, m_loadName);
     end(m_input, inputColour, m_inputName);

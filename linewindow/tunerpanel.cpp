@@ -47,11 +47,15 @@ TunerPanel::TunerPanel(QWidget *parent)
         m_schematics << s;
         schematics->addWidget(s);
     }
+    // The table takes what room it gets: its texts wrap, it never widens the window.
+    m_table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_controls);
     layout->addWidget(m_verdict);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table, 100);
     layout->addLayout(schematics);
+    // Without a tuner the controls stay together at the top.
+    layout->addStretch(1);
     showStations();
 }
 
@@ -201,7 +205,13 @@ void TunerPanel::showStations()
         m_table->item(int(rows.size()), c)->setText(t.valid() ? QString() : m_reasons.value(c));
         anyReason = anyReason || !t.valid();
         TunerSchematic *schematic = m_schematics.at(c);
-        schematic->setNetwork(t.valid() ? t.tuner : TunerResult(), placeName(t), tr("Sender"),
+        // No match: no network, and no wire drawn through either (the line's problem too).
+        TunerResult unmatched;
+        unmatched.problem = TunerProblem::NoArrangement;
+        // The tuner in the shack sits between the transmitter and the line; at the antenna
+        // between the line and the antenna.
+        schematic->setNetwork(t.valid() ? t.tuner : unmatched, placeName(t),
+                              t.place == TunerPlace::Shack ? tr("Sender") : tr("Leitung"),
                               t.place == TunerPlace::Shack ? tr("Leitung") : tr("Antenne"),
                               t.valid() ? networkName(t.tuner.kind) : m_reasons.value(c));
         schematic->QWidget::show();

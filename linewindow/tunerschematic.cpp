@@ -76,8 +76,19 @@ void TunerSchematic::paintEvent(QPaintEvent *)
     p.drawText(QRect(0, top - fm.height() / 2, left - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter, m_source);
     p.drawText(QRect(right + 6, top - fm.height() / 2, width() - right - 6, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, m_load);
     if (m_tuner.elements.isEmpty()) {
-        p.drawLine(left, top, right, top);
-        p.drawLine(left, bottom, right, bottom);
+        // Straight through where nothing needs matching; where nothing matches, no wire joins
+        // the ends: a through line would say the tuner passes the power.
+        if (m_tuner.matched()) {
+            p.drawLine(left, top, right, top);
+            p.drawLine(left, bottom, right, bottom);
+        } else {
+            p.setPen(QPen(ink, 1.5, Qt::DashLine));
+            p.drawLine(left, top, left + 12, top);
+            p.drawLine(right - 12, top, right, top);
+            p.drawLine(left, bottom, left + 12, bottom);
+            p.drawLine(right - 12, bottom, right, bottom);
+            p.setPen(QPen(ink, 1.5));
+        }
         if (!m_note.isEmpty())
             p.drawText(QRect(left, top + 6, right - left, bottom - top - 12), Qt::AlignCenter | Qt::TextWordWrap, m_note);
         return;

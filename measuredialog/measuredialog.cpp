@@ -266,10 +266,10 @@ void MeasureDialog::showMeasurement()
     const QString vf = tr("Verkürzungsfaktor: %1").arg(fixed(roundedVelocityFactor(m.velocityFactor), 3));
     if (measured && m.hasFit) {
         const auto g = [](double v) { return QString::number(v, 'g', 6); };
-        m_result->setText(tr("k1: %1\nk2: %2\nk3: %3\nRMS: %4 %5\nGrößte Abweichung: %6 %5 bei %7 MHz")
-                                  .arg(g(m.fit.k1), g(m.fit.k2), g(m.fit.k3), QString::number(m.rms * per100 / 100, 'g', 3), unit,
-                                       QString::number(m.worstDeviation * per100 / 100, 'g', 3),
-                                       QString::number(m.worstFrequency, 'g', 6))
+        // The deviations to the thousandth the figures carry: a rounding's -6e-15 is 0.000.
+        m_result->setText(tr("k1: %1 dB/m\nk2: %2 dB/m pro MHz\nk3: %3 dB/m pro √MHz\nRMS: %4 %5\nGrößte Abweichung: %6 %5 bei %7 MHz")
+                                  .arg(g(m.fit.k1), g(m.fit.k2), g(m.fit.k3), fixed(m.rms * per100 / 100, 3), unit,
+                                       fixed(m.worstDeviation * per100 / 100, 3), QString::number(m.worstFrequency, 'g', 6))
                           + QLatin1Char('\n') + vf + QLatin1Char('\n') + impedance);
     } else if (measured) {
         m_result->setText(tr("Keine Anpassung der Dämpfung.") + QLatin1Char('\n') + vf + QLatin1Char('\n') + impedance);
@@ -410,7 +410,8 @@ void MeasureDialog::retranslate()
     setWindowTitle(tr("Kabel aus Messung"));
     m_openCaption->setText(tr("Offenes Ende:"));
     m_shortCaption->setText(tr("Kurzgeschlossenes Ende:"));
-    m_short->setPlaceholderText(tr("wahlweise; ohne: aus den Resonanzen"));
+    m_short->setPlaceholderText(tr("wahlweise"));
+    m_short->setToolTip(tr("Wahlweise: ohne die Messung mit kurzgeschlossenem Ende gelten die Resonanzen des offenen Endes."));
     m_open->setPlaceholderText(tr("Touchstone oder CSV"));
     m_chooseOpen->setText(tr("Wählen..."));
     m_chooseShort->setText(tr("Wählen..."));

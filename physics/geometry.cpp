@@ -239,10 +239,10 @@ QString geometryText(const LineGeometry &g)
     return (g.shape == LineShape::Coax ? QStringLiteral("Coaxial line from its geometry: d %1 mm, D %2 mm")
                                        : QStringLiteral("Two-wire line from its geometry: wire %1 mm, spacing %2 mm"))
                    .arg(mm(g.d), mm(g.outer))
-            + QStringLiteral(", er %1, tan delta %2, %3 (%4 S/m%5).")
+            + QStringLiteral(", εr %1, tan δ %2, %3 (%4 S/m%5).")
                       .arg(QString::number(g.permittivity, 'g', 4), QString::number(g.lossTangent, 'g', 3), material,
                            QString::number(g.conductivity, 'g', 3),
-                           std::isfinite(cladding) ? QStringLiteral(", cladding %1 um").arg(QString::number(cladding * 1e6, 'g', 3))
+                           std::isfinite(cladding) ? QStringLiteral(", cladding %1 µm").arg(QString::number(cladding * 1e6, 'g', 3))
                                                    : QString());
 }
 
@@ -256,6 +256,8 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
     // velocity factor to four decimals, the digits an effective er of four decimals carries.
     c.impedance = std::round(line.impedance * 10) / 10;
     c.velocityFactor = std::round(line.velocityFactor * 1e4) / 1e4;
+    // What the geometry also tells: C = sqrt(er)/(c Zo), pF per metre to 0.1.
+    c.capacitance = std::round(1e13 / (line.velocityFactor * speedOfLight * line.impedance)) / 10;
     for (int i = 0; i < 10; ++i) {
         const double f = i == 9 ? high : low * std::pow(high / low, i / 9.0);
         c.f[i] = f;
@@ -266,7 +268,7 @@ Cable cableFromGeometry(const LineGeometry &g, const GeometryLine &line, double 
     const double k[3] = { c.k1, c.k2, c.k3 };
     c.error = fitError(10, c.f, c.d, k);
     QString remarks = geometryText(g)
-            + QStringLiteral(" Zo %1 ohm, VF %2; conductor loss (k3, k1) and dielectric loss (k2) from the standard "
+            + QStringLiteral(" Zo %1 Ω, VF %2; conductor loss (k3, k1) and dielectric loss (k2) from the standard "
                              "formulas (the wire's exact internal resistance%3), the support points on that curve.")
                       .arg(QString::number(line.impedance, 'f', 1), QString::number(line.velocityFactor, 'f', 3),
                            g.shape == LineShape::TwoWire ? QStringLiteral(" with the proximity factor") : QString());

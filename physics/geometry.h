@@ -131,5 +131,5 @@ QString geometryProblemText(GeometryProblem problem);
 Cable cableFromGeometry(const LineGeometry &geometry, const GeometryLine &line, double low, double high);
 
 // The geometry in words for remarks: "Coaxial line from its geometry: d 2.26 mm, D 7.24 mm,
-// er 2.25, tan delta 0.0002, copper (5.8e7 S/m)."
+// εr 2.25, tan δ 0.0002, copper (5.8e7 S/m)."
 QString geometryText(const LineGeometry &geometry);

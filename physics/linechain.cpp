@@ -40,7 +40,7 @@ struct Prepared
     bool cable = true;
     double r0 = 50;
     ComplexImpedance zo;
-    std::complex<double> decay; // exp(-2*gamma*l)
+    std::complex<double> decay; // exp(-2*gamma*l) - 1
     ComplexImpedance t;         // tanh(gamma*l)
     double matchedLoss = 0;
 };
@@ -73,7 +73,7 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
             p.cable = false;
             p.zo = p.r0;
             p.matchedLoss = piece.loss;
-            p.decay = std::exp(-2.0 * piece.loss * dbToNeper);
+            p.decay = decayMinusOne(std::complex<double>(piece.loss * dbToNeper, 0));
         } else {
             const double vf = velocityFactorOf(piece, i == main, mainVelocityFactor);
             const double perMetre = piece.cable.attenuation(frequency, 1.0);
@@ -98,7 +98,7 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
             const LineConstants c = lineConstants(piece.cable, frequency, vf);
             p.zo = c.zo;
             p.matchedLoss = piece.cable.attenuation(frequency, piece.length);
-            p.decay = std::exp(-2.0 * c.gamma * piece.length);
+            p.decay = decayMinusOne(c.gamma * piece.length);
         }
         p.t = tanhOf(p.decay);
         chain.pieces << p;
@@ -422,7 +422,8 @@ FeedLineFigures carriedLineFigures(const LinePieces &pieces, const FeedlineInput
     // pieces add up theirs.
     if (!singleCable(pieces)) {
         f.line.totalLoss = total;
-        f.line.mismatchLoss = total - f.line.matchedLoss;
+        // Carried with a real Zo the SWR adds loss or nothing; rounding leaves no -2e-16 dB.
+        f.line.mismatchLoss = std::max(0.0, total - f.line.matchedLoss);
         f.line.powerAntenna = in.power / powerRatio(total);
         f.line.powerAntennaDbm = in.power > 0 ? 10.0 * std::log10(in.power * 1000.0) - total : undefinedFigure;
     }

@@ -29,7 +29,7 @@ bool passiveImpedance(const ComplexImpedance &z)
 // end it names. Sets r.problem where the arithmetic gives no figure.
 void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const LineImpedanceInput &in)
 {
-    const std::complex<double> decay = std::exp(-2.0 * gl); // exp(-2*gamma*l)
+    const std::complex<double> decay = decayMinusOne(gl); // exp(-2*gamma*l) - 1
     const ComplexImpedance t = tanhOf(decay);
     if (in.at == ImpedanceAt::Load) {
         r.load = in.impedance;
@@ -58,9 +58,17 @@ void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const L
 
 } // namespace
 
-ComplexImpedance tanhOf(const std::complex<double> &decay)
+std::complex<double> decayMinusOne(const std::complex<double> &gl)
 {
-    return (1.0 - decay) / (1.0 + decay);
+    // exp(a + jb) - 1 = expm1(a) cos b - 2 sin^2(b/2) + j exp(a) sin b, with a + jb = -2 gl.
+    const double a = -2 * gl.real(), b = -2 * gl.imag();
+    const double half = std::sin(b / 2);
+    return { std::expm1(a) * std::cos(b) - 2 * half * half, std::exp(a) * std::sin(b) };
+}
+
+ComplexImpedance tanhOf(const std::complex<double> &decayMinusOne)
+{
+    return -decayMinusOne / (2.0 + decayMinusOne);
 }
 
 ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t)
@@ -79,17 +87,18 @@ ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedan
     return denominator == 0.0 ? openCircuit() : zo * (input - zo * t) / denominator;
 }
 
-double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decay,
+double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decayMinusOne,
                        const ComplexImpedance &load, const ComplexImpedance &input)
 {
     // |cosh(gl) + z*sinh(gl)|^2 = |exp(gl)|^2 * |((1 + z) + (1 - z)*exp(-2gl))/2|^2, and
-    // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss. A load
-    // that takes no power (an open, a pure reactance) loses all of it on the way.
+    // 10*log10 |exp(gl)|^2 is the matched loss: finite for any length and loss. With
+    // e = exp(-2gl) - 1 the second factor is |1 + (1 - z)*e/2|. A load that takes no power (an
+    // open, a pure reactance) loses all of it on the way.
     if (isOpenCircuit(load) || load.real() == 0)
         return std::numeric_limits<double>::infinity();
     const ComplexImpedance z = load / zo;
     return matchedLoss + 10 * std::log10(input.real() / load.real())
-            + 20 * std::log10(std::abs(((1.0 + z) + (1.0 - z) * decay) / 2.0));
+            + 20 * std::log10(std::abs(1.0 + (1.0 - z) * decayMinusOne / 2.0));
 }
 
 void setEndFigures(LineImpedanceResult &r, double r0Input, double r0Load)
@@ -245,7 +254,7 @@ LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &resul
     path.points.reserve(samples);
     for (int i = 0; i < samples; ++i) {
         const double fraction = path.from + i * step;
-        const ComplexImpedance t = tanhOf(std::exp(-2.0 * result.gamma * (in.length * fraction)));
+        const ComplexImpedance t = tanhOf(decayMinusOne(result.gamma * (in.length * fraction)));
         path.points << (i == 0 && !path.capped ? result.load
                         : i == samples - 1   ? result.input
                                              : seenThroughLine(result.zo, result.load, t));

@@ -50,9 +50,12 @@ struct ElectricalLength
 
 ElectricalLength electricalLength(double frequency, double length, double velocityFactor);
 
-// tanh(gamma*l) from exp(-2*gamma*l) (Re >= 0), which stays finite however long and lossy
-// the line.
-ComplexImpedance tanhOf(const std::complex<double> &decay);
+// exp(-2*gamma*l) - 1, to the last digit also for a line short against a wavelength, where
+// exp(-2*gamma*l) is 1 but for its last digits: every figure of a line is written with it.
+std::complex<double> decayMinusOne(const std::complex<double> &gl);
+// tanh(gamma*l) = -(e - 1)/(2 + (e - 1)) with e = exp(-2*gamma*l) (Re >= 0): finite however long
+// and lossy the line, exact however short.
+ComplexImpedance tanhOf(const std::complex<double> &decayMinusOne);
 // The load seen through a line: Zin = Zo*(ZL + Zo*t)/(Zo + ZL*t) with t = tanh(gamma*l); an
 // open load by its limit Zo/t = Zo*coth(gamma*l).
 ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpedance &load, const ComplexImpedance &t);
@@ -61,8 +64,8 @@ ComplexImpedance seenThroughLine(const ComplexImpedance &zo, const ComplexImpeda
 ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedance &input, const ComplexImpedance &t);
 // The loss through a line from its input to its load, dB, exact for a complex Zo:
 // 10*log10[(Re Zin/Re ZL)*|cosh(gl) + (ZL/Zo)*sinh(gl)|^2], written with the matched loss and
-// decay = exp(-2*gamma*l) so that it stays finite. Infinite for a load that takes no power.
-double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decay,
+// exp(-2*gamma*l) - 1 so that it stays finite. Infinite for a load that takes no power.
+double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decayMinusOne,
                        const ComplexImpedance &load, const ComplexImpedance &input);
 
 // |Gamma| = |(Z - r0)/(Z + r0)| against a real r0: exactly 1 for an open, and at most 1 for an

@@ -15,7 +15,13 @@ QString undefinedText()
 
 QString fixed(double value, int decimals)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : undefinedText();
+    if (!std::isfinite(value))
+        return undefinedText();
+    // A rounding's -0.00 is 0.00: no figure changes sign by it.
+    const QString text = QString::number(value, 'f', decimals);
+    return text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 1 - (decimals > 0 ? 1 : 0)
+            ? text.mid(1)
+            : text;
 }
 
 QString rangeText(const FigureRange &range, int decimals, const QString &separator)

@@ -9,6 +9,7 @@
 #include "pointerchartview.h"
 #include "recentfolders.h"
 #include "savedialog.h"
+#include "windowfit.h"
 #include "smithchart.h"
 #include "sweepreport.h"
 #include "sweeptablemodel.h"
@@ -269,6 +270,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     });
     retranslate();
     resize(1180, 720);
+    fitOnScreen(this);
 }
 
 SweepWindow::~SweepWindow()

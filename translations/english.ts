@@ -331,10 +331,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Loss / dB</translation>
     </message>
     <message>
-        <source>An der Antenne</source>
-        <translation>At the antenna</translation>
-    </message>
-    <message>
         <source>Verlust / %</source>
         <translation>Lost / %</translation>
     </message>
@@ -393,6 +389,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Spannung / %</source>
         <translation>Voltage / %</translation>
+    </message>
+    <message>
+        <source>An der Antenne / W</source>
+        <translation>At the antenna / W</translation>
     </message>
 </context>
 <context>
@@ -522,10 +522,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <translation>Length / m</translation>
     </message>
     <message>
-        <source>Dämpfung / dB</source>
-        <translation>Loss / dB</translation>
-    </message>
-    <message>
         <source>Kabel hinzufügen</source>
         <translation>Add cable</translation>
     </message>
@@ -580,6 +576,22 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Das gewählte Stück zur Antenne hin verschieben.</source>
         <translation>Move the piece chosen towards the antenna.</translation>
+    </message>
+    <message>
+        <source>1 Stück, %1 ft</source>
+        <translation>1 piece, %1 ft</translation>
+    </message>
+    <message>
+        <source>1 Stück, %1 m</source>
+        <translation>1 piece, %1 m</translation>
+    </message>
+    <message>
+        <source>%1, Hauptleitung</source>
+        <translation>%1, main run</translation>
+    </message>
+    <message>
+        <source>angepasst / dB</source>
+        <translation>matched / dB</translation>
     </message>
 </context>
 <context>
@@ -665,10 +677,6 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     <message>
         <source>Unter %1 MHz ist die Kupferschicht dünner als drei Eindringtiefen: der Strom erreicht den Kern, die Dämpfung ist dort höher als berechnet.</source>
         <translation>Below %1 MHz the copper cladding is thinner than three skin depths: the current reaches the core, and the loss there is higher than computed.</translation>
-    </message>
-    <message>
-        <source>Glatte, massive Leiter: Litze und Geflecht verlieren mehr, ein Datenblatt liegt meist 20 bis 30 % höher.</source>
-        <translation>Smooth solid conductors: a stranded inner conductor and a braid lose more; a datasheet is mostly 20 to 30 % higher.</translation>
     </message>
     <message>
         <source>Der Bereich der Stützpunkte muss über seinem Anfang enden.</source>
@@ -841,6 +849,10 @@ Dämpfung: %6 dB/100 m bei 3.6 MHz, %7 bei 14 MHz, %8 bei 145 MHz</source>
         <translation>Zo: %1 Ω   VF: %2
 k1 = %3, k2 = %4 (dielectric), k3 = %5 (conductors)
 Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
+    </message>
+    <message>
+        <source>Glatte, massive Leiter: Litze und Geflecht verlieren mehr, ein Datenblatt liegt meist 20 bis 30 % höher. Die Maße eines Datenblatts sind gerundet: Zo weicht einige Ω vom Nennwert ab (RG-213: 46.6 statt 50 Ω).</source>
+        <translation>Smooth solid conductors: strands and a braid lose more, a datasheet is mostly 20 to 30 % higher. A datasheet&apos;s dimensions are rounded: Zo is a few Ω off the nominal (RG-213: 46.6 instead of 50 Ω).</translation>
     </message>
 </context>
 <context>
@@ -1295,10 +1307,6 @@ Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
         <translation>Shorted end:</translation>
     </message>
     <message>
-        <source>wahlweise; ohne: aus den Resonanzen</source>
-        <translation>optional; without it: from the resonances</translation>
-    </message>
-    <message>
         <source>Touchstone oder CSV</source>
         <translation>Touchstone or CSV</translation>
     </message>
@@ -1359,18 +1367,6 @@ Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
         <translation>Velocity factor: %1</translation>
     </message>
     <message>
-        <source>k1: %1
-k2: %2
-k3: %3
-RMS: %4 %5
-Größte Abweichung: %6 %5 bei %7 MHz</source>
-        <translation>k1: %1
-k2: %2
-k3: %3
-RMS: %4 %5
-Largest deviation: %6 %5 at %7 MHz</translation>
-    </message>
-    <message>
         <source>Keine Anpassung der Dämpfung.</source>
         <translation>No fit of the loss.</translation>
     </message>
@@ -1397,6 +1393,26 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     <message>
         <source>Das Band um die Messwerte: ihre Unsicherheit aus dem Messfehler.</source>
         <translation>The band around the measured points: their uncertainty from the analyser error.</translation>
+    </message>
+    <message>
+        <source>k1: %1 dB/m
+k2: %2 dB/m pro MHz
+k3: %3 dB/m pro √MHz
+RMS: %4 %5
+Größte Abweichung: %6 %5 bei %7 MHz</source>
+        <translation>k1: %1 dB/m
+k2: %2 dB/m per MHz
+k3: %3 dB/m per √MHz
+RMS: %4 %5
+Largest deviation: %6 %5 at %7 MHz</translation>
+    </message>
+    <message>
+        <source>wahlweise</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Wahlweise: ohne die Messung mit kurzgeschlossenem Ende gelten die Resonanzen des offenen Endes.</source>
+        <translation>Optional: without the sweep with the far end shorted, the open end&apos;s resonances count.</translation>
     </message>
 </context>
 <context>

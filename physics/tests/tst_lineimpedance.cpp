@@ -38,6 +38,7 @@ private slots:
     void readingNoPassiveLoadGives();
     void openShortAndReactanceByTheLimit();
     void longLossyLineStaysFinite();
+    void shortLineAtAnExtremeSwr();
     void parsing_data();
     void parsing();
 };
@@ -434,6 +435,22 @@ void TestLineImpedance::longLossyLineStaysFinite()
     QVERIFY(std::abs(r.input - r.zo) < 1e-9);
     QCOMPARE(r.powerLoad, 0.0);
     QVERIFY(std::isfinite(r.powerLoadDbm));
+}
+
+// 1 mm of LMR-400 at 1.8 MHz into 0.01 + j100000 ohm (SWR 2.4e9): the power at the load to
+// 1e-10 of a 50-digit computation (mpmath) of the same line. 1 - exp(-2 gamma l) lost nine digits
+// there.
+void TestLineImpedance::shortLineAtAnExtremeSwr()
+{
+    const Cable lmr = shipped("lmr-400.cbl", 0.85);
+    LineImpedanceInput in;
+    in.frequency = 1.8;
+    in.length = 0.001;
+    in.power = 100;
+    in.velocityFactor = lmr.velocityFactor;
+    in.impedance = ComplexImpedance(0.01, 100000);
+    const LineImpedanceResult r = lineImpedance(lmr, in);
+    QVERIFY2(std::fabs(r.powerLoad / 1.3561874666677447 - 1) < 1e-10, qPrintable(QString::number(r.powerLoad, 'g', 17)));
 }
 
 void TestLineImpedance::parsing_data()

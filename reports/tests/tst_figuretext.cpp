@@ -33,6 +33,12 @@ void TestFigureText::forPeople_data()
     QTest::newRow("no decimals") << fixed(640.4, 0) << "640";
     QTest::newRow("undefined") << fixed(nan, 2) << " *** ";
     QTest::newRow("infinite") << fixed(inf, 2) << " *** ";
+    QTest::newRow("a rounding's minus zero has no sign") << fixed(-2.22e-16, 2) << "0.00";
+    QTest::newRow("a small negative keeps its sign") << fixed(-0.006, 2) << "-0.01";
+    QTest::newRow("minus ten") << fixed(-10, 0) << "-10";
+    QTest::newRow("a range") << rangeText(FigureRange { 1.439, 5.644 }, 2) << "1.44–5.64";
+    QTest::newRow("a range of ends alike") << rangeText(FigureRange { 75.2, 75.4 }, 0) << "75";
+    QTest::newRow("an unbounded end") << rangeText(FigureRange { 14.0, inf, true }, 2, QStringLiteral("..")) << "14.00..unbegrenzt";
     QTest::newRow("impedance") << impedanceText(ComplexImpedance(54.96327, -19.65776)) << "54.96 - j19.66";
     QTest::newRow("a reactance that rounds to 0 has no sign") << impedanceText(ComplexImpedance(50, -0.001)) << "50.00 + j0.00";
     QTest::newRow("three decimals") << impedanceText(ComplexImpedance(50.0417, -1.9424), 3) << "50.042 - j1.942";

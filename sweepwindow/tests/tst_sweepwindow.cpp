@@ -142,6 +142,7 @@ void TestSweepWindow::pointerShowsThePoint()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
+    w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
     w.show();
@@ -160,6 +161,7 @@ void TestSweepWindow::exportAndPictures()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
+    w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(&cable, station(30));
     QCOMPARE(w.load(m_shack), QString());
     w.show();
@@ -260,6 +262,7 @@ void TestSweepWindow::lineHidesTheAntenna()
     file.write(touchstoneText(points, 50, {}));
     file.close();
     SweepWindow w;
+    w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(&cable, station(100));
     QCOMPARE(w.load(path), QString());
     QVERIFY(std::all_of(w.result().rows.cbegin(), w.result().rows.cend(), [](const SweepRow &r) { return r.uncertain; }));
