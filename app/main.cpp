@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "commandline.h"
-#include "programlayout.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "commandline/commandline.h"
+#include "programpaths/programlayout.h"
+#include "mainwindow/widget.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -5,12 +5,12 @@
 // frequency or length with the window open (recompute and re-sort), and a cell edit in
 // the editor until its chart is drawn again.
 
-#include "apppaths.h"
-#include "benchreport.h"
-#include "cablechart.h"
-#include "cabledialog.h"
-#include "comparewindow.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "bench/benchreport.h"
+#include "chartkit/cablechart.h"
+#include "cableeditor/cabledialog.h"
+#include "comparewindow/comparewindow.h"
+#include "mainwindow/widget.h"
 
 #include <QApplication>
 #include <QComboBox>

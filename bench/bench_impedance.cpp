@@ -6,10 +6,10 @@
 // Prints the median and the worst of the rounds in ms, for changes of R, X, the velocity
 // factor and the main window's length.
 
-#include "benchreport.h"
-#include "linewindow.h"
-#include "smithchart.h"
-#include "testcables.h"
+#include "bench/benchreport.h"
+#include "linewindow/linewindow.h"
+#include "chartkit/smithchart.h"
+#include "testsupport/testcables.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 //   bench_linechain [rounds]
 // Prints the median and the worst of the rounds in ms.
 
-#include "benchreport.h"
-#include "linechain.h"
+#include "bench/benchreport.h"
+#include "physics/linechain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

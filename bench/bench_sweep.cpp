@@ -4,11 +4,11 @@
 //   bench_sweep [rounds]
 // Prints the median and the worst of the rounds in ms.
 
-#include "benchreport.h"
-#include "sweep.h"
-#include "sweepfile.h"
-#include "sweepwindow.h"
-#include "testcables.h"
+#include "bench/benchreport.h"
+#include "physics/sweep.h"
+#include "sweepfile/sweepfile.h"
+#include "sweepwindow/sweepwindow.h"
+#include "testsupport/testcables.h"
 
 #include <QApplication>
 #include <QChart>

@@ -5,8 +5,8 @@
 //   bench_tuner [rounds]
 // Prints the median and the worst of the rounds in ms.
 
-#include "benchreport.h"
-#include "tuner.h"
+#include "bench/benchreport.h"
+#include "physics/tuner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cabledialog.h"
+#include "cableeditor/cabledialog.h"
 
-#include "cablechart.h"
-#include "fit.h"
-#include "linevoltage.h"
-#include "geometrydialog.h"
-#include "measuredialog.h"
-#include "numberspinbox.h"
-#include "units.h"
+#include "chartkit/cablechart.h"
+#include "cabletypes/fit.h"
+#include "physics/linevoltage.h"
+#include "geometrydialog/geometrydialog.h"
+#include "measuredialog/measuredialog.h"
+#include "widgets/numberspinbox.h"
+#include "rf/units.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
+#include "cabletypes/cable.h"
 #include "ui_cabledialog.h"
-#include "vtable.h"
+#include "cableeditor/vtable.h"
 
 #include <QDialog>
 #include <QMap>

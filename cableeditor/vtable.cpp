@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vtable.h"
+#include "cableeditor/vtable.h"
 
-#include "units.h"
+#include "rf/units.h"
 
 
 namespace {

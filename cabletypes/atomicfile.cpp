@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomicfile.h"
+#include "cabletypes/atomicfile.h"
 
-#include "publishlink.h"
+#include "cabletypes/publishlink.h"
 
 #include <QFile>
 #include <QFileInfo>

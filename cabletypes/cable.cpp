@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cable.h"
+#include "cabletypes/cable.h"
 
-#include "units.h"
+#include "rf/units.h"
 
 #include <cmath>
 

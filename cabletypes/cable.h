@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "atomicfile.h"
+#include "cabletypes/atomicfile.h"
 
 #include <QList>
 #include <QMap>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing cable files.
 
-#include "atomicfile.h"
-#include "cable.h"
-#include "inilines.h"
-#include "storedvariants.h"
-#include "units.h"
+#include "cabletypes/atomicfile.h"
+#include "cabletypes/cable.h"
+#include "cabletypes/inilines.h"
+#include "cabletypes/storedvariants.h"
+#include "rf/units.h"
 
 #include <QFileInfo>
 #include <QPoint>

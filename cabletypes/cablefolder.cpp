@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefolder.h"
+#include "cabletypes/cablefolder.h"
 
 #include <QDir>
 #include <QFileInfo>

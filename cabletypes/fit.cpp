@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fit.h"
+#include "cabletypes/fit.h"
 
-#include "cable.h"
+#include "cabletypes/cable.h"
 
 #include <cminpack.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inilines.h"
+#include "cabletypes/inilines.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shippedlibrary.h"
+#include "cabletypes/shippedlibrary.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartaxes.h"
+#include "chartkit/chartaxes.h"
 
-#include "envelope.h"
+#include "rf/envelope.h"
 
 #include <QCategoryAxis>
 #include <QChart>

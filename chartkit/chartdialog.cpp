@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartdialog.h"
+#include "chartkit/chartdialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartpicture.h"
+#include "chartkit/chartpicture.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gappedline.h"
+#include "chartkit/gappedline.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pointerchartview.h"
+#include "chartkit/pointerchartview.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora bands: a cable's figures on each of the fourteen amateur bands.
-#include "cases.h"
-#include "commands.h"
+#include "commandline/cases.h"
+#include "commandline/commands.h"
 
 namespace cli {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cases.h"
+#include "commandline/cases.h"
 
-#include "bandpresets.h"
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "report.h"
-#include "stationfile.h"
+#include "station/bandpresets.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "station/stationfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

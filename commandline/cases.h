@@ -3,9 +3,9 @@
 
 // What `loss` and `bands` share: the cases of one cable and their table.
 
-#include "cablefigures.h"
-#include "command.h"
-#include "linechain.h"
+#include "physics/cablefigures.h"
+#include "commandline/command.h"
+#include "physics/linechain.h"
 
 namespace cli {
 

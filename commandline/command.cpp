@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command.h"
+#include "commandline/command.h"
 
-#include "apppaths.h"
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "programlayout.h"
-#include "report.h"
-#include "stationfile.h"
-#include "units.h"
+#include "programpaths/apppaths.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "programpaths/programlayout.h"
+#include "reports/report.h"
+#include "station/stationfile.h"
+#include "rf/units.h"
 
 #include <QDir>
 #include <QFile>

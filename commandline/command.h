@@ -6,12 +6,12 @@
 // the one line a failure says. Each command is a file of its own (list.cpp, loss.cpp, ...)
 // over this, with its options, its run function and its plain, CSV and JSON output.
 
-#include "cable.h"
-#include "feedline.h"
-#include "lineimpedance.h"
-#include "linechain.h"
-#include "linevoltage.h"
-#include "sweepfile.h"
+#include "cabletypes/cable.h"
+#include "physics/feedline.h"
+#include "physics/lineimpedance.h"
+#include "physics/linechain.h"
+#include "physics/linevoltage.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QCommandLineParser>
 #include <QList>

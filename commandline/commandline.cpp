@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commandline.h"
+#include "commandline/commandline.h"
 
-#include "commands.h"
-#include "help.h"
+#include "commandline/commands.h"
+#include "commandline/help.h"
 
 #include <QTextStream>
 

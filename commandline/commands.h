@@ -4,7 +4,7 @@
 // The commands, one file each, and their table: adding a command is adding its file, its
 // line in the table (commandline.cpp) and its entries in the help (help.cpp).
 
-#include "command.h"
+#include "commandline/command.h"
 
 class QTextStream;
 struct ProgramLayout;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora compare: every cable of the folder for one station, as the comparison window shows them.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "cablefigures.h"
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "report.h"
-#include "units.h"
+#include "physics/cablefigures.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "rf/units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora fit: the editor's fit of datasheet points.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "fit.h"
+#include "cabletypes/fit.h"
 
 #include <QFile>
 #include <QFileInfo>

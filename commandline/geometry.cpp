@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora geometry: a coax or a two-wire line from its dimensions, and its cable type.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "geometry.h"
-#include "report.h"
+#include "physics/geometry.h"
+#include "reports/report.h"
 
 #include <QDir>
 #include <QJsonArray>

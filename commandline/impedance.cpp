@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora impedance: an impedance through the lossy line, either way.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "report.h"
-#include "stationfile.h"
-#include "units.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "station/stationfile.h"
+#include "rf/units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora list: every cable of the folder.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "cablefolder.h"
-#include "report.h"
-#include "units.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/report.h"
+#include "rf/units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

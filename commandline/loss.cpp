@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora loss: a cable's figures at one frequency.
-#include "cases.h"
-#include "commands.h"
+#include "commandline/cases.h"
+#include "commandline/commands.h"
 
 namespace cli {
 

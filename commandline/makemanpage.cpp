@@ -2,7 +2,7 @@
 // Writes the manual page velmora(1), made from the same help as `velmora --help`:
 //   makemanpage <version> <output file>
 
-#include "help.h"
+#include "commandline/help.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora measure: a cable type from analyser sweeps of one's own cable.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "cablemeasure.h"
-#include "figuretext.h"
-#include "report.h"
-#include "units.h"
+#include "physics/cablemeasure.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "rf/units.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora sweep: an analyser's sweep through the line.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "atomicfile.h"
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "report.h"
-#include "stationfile.h"
-#include "sweep.h"
-#include "sweepreport.h"
-#include "units.h"
+#include "cabletypes/atomicfile.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "station/stationfile.h"
+#include "physics/sweep.h"
+#include "reports/sweepreport.h"
+#include "rf/units.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora tuner: what an antenna tuner loses and where it should go.
-#include "commands.h"
+#include "commandline/commands.h"
 
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "report.h"
-#include "stationfile.h"
-#include "sweepreport.h"
-#include "tunerstation.h"
-#include "tunertext.h"
-#include "units.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
+#include "station/stationfile.h"
+#include "reports/sweepreport.h"
+#include "physics/tunerstation.h"
+#include "reports/tunertext.h"
+#include "rf/units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

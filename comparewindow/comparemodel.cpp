@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "comparemodel.h"
+#include "comparewindow/comparemodel.h"
 
-#include "figuretext.h"
-#include "linevoltage.h"
-#include "units.h"
+#include "reports/figuretext.h"
+#include "physics/linevoltage.h"
+#include "rf/units.h"
 
 #include <QColor>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "cablechart.h"
-#include "cablefigures.h"
-#include "linechain.h"
-#include "report.h"
+#include "cabletypes/cable.h"
+#include "chartkit/cablechart.h"
+#include "physics/cablefigures.h"
+#include "physics/linechain.h"
+#include "reports/report.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "comparewindow.h"
+#include "comparewindow/comparewindow.h"
 
-#include "cablechart.h"
-#include "chartpicture.h"
-#include "recentfolders.h"
-#include "report.h"
-#include "savedialog.h"
+#include "chartkit/cablechart.h"
+#include "chartkit/chartpicture.h"
+#include "programpaths/recentfolders.h"
+#include "reports/report.h"
+#include "widgets/savedialog.h"
 
 #include <QEvent>
 #include <QDir>

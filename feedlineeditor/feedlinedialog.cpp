@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "feedlinedialog.h"
+#include "feedlineeditor/feedlinedialog.h"
 
-#include "figuretext.h"
-#include "numberspinbox.h"
-#include "powerbreakdownview.h"
-#include "units.h"
+#include "reports/figuretext.h"
+#include "widgets/numberspinbox.h"
+#include "widgets/powerbreakdownview.h"
+#include "rf/units.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "feedline.h"
-#include "linechain.h"
+#include "physics/feedline.h"
+#include "physics/linechain.h"
 
 #include <QDialog>
 #include <QList>

@@ -5,11 +5,11 @@
 // the file may come back from the settings reader as a decoded binary record, and the
 // record must hold exactly what QVariant makes of each stored value.
 
-#include "cable.h"
-#include "cablefigures.h"
-#include "fit.h"
-#include "lineinvariants.h"
-#include "storedvariants.h"
+#include "cabletypes/cable.h"
+#include "physics/cablefigures.h"
+#include "cabletypes/fit.h"
+#include "testsupport/lineinvariants.h"
+#include "cabletypes/storedvariants.h"
 
 #include <QFile>
 #include <QSettings>

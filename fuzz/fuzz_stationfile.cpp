@@ -5,8 +5,8 @@
 // up to the power put in, in the carried figures and in the exact chain for a few loads, and
 // a range runs from its low to its high end.
 
-#include "linechain.h"
-#include "stationfile.h"
+#include "physics/linechain.h"
+#include "station/stationfile.h"
 
 #include <cmath>
 #include <complex>

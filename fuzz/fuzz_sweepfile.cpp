@@ -6,10 +6,10 @@
 // keeps its frequency, a point with figures is passive and loses power, and a measured
 // velocity factor is never above 1.
 
-#include "cablemeasure.h"
-#include "sweep.h"
-#include "sweepfile.h"
-#include "testcables.h"
+#include "physics/cablemeasure.h"
+#include "physics/sweep.h"
+#include "sweepfile/sweepfile.h"
+#include "testsupport/testcables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The points as the open end of a cable, and their duals (50^2/Z) as its shorted end.
     QList<SweepPoint> duals = some;
     for (SweepPoint &p : duals)
-        p.impedance = isOpenCircuit(p.impedance) ? SweepImpedance(0, 0) : 2500.0 / p.impedance;
+        p.impedance = isOpenCircuit(p.impedance) ? ComplexImpedance(0, 0) : 2500.0 / p.impedance;
     CableMeasurementInput in;
     in.length = 1 + (data[0] >> 4);
     for (const CableMeasurement &m : { measureCable(some, duals, in), measureCable(some, {}, in) }) {

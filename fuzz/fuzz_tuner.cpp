@@ -4,7 +4,7 @@
 // match: a match's input is the reference to 1e-6 ohm, its parts lie within the limits, and
 // the power in is the power out and each part's loss.
 
-#include "tuner.h"
+#include "physics/tuner.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

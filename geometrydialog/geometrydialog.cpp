@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometrydialog.h"
+#include "geometrydialog/geometrydialog.h"
 
-#include "chartaxes.h"
-#include "chartdialog.h"
-#include "numberspinbox.h"
+#include "chartkit/chartaxes.h"
+#include "chartkit/chartdialog.h"
+#include "widgets/numberspinbox.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "feedline.h"
-#include "linechain.h"
-#include "lineimpedance.h"
-#include "linevoltage.h"
+#include "cabletypes/cable.h"
+#include "physics/feedline.h"
+#include "physics/linechain.h"
+#include "physics/lineimpedance.h"
+#include "physics/linevoltage.h"
 
 #include <QWidget>
 

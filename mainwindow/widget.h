@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "linechain.h"
-#include "stationfile.h"
+#include "cabletypes/cable.h"
+#include "physics/linechain.h"
+#include "station/stationfile.h"
 #include "ui_widget.h"
 
 #include <QHash>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "measuredialog.h"
+#include "measuredialog/measuredialog.h"
 
-#include "chartaxes.h"
-#include "chartdialog.h"
-#include "figuretext.h"
-#include "gappedline.h"
-#include "numberspinbox.h"
-#include "recentfolders.h"
-#include "units.h"
+#include "chartkit/chartaxes.h"
+#include "chartkit/chartdialog.h"
+#include "reports/figuretext.h"
+#include "chartkit/gappedline.h"
+#include "widgets/numberspinbox.h"
+#include "programpaths/recentfolders.h"
+#include "rf/units.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cablemeasure.h"
+#include "sweepfile/sweepfile.h"
+#include "physics/cablemeasure.h"
 
 #include <QDialog>
 

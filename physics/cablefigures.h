@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "feedline.h"
-#include "linevoltage.h"
+#include "cabletypes/cable.h"
+#include "physics/feedline.h"
+#include "physics/linevoltage.h"
 
 // Everything the program tells about one cable for one station: the line's figures and
 // what the cable file says about the cable itself. The window, the comparison and the

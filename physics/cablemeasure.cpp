@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablemeasure.h"
+#include "physics/cablemeasure.h"
+
+#include "rf/constants.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
-constexpr double neperToDb = 8.685889638065037; // 20*log10(e)
 
 double median(QList<double> values)
 {
@@ -96,7 +95,7 @@ void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in,
     m->openOnly = true;
     // The X = 0 crossings next to the minima of |Z|: the quarter-wave resonances.
     for (qsizetype i = 1; i + 1 < open.size(); ++i) {
-        const SweepImpedance &z = open.at(i).impedance;
+        const ComplexImpedance &z = open.at(i).impedance;
         if (!(std::abs(z) < std::abs(open.at(i - 1).impedance) && std::abs(z) <= std::abs(open.at(i + 1).impedance)))
             continue;
         struct Crossing { double frequency, r, step; };
@@ -123,7 +122,7 @@ void openEndOnly(const QList<SweepPoint> &open, const CableMeasurementInput &in,
         } else if (!(resistance < in.nominalImpedance)) {
             r.lossFrom = ResonanceLoss::NotBelowR0;
         } else {
-            r.loss = neperToDb * std::atanh(resistance / in.nominalImpedance) / in.length;
+            r.loss = decibelsPerNeper * std::atanh(resistance / in.nominalImpedance) / in.length;
             r.lossUncertainty = measuredLossUncertainty(r.loss * in.length, in.analyserError) / in.length;
         }
         if (!m->resonances.isEmpty() && r.frequency <= m->resonances.last().frequency)
@@ -222,7 +221,7 @@ CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPo
     }
 
     // The frequencies both sweeps have; the others are named.
-    QList<std::pair<SweepImpedance, SweepImpedance>> pairs;
+    QList<std::pair<ComplexImpedance, ComplexImpedance>> pairs;
     QList<double> frequencies;
     qsizetype a = 0, b = 0;
     while (a < open.size() || b < shorted.size()) {
@@ -285,7 +284,7 @@ CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPo
         previousFrequency = f;
         previousLoss = gl.real();
         p.velocityFactor = 2 * pi * f * 1e6 * l / (speedOfLight * phase);
-        p.loss = neperToDb * gl.real() / l;
+        p.loss = decibelsPerNeper * gl.real() / l;
         p.lossUncertainty = measuredLossUncertainty(p.loss * l, in.analyserError) / l;
         m.points << p;
         if (p.valid())

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "fit.h"
-#include "lineimpedance.h"
-#include "sweepfile.h"
+#include "cabletypes/cable.h"
+#include "cabletypes/fit.h"
+#include "physics/lineimpedance.h"
+#include "rf/impedance.h"
 
 #include <QDate>
 #include <QList>

@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "feedline.h"
+#include "physics/feedline.h"
 
-#include "cable.h"
-#include "units.h"
+#include "cabletypes/cable.h"
+#include "rf/units.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
-
-double reflectionOfSwr(double swr)
-{
-    // 1 - 2/(SWR + 1): the same as (SWR - 1)/(SWR + 1), and 1 for an SWR too large to add 1 to.
-    return 1.0 - 2.0 / (swr + 1.0);
-}
-
-double swrOfReflection(double rho)
-{
-    return (1.0 + rho) / (1.0 - rho);
-}
 
 FeedlineResult feedline(double cableLoss, double extraLoss, double swr, SwrPlace swrAt,
                         double power)

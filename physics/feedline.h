@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "units.h"
+#include "rf/constants.h"
+#include "rf/impedance.h"
 
 #include <QString>
 
@@ -79,7 +80,3 @@ FeedlineResult feedline(const Cable *cable, const FeedlineInput &in);
 QString modelNonPositiveNote(double frequency);
 // Why a cable has no figures when its file holds no byte: "Die Datei ist leer."
 QString emptyFileNote();
-
-// The reflection coefficient of an SWR, and the SWR of a reflection coefficient.
-double reflectionOfSwr(double swr);
-double swrOfReflection(double rho);

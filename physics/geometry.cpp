@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry.h"
+#include "physics/geometry.h"
 
-#include "fit.h"
-
+#include "cabletypes/fit.h"
+#include "rf/constants.h"
 
 #include <QCoreApplication>
 
@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double mu0 = 4e-7 * pi;                   // H/m
-constexpr double dbPerNeper = 8.685889638065035;    // 20/ln 10
+constexpr double mu0 = 4e-7 * pi; // H/m
 
 } // namespace
 
@@ -134,7 +132,7 @@ double GeometryLine::conductorLoss(double frequency) const
 {
     const double wire = roundWireResistance(wireRadius, wireConductivity, frequency);
     const double r = wires * proximity * wire + shieldAtOneMHz * std::sqrt(frequency);
-    return dbPerNeper * r / (2 * impedance);
+    return decibelsPerNeper * r / (2 * impedance);
 }
 
 double GeometryLine::dielectricLoss(double frequency) const
@@ -195,9 +193,9 @@ GeometryLine lineFromGeometry(const LineGeometry &g)
     // the wires' DC resistance in k1.
     const double wiresAtOneMHz = line.wires * line.proximity * rs / (pi * g.d);
     const double wiresDc = line.wires * line.proximity / (g.conductivity * pi * line.wireRadius * line.wireRadius);
-    line.k3 = dbPerNeper * (wiresAtOneMHz + line.shieldAtOneMHz) / (2 * line.impedance);
-    line.k1 = dbPerNeper * wiresDc / 4 / (2 * line.impedance);
-    line.k2 = dbPerNeper * pi * 1e6 * root * g.lossTangent / speedOfLight;
+    line.k3 = decibelsPerNeper * (wiresAtOneMHz + line.shieldAtOneMHz) / (2 * line.impedance);
+    line.k1 = decibelsPerNeper * wiresDc / 4 / (2 * line.impedance);
+    line.k2 = decibelsPerNeper * pi * 1e6 * root * g.lossTangent / speedOfLight;
     // The current density falls as exp(-x/delta) into the wire, delta = 1/sqrt(pi f mu0 sigma)
     // the skin depth in the cladding's copper: below the frequency where the cladding is 3
     // skin depths, more than 5 % of the current (exp(-3)) flows in the core, and the loss

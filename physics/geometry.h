@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "units.h"
+#include "cabletypes/cable.h"
+#include "rf/units.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "linechain.h"
+#include "physics/linechain.h"
 
-#include "cablefigures.h"
-#include "extremum.h"
-#include "sweepfile.h"
+#include "physics/cablefigures.h"
+#include "rf/extremum.h"
+#include "rf/power.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,15 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
-constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
-
-// 10^(dB/10), the power ratio of a loss.
-double powerRatio(double db)
-{
-    return std::pow(10.0, db / 10);
-}
 
 // The one-cable line of the window, with the connectors field before it: its figures are the
 // single line's, to the bit. A part of the user's own before the cable is a piece like any
@@ -73,7 +64,7 @@ PreparedChain prepare(const LinePieces &pieces, double frequency, double mainVel
             p.cable = false;
             p.zo = p.r0;
             p.matchedLoss = piece.loss;
-            p.decay = decayMinusOne(std::complex<double>(piece.loss * dbToNeper, 0));
+            p.decay = decayMinusOne(std::complex<double>(piece.loss * nepersPerDecibel, 0));
         } else {
             const double vf = velocityFactorOf(piece, i == main, mainVelocityFactor);
             const double perMetre = piece.cable.attenuation(frequency, 1.0);
@@ -143,12 +134,12 @@ Outcome evaluate(const PreparedChain &chain, const ComplexImpedance &given, Impe
     if (!std::isfinite(total))
         return {};
     const ComplexImpedance other = at == ImpedanceAt::Load ? z.first() : z.last();
-    Outcome o { total, standingWaveRatio(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)), {} };
+    Outcome o { total, swrOfReflection(reflectionMagnitude(other, at == ImpedanceAt::Load ? r0Transmitter : r0Antenna)), {} };
     o.pieceSwr.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         const double r0 = chain.pieces.at(i).r0;
-        o.pieceSwr << std::max(standingWaveRatio(reflectionMagnitude(z.at(i), r0)),
-                               standingWaveRatio(reflectionMagnitude(z.at(i + 1), r0)));
+        o.pieceSwr << std::max(swrOfReflection(reflectionMagnitude(z.at(i), r0)),
+                               swrOfReflection(reflectionMagnitude(z.at(i + 1), r0)));
     }
     return o;
 }
@@ -239,7 +230,7 @@ void rangeOverPhase(FeedLineFigures &f, const LinePieces &pieces, const Prepared
     const ImpedanceAt at = in.swrAt == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
     const double r0Given = at == ImpedanceAt::Load ? r0Antenna : r0Transmitter;
     const auto outcome = [&](double phase) {
-        return evaluate(chain, loadOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
+        return evaluate(chain, impedanceOfReflection(rho, phase, r0Given), at, r0Transmitter, r0Antenna);
     };
     const PhaseRanges ranges = rangesOverPhase(outcome, pieces.size());
     f.totalLoss = ranges.totalLoss;
@@ -348,12 +339,6 @@ double firstCableImpedance(const LinePieces &pieces)
             return piece.cable.nominalImpedance();
     }
     return 50.0;
-}
-
-ComplexImpedance loadOfReflection(double rho, double phase, double r0)
-{
-    const std::complex<double> gamma = std::polar(rho, phase);
-    return r0 * (1.0 + gamma) / (1.0 - gamma);
 }
 
 FeedLineFigures carriedLineFigures(const LinePieces &pieces, const FeedlineInput &in)
@@ -714,7 +699,7 @@ ChainResult lineChain(const ChainInput &in)
         ChainJunction j;
         j.impedance = impedance;
         j.r0 = swrR0;
-        j.swr = standingWaveRatio(reflectionMagnitude(impedance, swrR0));
+        j.swr = swrOfReflection(reflectionMagnitude(impedance, swrR0));
         if (impedance.real() > 0 && !isOpenCircuit(impedance) && netPower >= 0) {
             j.voltage = std::sqrt(netPower / impedance.real()) * std::abs(impedance);
             j.current = j.voltage / std::abs(impedance);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "cablefigures.h"
-#include "feedline.h"
-#include "lineimpedance.h"
-#include "linevoltage.h"
-#include "units.h"
+#include "cabletypes/cable.h"
+#include "physics/cablefigures.h"
+#include "physics/feedline.h"
+#include "physics/lineimpedance.h"
+#include "physics/linevoltage.h"
+#include "rf/units.h"
 
 #include <QList>
 #include <QString>
@@ -243,6 +243,3 @@ LineVoltage chainVoltage(const ChainResult &chain);
 // The check of the piece whose voltage comes nearest its rating (over where any piece is); the
 // first rated piece's where none is compared; none where no piece is rated.
 VoltageCheck chainVoltageCheck(const ChainResult &chain);
-
-// The load of a reflection of magnitude `rho` and phase `phase` (radians) against r0.
-ComplexImpedance loadOfReflection(double rho, double phase, double r0);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineimpedance.h"
+#include "physics/lineimpedance.h"
 
-#include "feedline.h"
-#include "sweepfile.h"
+#include "physics/feedline.h"
+#include "rf/impedance.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double dbToNeper = 0.11512925464970229; // ln(10)/20
-constexpr double pi = 3.141592653589793;
 
 
 // A load a passive line and antenna can show: R at or above 0 (R = 0 is a pure reactance,
@@ -110,31 +108,13 @@ void setEndFigures(LineImpedanceResult &r, double r0Input, double r0Load)
     r.gammaLoad = reflectionMagnitude(r.load, r0Load);
     r.gammaInput = reflectionMagnitude(r.input, r0Input);
     if (!r.inputNotPassive) {
-        r.swrInput = standingWaveRatio(r.gammaInput);
+        r.swrInput = swrOfReflection(r.gammaInput);
         r.returnLossInput = returnLoss(r.gammaInput);
     }
     if (!r.loadNotPassive) {
-        r.swrLoad = standingWaveRatio(r.gammaLoad);
+        r.swrLoad = swrOfReflection(r.gammaLoad);
         r.returnLossLoad = returnLoss(r.gammaLoad);
     }
-}
-
-double reflectionMagnitude(const ComplexImpedance &z, double r0)
-{
-    if (isOpenCircuit(z))
-        return 1;
-    const double gamma = std::abs((z - r0) / (z + r0));
-    return z.real() >= 0 ? std::min(gamma, 1.0) : gamma;
-}
-
-double standingWaveRatio(double gamma)
-{
-    return gamma < 1 ? (1 + gamma) / (1 - gamma) : gamma == 1 ? std::numeric_limits<double>::infinity() : undefinedFigure;
-}
-
-double returnLoss(double gamma)
-{
-    return gamma <= 1 ? -20 * std::log10(gamma) : undefinedFigure;
 }
 
 ElectricalLength electricalLength(double frequency, double length, double velocityFactor)
@@ -158,12 +138,12 @@ LineConstants lineConstants(const Cable &cable, double mhz, double vf)
     const double total = cable.attenuation(mhz, 1.0);
     const double dielectric = std::min(std::max(0.0, cable.k2 * mhz), total);
     const double conductor = total - dielectric;
-    const double r = 2 * r0 * conductor * dbToNeper;
-    const double g = 2 * dielectric * dbToNeper / r0;
+    const double r = 2 * r0 * conductor * nepersPerDecibel;
+    const double g = 2 * dielectric * nepersPerDecibel / r0;
     const double l = r0 / (speedOfLight * vf);
     const double c = 1 / (r0 * speedOfLight * vf);
     const ComplexImpedance zo = std::sqrt(ComplexImpedance(r, omega * l) / ComplexImpedance(g, omega * c));
-    return { zo, { total * dbToNeper, omega / (speedOfLight * vf) } };
+    return { zo, { total * nepersPerDecibel, omega / (speedOfLight * vf) } };
 }
 
 LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in)
@@ -217,7 +197,7 @@ LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpeda
     r.r0 = r0;
     r.zo = r0;
     r.matchedLoss = loss;
-    throughLine(r, loss * dbToNeper, in);
+    throughLine(r, loss * nepersPerDecibel, in);
     return r;
 }
 

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "units.h"
+#include "cabletypes/cable.h"
+#include "rf/constants.h"
+#include "rf/impedance.h"
 
 #include <QList>
 #include <QString>
 
 #include <complex>
-
-// An impedance R + jX in ohm.
-using ComplexImpedance = std::complex<double>;
 
 // Where the given impedance belongs: the antenna's own (the load), or what an analyser at
 // the transmitter end reads (the line's input).
@@ -67,14 +65,6 @@ ComplexImpedance loadBehindLine(const ComplexImpedance &zo, const ComplexImpedan
 // exp(-2*gamma*l) - 1 so that it stays finite. Infinite for a load that takes no power.
 double lossThroughLine(double matchedLoss, const ComplexImpedance &zo, const std::complex<double> &decayMinusOne,
                        const ComplexImpedance &load, const ComplexImpedance &input);
-
-// |Gamma| = |(Z - r0)/(Z + r0)| against a real r0: exactly 1 for an open, and at most 1 for an
-// impedance with R at or above 0 (rounding could take a pure reactance a hair above it).
-double reflectionMagnitude(const ComplexImpedance &z, double r0);
-// The SWR (1 + |Gamma|)/(1 - |Gamma|): infinite for a total reflection, NaN beyond it.
-double standingWaveRatio(double gamma);
-// The return loss -20*log10|Gamma| in dB: infinite for a match, NaN beyond a total reflection.
-double returnLoss(double gamma);
 
 // A lossy line with its complex characteristic impedance, and an impedance at one end seen
 // at the other. Undefined figures are NaN.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "linevoltage.h"
+#include "physics/linevoltage.h"
 
-#include "extremum.h"
+#include "rf/extremum.h"
 
-#include "envelope.h"
-#include "sweepfile.h"
+#include "rf/envelope.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "lineimpedance.h"
+#include "cabletypes/cable.h"
+#include "physics/lineimpedance.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,6 @@
 // are of different kinds and must not be compared alike: an RF peak voltage and an rms
 // operating voltage are limits for RF; a DC test voltage and a building-code (safety)
 // rating are not; of a rating of unknown kind the peak is compared, the careful reading.
-
-// The peak of a sine wave of 1 V rms.
-constexpr double peakOfRms = 1.4142135623730951; // sqrt(2)
 
 struct LineVoltagePoint
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep.h"
+#include "physics/sweep.h"
 
-#include "linechain.h"
+#include "physics/linechain.h"
 
 #include <QCoreApplication>
 
@@ -29,8 +29,8 @@ std::pair<double, double> SweepRow::swrAntennaBand() const
     const double gamma = (swrAntenna - 1) / (swrAntenna + 1);
     if (!std::isfinite(gamma) || std::isnan(antennaUncertainty))
         return { undefinedFigure, undefinedFigure };
-    return { standingWaveRatio(std::max(0.0, gamma - antennaUncertainty)),
-             standingWaveRatio(std::min(1.0, gamma + antennaUncertainty)) };
+    return { swrOfReflection(std::max(0.0, gamma - antennaUncertainty)),
+             swrOfReflection(std::min(1.0, gamma + antennaUncertainty)) };
 }
 
 SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in)
@@ -90,7 +90,7 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
         (atTransmitter ? row.transmitter : row.antenna) = p.impedance;
         // The measured end's own figures, whatever becomes of the other end.
         const double given = reflectionMagnitude(p.impedance, measuredR0);
-        (atTransmitter ? row.swrTransmitter : row.swrAntenna) = standingWaveRatio(given);
+        (atTransmitter ? row.swrTransmitter : row.swrAntenna) = swrOfReflection(given);
         (atTransmitter ? row.returnLossTransmitter : row.returnLossAntenna) = returnLoss(given);
         row.antennaUncertainty = uncertaintyAt(p.frequency);
         chain.frequency = p.frequency;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "linechain.h"
-#include "lineimpedance.h"
-#include "sweepfile.h"
+#include "physics/linechain.h"
+#include "physics/lineimpedance.h"
+#include "rf/impedance.h"
 
 #include <QList>
 

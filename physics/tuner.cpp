@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tuner.h"
+#include "physics/tuner.h"
 
-#include "extremum.h"
+#include "rf/constants.h"
+#include "rf/extremum.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr double matchTolerance = 1e-9; // ohm
 
 using Complex = std::complex<double>;

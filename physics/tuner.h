@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lineimpedance.h"
+#include "physics/lineimpedance.h"
 
 #include <QList>
 #include <QString>

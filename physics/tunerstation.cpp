@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tunerstation.h"
+#include "physics/tunerstation.h"
+
+#include "rf/power.h"
 
 #include <cmath>
 
 namespace {
-
-double powerRatio(double db)
-{
-    return std::pow(10.0, db / 10);
-}
 
 ChainResult chainWith(const TunerStationInput &in, const ComplexImpedance &z, ImpedanceAt at, double power,
                       bool powers = true)
@@ -49,7 +46,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
             s.powerAntenna = s.tuner.powerOut;
             s.lineLoss = 0;
             s.totalLoss = s.tuner.loss;
-            s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.tuner.input, s.reference));
+            s.swrTransmitter = swrOfReflection(reflectionMagnitude(s.tuner.input, s.reference));
         }
         return s;
     }
@@ -67,7 +64,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
             return s;
         s.line = chainWith(in, s.antenna, ImpedanceAt::Load, s.tuner.powerOut / powerRatio(in.connectors));
         s.powerAntenna = s.line.whole.powerLoad;
-        s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.tuner.input, s.reference));
+        s.swrTransmitter = swrOfReflection(reflectionMagnitude(s.tuner.input, s.reference));
     } else {
         // At the feed point the tuner turns the antenna into the line's nominal impedance there.
         s.reference = tunerReference(in.pieces, place);
@@ -83,7 +80,7 @@ TunerStation tunerStation(const TunerStationInput &in, TunerPlace place)
         s.powerAntenna = s.tuner.powerOut;
         // What the transmitter sees, against its own reference: with a balanced line 50 ohm,
         // which a line matched at the antenna does not give it.
-        s.swrTransmitter = standingWaveRatio(reflectionMagnitude(s.line.whole.input, tunerReference(in.pieces, TunerPlace::Shack)));
+        s.swrTransmitter = swrOfReflection(reflectionMagnitude(s.line.whole.input, tunerReference(in.pieces, TunerPlace::Shack)));
     }
     s.swrLineTransmitter = s.line.whole.swrInput;
     s.lineLoss = in.connectors + s.line.whole.totalLoss;
@@ -149,13 +146,13 @@ QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, do
         }
         const ComplexImpedance tuned = tunerInput(tuner.elements, load, row.frequency, settings);
         if (place == TunerPlace::Shack) {
-            swr << standingWaveRatio(reflectionMagnitude(tuned, reference));
+            swr << swrOfReflection(reflectionMagnitude(tuned, reference));
             continue;
         }
         chain.frequency = row.frequency;
         chain.impedance = tuned;
         const ChainResult r = lineChain(chain);
-        swr << (r.valid() && r.whole.passive() ? standingWaveRatio(reflectionMagnitude(r.whole.input, transmitter))
+        swr << (r.valid() && r.whole.passive() ? swrOfReflection(reflectionMagnitude(r.whole.input, transmitter))
                                                : undefinedFigure);
     }
     return swr;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "linechain.h"
-#include "sweep.h"
-#include "tuner.h"
+#include "physics/linechain.h"
+#include "physics/sweep.h"
+#include "physics/tuner.h"
 
 // Where the tuner goes: in the shack it matches what the line's transmitter end presents; at
 // the antenna it matches the antenna to the line's nominal impedance, and the line runs

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programlayout.h"
+#include "programpaths/programlayout.h"
 
-#include "apppaths.h"
-#include "atomicfile.h"
-#include "shippedlibrary.h"
+#include "programpaths/apppaths.h"
+#include "cabletypes/atomicfile.h"
+#include "cabletypes/shippedlibrary.h"
 
 #include <QDir>
 #include <QFile>

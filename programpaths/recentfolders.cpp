@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recentfolders.h"
+#include "programpaths/recentfolders.h"
 
 #include <QDir>
 #include <QFileInfo>

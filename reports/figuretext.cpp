@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figuretext.h"
+#include "reports/figuretext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

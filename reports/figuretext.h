@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "linechain.h"
-#include "lineimpedance.h"
+#include "physics/linechain.h"
+#include "physics/lineimpedance.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report.h"
+#include "reports/report.h"
 
-#include "cablefolder.h"
-#include "lineimpedance.h"
-#include "linevoltage.h"
-#include "tunerstation.h"
-#include "units.h"
+#include "cabletypes/cablefolder.h"
+#include "physics/lineimpedance.h"
+#include "physics/linevoltage.h"
+#include "physics/tunerstation.h"
+#include "rf/units.h"
 
 #include <QJsonArray>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cablefigures.h"
-#include "linechain.h"
+#include "physics/cablefigures.h"
+#include "physics/linechain.h"
 
 #include <QByteArray>
 #include <QJsonArray>

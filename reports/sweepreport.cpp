@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweepreport.h"
+#include "reports/sweepreport.h"
 
-#include "cablefolder.h"
-#include "figuretext.h"
-#include "feedline.h"
+#include "cabletypes/cablefolder.h"
+#include "reports/figuretext.h"
+#include "physics/feedline.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report.h"
-#include "sweep.h"
+#include "reports/report.h"
+#include "physics/sweep.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QJsonObject>
 

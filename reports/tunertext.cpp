@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tunertext.h"
+#include "reports/tunertext.h"
 
-#include "figuretext.h"
-#include "report.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
 
 #include <QCoreApplication>
 

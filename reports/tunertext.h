@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tunerstation.h"
+#include "physics/tunerstation.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bandpresets.h"
+#include "station/bandpresets.h"
 
 const BandPreset bandPresets[] = {
     { QStringLiteral("160m"), 1.8 },

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stationfile.h"
+#include "station/stationfile.h"
 
-#include "cablefolder.h"
-#include "linevoltage.h"
-#include "units.h"
+#include "cabletypes/cablefolder.h"
+#include "physics/linevoltage.h"
+#include "rf/units.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "feedline.h"
-#include "lineimpedance.h"
-#include "linechain.h"
+#include "cabletypes/cable.h"
+#include "physics/feedline.h"
+#include "physics/lineimpedance.h"
+#include "physics/linechain.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweepfile.h"
+#include "sweepfile/sweepfile.h"
+
+#include "rf/constants.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 
 // A sweep of 100001 two-port rows with comments is some 20 MB: anything far larger is no
 // sweep, and is not read to its end.
@@ -152,7 +153,7 @@ private:
         return r;
     }
     SweepReadResult finish(QList<SweepPoint> points, const QString &note) const;
-    std::optional<SweepReadResult> add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z);
+    std::optional<SweepReadResult> add(QList<SweepPoint> &points, double mhz, const ComplexImpedance &z);
 
     Lines m_lines;
     QString m_fileName;
@@ -160,7 +161,7 @@ private:
     bool m_noise = false;   // a two-port file's noise parameters, ignored
 };
 
-std::optional<SweepReadResult> Reader::add(QList<SweepPoint> &points, double mhz, const SweepImpedance &z)
+std::optional<SweepReadResult> Reader::add(QList<SweepPoint> &points, double mhz, const ComplexImpedance &z)
 {
     // A simulator's first point at DC: a line has no figure there, so it is left out.
     if (mhz == 0) {
@@ -359,15 +360,15 @@ SweepReadResult Reader::touchstone(int ports, bool mustBeVersion2)
                                 .arg(count > 9 ? QCoreApplication::translate("SweepFile", "mehr als 9") : QString::number(count))
                                 .arg(values)
                                 .arg(ports == 1 ? QCoreApplication::translate("SweepFile", "ein Paar") : QCoreApplication::translate("SweepFile", "vier Paare")));
-        const SweepImpedance value = o.format == "RI" ? SweepImpedance(v[1], v[2])
+        const ComplexImpedance value = o.format == "RI" ? ComplexImpedance(v[1], v[2])
                 : o.format == "MA"                    ? std::polar(v[1], v[2] * pi / 180)
                                                       : std::polar(std::pow(10.0, v[1] / 20), v[2] * pi / 180);
         const double r0 = version2 && std::isfinite(reference) ? reference : o.reference;
-        SweepImpedance z;
+        ComplexImpedance z;
         switch (o.parameter) {
         case 'S':
             // An ideal open (S = 1) has no finite impedance: it is kept as the open it is.
-            z = value == 1.0 ? openCircuit() : r0 * (1.0 + value) / (1.0 - value);
+            z = impedanceOfReflection(value, r0);
             break;
         case 'Z':
             z = version2 ? value : value * o.reference;
@@ -558,11 +559,6 @@ SweepReadResult parseSweep(const QByteArray &bytes, const QString &fileName)
     return read(&buffer, fileName);
 }
 
-SweepImpedance reflectionOf(const SweepImpedance &z, double r0)
-{
-    return isOpenCircuit(z) ? SweepImpedance(1, 0) : (z - r0) / (z + r0);
-}
-
 QByteArray touchstoneText(const QList<SweepPoint> &points, double r0, const QStringList &comments)
 {
     const auto exact = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toLatin1(); };
@@ -585,7 +581,7 @@ QByteArray touchstoneText(const QList<SweepPoint> &points, double r0, const QStr
     }
     text += "# Hz S RI R " + exact(r0) + '\n';
     for (const SweepPoint &p : points) {
-        const SweepImpedance s = reflectionOf(p.impedance, r0);
+        const ComplexImpedance s = reflectionOf(p.impedance, r0);
         // MHz times 10^6 misses a whole number of hertz by a rounding (6.801 MHz gives
         // 6800999.999999999 Hz); the whole number reads back as the same MHz.
         const double hz = p.frequency * 1e6;

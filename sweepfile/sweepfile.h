@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "rf/impedance.h"
+
 #include <complex>
 #include <limits>
 
@@ -34,28 +36,6 @@
 // maxSweepPoints points, a line longer than maxSweepLine characters or a binary file is
 // refused as soon as that shows: such a file is never read to its end.
 
-using SweepImpedance = std::complex<double>;
-
-// An ideal open circuit, the impedance of a reflection coefficient of exactly 1: infinite
-// resistance. A line transforms it by the limit (Zo*coth(gamma*l) at the other end).
-inline SweepImpedance openCircuit()
-{
-    return { std::numeric_limits<double>::infinity(), 0 };
-}
-inline bool isOpenCircuit(const SweepImpedance &z)
-{
-    return z.real() == std::numeric_limits<double>::infinity() && z.imag() == 0;
-}
-
-// The reflection coefficient of `z` against a real reference `r0`; exactly 1 for an open.
-SweepImpedance reflectionOf(const SweepImpedance &z, double r0);
-
-struct SweepPoint
-{
-    double frequency = 0;     // MHz
-    SweepImpedance impedance; // ohm; R may be below 0 (an active or faulty reading); an open is infinite
-    int line = 0;             // where the file gives it
-};
 
 struct Sweep
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweeptablemodel.h"
+#include "sweepwindow/sweeptablemodel.h"
 
-#include "figuretext.h"
+#include "reports/figuretext.h"
 
 #include <QColor>
 

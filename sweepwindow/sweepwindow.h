@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
-#include "chartaxes.h"
-#include "feedline.h"
-#include "linechain.h"
-#include "tunerstation.h"
-#include "sweep.h"
+#include "cabletypes/cable.h"
+#include "chartkit/chartaxes.h"
+#include "sweepfile/sweepfile.h"
+#include "physics/feedline.h"
+#include "physics/linechain.h"
+#include "physics/tunerstation.h"
+#include "physics/sweep.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // passive load, and give the load back from the reading at the transmitter. For the
 // tests of the line model and the cable-file fuzzer alike.
 
-#include "lineimpedance.h"
+#include "physics/lineimpedance.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savedialog.h"
+#include "widgets/savedialog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recentfolders.h"
+#include "programpaths/recentfolders.h"
 
 #include <QList>
 #include <QString>

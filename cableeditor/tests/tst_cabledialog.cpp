@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablechart.h"
-#include "cabledialog.h"
-#include "fit.h"
-#include "modalwatcher.h"
-#include "childwidget.h"
-#include "textfit.h"
+#include "chartkit/cablechart.h"
+#include "cableeditor/cabledialog.h"
+#include "cabletypes/fit.h"
+#include "testsupport/modalwatcher.h"
+#include "testsupport/childwidget.h"
+#include "testsupport/textfit.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

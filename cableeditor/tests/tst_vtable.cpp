@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vtable.h"
+#include "cableeditor/vtable.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

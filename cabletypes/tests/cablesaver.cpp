@@ -4,7 +4,7 @@
 //   cablesaver loop <file>               saves records A and B in turn until killed
 //   cablesaver new <file> <tag> <count>  saves <count> new cables wanting the name <file>
 
-#include "cable.h"
+#include "cabletypes/cable.h"
 
 #include <QCoreApplication>
 

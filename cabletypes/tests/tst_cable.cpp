@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cable.h"
-#include "cablefolder.h"
+#include "cabletypes/cable.h"
+#include "cabletypes/cablefolder.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomicfile.h"
-#include "cable.h"
-#include "cablefolder.h"
-#include "publishlink.h"
+#include "cabletypes/atomicfile.h"
+#include "cabletypes/cable.h"
+#include "cabletypes/cablefolder.h"
+#include "cabletypes/publishlink.h"
 
 #include <QDir>
 #include <QFile>

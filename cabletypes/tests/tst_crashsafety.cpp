@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cable.h"
+#include "cabletypes/cable.h"
 
 #include <QDir>
 #include <QProcess>

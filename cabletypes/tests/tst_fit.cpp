@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cable.h"
-#include "fit.h"
+#include "cabletypes/cable.h"
+#include "cabletypes/fit.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shippedlibrary.h"
-#include "testfiles.h"
+#include "cabletypes/shippedlibrary.h"
+#include "testsupport/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "storedvariants.h"
+#include "cabletypes/storedvariants.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartaxes.h"
-#include "chartpicture.h"
-#include "gappedline.h"
+#include "chartkit/chartaxes.h"
+#include "chartkit/chartpicture.h"
+#include "chartkit/gappedline.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablechart.h"
-#include "commandline.h"
-#include "comparewindow.h"
-#include "feedline.h"
-#include "textfit.h"
+#include "chartkit/cablechart.h"
+#include "commandline/commandline.h"
+#include "comparewindow/comparewindow.h"
+#include "physics/feedline.h"
+#include "testsupport/textfit.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "childwidget.h"
-#include "feedlinedialog.h"
-#include "powerbreakdownview.h"
-#include "testcables.h"
-#include "textfit.h"
+#include "testsupport/childwidget.h"
+#include "feedlineeditor/feedlinedialog.h"
+#include "widgets/powerbreakdownview.h"
+#include "testsupport/testcables.h"
+#include "testsupport/textfit.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

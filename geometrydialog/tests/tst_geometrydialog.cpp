@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cabledialog.h"
-#include "childwidget.h"
-#include "geometrydialog.h"
-#include "textfit.h"
+#include "cableeditor/cabledialog.h"
+#include "testsupport/childwidget.h"
+#include "geometrydialog/geometrydialog.h"
+#include "testsupport/textfit.h"
 
 #include <QApplication>
 #include <QChartView>

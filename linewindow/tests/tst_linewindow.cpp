@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
-#include "childwidget.h"
-#include "figuretext.h"
-#include "powerbreakdownview.h"
-#include "tunerpanel.h"
-#include "tunerschematic.h"
-#include "linewindow.h"
-#include "smithchart.h"
-#include "testcables.h"
-#include "textfit.h"
+#include "physics/cablefigures.h"
+#include "testsupport/childwidget.h"
+#include "reports/figuretext.h"
+#include "widgets/powerbreakdownview.h"
+#include "widgets/tunerpanel.h"
+#include "widgets/tunerschematic.h"
+#include "linewindow/linewindow.h"
+#include "chartkit/smithchart.h"
+#include "testsupport/testcables.h"
+#include "testsupport/textfit.h"
 
 #include <QApplication>
 #include <QChartView>

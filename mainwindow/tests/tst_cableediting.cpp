@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomicfile.h"
-#include "apppaths.h"
-#include "cabledialog.h"
-#include "fit.h"
-#include "modalwatcher.h"
-#include "programlayout.h"
-#include "widget.h"
+#include "cabletypes/atomicfile.h"
+#include "programpaths/apppaths.h"
+#include "cableeditor/cabledialog.h"
+#include "cabletypes/fit.h"
+#include "testsupport/modalwatcher.h"
+#include "programpaths/programlayout.h"
+#include "mainwindow/widget.h"
 
 #include <QComboBox>
 #include <QDateTime>

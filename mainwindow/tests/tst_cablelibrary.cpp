@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "comparewindow.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "comparewindow/comparewindow.h"
+#include "mainwindow/widget.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

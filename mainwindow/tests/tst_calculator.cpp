@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "bandpresets.h"
-#include "childwidget.h"
-#include "feedline.h"
-#include "linewindow.h"
-#include "sweepwindow.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "station/bandpresets.h"
+#include "testsupport/childwidget.h"
+#include "physics/feedline.h"
+#include "linewindow/linewindow.h"
+#include "sweepwindow/sweepwindow.h"
+#include "mainwindow/widget.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "childwidget.h"
-#include "figuretext.h"
-#include "comparemodel.h"
-#include "comparewindow.h"
-#include "linewindow.h"
-#include "textfit.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "testsupport/childwidget.h"
+#include "reports/figuretext.h"
+#include "comparewindow/comparemodel.h"
+#include "comparewindow/comparewindow.h"
+#include "linewindow/linewindow.h"
+#include "testsupport/textfit.h"
+#include "mainwindow/widget.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

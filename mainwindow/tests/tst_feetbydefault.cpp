@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "childwidget.h"
-#include "comparewindow.h"
-#include "linewindow.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "testsupport/childwidget.h"
+#include "comparewindow/comparewindow.h"
+#include "linewindow/linewindow.h"
+#include "mainwindow/widget.h"
 
 #include <QApplication>
 #include <QComboBox>

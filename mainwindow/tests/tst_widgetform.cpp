@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "apppaths.h"
-#include "widget.h"
-#include "childwidget.h"
-#include "textfit.h"
+#include "programpaths/apppaths.h"
+#include "mainwindow/widget.h"
+#include "testsupport/childwidget.h"
+#include "testsupport/textfit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "childwidget.h"
-#include "measuredialog.h"
-#include "textfit.h"
+#include "testsupport/childwidget.h"
+#include "measuredialog/measuredialog.h"
+#include "testsupport/textfit.h"
 
 #include <QApplication>
 #include <QFile>

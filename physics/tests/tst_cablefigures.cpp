@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
+#include "physics/cablefigures.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
-#include "cablemeasure.h"
+#include "sweepfile/sweepfile.h"
+#include "physics/cablefigures.h"
+#include "physics/cablemeasure.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -345,8 +346,8 @@ void TestCableMeasure::moreQuarterWavesThanAnIntHolds()
     const double base = 5e9;
     int index = 1;
     for (double offset : { 0.0, 1.5 }) {
-        for (const auto &[df, z] : { std::pair { -0.5, SweepImpedance(10, -20) }, { 0.0, SweepImpedance(5, -1) },
-                                     { 0.5, SweepImpedance(10, 20) } })
+        for (const auto &[df, z] : { std::pair { -0.5, ComplexImpedance(10, -20) }, { 0.0, ComplexImpedance(5, -1) },
+                                     { 0.5, ComplexImpedance(10, 20) } })
             points.append({ base + offset + df, z, index++ });
     }
     CableMeasurementInput in;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cable.h"
-#include "feedline.h"
+#include "cabletypes/cable.h"
+#include "physics/feedline.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
-#include "geometry.h"
-#include "lineimpedance.h"
+#include "physics/cablefigures.h"
+#include "physics/geometry.h"
+#include "physics/lineimpedance.h"
 
 #include <QTemporaryDir>
 #include <QTest>

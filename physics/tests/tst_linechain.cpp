@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
-#include "linechain.h"
-#include "testcables.h"
+#include "physics/cablefigures.h"
+#include "physics/linechain.h"
+#include "testsupport/testcables.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -233,7 +233,7 @@ void TestLineChain::rangeOverThePhase()
             chain.frequency = 14.2;
             chain.power = 100;
             chain.at = at == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
-            chain.impedance = loadOfReflection(0.5, 2 * M_PI * k / 3600, 50);
+            chain.impedance = impedanceOfReflection(0.5, 2 * M_PI * k / 3600, 50);
             const ChainResult r = lineChain(chain);
             if (!r.whole.passive())
                 continue;
@@ -503,7 +503,7 @@ void TestLineChain::phaseMattersWithOneImpedance()
         chain.frequency = frequency;
         chain.power = 100;
         chain.at = atTransmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
-        chain.impedance = loadOfReflection(reflectionOfSwr(swr), 2 * M_PI * k / 3600, 50);
+        chain.impedance = impedanceOfReflection(reflectionOfSwr(swr), 2 * M_PI * k / 3600, 50);
         const ChainResult r = lineChain(chain);
         if (!r.whole.passive())
             continue;

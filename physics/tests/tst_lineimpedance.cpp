@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bandpresets.h"
-#include "cablefigures.h"
-#include "lineimpedance.h"
-#include "linevoltage.h"
-#include "sweepfile.h"
-#include "lineinvariants.h"
-#include "testcables.h"
+#include "station/bandpresets.h"
+#include "physics/cablefigures.h"
+#include "physics/lineimpedance.h"
+#include "physics/linevoltage.h"
+#include "sweepfile/sweepfile.h"
+#include "testsupport/lineinvariants.h"
+#include "testsupport/testcables.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablefigures.h"
-#include "linevoltage.h"
-#include "sweepfile.h"
-#include "testcables.h"
+#include "physics/cablefigures.h"
+#include "physics/linevoltage.h"
+#include "sweepfile/sweepfile.h"
+#include "testsupport/testcables.h"
 
 #include <QTest>
 

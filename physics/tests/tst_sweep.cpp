@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep.h"
-#include "testcables.h"
+#include "sweepfile/sweepfile.h"
+#include "physics/sweep.h"
+#include "testsupport/testcables.h"
 
 #include <QTest>
 

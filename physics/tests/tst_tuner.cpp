@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testcables.h"
-#include "tunerstation.h"
+#include "testsupport/testcables.h"
+#include "physics/tunerstation.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomicfile.h"
-#include "apppaths.h"
-#include "programlayout.h"
-#include "testfiles.h"
+#include "cabletypes/atomicfile.h"
+#include "programpaths/apppaths.h"
+#include "programpaths/programlayout.h"
+#include "testsupport/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figuretext.h"
-#include "report.h"
+#include "reports/figuretext.h"
+#include "reports/report.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stationfile.h"
-#include "testcables.h"
+#include "station/stationfile.h"
+#include "testsupport/testcables.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweepfile.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -147,7 +147,7 @@ void TestSweepFile::reads()
     for (int i = 0; i < points.size(); ++i) {
         const SweepPoint &p = r.sweep.points.at(i);
         QVERIFY2(std::fabs(p.frequency - points.at(i).mhz) <= 1e-12 * points.at(i).mhz, qPrintable(QString::number(p.frequency)));
-        const SweepImpedance want(points.at(i).r, points.at(i).x);
+        const ComplexImpedance want(points.at(i).r, points.at(i).x);
         if (std::isinf(want.real())) {
             QVERIFY(isOpenCircuit(p.impedance));
             continue;
@@ -227,7 +227,7 @@ void TestSweepFile::refused()
 // The same impedances as S (RI, MA, DB), as Z and as Y, normalised (version 1) or not (2.0).
 void TestSweepFile::sameImpedancesInEveryForm()
 {
-    const QList<SweepImpedance> impedances { { 50.5, 0 }, { 12.374351, -25.607388 }, { 2000, 900 }, { 0.5, 1500 }, { 75, -0.001 } };
+    const QList<ComplexImpedance> impedances { { 50.5, 0 }, { 12.374351, -25.607388 }, { 2000, 900 }, { 0.5, 1500 }, { 75, -0.001 } };
     const double r0 = 50;
     const auto n = [](double v) { return QByteArray::number(v, 'g', 17); };
     constexpr double degrees = 180 / 3.141592653589793;
@@ -237,9 +237,9 @@ void TestSweepFile::sameImpedancesInEveryForm()
     files.insert(QStringLiteral("v2 Z"), "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 5\n[Network Data]\n");
     files.insert(QStringLiteral("v2 Y"), "[Version] 2.0\n# MHz Y MA R 50\n[Number of Ports] 1\n[Number of Frequencies] 5\n[Network Data]\n");
     for (int i = 0; i < impedances.size(); ++i) {
-        const SweepImpedance z = impedances.at(i);
-        const SweepImpedance s = (z - r0) / (z + r0);
-        const SweepImpedance y = 1.0 / z;
+        const ComplexImpedance z = impedances.at(i);
+        const ComplexImpedance s = (z - r0) / (z + r0);
+        const ComplexImpedance y = 1.0 / z;
         const QByteArray f = n(1.8 * (i + 1)) + ' ';
         files["S RI"] += f + n(s.real()) + ' ' + n(s.imag()) + '\n';
         files["S MA"] += f + n(std::abs(s)) + ' ' + n(std::arg(s) * degrees) + '\n';
@@ -256,7 +256,7 @@ void TestSweepFile::sameImpedancesInEveryForm()
         QVERIFY2(r.ok, qPrintable(it.key() + QLatin1Char(' ') + r.error));
         QCOMPARE(r.sweep.points.size(), impedances.size());
         for (int i = 0; i < impedances.size(); ++i) {
-            const SweepImpedance got = r.sweep.points.at(i).impedance;
+            const ComplexImpedance got = r.sweep.points.at(i).impedance;
             QVERIFY2(std::abs(got - impedances.at(i)) <= 1e-12 * std::abs(impedances.at(i)) * 50,
                      qPrintable(QStringLiteral("%1, point %2: %3 %4").arg(it.key()).arg(i).arg(got.real(), 0, 'g', 17).arg(got.imag(), 0, 'g', 17)));
         }

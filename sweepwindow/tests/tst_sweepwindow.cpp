@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "childwidget.h"
-#include "figuretext.h"
-#include "smithchart.h"
-#include "sweepreport.h"
-#include "numberspinbox.h"
-#include "sweepwindow.h"
-#include "testcables.h"
-#include "textfit.h"
+#include "testsupport/childwidget.h"
+#include "reports/figuretext.h"
+#include "chartkit/smithchart.h"
+#include "reports/sweepreport.h"
+#include "widgets/numberspinbox.h"
+#include "sweepwindow/sweepwindow.h"
+#include "testsupport/testcables.h"
+#include "testsupport/textfit.h"
 
 #include <QApplication>
 #include <QChart>
@@ -212,7 +212,7 @@ void TestSweepWindow::measuredEndAlwaysAndGaps()
 {
     QList<SweepPoint> points;
     for (int i = 0; i <= 20; ++i)
-        points.append({ 7 + 0.01 * i, i == 10 || i == 11 ? SweepImpedance(-5, 3) : SweepImpedance(40 + i, 10 - i), i + 1 });
+        points.append({ 7 + 0.01 * i, i == 10 || i == 11 ? ComplexImpedance(-5, 3) : ComplexImpedance(40 + i, 10 - i), i + 1 });
     const QString path = m_dir.filePath(QStringLiteral("gaps.s1p"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datasheet.h"
+#include "tools/cablelib/datasheet.h"
 
 #include <QFile>
 #include <QHash>

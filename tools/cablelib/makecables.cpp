@@ -4,13 +4,13 @@
 //   makecables <cable_datasheets.csv> <cable_electrical.csv> <cable_voltage.csv> <balanced_lines.csv>
 //              <output folder> [<cables.md>]
 
-#include "bandpresets.h"
-#include "cable.h"
-#include "cablefigures.h"
-#include "datasheet.h"
-#include "fit.h"
-#include "geometry.h"
-#include "linevoltage.h"
+#include "station/bandpresets.h"
+#include "cabletypes/cable.h"
+#include "physics/cablefigures.h"
+#include "tools/cablelib/datasheet.h"
+#include "cabletypes/fit.h"
+#include "physics/geometry.h"
+#include "physics/linevoltage.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,16 +5,16 @@
 // Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
 // impedance, sweep, cabledialog, measure, geometry and feed-line pictures (suffix -de for German).
 
-#include "apppaths.h"
-#include "cabledialog.h"
-#include "comparewindow.h"
-#include "feedlinedialog.h"
-#include "linewindow.h"
-#include "geometrydialog.h"
-#include "measuredialog.h"
-#include "programlayout.h"
-#include "sweepwindow.h"
-#include "widget.h"
+#include "programpaths/apppaths.h"
+#include "cableeditor/cabledialog.h"
+#include "comparewindow/comparewindow.h"
+#include "feedlineeditor/feedlinedialog.h"
+#include "linewindow/linewindow.h"
+#include "geometrydialog/geometrydialog.h"
+#include "measuredialog/measuredialog.h"
+#include "programpaths/programlayout.h"
+#include "sweepwindow/sweepwindow.h"
+#include "mainwindow/widget.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modalwatcher.h"
-#include "savedialog.h"
+#include "testsupport/modalwatcher.h"
+#include "widgets/savedialog.h"
 
 #include <QFile>
 #include <QFileDialog>

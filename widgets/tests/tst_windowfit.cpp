@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windowfit.h"
+#include "widgets/windowfit.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bandpresets.h"
-#include "cable.h"
-#include "datasheet.h"
-#include "fit.h"
-#include "linevoltage.h"
+#include "station/bandpresets.h"
+#include "cabletypes/cable.h"
+#include "tools/cablelib/datasheet.h"
+#include "cabletypes/fit.h"
+#include "physics/linevoltage.h"
 
 #include <QCryptographicHash>
 

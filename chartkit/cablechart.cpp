@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablechart.h"
+#include "chartkit/cablechart.h"
 
-#include "units.h"
+#include "rf/units.h"
 
 #include <QCursor>
 #include <QEvent>

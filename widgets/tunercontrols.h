@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tuner.h"
+#include "physics/tuner.h"
 
 #include <QWidget>
 

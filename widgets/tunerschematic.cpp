@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tunerschematic.h"
+#include "widgets/tunerschematic.h"
 
-#include "figuretext.h"
+#include "reports/figuretext.h"
 
 #include <QPainter>
 #include <QPainterPath>

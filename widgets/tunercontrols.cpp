@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tunercontrols.h"
+#include "widgets/tunercontrols.h"
 
-#include "numberspinbox.h"
+#include "widgets/numberspinbox.h"
 
 #include <QComboBox>
 #include <QEvent>

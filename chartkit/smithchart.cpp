@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "smithchart.h"
+#include "chartkit/smithchart.h"
 
-#include "figuretext.h"
+#include "reports/figuretext.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

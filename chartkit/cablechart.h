@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cable.h"
+#include "cabletypes/cable.h"
 
 #include <QChartView>
 #include <QColor>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "powerbreakdownview.h"
+#include "widgets/powerbreakdownview.h"
 
-#include "figuretext.h"
+#include "reports/figuretext.h"
 
 #include <QEvent>
 #include <QHeaderView>

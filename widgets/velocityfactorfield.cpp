@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "velocityfactorfield.h"
+#include "widgets/velocityfactorfield.h"
 
-#include "numberspinbox.h"
-#include "units.h"
+#include "widgets/numberspinbox.h"
+#include "rf/units.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberspinbox.h"
+#include "widgets/numberspinbox.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "linechain.h"
+#include "physics/linechain.h"
 
 #include <QColor>
 #include <QList>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tunerpanel.h"
+#include "widgets/tunerpanel.h"
 
-#include "figuretext.h"
-#include "tunercontrols.h"
-#include "tunerschematic.h"
-#include "tunertext.h"
+#include "reports/figuretext.h"
+#include "widgets/tunercontrols.h"
+#include "widgets/tunerschematic.h"
+#include "reports/tunertext.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cablechart.h"
+#include "chartkit/cablechart.h"
 
 #include <QApplication>
 #include <QLineSeries>
