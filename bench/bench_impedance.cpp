@@ -29,11 +29,7 @@ int main(int argc, char *argv[])
     // 30 m of RG-58 on 160 m, read at the transmitter: the busiest case (the VF +-1 % rows).
     const Cable cable = rg58Cable();
     LineWindow w;
-    FeedlineInput station;
-    station.frequency = 1.8;
-    station.length = 30;
-    station.power = 100;
-    w.setLine(&cable, station);
+    w.setLine(cableLine(cable, 30, 1.8, 100));
     w.findChild<QComboBox *>(QStringLiteral("comboBoxAt"))->setCurrentIndex(1);
     if (tuner) {
         w.findChild<QComboBox *>(QStringLiteral("comboBoxTunerNetwork"))->setCurrentIndex(5);
@@ -62,8 +58,7 @@ int main(int argc, char *argv[])
             vf->setValue(0.6 + 0.001 * (i % 100));
             break;
         case 3:
-            station.length = 20 + i % 40;
-            w.setLine(&cable, station);
+            w.setLine(cableLine(cable, 20 + i % 40, 1.8, 100));
             break;
         }
         // Everything the change touched, painted now rather than at the next frame.

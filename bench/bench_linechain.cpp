@@ -7,7 +7,8 @@
 // Prints the median and the worst of the rounds in ms.
 
 #include "bench/benchreport.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,36 +45,45 @@ int main(int argc, char *argv[])
     section.impedance = 75;
     mixed.last() = LinePiece::cablePiece(section, 3.48);
 
-    FeedlineInput in;
+    LineInput in;
+    in.pieces = stationLine(line, 0.3);
     in.frequency = 14.2;
     in.power = 750;
     in.swr = 1.8;
-    in.extraLoss = 0.3;
-    ChainInput chain;
+    LineInput chain;
     chain.pieces = line;
     chain.frequency = 14.2;
     chain.power = 700;
     chain.impedance = ComplexImpedance(37, -18);
+    LineInput ranging = in;
+    ranging.pieces = stationLine(mixed, 0.3);
+    LineInput window = in;
+    window.impedance = chain.impedance;
 
-    QList<double> carried, exact, ranged;
+    QList<double> carried, exact, ranged, lineAt;
     QElapsedTimer timer;
     volatile double sink = 0;
     for (int i = 0; i < rounds; ++i) {
         in.frequency = chain.frequency = 7 + 0.01 * (i % 100);
         timer.start();
-        const LineFigures figures = lineFigures(line, in);
-        sink = sink + powerBreakdown(figures.line, in.power).antenna;
+        ranging.frequency = window.frequency = in.frequency;
+        const FeedLineAnalysis figures = analyseFeedLine(in);
+        sink = sink + figures.breakdown.antenna;
         carried << timer.nsecsElapsed() / 1e6;
         timer.start();
         const ChainResult r = lineChain(chain);
-        sink = sink + chainVoltage(r).maxVoltage + powerBreakdown(r, in.power, in.extraLoss).antenna;
+        sink = sink + chainVoltage(r).maxVoltage + powerBreakdown(r, in.power, 0.3).antenna;
         exact << timer.nsecsElapsed() / 1e6;
         timer.start();
-        sink = sink + lineFigures(mixed, in).line.totalLoss.high;
+        sink = sink + analyseFeedLine(ranging).line.totalLoss.high;
         ranged << timer.nsecsElapsed() / 1e6;
+        timer.start();
+        sink = sink + analyseLineAt(window).voltage.maxVoltage;
+        lineAt << timer.nsecsElapsed() / 1e6;
     }
     report("20 pieces: whole-line figures, watts", carried, 48);
     report("20 pieces: exact chain, voltage, watts", exact, 48);
     report("20 pieces with a 75 ohm section: ranges", ranged, 48);
+    report("20 pieces: the line window's analysis (chain, path, voltage, watts)", lineAt, 48);
     return 0;
 }

@@ -32,41 +32,37 @@ int main(int argc, char *argv[])
         const double f = 5 + i * 0.0004;
         antenna.append({ f, { 65 * f * f / 50.41, 780 * (f / 7.1 - 7.1 / f) }, i + 1 });
     }
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    in.at = MeasuredAt::Antenna;
-    const SweepResult shack = transformSweep(cable, antenna, in);
+    LineInput in = cableLine(cable, 30, 0, 0);
+    in.mainVelocityFactor = 0.66;
+    in.at = LineEnd::Antenna;
+    const SweepResult shack = analyseSweep(in, antenna);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dipole.s1p"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(touchstoneText(sweepEnd(shack.rows, MeasuredAt::Transmitter), 50, {}));
+    file.write(touchstoneText(sweepEnd(shack.rows, LineEnd::Transmitter), 50, {}));
     file.close();
 
-    in.at = MeasuredAt::Transmitter;
+    in.at = LineEnd::Transmitter;
     QList<double> parse;
     QElapsedTimer timer;
     for (int i = 0; i < rounds; ++i) {
         timer.start();
         const SweepReadResult read = readSweepFile(path);
-        const SweepResult result = transformSweep(cable, read.sweep.points, in);
+        const SweepResult result = analyseSweep(in, read.sweep.points);
         parse << timer.nsecsElapsed() / 1e6;
         if (result.rows.size() != 10001)
             return 1;
     }
     report("10,001 points parsed and transformed", parse);
 
-    FeedlineInput station;
-    station.frequency = 7.1;
-    station.length = 30;
-    station.power = 100;
+    const LineInput station = cableLine(cable, 30, 7.1, 100);
     QList<double> first, pointer;
     for (int i = 0; i < std::max(3, rounds / 4); ++i) {
         timer.start();
         SweepWindow w;
-        w.setLine(&cable, station);
+        w.setLine(station);
         if (!w.load(path).isEmpty())
             return 1;
         w.show();

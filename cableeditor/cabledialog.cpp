@@ -2,6 +2,7 @@
 #include "cableeditor/cabledialog.h"
 
 #include "chartkit/cablechart.h"
+#include "reports/linetext.h"
 #include "cabletypes/fit.h"
 #include "physics/linevoltage.h"
 #include "geometrydialog/geometrydialog.h"
@@ -177,7 +178,7 @@ void CableDialog::fillFromMeasurement(const Cable &measured)
 {
     // A measurement without a loss (the open end's one resonance) gives its velocity factor
     // alone; the points and coefficients stay.
-    if (!measured.span().valid) {
+    if (!measured.span().valid()) {
         textEditRemarks->setPlainText(measured.remarks);
         m_velocityFactor->setText(exactText(measured.velocityFactor));
         return;

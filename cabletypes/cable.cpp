@@ -47,11 +47,10 @@ FrequencySpan Cable::span() const
     for (int i = 0; i < 10; ++i) {
         if (!(f[i] > 0 && d[i] > 0))
             continue;
-        if (!s.valid || f[i] < s.low)
+        if (!s.valid() || f[i] < s.low)
             s.low = f[i];
-        if (!s.valid || f[i] > s.high)
+        if (!s.valid() || f[i] > s.high)
             s.high = f[i];
-        s.valid = true;
     }
     return s;
 }

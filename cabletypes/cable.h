@@ -8,19 +8,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 
 // The frequencies that a cable's support points reach, in MHz: the lowest and the highest
 // frequency of the rows with f > 0 and d > 0. Invalid for a cable without such rows (an
 // old file with coefficients only).
 struct FrequencySpan
 {
-    double low = 0;
-    double high = 0;
-    bool valid = false;
+    double low = std::numeric_limits<double>::quiet_NaN();
+    double high = std::numeric_limits<double>::quiet_NaN();
 
+    bool valid() const { return std::isfinite(low) && std::isfinite(high); }
     // True when `frequency` lies outside a valid span: the model's figure there is an
     // extrapolation, an estimate beyond what the datasheet says.
-    bool excludes(double frequency) const { return valid && (frequency < low || frequency > high); }
+    bool excludes(double frequency) const { return valid() && (frequency < low || frequency > high); }
 };
 
 // The kind of a published voltage rating: an RF peak voltage, an rms operating voltage, a

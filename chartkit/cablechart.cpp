@@ -192,7 +192,7 @@ void CableChart::rebuild()
             QList<double> fs;
             for (int i = 0; i < samples; ++i)
                 fs << (i == samples - 1 ? m_high : m_low * std::exp(step * i));
-            if (cable.span.valid)
+            if (cable.span.valid())
                 fs << cable.span.low << cable.span.high;
             std::sort(fs.begin(), fs.end());
             for (double f : std::as_const(fs)) {
@@ -202,11 +202,11 @@ void CableChart::rebuild()
                 if (!(v > 0) || !std::isfinite(v))
                     continue;
                 include(v);
-                if (!cable.span.valid || (f >= cable.span.low && f <= cable.span.high))
+                if (!cable.span.valid() || (f >= cable.span.low && f <= cable.span.high))
                     inside << QPointF(f, v);
-                if (cable.span.valid && f <= cable.span.low)
+                if (cable.span.valid() && f <= cable.span.low)
                     below << QPointF(f, v);
-                if (cable.span.valid && f >= cable.span.high)
+                if (cable.span.valid() && f >= cable.span.high)
                     above << QPointF(f, v);
             }
             curve.solid = addLine(cable.name, cable.colour, Qt::SolidLine, inside);

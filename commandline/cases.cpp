@@ -4,6 +4,7 @@
 #include "station/bandpresets.h"
 #include "cabletypes/cablefolder.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
 
@@ -49,7 +50,7 @@ QString voltageColumnsNote(const Cable &cable)
 // their figures differ from band to band).
 void writePieces(QTextStream &out, const QList<Case> &cases, bool bands)
 {
-    const LineFigures &line = cases.first().line;
+    const FeedLineAnalysis &line = cases.first().line;
     const bool feet = std::isfinite(lineLengthFeet(line.pieces));
     const qsizetype main = mainRunIndex(line.pieces);
     QList<QStringList> rows;
@@ -155,7 +156,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             << ", main run " << cable.name << " (" << fileNameOf(cable) << ")\n";
     } else {
         out << "Cable: " << cable.name << " (" << fileNameOf(cable) << ")";
-        if (span.valid)
+        if (span.valid())
             out << ", datasheet points " << shortestNumber(span.low) << "–" << shortestNumber(span.high) << " MHz";
         out << '\n';
     }
@@ -165,7 +166,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         header << QStringLiteral("Band");
         right << false;
     }
-    const bool feet = !cases.isEmpty() && std::isfinite(cases.first().input.lengthFeet);
+    const bool feet = !cases.isEmpty() && std::isfinite(lineLengthFeet(cases.first().input.pieces));
     header << QStringLiteral("f/MHz") << (feet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m"))
            << QStringLiteral("Power/W")
            << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
@@ -178,15 +179,15 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     QList<QStringList> rows;
     Footnotes notes;
     for (const Case &c : cases) {
-        const FeedlineResult &r = c.figures.line;
+        const FeedlineResult &r = c.figures().line;
         const FeedLineFigures &f = c.line.line;
         // A figure that depends on the phase of the load: its range.
         const auto ranged = [&](double value, const FigureRange &range, int decimals) {
             return f.ranged && range.valid() ? rangeText(range, decimals, QStringLiteral("..")) : plain(value, decimals);
         };
-        const bool atAntenna = c.input.swrAt == SwrPlace::Antenna;
-        const double length = pieces ? lineLength(c.line.pieces) : c.input.length;
-        const double feet = pieces ? lineLengthFeet(c.line.pieces) : c.input.lengthFeet;
+        const bool atAntenna = c.input.at == LineEnd::Antenna;
+        const double length = lineLength(c.line.pieces);
+        const double feet = lineLengthFeet(c.line.pieces);
         QStringList row;
         if (bands)
             row << c.band;
@@ -195,16 +196,16 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
             << ranged(r.totalLoss, f.totalLoss, 2) << ranged(r.swrAntenna, atAntenna ? FigureRange() : f.swrOtherEnd, 2)
             << ranged(r.swrTransmitter, atAntenna ? f.swrOtherEnd : FigureRange(), 2)
             << ranged(r.powerAntenna, f.powerAntenna, 1) << ranged(r.powerAntennaDbm, f.powerAntennaDbm, 1)
-            << (f.ranged && c.line.ratingRange.valid() ? rangeText(c.line.ratingRange, 0, QStringLiteral("..")) : wattsText(c.figures.deratedRating))
-            << (c.figures.overRating ? QStringLiteral("yes") : QString())
-            << (std::isfinite(c.figures.peakVoltageEstimate) ? plain(c.figures.peakVoltageEstimate, 0) : QString())
-            << voltagePercentText(c.figures.voltageCheck)
-            << (c.figures.outsideSpan || c.figures.belowModelLimit ? QStringLiteral("yes") : QString());
-        if (c.figures.belowModelLimit)
-            notes.add(modelLimitNote(c.figures.modelLimit));
+            << (f.ranged && c.line.ratingRange.valid() ? rangeText(c.line.ratingRange, 0, QStringLiteral("..")) : wattsText(c.figures().deratedRating))
+            << (c.figures().overRating ? QStringLiteral("yes") : QString())
+            << (std::isfinite(c.figures().peakVoltageEstimate) ? plain(c.figures().peakVoltageEstimate, 0) : QString())
+            << voltagePercentText(c.figures().voltageCheck)
+            << (c.figures().outsideSpan || c.figures().belowModelLimit ? QStringLiteral("yes") : QString());
+        if (c.figures().belowModelLimit)
+            notes.add(modelLimitNote(c.figures().modelLimit));
         rows << row;
-        if (pieces && f.problem != LineProblem::None)
-            notes.add(pieceProblemText(c.line.pieces, f.problemPiece, f.problem, c.input.frequency));
+        if (pieces && r.problem != LineProblem::None)
+            notes.add(pieceProblemText(c.line.pieces, c.line.problemPiece(), r.problem, c.input.frequency));
         else
             notes.addLine(r, c.input.frequency, c.input.power);
     }
@@ -231,8 +232,8 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
     Station file;
     if (auto f = linePieces(command, &line, &file))
         return f;
-    FeedlineInput in;
-    if (auto f = station(command, !bands, &in, &file))
+    StationInputs given;
+    if (auto f = station(command, !bands, &given, &file))
         return f;
     Cable cable;
     if (pieces)
@@ -241,14 +242,8 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
         return f;
 
     // One cable is a line of one piece.
-    if (!pieces) {
-        line = { LinePiece::cablePiece(cable, in.length, true) };
-        line.first().lengthFeet = in.lengthFeet;
-    }
-    const auto figuresAt = [&](const QString &band) {
-        const LineFigures figures = lineFigures(line, in);
-        return Case { band, in, figures.figures, figures };
-    };
+    LineInput in = pieces ? given.line(line) : given.line(cable);
+    const auto figuresAt = [&](const QString &band) { return Case { band, in, analyseFeedLine(in) }; };
     QList<Case> cases;
     if (bands) {
         for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {

@@ -3,9 +3,8 @@
 
 // What `loss` and `bands` share: the cases of one cable and their table.
 
-#include "physics/cablefigures.h"
 #include "commandline/command.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
 
 namespace cli {
 
@@ -13,9 +12,9 @@ namespace cli {
 struct Case
 {
     QString band;
-    FeedlineInput input;
-    CableFigures figures;
-    LineFigures line; // a line in pieces: its figures (and `figures` are its CableFigures)
+    LineInput input;
+    FeedLineAnalysis line;
+    const CableFigures &figures() const { return line.figures; }
 };
 
 // `pieces`: the line was given as pieces; each case's `line` holds its figures.

@@ -4,6 +4,7 @@
 #include "programpaths/apppaths.h"
 #include "cabletypes/cablefolder.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "programpaths/programlayout.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
@@ -215,14 +216,14 @@ void Footnotes::add(const QString &reason)
 
 void Footnotes::addLine(const FeedlineResult &r, double frequency, double power, bool dbmShown)
 {
-    if (r.emptyFile)
+    if (r.problem == LineProblem::EmptyFile)
         add(QStringLiteral("the cable file is empty: %1").arg(emptyFileNote()));
-    else if (r.modelNonPositive)
+    else if (r.problem == LineProblem::ModelNonPositive)
         add(modelNonPositiveNote(frequency));
     else if (r.impossible)
         add(QStringLiteral("an SWR this high at the transmitter is not possible with this line; the reading or the "
                            "cable data is wrong."));
-    else if (!r.valid)
+    else if (!r.valid())
         add(QStringLiteral("the cable's coefficients give no number at %1 MHz.").arg(shortestNumber(frequency)));
     else if (!(power > 0) && dbmShown)
         add(QStringLiteral("no dBm figure for 0 W."));
@@ -372,7 +373,25 @@ std::optional<Failure> length(const Command &command, double *metres, double *fe
     return std::nullopt;
 }
 
-std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in, const Station *file)
+LineInput StationInputs::line(const LinePieces &pieces) const
+{
+    LineInput in;
+    in.pieces = stationLine(pieces, connectors);
+    in.frequency = frequency;
+    in.power = power;
+    in.swr = swr;
+    in.at = at;
+    return in;
+}
+
+LineInput StationInputs::line(const Cable &cable) const
+{
+    LinePiece piece = LinePiece::cablePiece(cable, length, true);
+    piece.lengthFeet = lengthFeet;
+    return line(LinePieces { piece });
+}
+
+std::optional<Failure> station(const Command &command, bool withFrequency, StationInputs *in, const Station *file)
 {
     const QCommandLineParser &p = command.parser();
     const Station none;
@@ -402,11 +421,11 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Feedl
         return f;
     if (auto f = command.number(QStringLiteral("swr"), 1, 99, p.isSet(QStringLiteral("swr")) ? 1 : given.swr.value_or(1), &in->swr))
         return f;
-    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->extraLoss))
+    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->connectors))
         return f;
-    in->swrAt = p.isSet(QStringLiteral("swr-at-transmitter")) ? SwrPlace::Transmitter
-            : p.isSet(QStringLiteral("swr"))                    ? SwrPlace::Antenna
-                                                                : given.swrAt.value_or(SwrPlace::Antenna);
+    in->at = p.isSet(QStringLiteral("swr-at-transmitter")) ? LineEnd::Transmitter
+            : p.isSet(QStringLiteral("swr"))                    ? LineEnd::Antenna
+                                                                : given.swrAt.value_or(LineEnd::Antenna);
     return std::nullopt;
 }
 
@@ -497,13 +516,7 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
     }
     if (mainRunIndex(*pieces) < 0)
         return command.fail(QStringLiteral("--piece: a line needs at least one cable"));
-    // The main run: the longest cable piece, the first of equal ones.
-    qsizetype longest = -1;
-    for (qsizetype i = 0; i < pieces->size(); ++i) {
-        if (pieces->at(i).isCable() && (longest < 0 || pieces->at(i).length > pieces->at(longest).length))
-            longest = i;
-    }
-    (*pieces)[longest].main = true;
+    *pieces = withMainRun(*pieces);
     return std::nullopt;
 }
 

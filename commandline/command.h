@@ -8,8 +8,7 @@
 
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
-#include "physics/lineimpedance.h"
-#include "physics/linechain.h"
+#include "physics/lineinput.h"
 #include "physics/linevoltage.h"
 #include "sweepfile/sweepfile.h"
 
@@ -127,9 +126,24 @@ std::optional<Failure> impedanceOption(const Command &command, const QString &op
 std::optional<Failure> length(const Command &command, double *metres, double *feet);
 
 // The station's inputs of loss, bands and compare: -f (where asked for), -l (not with
-// pieces), -p, --swr and where it was read, --extra-loss; a station file's figures where no
-// option gives them.
-std::optional<Failure> station(const Command &command, bool withFrequency, FeedlineInput *in,
+// pieces), -p, --swr and where it was read, --extra-loss (the connectors); a station file's
+// figures where no option gives them.
+struct StationInputs
+{
+    double frequency = 0;
+    double power = 100;
+    double swr = 1;
+    LineEnd at = LineEnd::Antenna;
+    double connectors = 0;
+    double length = 0;                   // CABLE and -l: m
+    double lengthFeet = undefinedFigure; // as given with --feet
+
+    // The line of these inputs: `pieces` from the transmitter behind the connectors; or one
+    // cable, -l long, as its main run.
+    LineInput line(const LinePieces &pieces) const;
+    LineInput line(const Cable &cable) const;
+};
+std::optional<Failure> station(const Command &command, bool withFrequency, StationInputs *in,
                                const Station *file = nullptr);
 void addStationOptions(QCommandLineParser &p, bool withFrequency);
 

@@ -5,7 +5,9 @@
 #include "physics/cablefigures.h"
 #include "cabletypes/cablefolder.h"
 #include "reports/figuretext.h"
+#include "reports/ranking.h"
 #include "reports/report.h"
+#include "rf/power.h"
 #include "rf/units.h"
 
 #include <QJsonArray>
@@ -27,7 +29,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
     command.parser().addOption({ QStringLiteral("sort"), QStringLiteral("The key to sort by."), QStringLiteral("KEY") });
     if (auto f = command.parse(arguments))
         return f;
-    FeedlineInput in;
+    StationInputs in;
     if (auto f = station(command, true, &in))
         return f;
     const QString key = command.parser().isSet(QStringLiteral("sort")) ? command.parser().value(QStringLiteral("sort"))
@@ -39,14 +41,13 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         return f;
 
     const QList<Cable> cables = readCableFolder(folder);
-    QList<LineFigures> lines;
+    QList<FeedLineAnalysis> lines;
     QList<ReportRow> reports;
     for (const Cable &cable : cables) {
         // Each cable is a line of one piece, as the window has it.
-        LinePiece piece = LinePiece::cablePiece(cable, in.length, true);
-        piece.lengthFeet = in.lengthFeet;
-        lines << lineFigures({ piece }, in);
-        reports << comparisonReport(cable, in, lines.last());
+        const LineInput line = in.line(cable);
+        lines << analyseFeedLine(line);
+        reports << comparisonReport(cable, line, lines.last());
     }
     // Lowest first, as the comparison window opens; equal ones in the folder's order. A ranged
     // figure ranks by its worse end: the most loss, the least power or rating.
@@ -88,8 +89,8 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         out << "Station: " << shortestNumber(in.frequency) << " MHz, "
             << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft, ") : shortestNumber(in.length) + QStringLiteral(" m, "))
             << shortestNumber(in.power) << " W, SWR " << shortestNumber(in.swr) << " at the "
-            << (in.swrAt == SwrPlace::Transmitter ? "transmitter" : "antenna") << ", extra loss "
-            << shortestNumber(in.extraLoss) << " dB\n";
+            << (in.at == LineEnd::Transmitter ? "transmitter" : "antenna") << ", extra loss "
+            << shortestNumber(in.connectors) << " dB\n";
         QList<QStringList> rows;
         Footnotes notes;
         bool ranged = false;
@@ -101,14 +102,12 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
             const auto figure = [&](double value, const FigureRange &range, int decimals) {
                 return l.ranged && range.valid() ? rangeText(range, decimals, QStringLiteral("..")) : plain(value, decimals);
             };
-            const FigureRange lost = l.powerAntenna.valid() && in.power > 0
-                    ? FigureRange { 100 - l.powerAntenna.high / in.power * 100, 100 - l.powerAntenna.low / in.power * 100 }
-                    : FigureRange();
+            const FigureRange &lost = l.lostPercent;
             rows << QStringList { fileNameOf(cables.at(i)), cables.at(i).name, figure(r.totalLoss, l.totalLoss, 2),
                                   figure(r.powerAntenna, l.powerAntenna, 1), figure(f.lostPercent, lost, 1),
                                   figure(r.mismatchLoss, l.mismatchLoss, 2),
-                                  plain(feet ? f.per100m * metresPerFoot : f.per100m, 2),
-                                  f.span.valid ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
+                                  plain(feet ? per100Feet(f.per100m) : f.per100m, 2),
+                                  f.span.valid() ? shortestNumber(f.span.low) + QStringLiteral("–") + shortestNumber(f.span.high)
                                                : QString(),
                                   f.outsideSpan || f.belowModelLimit ? QStringLiteral("yes") : QString(),
                                   std::isfinite(f.impedance) ? shortestNumber(f.impedance) : QString(),

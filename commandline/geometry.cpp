@@ -3,6 +3,7 @@
 #include "commandline/commands.h"
 
 #include "physics/geometry.h"
+#include "reports/geometrytext.h"
 #include "reports/report.h"
 
 #include <QDir>

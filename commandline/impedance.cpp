@@ -3,7 +3,9 @@
 #include "commandline/commands.h"
 
 #include "cabletypes/cablefolder.h"
+#include "physics/lineatanalysis.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
 #include "rf/units.h"
@@ -40,9 +42,11 @@ bool writeReport(QTextStream &out, Format format, const ReportRow &report, const
 }
 
 // For people: the line, its ends, the loss, the power and the voltage against the rating.
-void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedanceResult &r, const LineVoltage &v,
-               const VoltageCheck &check, bool feet)
+void writeEnds(QTextStream &out, const LineAtAnalysis &a, const LineInput &in, bool feet)
 {
+    const LineImpedanceResult &r = a.whole();
+    const LineVoltage &v = a.voltage;
+    const VoltageCheck &check = a.voltageCheck;
     const auto line = [&](const QString &label, const QString &value) {
         out << (label + QLatin1Char(':')).leftJustified(30) << value << '\n';
     };
@@ -50,10 +54,10 @@ void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedan
         return QStringLiteral("%1 ohm   SWR %2   |Gamma| %3   return loss %4 dB")
                 .arg(impedanceText(z).trimmed(), plain(swr, 2), plain(gamma, 3), returnLossText(returnLoss));
     };
-    const bool atLoad = in.at == ImpedanceAt::Load;
+    const bool atLoad = in.at == LineEnd::Antenna;
     const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
     line(QStringLiteral("Line"), QStringLiteral("%1 %2 at %3 MHz: %4 degrees, %5 wavelengths")
-                                         .arg(lengthNumber(feet ? in.lengthFeet : in.length), unit,
+                                         .arg(lengthNumber(feet ? lineLengthFeet(a.pieces) : lineLength(a.pieces)), unit,
                                               shortestNumber(in.frequency), plain(r.length.degrees, 1),
                                               plain(r.length.wavelengths, 4)));
     line(QStringLiteral("Wavelength in the cable"),
@@ -67,9 +71,9 @@ void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedan
     line(QStringLiteral("Total loss"), plain(r.totalLoss, 2) + QStringLiteral(" dB"));
     line(QStringLiteral("Power at the antenna"), QStringLiteral("%1 W (%2 dBm) of %3 W")
                                                           .arg(plain(r.powerLoad, 1), plain(r.powerLoadDbm, 1),
-                                                               shortestNumber(in.power)));
+                                                               shortestNumber(a.power)));
     // Voltage and current at the power into the line, against the cable's rating.
-    if (!v.valid)
+    if (!v.valid())
         return;
     const QString from = feet ? QStringLiteral("%1 ft from the antenna") : QStringLiteral("%1 m from the antenna");
     const double unitLength = feet ? metresPerFoot : 1.0;
@@ -95,31 +99,33 @@ void writeEnds(QTextStream &out, const LineImpedanceInput &in, const LineImpedan
 }
 
 // The exact chain of a line in pieces: the whole line as one, then its junctions and pieces.
-std::optional<Failure> writeChain(const Command &command, QTextStream &out, const LinePieces &pieces, LineImpedanceInput in)
+std::optional<Failure> writeChain(const Command &command, QTextStream &out, const LineInput &in)
 {
-    // The velocity factor is NaN unless given: the main run's cable's.
-    const ChainResult r = lineChain(chainInput(pieces, in));
+    const LineAtAnalysis a = analyseLineAt(in);
+    const LineImpedanceResult &w = a.whole();
+    const ChainResult &r = a.chain;
+    const LinePieces &pieces = a.pieces;
     const qsizetype main = mainRunIndex(pieces);
     if (r.problem == LineProblem::NoVelocityFactor && r.problemPiece == main)
         return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
                                     .arg(cableLabel(pieces.at(main).cable)));
     if (!r.valid())
         return command.fail(pieceProblemText(pieces, r.problemPiece, r.problem, in.frequency));
-    if (std::isnan(in.velocityFactor))
-        in.velocityFactor = pieces.at(main).cable.velocityFactor;
-    in.length = lineLength(pieces);
-    in.lengthFeet = lineLengthFeet(pieces);
     QJsonArray piecesList;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const LinePiece &piece = pieces.at(i);
         const ChainPiece c = i < r.pieces.size() ? r.pieces.at(i) : ChainPiece();
+        // The piece's share of the transmitter's power, from where the watts go.
+        double lostPercent = undefinedFigure;
+        for (const PowerShare &share : a.breakdown.shares)
+            lostPercent = share.piece == i ? share.lostPercent : lostPercent;
         QJsonObject o = pieceReport(piece, i == main);
         for (const ReportField &field : ReportRow {
                 { QStringLiteral("loss_db"), reportNumber(pieceMatchedLoss(piece, in.frequency)) },
                 { QStringLiteral("total_loss_db"), reportNumber(c.line.totalLoss) },
                 { QStringLiteral("power_in_w"), reportNumber(c.powerIn) },
                 { QStringLiteral("lost_w"), reportNumber(c.lost) },
-                { QStringLiteral("lost_percent"), reportNumber(in.power > 0 ? c.lost / in.power * 100 : undefinedFigure) },
+                { QStringLiteral("lost_percent"), reportNumber(lostPercent) },
                 // At the junction before it, against the impedance on its transmitter side (the
                 // junction's), and inside it, at both ends, against its own.
                 { QStringLiteral("swr_transmitter_side"), reportNumber(i < r.junctions.size() ? r.junctions.at(i).swr : undefinedFigure) },
@@ -129,22 +135,22 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
                 { QStringLiteral("swr_in_piece_antenna_end"), reportNumber(c.line.swrLoad) },
                 { QStringLiteral("power_rating_derated_w"), reportNumber(c.deratedRating) },
                 { QStringLiteral("over_rating"), c.overRating },
-                { QStringLiteral("voltage_max_rms_v"), reportNumber(c.voltage.valid ? c.voltage.maxVoltage : undefinedFigure) },
+                { QStringLiteral("voltage_max_rms_v"), reportNumber(c.voltage.valid() ? c.voltage.maxVoltage : undefinedFigure) },
                 { QStringLiteral("over_voltage_rating"), c.voltageCheck.compares() ? QJsonValue(c.voltageCheck.over) : QJsonValue(QJsonValue::Null) } })
             o.insert(field.first, field.second);
         piecesList.append(o);
     }
-    if (writeReport(out, command.format(), impedanceReport(pieces, in, r),
+    if (writeReport(out, command.format(), impedanceReport(a, in.frequency),
                     QJsonObject { { QStringLiteral("junctions"), junctionsReport(r) }, { QStringLiteral("pieces"), piecesList } }))
         return std::nullopt;
 
     // For people.
-    const bool feet = std::isfinite(in.lengthFeet);
+    const bool feet = std::isfinite(lineLengthFeet(pieces));
     const Cable &cable = pieces.at(main).cable;
     out << "Line: " << pieces.size() << (pieces.size() == 1 ? " piece" : " pieces") << ", main run " << cableLabel(cable) << ", "
-        << shortestNumber(r.whole.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
+        << shortestNumber(w.r0) << " ohm nominal, VF " << shortestNumber(a.velocityFactor)
         << (command.parser().isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
-    writeEnds(out, in, r.whole, chainVoltage(r), chainVoltageCheck(r), feet);
+    writeEnds(out, a, in, feet);
     QList<QStringList> rows;
     const double unitLength = feet ? metresPerFoot : 1.0;
     for (qsizetype i = 0; i < r.junctions.size(); ++i) {
@@ -170,9 +176,52 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     out << "Junction 0 is the transmitter's end, the last the antenna's; each SWR against the nominal impedance of "
            "the cable on its transmitter side.\n";
     Footnotes notes;
-    if (!r.whole.passive())
-        notes.add(notPassiveText(r.whole));
-    else if (!(in.power > 0))
+    if (!w.passive())
+        notes.add(notPassiveText(w));
+    else if (!(a.power > 0))
+        notes.add(QStringLiteral("no dBm figure for 0 W."));
+    notes.write(out);
+    return std::nullopt;
+}
+
+// One cable: its ends, and for a reading at the transmitter how far the antenna moves with the
+// velocity factor.
+std::optional<Failure> writeCable(const Command &command, QTextStream &out, const LineInput &in)
+{
+    const LineAtAnalysis a = analyseLineAt(in);
+    const LineImpedanceResult &r = a.whole();
+    const Cable &cable = a.pieces.at(mainRunIndex(a.pieces)).cable;
+    switch (r.problem) {
+    case LineProblem::None:
+        break;
+    case LineProblem::NoVelocityFactor:
+        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(cableLabel(cable)));
+    default:
+        return command.fail(lineProblemText(r.problem, in.frequency));
+    }
+    if (writeReport(out, command.format(), impedanceReport(a, in.frequency), QJsonObject()))
+        return std::nullopt;
+    // For people.
+    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
+        << shortestNumber(a.velocityFactor) << (command.parser().isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
+    writeEnds(out, a, in, std::isfinite(lineLengthFeet(a.pieces)));
+    Footnotes notes;
+    if (a.spreadShown) {
+        // The inverse is sensitive: how far the load moves with the velocity factor.
+        const auto moved = [&](const QString &label, const ComplexImpedance &load, LineProblem problem) {
+            if (problem != LineProblem::None)
+                notes.add(problem == LineProblem::VelocityFactorOutOfRange
+                                  ? QStringLiteral("a velocity factor cannot exceed 1.")
+                                  : lineProblemText(problem, in.frequency));
+            out << (label + QLatin1Char(':')).leftJustified(30)
+                << (problem == LineProblem::None ? impedanceText(load) + QStringLiteral(" ohm") : QStringLiteral("***")) << '\n';
+        };
+        moved(QStringLiteral("At the antenna, VF -1 %"), a.spread.lower, a.spread.lowerProblem);
+        moved(QStringLiteral("At the antenna, VF +1 %"), a.spread.higher, a.spread.higherProblem);
+    }
+    if (!r.passive())
+        notes.add(notPassiveText(r));
+    else if (!(a.power > 0))
         notes.add(QStringLiteral("no dBm figure for 0 W."));
     notes.write(out);
     return std::nullopt;
@@ -211,13 +260,14 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
     if (!p.isSet(QStringLiteral("load")) && !p.isSet(QStringLiteral("input")) && !file.antenna)
         return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
-    LineImpedanceInput in;
+    LineInput in;
     if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
         return f;
     if (in.frequency <= 0)
         return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
+    double metres = 0, feet = undefinedFigure;
     if (!pieces) {
-        if (auto f = length(command, &in.length, &in.lengthFeet))
+        if (auto f = length(command, &metres, &feet))
             return f;
     }
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
@@ -229,56 +279,24 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     } else {
         in.impedance = *file.antenna; // the station's antenna
     }
-    in.at = atLoad ? ImpedanceAt::Load : ImpedanceAt::Input;
+    in.at = atLoad ? LineEnd::Antenna : LineEnd::Transmitter;
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.velocityFactor))
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor))
             return f;
     }
-    if (pieces)
-        return writeChain(command, out, line, in);
+    // A station's connectors stand before its line, as in the window.
+    const double connectors = file.extraLoss.value_or(0);
+    if (pieces) {
+        in.pieces = stationLine(line, connectors);
+        return writeChain(command, out, in);
+    }
     Cable cable;
     if (auto f = theCable(command, &cable))
         return f;
-    if (!p.isSet(QStringLiteral("vf")))
-        in.velocityFactor = cable.velocityFactor;
-    const LineImpedanceResult r = lineImpedance(cable, in);
-    switch (r.problem) {
-    case LineProblem::None:
-        break;
-    case LineProblem::NoVelocityFactor:
-        return command.fail(QStringLiteral("%1 gives no velocity factor; give one with --vf").arg(cableLabel(cable)));
-    default:
-        return command.fail(lineProblemText(r.problem, in.frequency));
-    }
-
-    const LineVoltage v = lineVoltage(in, r);
-    if (writeReport(out, command.format(), impedanceReport(cable, in, r), QJsonObject()))
-        return std::nullopt;
-    // For people.
-    out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
-        << shortestNumber(in.velocityFactor) << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
-    writeEnds(out, in, r, v, v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck(), std::isfinite(in.lengthFeet));
-    Footnotes notes;
-    if (!atLoad) {
-        // The inverse is sensitive: how far the load moves with the velocity factor.
-        const LoadSpread spread = loadSpread(cable, in);
-        const auto moved = [&](const QString &label, const ComplexImpedance &load, LineProblem problem) {
-            if (problem != LineProblem::None)
-                notes.add(problem == LineProblem::VelocityFactorOutOfRange
-                                  ? QStringLiteral("a velocity factor cannot exceed 1.")
-                                  : lineProblemText(problem, in.frequency));
-            out << (label + QLatin1Char(':')).leftJustified(30)
-                << (problem == LineProblem::None ? impedanceText(load) + QStringLiteral(" ohm") : QStringLiteral("***")) << '\n';
-        };
-        moved(QStringLiteral("At the antenna, VF -1 %"), spread.lower, spread.lowerProblem);
-        moved(QStringLiteral("At the antenna, VF +1 %"), spread.higher, spread.higherProblem);
-    }
-    if (!r.passive())
-        notes.add(notPassiveText(r));
-    else if (!(in.power > 0))
-        notes.add(QStringLiteral("no dBm figure for 0 W."));
-    notes.write(out);
-    return std::nullopt;
+    LinePiece piece = LinePiece::cablePiece(cable, metres, true);
+    piece.lengthFeet = feet;
+    in.pieces = { piece };
+    return writeCable(command, out, in);
 }
 
 } // namespace cli

@@ -40,7 +40,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, Q
             const FrequencySpan span = c.span();
             array.append(QJsonObject { { QStringLiteral("file"), fileNameOf(c) },
                                        { QStringLiteral("name"), c.name },
-                                       { QStringLiteral("span_mhz"), span.valid ? QJsonValue(QJsonArray { span.low, span.high })
+                                       { QStringLiteral("span_mhz"), span.valid() ? QJsonValue(QJsonArray { span.low, span.high })
                                                                                 : QJsonValue(QJsonValue::Null) },
                                        { QStringLiteral("impedance_ohm"), reportNumber(listedImpedance(c)) },
                                        { QStringLiteral("velocity_factor"), reportNumber(c.velocityFactor) } });
@@ -53,8 +53,8 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, Q
         for (const Cable &c : cables) {
             const FrequencySpan span = c.span();
             out << csvField(fileNameOf(c)) << ',' << csvField(c.name) << ','
-                << (span.valid ? shortestNumber(span.low) : QString()) << ','
-                << (span.valid ? shortestNumber(span.high) : QString()) << ',' << (c.emptyFile ? QString() : shortestNumber(listedImpedance(c)))
+                << (span.valid() ? shortestNumber(span.low) : QString()) << ','
+                << (span.valid() ? shortestNumber(span.high) : QString()) << ',' << (c.emptyFile ? QString() : shortestNumber(listedImpedance(c)))
                 << ',' << (validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString()) << '\n';
         }
         break;
@@ -63,7 +63,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, Q
         for (const Cable &c : cables) {
             const FrequencySpan span = c.span();
             rows << QStringList { fileNameOf(c), c.name,
-                                  span.valid ? shortestNumber(span.low) + QStringLiteral("–") + shortestNumber(span.high)
+                                  span.valid() ? shortestNumber(span.low) + QStringLiteral("–") + shortestNumber(span.high)
                                              : QString(),
                                   c.emptyFile ? QString() : shortestNumber(listedImpedance(c)),
                                   validVelocityFactor(c.velocityFactor) ? shortestNumber(c.velocityFactor) : QString() };

@@ -4,6 +4,7 @@
 
 #include "physics/cablemeasure.h"
 #include "reports/figuretext.h"
+#include "reports/measuretext.h"
 #include "reports/report.h"
 #include "rf/units.h"
 
@@ -40,7 +41,8 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     if (!p.isSet(QStringLiteral("l")))
         return command.fail(QStringLiteral("missing -l LENGTH"));
     CableMeasurementInput in;
-    if (auto f = length(command, &in.length, &in.lengthFeet))
+    double lengthFeet = undefinedFigure;
+    if (auto f = length(command, &in.length, &lengthFeet))
         return f;
     if (!(in.length > 0))
         return command.fail(QStringLiteral("-l: the length must be above 0"));
@@ -69,13 +71,13 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     if (saving) {
         if (!m.hasFit)
             return command.fail(QStringLiteral("--save: no fit to save (fewer than three points with a loss)"));
-        const Cable cable = measuredCable(m, p.value(QStringLiteral("open")), p.value(QStringLiteral("short")), in,
-                                          QDate::currentDate());
+        const Cable cable = measuredCableRecord(m, p.value(QStringLiteral("open")), p.value(QStringLiteral("short")), in,
+                                                lengthFeet, QDate::currentDate());
         if (auto f = saveNewCable(command, cable, QStringLiteral("a measured cable")))
             return f;
     }
 
-    const bool feet = std::isfinite(in.lengthFeet);
+    const bool feet = std::isfinite(lengthFeet);
     const double per100 = feet ? 100 * metresPerFoot : 100; // metres per 100 of the unit in force
     const auto pointRow = [](const MeasuredLinePoint &pt) {
         return ReportRow { { QStringLiteral("frequency_mhz"), pt.frequency },
@@ -121,7 +123,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
                                            { QStringLiteral("short_file"), shorted.fileName.isEmpty() ? QJsonValue(QJsonValue::Null)
                                                                                                       : QJsonValue(shorted.fileName) },
                                            { QStringLiteral("length_m"), in.length },
-                                           { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
+                                           { QStringLiteral("length_ft"), lengthInFeet(in.length, lengthFeet) },
                                            { QStringLiteral("points"), points },
                                            { QStringLiteral("resonances"), resonances },
                                            { QStringLiteral("uncommon_mhz"), uncommon },
@@ -152,7 +154,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     out << "Open end: " << open.fileName;
     if (!shorted.fileName.isEmpty())
         out << ", shorted end: " << shorted.fileName;
-    out << ", " << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
+    out << ", " << (feet ? shortestNumber(lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
         << '\n';
     QList<QStringList> table;
     if (m.openOnly) {

@@ -5,6 +5,7 @@
 #include "cabletypes/atomicfile.h"
 #include "cabletypes/cablefolder.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
 #include "physics/sweep.h"
@@ -47,20 +48,20 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     } else if (!p.isSet(QStringLiteral("l"))) {
         return command.fail(QStringLiteral("missing -l LENGTH"));
     }
-    SweepLineInput in;
-    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
+    LineInput in;
+    double analyserError = defaultAnalyserError;
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, defaultAnalyserError, &analyserError))
         return f;
-    if (pieces) {
-        in.length = lineLength(line);
-        in.lengthFeet = lineLengthFeet(line);
-    } else if (auto f = length(command, &in.length, &in.lengthFeet)) {
-        return f;
+    double metres = 0, feet = undefinedFigure;
+    if (!pieces) {
+        if (auto f = length(command, &metres, &feet))
+            return f;
     }
     const QString end = p.value(QStringLiteral("measured-at"));
     if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
         return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
-    in.at = end == QLatin1String("antenna") ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
-    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactor))
+    in.at = end == QLatin1String("antenna") ? LineEnd::Antenna : LineEnd::Transmitter;
+    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.mainVelocityFactor))
         return f;
     const QString path = command.argument(0);
     if (!QFileInfo::exists(path))
@@ -71,13 +72,17 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     if (!read)
         return command.fail(read.error);
     Cable cable;
-    if (pieces)
+    if (pieces) {
         cable = line.at(mainRunIndex(line)).cable;
-    else if (auto f = theCable(command, &cable, 1))
-        return f;
-    if (!p.isSet(QStringLiteral("vf")))
-        in.velocityFactor = cable.velocityFactor;
-    const SweepResult r = pieces ? transformSweep(line, read.sweep.points, in) : transformSweep(cable, read.sweep.points, in);
+        in.pieces = line;
+    } else {
+        if (auto f = theCable(command, &cable, 1))
+            return f;
+        LinePiece piece = LinePiece::cablePiece(cable, metres, true);
+        piece.lengthFeet = feet;
+        in.pieces = { piece };
+    }
+    const SweepResult r = analyseSweep(in, read.sweep.points, analyserError);
     const bool mainProblem = !pieces || r.problemPiece == mainRunIndex(line);
     switch (r.problem) {
     case LineProblem::None:
@@ -92,11 +97,11 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
 
     // The other end, as Touchstone, besides what is written to the output.
     if (p.isSet(QStringLiteral("output"))) {
-        const MeasuredAt other = in.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+        const LineEnd other = in.at == LineEnd::Transmitter ? LineEnd::Antenna : LineEnd::Transmitter;
         const QString target = p.value(QStringLiteral("output"));
         // A new file only: never the analyser's own file, never any other.
         const SaveResult written = writeNewFile(target, touchstoneText(sweepEnd(r.rows, other), r.r0,
-                                                                       sweepComments(read.sweep, cable, in, r, other)
+                                                                       sweepComments(read.sweep, in, analyserError, r, other)
                                                                                + (pieces ? QStringList { pieceListText(line) }
                                                                                          : QStringList())));
         if (written.exists)
@@ -108,7 +113,7 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     }
 
     if (command.format() == Format::Json) {
-        QJsonObject object = sweepObject(read.sweep, cable, in, r);
+        QJsonObject object = sweepObject(read.sweep, in, analyserError, r);
         if (pieces)
             object.insert(QStringLiteral("pieces"), pieceListReport(line));
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -121,16 +126,17 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
         return std::nullopt;
     }
     // For people.
-    const bool feet = std::isfinite(in.lengthFeet);
+    const double lengthFeet = lineLengthFeet(in.pieces);
+    const bool inFeet = std::isfinite(lengthFeet);
     out << "Sweep: " << read.sweep.fileName << ", " << read.sweep.points.size() << " points, measured at the "
-        << measuredAtName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
+        << lineEndName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
         << '\n';
     if (pieces)
         out << pieceListText(line) << '\n';
     out << (pieces ? "Main run: " : "Cable: ") << cable.name << " (" << fileNameOf(cable) << "), "
         << (pieces ? QStringLiteral("line ") : QString())
-        << (feet ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft") : shortestNumber(in.length) + QStringLiteral(" m"))
-        << ", " << shortestNumber(r.r0) << " ohm nominal, VF " << shortestNumber(in.velocityFactor)
+        << (inFeet ? shortestNumber(lengthFeet) + QStringLiteral(" ft") : shortestNumber(lineLength(in.pieces)) + QStringLiteral(" m"))
+        << ", " << shortestNumber(r.r0) << " ohm nominal, VF " << shortestNumber(mainVelocityFactor(in))
         << (p.isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
     QList<QStringList> rows;
     Footnotes notes;
@@ -155,7 +161,7 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
                           QStringLiteral("Uncertain") },
                         rows, QList<bool>(12, true) << false);
     notes.write(out);
-    if (const QString hidden = hiddenAntennaNote(r, in.analyserError); !hidden.isEmpty())
+    if (const QString hidden = hiddenAntennaNote(r, analyserError); !hidden.isEmpty())
         out << "Note: " << hidden << " Uncertain points (+-|Gamma| at the antenna above 0.2) count in no figure below.\n";
     const SweepSummary &s = r.summary;
     QStringList resonances;

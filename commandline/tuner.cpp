@@ -55,15 +55,6 @@ const struct
     { "t", TunerNetwork::T },
 };
 
-QString reasonOf(const TunerStation &s, const LinePieces &pieces, double frequency)
-{
-    if (s.lineProblem == LineProblem::ImpedanceNotPassive)
-        return QStringLiteral("no passive antenna gives this reading through the line");
-    if (s.lineProblem != LineProblem::None)
-        return pieceProblemText(pieces, s.problemPiece, s.lineProblem, frequency);
-    return tunerProblemText(s.tuner);
-}
-
 // The parts of a network for people: "C1 123.4 pF, L 2.31 uH, C2 250.0 pF".
 QString partsText(const TunerResult &t)
 {
@@ -116,7 +107,8 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     if ((noLine || piecesGiven(command)) && p.isSet(QStringLiteral("l")))
         return command.fail(noLine ? QStringLiteral("-l: --no-line has no line") : QStringLiteral("-l: the pieces give the line's length"));
 
-    TunerStationInput in;
+    LineInput in;
+    TunerSettings s;
     if (!p.isSet(QStringLiteral("f")) && !file.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
     if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
@@ -125,7 +117,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         return command.fail(QStringLiteral("-f: a tuner has no figures at 0 MHz"));
     if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
         return f;
-    in.connectors = file.extraLoss.value_or(0);
+    const double connectors = file.extraLoss.value_or(0);
     // The load: --r and --x, or the station's antenna.
     const bool given = p.isSet(QStringLiteral("r")) || p.isSet(QStringLiteral("x"));
     if (!given && !file.antenna)
@@ -143,11 +135,10 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     const QString end = p.value(QStringLiteral("measured-at"));
     if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
         return command.fail(QStringLiteral("--measured-at: '%1' is neither antenna nor transmitter").arg(echo(end)));
-    in.at = end == QLatin1String("transmitter") ? ImpedanceAt::Input : ImpedanceAt::Load;
-    if (noLine && in.at == ImpedanceAt::Input)
+    in.at = end == QLatin1String("transmitter") ? LineEnd::Transmitter : LineEnd::Antenna;
+    if (noLine && in.at == LineEnd::Transmitter)
         return command.fail(QStringLiteral("--measured-at transmitter: --no-line has no line to look through"));
 
-    TunerSettings &s = in.settings;
     const QString network = p.value(QStringLiteral("network"));
     bool known = !p.isSet(QStringLiteral("network"));
     for (const auto &n : networks) {
@@ -203,36 +194,35 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor))
             return f;
     }
-    in.pieces = line;
+    in.pieces = noLine ? LinePieces() : stationLine(line, connectors);
     const qsizetype main = mainRunIndex(line);
     if (main >= 0 && std::isnan(in.mainVelocityFactor) && std::isnan(line.at(main).cable.velocityFactor))
         return command.fail(QStringLiteral("%1 gives no velocity factor; give the main run's with --vf")
                                     .arg(cableLabel(line.at(main).cable)));
 
-    QList<TunerStation> places;
-    if (noLine || place != QLatin1String("antenna"))
-        places << tunerStation(in, TunerPlace::Shack);
-    if (!noLine && place != QLatin1String("shack"))
-        places << tunerStation(in, TunerPlace::Antenna);
-    if (noLine)
-        places.first().place = TunerPlace::Antenna; // at the load
+    const TunerAnalysis analysis = analyseTuner(in, s,
+                                                place == QLatin1String("shack")     ? TunerPlaces::Transmitter
+                                                : place == QLatin1String("antenna") ? TunerPlaces::Antenna
+                                                                                    : TunerPlaces::Both);
+    const QList<TunerStation> &places = analysis.places;
+    const auto reasonOf = [&](const TunerStation &t) { return tunerStationProblemText(t, line, in.frequency); };
 
     QList<ReportRow> rows;
     for (const TunerStation &t : places)
-        rows << tunerReport(t, reasonOf(t, line, in.frequency));
+        rows << tunerReport(t, reasonOf(t));
     const ReportRow inputs {
         { QStringLiteral("frequency_mhz"), in.frequency },
         { QStringLiteral("power_w"), in.power },
         { QStringLiteral("load_re"), in.impedance.real() },
         { QStringLiteral("load_im"), in.impedance.imag() },
-        { QStringLiteral("measured_at"), in.at == ImpedanceAt::Input ? QStringLiteral("transmitter") : QStringLiteral("antenna") },
+        { QStringLiteral("measured_at"), in.at == LineEnd::Transmitter ? QStringLiteral("transmitter") : QStringLiteral("antenna") },
         { QStringLiteral("length_m"), noLine ? QJsonValue(QJsonValue::Null) : QJsonValue(lineLength(line)) },
         { QStringLiteral("q_coil"), reportNumber(s.qCoil) },
         { QStringLiteral("q_cap"), reportNumber(s.qCapacitor) },
         { QStringLiteral("c_max_pf"), cMax },
         { QStringLiteral("c_max_l_pf"), cMaxL },
     };
-    const TunerVerdict verdict = places.size() == 2 ? compareTunerPlaces(places.at(0), places.at(1)) : TunerVerdict();
+    const TunerVerdict &verdict = analysis.verdict;
     if (command.format() == Format::Json) {
         QJsonObject object = reportObject(inputs);
         object.insert(QStringLiteral("q_coil"), std::isinf(s.qCoil) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(s.qCoil));
@@ -264,7 +254,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
 
     // For people: the places side by side.
     out << "Load: " << impedanceText(in.impedance).trimmed() << " ohm "
-        << (in.at == ImpedanceAt::Input ? "read at the transmitter" : noLine ? "at the tuner" : "at the antenna") << ", "
+        << (in.at == LineEnd::Transmitter ? "read at the transmitter" : noLine ? "at the tuner" : "at the antenna") << ", "
         << shortestNumber(in.frequency) << " MHz, " << shortestNumber(in.power) << " W; coil Q "
         << (std::isinf(s.qCoil) ? QStringLiteral("inf") : QString::number(s.qCoil, 'g', 6)) << ", capacitor Q "
         << (std::isinf(s.qCapacitor) ? QStringLiteral("inf") : QString::number(s.qCapacitor, 'g', 6)) << ", C max "
@@ -278,7 +268,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     };
     QStringList header { QString() };
     for (const TunerStation &t : std::as_const(places))
-        header << (noLine ? QStringLiteral("At the load") : t.place == TunerPlace::Shack ? QStringLiteral("In the shack")
+        header << (noLine ? QStringLiteral("At the load") : t.place == LineEnd::Transmitter ? QStringLiteral("In the shack")
                                                                                        : QStringLiteral("At the antenna"));
     QList<QStringList> table;
     const auto row = [&](const QString &caption, const std::function<QString(const TunerStation &)> &cell) {
@@ -306,14 +296,14 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         right << true;
     out << alignedTable(header, table, right);
     for (const TunerStation &t : std::as_const(places)) {
-        const QString where = noLine ? QStringLiteral("At the load") : t.place == TunerPlace::Shack ? QStringLiteral("In the shack")
+        const QString where = noLine ? QStringLiteral("At the load") : t.place == LineEnd::Transmitter ? QStringLiteral("In the shack")
                                                                                                   : QStringLiteral("At the antenna");
-        out << where << ": " << (t.valid() ? partsText(t.tuner) : QStringLiteral("no match: ") + reasonOf(t, line, in.frequency))
+        out << where << ": " << (t.valid() ? partsText(t.tuner) : QStringLiteral("no match: ") + reasonOf(t))
             << '\n';
     }
     if (verdict.better != TunerChoice::None)
         out << tunerVerdictText(verdict) << '\n';
-    else if (places.size() == 1 && leavesTransmitterUnmatched(places.first()))
+    else if (analysis.transmitterUnmatched)
         out << transmitterUnmatchedText(places.first().swrTransmitter) << '\n';
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 #include "comparewindow/comparemodel.h"
 
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
+#include "reports/ranking.h"
 #include "physics/linevoltage.h"
 #include "rf/units.h"
 
@@ -18,30 +20,9 @@ CompareModel::CompareModel(QObject *parent)
 void CompareModel::compute(Row &row) const
 {
     // The cable as the main run of the station's line; alone, a line of one piece.
-    const qsizetype main = mainRunIndex(m_line);
-    LinePieces line = m_line;
-    if (m_line.size() < 2 || main < 0) {
-        line = { LinePiece::cablePiece(row.cable, m_input.length, true) };
-        line.first().lengthFeet = m_input.lengthFeet;
-    } else {
-        line[main].cable = row.cable;
-    }
-    row.line = lineFigures(line, m_input);
+    row.line = analyseFeedLine(withMainCable(m_input, row.cable));
     row.figures = row.line.figures;
 }
-
-namespace {
-
-// The share of the transmitter's power lost, from the power at the antenna: a range's ends
-// swap.
-FigureRange lostPercentOf(const FigureRange &antenna, double power)
-{
-    if (!antenna.valid() || !(power > 0))
-        return {};
-    return { 100 - antenna.high / power * 100, 100 - antenna.low / power * 100 };
-}
-
-} // namespace
 
 FigureRange CompareModel::range(const Row &row, int column) const
 {
@@ -56,7 +37,7 @@ FigureRange CompareModel::range(const Row &row, int column) const
     case Rating:
         return row.line.ratingRange;
     case Lost:
-        return lostPercentOf(f.powerAntenna, m_input.power);
+        return f.lostPercent;
     case SwrLoss:
         return f.mismatchLoss;
     }
@@ -92,10 +73,9 @@ void CompareModel::setCables(const QList<Cable> &cables)
     emit checkedChanged();
 }
 
-void CompareModel::setInput(const FeedlineInput &input, const LinePieces &line)
+void CompareModel::setInput(const LineInput &station)
 {
-    m_input = input;
-    m_line = line;
+    m_input = station;
     for (Row &row : m_rows)
         compute(row);
     if (!m_rows.isEmpty())
@@ -182,7 +162,7 @@ double CompareModel::number(const Row &row, int column) const
     case Per100m:
         return m_feet ? f.per100m * metresPerFoot : f.per100m;
     case Span:
-        return f.span.valid ? f.span.low : undefinedFigure;
+        return f.span.valid() ? f.span.low : undefinedFigure;
     case Outside:
         return f.belowModelLimit ? 2 : f.outsideSpan ? 1 : 0;
     case Residual:
@@ -209,15 +189,15 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
         return CableChart::palette(row.colour);
     if (role == Qt::TextAlignmentRole && column != Name && column != File)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && f.line.emptyFile)
+    if (role == Qt::ToolTipRole && f.line.problem == LineProblem::EmptyFile)
         return emptyFileNote();
-    if (role == Qt::ToolTipRole && f.line.modelNonPositive)
+    if (role == Qt::ToolTipRole && f.line.problem == LineProblem::ModelNonPositive)
         return modelNonPositiveNote(m_input.frequency);
-    if ((f.overRating || f.voltageCheck.over) && f.line.valid) {
+    if ((f.overRating || f.voltageCheck.over) && f.line.valid()) {
         if (role == Qt::ToolTipRole) {
             QStringList notes;
             if (f.overRating)
-                notes << overRatingNote(row.cable, m_input, f);
+                notes << overRatingNote(row.cable, m_input.frequency, f);
             if (f.voltageCheck.over)
                 notes << voltageNote(f.voltageCheck);
             return notes.join(QLatin1Char('\n'));
@@ -248,7 +228,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return QVariant();
     // No figures where the model gives no loss or the file is empty: the tooltip says why.
-    if ((f.line.modelNonPositive || f.line.emptyFile) && column >= Loss && column <= Per100m)
+    if ((f.line.problem == LineProblem::ModelNonPositive || f.line.problem == LineProblem::EmptyFile) && column >= Loss && column <= Per100m)
         return QString();
 
     // A figure that depends on the load's phase: its range.
@@ -277,7 +257,7 @@ QVariant CompareModel::data(const QModelIndex &index, int role) const
     case Per100m:
         return fixed(number(row, Per100m), 2);
     case Span:
-        return f.span.valid ? QStringLiteral("%1–%2").arg(f.span.low).arg(f.span.high) : QString();
+        return f.span.valid() ? QStringLiteral("%1–%2").arg(f.span.low).arg(f.span.high) : QString();
     case Outside:
         return f.outsideSpan || f.belowModelLimit ? tr("ja") : QString();
     case Residual:

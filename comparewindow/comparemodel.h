@@ -4,7 +4,7 @@
 #include "cabletypes/cable.h"
 #include "chartkit/cablechart.h"
 #include "physics/cablefigures.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
 #include "reports/report.h"
 
 #include <QAbstractTableModel>
@@ -33,13 +33,13 @@ public:
     explicit CompareModel(QObject *parent = nullptr);
 
     void setCables(const QList<Cable> &cables);
-    // The station; with a feed line of more than its main run, each cable's figures are the whole
-    // line's with that cable as the main run, the other pieces kept.
-    void setInput(const FeedlineInput &input, const LinePieces &line = LinePieces());
+    // The station's line; each cable's figures are the whole line's with that cable as the main
+    // run, the other pieces kept (a line of one cable: each cable alone, with the connectors).
+    void setInput(const LineInput &station);
     // Loss per 100 ft instead of per 100 m in the per-100 column.
     void setFeet(bool feet);
     bool feet() const { return m_feet; }
-    const FeedlineInput &input() const { return m_input; }
+    const LineInput &input() const { return m_input; }
     const Cable &cable(int row) const { return m_rows.at(row).cable; }
 
     // Checks or clears a cable by its file; false when the limit forbids it.
@@ -76,7 +76,7 @@ private:
         Cable cable;
         QString file;
         CableFigures figures;
-        LineFigures line;   // the cable as the station's main run (alone or among its pieces)
+        FeedLineAnalysis line; // the cable as the station's main run (alone or among its pieces)
         int colour = -1; // palette slot while checked
     };
     void compute(Row &row) const;
@@ -87,8 +87,7 @@ private:
     void allNamesChanged();
 
     QList<Row> m_rows;
-    FeedlineInput m_input;
-    LinePieces m_line;
+    LineInput m_input;
     bool m_feet = false;
 };
 

@@ -122,10 +122,10 @@ void CompareWindow::setCables(const QList<Cable> &cables)
     fitColumns();
 }
 
-void CompareWindow::setInput(const FeedlineInput &input, const LinePieces &line)
+void CompareWindow::setInput(const LineInput &station)
 {
-    m_model->setInput(input, line);
-    m_chart->setFrequency(input.frequency);
+    m_model->setInput(station);
+    m_chart->setFrequency(station.frequency);
 }
 
 void CompareWindow::setFeet(bool feet)
@@ -185,9 +185,10 @@ QString CompareWindow::saveTo(const QString &path) const
 
 QString CompareWindow::pictureCaption() const
 {
-    const FeedlineInput &in = m_model->input();
-    const QString length = std::isfinite(in.lengthFeet) ? tr("%1 ft").arg(QString::number(in.lengthFeet, 'g', 8))
-                                                        : tr("%1 m").arg(QString::number(in.length, 'g', 8));
+    const LineInput &in = m_model->input();
+    const double feet = lineLengthFeet(in.pieces);
+    const QString length = std::isfinite(feet) ? tr("%1 ft").arg(QString::number(feet, 'g', 8))
+                                               : tr("%1 m").arg(QString::number(lineLength(in.pieces), 'g', 8));
     return tr("Kabelvergleich: %1 MHz, %2, %3 W").arg(QString::number(in.frequency, 'g', 8), length, QString::number(in.power, 'g', 8));
 }
 

@@ -23,8 +23,8 @@ public:
     ~CompareWindow() override;
 
     void setCables(const QList<Cable> &cables);
-    // The station, and the feed line whose main run each cable becomes (the other pieces kept).
-    void setInput(const FeedlineInput &input, const LinePieces &line = LinePieces());
+    // The station's line, whose main run each cable becomes (the other pieces kept).
+    void setInput(const LineInput &station);
     // The per-100 column in dB per 100 ft instead of per 100 m.
     void setFeet(bool feet);
     // Checks the cable of this file (the main window's cable, when the window opens).

@@ -2,6 +2,7 @@
 #include "feedlineeditor/feedlinedialog.h"
 
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "widgets/numberspinbox.h"
 #include "widgets/powerbreakdownview.h"
 #include "rf/units.h"
@@ -86,28 +87,10 @@ FeedLineDialog::FeedLineDialog(QWidget *parent)
 
 FeedLineDialog::~FeedLineDialog() = default;
 
-QString FeedLineDialog::piecesText(const LinePieces &pieces, bool feet)
-{
-    const double length = feet ? lineLength(pieces) / metresPerFoot : lineLength(pieces);
-    if (pieces.size() == 1)
-        return (feet ? tr("1 Stück, %1 ft") : tr("1 Stück, %1 m")).arg(fixed(length, 1));
-    return (feet ? tr("%1 Stücke, %2 ft") : tr("%1 Stücke, %2 m")).arg(pieces.size()).arg(fixed(length, 1));
-}
-
-QString FeedLineDialog::pieceName(const LinePiece &piece)
-{
-    if (piece.connectors)
-        return tr("Stecker, Schalter (Hauptfenster)");
-    if (!piece.isCable())
-        return piece.name.isEmpty() ? tr("Teil") : piece.name;
-    const QString file = QFileInfo(piece.cable.filePath).fileName();
-    return file.isEmpty() ? tr("%1 (aus der Station)").arg(piece.cable.name) : QStringLiteral("%1 (%2)").arg(piece.cable.name, file);
-}
-
-void FeedLineDialog::setLine(const QList<Cable> &cables, const LinePieces &pieces, const FeedlineInput &station, bool feet)
+void FeedLineDialog::setLine(const QList<Cable> &cables, const LineInput &station, bool feet)
 {
     m_cables = cables;
-    m_pieces = pieces;
+    m_pieces = withoutConnectors(station.pieces);
     m_station = station;
     m_feet = feet;
     retranslate();
@@ -270,13 +253,15 @@ void FeedLineDialog::recompute()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    const LineFigures line = lineFigures(m_pieces, m_station);
+    LineInput in = m_station;
+    in.pieces = stationLine(m_pieces, connectorLoss(m_station.pieces));
+    const FeedLineAnalysis line = analyseFeedLine(in);
     const FeedlineResult &r = line.figures.line;
     QString summary = piecesText(m_pieces, m_feet) + QStringLiteral("; ");
     QString note;
-    if (line.line.problem != LineProblem::None) {
+    if (r.problem != LineProblem::None && r.problem != LineProblem::NoCable) {
         summary += undefinedText().trimmed();
-        note = pieceProblemText(line.pieces, line.line.problemPiece, line.line.problem, m_station.frequency);
+        note = pieceProblemText(line.pieces, line.problemPiece(), r.problem, m_station.frequency);
     } else if (line.line.ranged) {
         const FigureRange &t = line.line.totalLoss;
         summary += t.valid() ? tr("Gesamtdämpfung %1 dB, je nach Phase der Antennenimpedanz").arg(rangeText(t, 3, tr(" bis ")))
@@ -287,7 +272,7 @@ void FeedLineDialog::recompute()
                      "Fenster \"Impedanz...\" das genaue Ergebnis.")
                 : tr("Die Stücke haben verschiedene Nennimpedanz: wie sich die Leistung verteilt, hängt von der Phase "
                      "der Antennenimpedanz ab. Mit R und X gibt das Fenster \"Impedanz...\" das genaue Ergebnis.");
-    } else if (!r.valid || r.impossible) {
+    } else if (!r.valid() || r.impossible) {
         summary += undefinedText().trimmed();
         if (r.impossible)
             note = tr("Mit dieser Leitung nicht möglich: sie dämpft zu stark für dieses SWR am Sender.");
@@ -300,7 +285,7 @@ void FeedLineDialog::recompute()
     const qsizetype main = mainRunIndex(line.pieces);
     for (qsizetype i = 0; i < line.pieces.size(); ++i)
         names << (i == main ? tr("%1, Hauptleitung").arg(pieceName(line.pieces.at(i))) : pieceName(line.pieces.at(i)));
-    m_breakdown->setBreakdown(powerBreakdown(line.line, m_station.power), names, note);
+    m_breakdown->setBreakdown(line.breakdown, names, note);
 }
 
 void FeedLineDialog::changeEvent(QEvent *event)

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "physics/feedline.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,8 +26,9 @@ public:
     explicit FeedLineDialog(QWidget *parent = nullptr);
     ~FeedLineDialog() override;
 
-    // The library's cables to choose from, the line (with its main run) and the station.
-    void setLine(const QList<Cable> &cables, const LinePieces &pieces, const FeedlineInput &station, bool feet);
+    // The library's cables to choose from, and the station's line (with its main run, and the
+    // connectors first where they lose anything, which are the main window's and stay there).
+    void setLine(const QList<Cable> &cables, const LineInput &station, bool feet);
     const LinePieces &pieces() const { return m_pieces; }
     int currentPiece() const;
     void setCurrentPiece(int i);
@@ -40,11 +42,6 @@ public:
     PowerBreakdownView *breakdown() const { return m_breakdown; }
     QLabel *summary() const { return m_summary; }
 
-    // "3 Stücke, 35,0 m" in the language in force: how many pieces, how long the cables.
-    static QString piecesText(const LinePieces &pieces, bool feet);
-    // A piece's name for people: a cable's, a part's, the connectors'.
-    static QString pieceName(const LinePiece &piece);
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -57,7 +54,7 @@ private:
 
     QList<Cable> m_cables;
     LinePieces m_pieces;
-    FeedlineInput m_station;
+    LineInput m_station;
     bool m_feet = false;
 
     QLabel *m_intro;

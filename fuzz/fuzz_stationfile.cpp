@@ -5,7 +5,8 @@
 // up to the power put in, in the carried figures and in the exact chain for a few loads, and
 // a range runs from its low to its high end.
 
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 #include "station/stationfile.h"
 
 #include <cmath>
@@ -21,9 +22,10 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-6 * std::max({ 1.0, std::fabs(a), std::fabs(b) });
 }
 
-void checkLine(const LinePieces &pieces, const FeedlineInput &in)
+void checkLine(const LineInput &in)
 {
-    const LineFigures line = lineFigures(pieces, in);
+    const LinePieces &pieces = in.pieces;
+    const FeedLineAnalysis line = analyseFeedLine(in);
     const FeedLineFigures &f = line.line;
     if (f.ranged) {
         for (const FigureRange &r : { f.totalLoss, f.powerAntenna, f.swrOtherEnd }) {
@@ -44,11 +46,9 @@ void checkLine(const LinePieces &pieces, const FeedlineInput &in)
             return;
     }
     for (const ComplexImpedance &load : { ComplexImpedance(50, 0), ComplexImpedance(5, -300), ComplexImpedance(2000, 900) }) {
-        ChainInput chain;
-        chain.pieces = pieces;
-        chain.frequency = in.frequency;
-        chain.power = in.power;
+        LineInput chain = in;
         chain.impedance = load;
+        chain.at = LineEnd::Antenna;
         const ChainResult r = lineChain(chain);
         if (!r.valid() || !r.whole.passive() || r.pieces.isEmpty())
             continue;
@@ -84,6 +84,8 @@ void checkLine(const LinePieces &pieces, const FeedlineInput &in)
                 std::abort();
         }
         const PowerBreakdown b = powerBreakdown(r, in.power, 0);
+        if (!b.valid())
+            std::abort();
         double lost = 0;
         for (const PowerShare &share : b.shares)
             lost += share.lost;
@@ -123,12 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         pieces << sp.piece;
     if (pieces.size() > 64)
         return 0; // the energy is checked on lines of a station's size
-    FeedlineInput in;
+    LineInput in;
+    in.pieces = stationLine(pieces, s.extraLoss.value_or(0));
     in.frequency = s.frequency.value_or(14.2);
     in.power = s.power.value_or(100);
     in.swr = s.swr.value_or(1.5);
-    in.swrAt = s.swrAt.value_or(SwrPlace::Antenna);
-    in.extraLoss = s.extraLoss.value_or(0);
-    checkLine(pieces, in);
+    in.at = s.swrAt.value_or(LineEnd::Antenna);
+    checkLine(in);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "physics/cablemeasure.h"
 #include "physics/sweep.h"
+#include "reports/measuretext.h"
 #include "sweepfile/sweepfile.h"
 #include "testsupport/testcables.h"
 
@@ -46,11 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Through 30 m of RG-58, at most the first 2000 points (a sweep's length adds nothing).
     const QList<SweepPoint> some = points.mid(0, 2000);
-    SweepLineInput line;
-    line.length = 30;
-    line.velocityFactor = 0.66;
-    line.at = data[0] & 8 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
-    const SweepResult swept = transformSweep(rg58Cable(), some, line);
+    LineInput line = cableLine(rg58Cable(), 30, 0, 0);
+    line.mainVelocityFactor = 0.66;
+    line.at = data[0] & 8 ? LineEnd::Antenna : LineEnd::Transmitter;
+    const SweepResult swept = analyseSweep(line, some);
     if (swept.rows.size() != some.size())
         std::abort();
     for (qsizetype i = 0; i < swept.rows.size(); ++i) {

@@ -5,6 +5,7 @@
 // the power in is the power out and each part's loss.
 
 #include "physics/tuner.h"
+#include "reports/tunertext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -46,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
             std::abort();
         return 0;
     }
-    if (!(std::abs(t.input - ComplexImpedance(reference, 0)) < 1e-6))
+    // A load this close to the reference goes straight through (the automatic tuner's bypass);
+    // every other match is exact.
+    if (t.kind == TunerKind::Through ? !nearReference(ComplexImpedance(r, x), reference)
+                                     : !(std::abs(t.input - ComplexImpedance(reference, 0)) < 1e-6))
         std::abort(); // a wrong match
     if (!(std::abs(tunerInput(t.elements, ComplexImpedance(r, x), frequency, s) - t.input) <= 1e-9 * reference))
         std::abort();

@@ -3,6 +3,7 @@
 
 #include "chartkit/chartaxes.h"
 #include "chartkit/chartdialog.h"
+#include "reports/geometrytext.h"
 #include "widgets/numberspinbox.h"
 
 #include <QChart>

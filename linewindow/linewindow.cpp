@@ -4,6 +4,7 @@
 #include "chartkit/chartaxes.h"
 #include "chartkit/chartpicture.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "chartkit/gappedline.h"
 #include "physics/linevoltage.h"
 #include "widgets/numberspinbox.h"
@@ -281,19 +282,9 @@ LineWindow::LineWindow(QWidget *parent)
 
 LineWindow::~LineWindow() = default;
 
-void LineWindow::setLine(const Cable *cable, const FeedlineInput &station)
+std::pair<ComplexImpedance, LineEnd> LineWindow::given() const
 {
-    LinePieces pieces;
-    if (cable) {
-        pieces << LinePiece::cablePiece(*cable, station.length, true);
-        pieces.last().lengthFeet = station.lengthFeet;
-    }
-    setLine(pieces, station);
-}
-
-std::pair<ComplexImpedance, ImpedanceAt> LineWindow::given() const
-{
-    return { ComplexImpedance(m_r->value(), m_x->value()), m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load };
+    return { ComplexImpedance(m_r->value(), m_x->value()), m_at->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna };
 }
 
 void LineWindow::setCableList(const QStringList &entries)
@@ -311,33 +302,27 @@ void LineWindow::setMainRun(int index)
     m_mainRun->setCurrentIndex(index);
 }
 
-void LineWindow::setGiven(const ComplexImpedance &z, ImpedanceAt at)
+void LineWindow::setGiven(const ComplexImpedance &z, LineEnd at)
 {
     {
         const QSignalBlocker r(m_r), x(m_x), where(m_at);
         m_r->setValue(z.real());
         m_x->setValue(z.imag());
-        m_at->setCurrentIndex(at == ImpedanceAt::Input ? 1 : 0);
+        m_at->setCurrentIndex(at == LineEnd::Transmitter ? 1 : 0);
     }
     recompute();
 }
 
-void LineWindow::setLine(const LinePieces &pieces, const FeedlineInput &station)
+void LineWindow::setLine(const LineInput &station)
 {
-    m_pieces = pieces;
-    const qsizetype main = mainRunIndex(pieces);
-    const Cable *cable = main >= 0 ? &pieces.at(main).cable : nullptr;
+    const qsizetype main = mainRunIndex(station.pieces);
+    const Cable *cable = main >= 0 ? &station.pieces.at(main).cable : nullptr;
     m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
     {
         const QSignalBlocker block(m_vf);
         m_vf->setCable(cable);
     }
     m_station = station;
-    m_input.frequency = station.frequency;
-    m_input.length = inPieces() ? lineLength(pieces) : station.length;
-    m_input.lengthFeet = inPieces() ? lineLengthFeet(pieces) : station.lengthFeet;
-    // What a through-line wattmeter behind the connectors reads.
-    m_input.power = station.power / std::pow(10.0, station.extraLoss / 10);
     recompute();
 }
 
@@ -349,37 +334,18 @@ void LineWindow::setFeet(bool feet)
 
 void LineWindow::recompute()
 {
+    m_input = m_station;
     m_input.impedance = ComplexImpedance(m_r->value(), m_x->value());
-    m_input.at = m_at->currentIndex() == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
-    m_input.velocityFactor = m_vf->value();
+    m_input.at = m_at->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
+    m_input.mainVelocityFactor = m_vf->value();
     ++m_computations;
-    m_chain = ChainResult();
-    if (inPieces()) {
-        // Every piece with its own Zo, loss and velocity factor; the typed one is the main run's.
-        m_chain = lineChain(chainInput(m_pieces, m_input));
-        m_result = m_chain.whole;
-        m_spread = LoadSpread();
-        m_path = chainPath(m_chain, m_pieces);
-        m_voltage = chainVoltage(m_chain);
-        m_voltageCheck = chainVoltageCheck(m_chain);
-        if (!m_voltageCheck.rated && m_cable)
-            m_voltageCheck = checkVoltage(*m_cable, undefinedFigure);
-    } else {
-        m_result = m_cable ? lineImpedance(*m_cable, m_input) : LineImpedanceResult();
-        m_spread = m_cable && m_input.at == ImpedanceAt::Input ? loadSpread(*m_cable, m_input) : LoadSpread();
-        m_path = m_cable ? linePath(m_input, m_result) : LinePath();
-        m_voltage = lineVoltage(m_input, m_result);
-        // The cable's rating is known whether or not the line has figures.
-        m_voltageCheck = m_cable ? checkVoltage(*m_cable, m_voltage.valid ? m_voltage.maxVoltage : undefinedFigure) : VoltageCheck();
-        if (m_cable && m_result.valid() && m_result.passive())
-            m_chain = lineChain(chainInput(m_pieces, m_input)); // for where the watts go
-    }
+    m_analysis = m_cable ? analyseLineAt(m_input) : LineAtAnalysis();
     showResult();
 }
 
 void LineWindow::showResult()
 {
-    const LineImpedanceResult &r = m_result;
+    const LineImpedanceResult &r = m_analysis.whole();
     const bool shown = m_cable && r.valid();
     const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : undefinedText()); };
     set(m_zLoad, impedanceText(r.load));
@@ -404,18 +370,19 @@ void LineWindow::showResult()
 
     // A reading at the transmitter: how far the antenna's impedance moves with 1 % of VF (for
     // one cable).
-    const bool reading = m_input.at == ImpedanceAt::Input && !inPieces();
+    const bool reading = m_analysis.spreadShown;
+    const LoadSpread &spread = m_analysis.spread;
     for (QLabel *l : { m_vfMinusCaption, m_vfPlusCaption, m_vfMinus, m_vfPlus })
         l->setVisible(reading);
     if (reading) {
         const auto moved = [&](const ComplexImpedance &load, LineProblem problem) {
             // 1 % above a velocity factor near 1 is no cable at all: say so, not just ***.
-            if (problem == LineProblem::VelocityFactorOutOfRange && m_input.velocityFactor > 0)
+            if (problem == LineProblem::VelocityFactorOutOfRange && m_analysis.velocityFactor > 0)
                 return tr("VF kann 1 nicht übersteigen");
             return impedanceText(load);
         };
-        set(m_vfMinus, moved(m_spread.lower, m_spread.lowerProblem));
-        set(m_vfPlus, moved(m_spread.higher, m_spread.higherProblem));
+        set(m_vfMinus, moved(spread.lower, spread.lowerProblem));
+        set(m_vfPlus, moved(spread.higher, spread.higherProblem));
     }
 
     showVoltage();
@@ -423,42 +390,42 @@ void LineWindow::showResult()
     if (!m_cable)
         note = tr("Kein Kabel gewählt.");
     else if (!r.valid())
-        note = inPieces() ? pieceProblemText(m_pieces, m_chain.problemPiece, r.problem, m_input.frequency)
+        note = inPieces() ? pieceProblemText(m_analysis.pieces, m_analysis.problemPiece(), r.problem, m_input.frequency)
                           : lineProblemText(r.problem, m_input.frequency);
     else
         note = notPassiveText(r);
-    if (note.isEmpty() && inPieces() && m_chain.overPiece() >= 0) {
+    if (note.isEmpty() && inPieces() && m_analysis.overPiece() >= 0) {
         // The piece that is over its rating, by name.
-        const qsizetype over = m_chain.overPiece();
-        const ChainPiece &p = m_chain.pieces.at(over);
-        const QString name = cableLabel(m_pieces.at(over).cable);
-        note = p.overRating ? tr("Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W")
-                                      .arg(name, fixed(p.deratedRating, 0),
-                                           fixed(std::max(p.line.swrLoad, p.line.swrInput), 2), fixed(p.powerIn, 0))
+        const qsizetype over = m_analysis.overPiece();
+        const ChainPiece &p = m_analysis.chain.pieces.at(over);
+        const QString name = cableLabel(m_analysis.pieces.at(over).cable);
+        note = p.overRating ? pieceOverRatingText(name, p.deratedRating, p.deratingSwr, p.powerIn)
                             : QStringLiteral("%1: %2").arg(name, voltageNote(p.voltageCheck));
     }
-    if (note.isEmpty() && m_voltage.valid)
-        note = voltageNote(m_voltageCheck);
+    if (note.isEmpty() && m_analysis.voltage.valid())
+        note = voltageNote(m_analysis.voltageCheck);
     m_note->setText(note);
     showBreakdown();
     showTuner();
 
     // A reading no passive line gives has no way along the line to draw: it would spiral off the
     // chart.
+    const LinePath &path = m_analysis.path;
     if (shown && r.passive())
-        m_chart->setLine(r.r0, r.load, r.input, m_path.points,
-                         m_path.capped ? tr("Gezeigt: die letzten %1 λ vor dem Sender")
-                                                 .arg(QString::number((1 - m_path.from) * r.length.wavelengths, 'f', 1))
-                                       : QString());
+        m_chart->setLine(r.r0, r.load, r.input, path.points,
+                         path.capped ? tr("Gezeigt: die letzten %1 λ vor dem Sender")
+                                               .arg(QString::number((1 - path.from) * r.length.wavelengths, 'f', 1))
+                                     : QString());
     else
         m_chart->clear();
 
-    const QString length = m_feet ? tr("%1 ft").arg(QString::number(m_input.length / metresPerFoot, 'f', 3))
-                                  : tr("%1 m").arg(QString::number(m_input.length, 'g', QLocale::FloatingPointShortest));
+    const double lineMetres = lineLength(m_station.pieces);
+    const QString length = m_feet ? tr("%1 ft").arg(QString::number(lineMetres / metresPerFoot, 'f', 3))
+                                  : tr("%1 m").arg(QString::number(lineMetres, 'g', QLocale::FloatingPointShortest));
     m_stationLabel->setText(!m_cable ? QString()
                             : inPieces()
                             ? tr("%1 Stücke, %2 bei %3 MHz; Hauptleitung %4, Nennimpedanz %5 Ω")
-                                      .arg(m_pieces.size())
+                                      .arg(withoutConnectors(m_station.pieces).size())
                                       .arg(length, QString::number(m_input.frequency, 'g', QLocale::FloatingPointShortest),
                                            m_cable->name, QString::number(m_cable->nominalImpedance()))
                             : tr("%1: %2 bei %3 MHz; Nennimpedanz %4 Ω")
@@ -468,7 +435,8 @@ void LineWindow::showResult()
     // The main window's power less its connectors: what the line itself gets.
     m_powerIntoLine->setText(tr("%1 W am Sender, %2 dB Stecker: %3 W in die Leitung")
                                      .arg(QString::number(m_station.power, 'g', QLocale::FloatingPointShortest),
-                                          fixed(m_station.extraLoss, 2), fixed(m_input.power, 1)));
+                                          fixed(connectorLoss(m_station.pieces), 2),
+                                          fixed(behindConnectors(m_station).power, 1)));
 }
 
 void LineWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -488,8 +456,10 @@ void LineWindow::dropEvent(QDropEvent *event)
 
 void LineWindow::showVoltage()
 {
-    const LineVoltage &v = m_voltage;
-    const bool shown = m_cable && v.valid;
+    const LineVoltage &v = m_analysis.voltage;
+    const LinePieces &pieces = m_analysis.pieces;
+    const ChainResult &chain = m_analysis.chain;
+    const bool shown = m_cable && v.valid();
     const auto set = [&](QLabel *label, const QString &text) { label->setText(shown ? text : undefinedText()); };
     set(m_voltageLoad, fixed(v.loadVoltage, 1));
     set(m_voltageInput, fixed(v.inputVoltage, 1));
@@ -502,10 +472,10 @@ void LineWindow::showVoltage()
     set(m_maxVoltage, tr("%1 V eff. = %2 V Spitze, %3")
                               .arg(fixed(v.maxVoltage, 1), fixed(v.peakVoltage(), 0), where(v.maxVoltageFromAntenna)));
     set(m_maxCurrent, tr("%1 A eff., %2").arg(fixed(v.maxCurrent, 2), where(v.maxCurrentFromAntenna)));
-    const VoltageCheck &c = m_voltageCheck;
+    const VoltageCheck &c = m_analysis.voltageCheck;
     // In a line of pieces, whose rating it is: the piece nearest its own.
-    const QString kind = inPieces() && c.piece >= 0 && c.piece < m_pieces.size()
-            ? QStringLiteral("%1, %2").arg(cableLabel(m_pieces.at(c.piece).cable), voltageKindName(c.kind))
+    const QString kind = inPieces() && c.piece >= 0 && c.piece < pieces.size()
+            ? QStringLiteral("%1, %2").arg(cableLabel(pieces.at(c.piece).cable), voltageKindName(c.kind))
             : voltageKindName(c.kind);
     m_voltageRating->setText(!m_cable || !c.rated ? tr("nicht angegeben")
                              : !shown            ? tr("%1 V (%2)").arg(QString::number(c.rating), kind)
@@ -529,12 +499,12 @@ void LineWindow::showVoltage()
         vTop = v.maxVoltage;
         iTop = v.maxCurrent;
     }
-    const double length = m_input.length / unit;
+    const double length = lineLength(pieces) / unit;
     m_voltageSeries->replace(volts);
     m_currentSeries->replace(amps);
     QList<QPointF> junctions;
     if (shown && inPieces()) {
-        for (const ChainJunction &j : m_chain.junctions)
+        for (const ChainJunction &j : chain.junctions)
             junctions << QPointF(j.fromAntenna / unit, j.voltage);
     }
     m_junctionSeries->replace(junctions);
@@ -547,10 +517,10 @@ void LineWindow::showVoltage()
     };
     QList<Stretch> stretches;
     if (shown && inPieces()) {
-        for (qsizetype i = 0; i < m_pieces.size() && i < m_chain.pieces.size(); ++i) {
-            if (m_pieces.at(i).isCable())
-                stretches.append({ m_chain.pieces.at(i).fromAntenna / unit,
-                                   (m_chain.pieces.at(i).fromAntenna + m_pieces.at(i).length) / unit, rfLimitRms(m_pieces.at(i).cable) });
+        for (qsizetype i = 0; i < pieces.size() && i < chain.pieces.size(); ++i) {
+            if (pieces.at(i).isCable())
+                stretches.append({ chain.pieces.at(i).fromAntenna / unit,
+                                   (chain.pieces.at(i).fromAntenna + pieces.at(i).length) / unit, rfLimitRms(pieces.at(i).cable) });
         }
     } else if (shown) {
         stretches.append({ 0, length, rfLimitRms(*m_cable) });
@@ -587,42 +557,25 @@ void LineWindow::showVoltage()
 void LineWindow::showBreakdown()
 {
     QStringList names;
-    if (m_station.extraLoss > 0)
+    if (connectorLoss(m_station.pieces) > 0)
         names << tr("Stecker, Schalter (Hauptfenster)");
-    for (const LinePiece &piece : std::as_const(m_pieces))
+    for (const LinePiece &piece : std::as_const(m_analysis.pieces))
         names << (piece.isCable() ? cableLabel(piece.cable) : piece.name);
-    const bool shown = m_cable && m_result.valid() && m_result.passive();
-    m_breakdown->setBreakdown(shown ? powerBreakdown(m_chain, m_station.power, m_station.extraLoss) : PowerBreakdown(), names,
+    const bool shown = m_cable && m_analysis.breakdown.valid();
+    m_breakdown->setBreakdown(shown ? m_analysis.breakdown : PowerBreakdown(), names,
                               shown ? QString() : tr("Ohne Ergebnis keine Aufteilung."));
 }
 
 void LineWindow::showTuner()
 {
     const TunerControls::Place place = m_tuner->controls()->place();
-    QList<TunerStation> stations;
-    QStringList reasons;
-    if (place != TunerControls::None && m_cable) {
-        TunerStationInput in;
-        in.pieces = m_pieces;
-        in.frequency = m_input.frequency;
-        in.power = m_station.power;
-        in.connectors = m_station.extraLoss;
-        in.impedance = m_input.impedance;
-        in.at = m_input.at;
-        in.mainVelocityFactor = m_input.velocityFactor;
-        in.settings = m_tuner->controls()->settings();
-        for (TunerPlace at : { TunerPlace::Shack, TunerPlace::Antenna }) {
-            if (place == TunerControls::Both || (place == TunerControls::Shack) == (at == TunerPlace::Shack)) {
-                stations << tunerStation(in, at);
-                const TunerStation &t = stations.last();
-                reasons << (t.lineProblem == LineProblem::ImpedanceNotPassive ? tr("Keine passive Antenne ergibt diese Messung.")
-                            : t.lineProblem != LineProblem::None
-                                    ? pieceProblemText(m_pieces, t.problemPiece, t.lineProblem, m_input.frequency)
-                                    : tunerProblemText(t.tuner));
-            }
-        }
-    }
-    m_tuner->setStations(stations, reasons);
+    TunerAnalysis tuner;
+    if (place != TunerControls::None && m_cable)
+        tuner = analyseTuner(m_input, m_tuner->controls()->settings(),
+                             place == TunerControls::Both    ? TunerPlaces::Both
+                             : place == TunerControls::Shack ? TunerPlaces::Transmitter
+                                                             : TunerPlaces::Antenna);
+    m_tuner->setAnalysis(tuner, m_analysis.pieces, m_input.frequency);
 }
 
 void LineWindow::changeEvent(QEvent *event)
@@ -690,9 +643,9 @@ QString LineWindow::savePicture(const QString &path) const
     const QImage image = shown == m_chart ? m_chart->picture(m_chart->size().expandedTo(QSize(600, 600)))
                                           : shown->grab().toImage();
     QString caption = m_stationLabel->text();
-    if (m_cable && m_result.valid())
+    if (m_cable && m_analysis.whole().valid())
         // The impedance in one piece: a caption that wraps never splits "2000.00 + j0.00 Ω".
-        caption += QStringLiteral("; ") + (m_input.at == ImpedanceAt::Load ? tr("an der Antenne %1 Ω") : tr("am Sender gemessen %1 Ω"))
+        caption += QStringLiteral("; ") + (m_input.at == LineEnd::Antenna ? tr("an der Antenne %1 Ω") : tr("am Sender gemessen %1 Ω"))
                                                   .arg(impedanceText(m_input.impedance).replace(QLatin1Char(' '), QChar(0xa0)))
                                                   .replace(QStringLiteral(" Ω"), QStringLiteral("\u00a0Ω"));
     return saveCaptionedPicture(image, caption, path);

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "cabletypes/cable.h"
-#include "physics/feedline.h"
-#include "physics/linechain.h"
-#include "physics/lineimpedance.h"
-#include "physics/linevoltage.h"
+#include "physics/lineatanalysis.h"
+#include "physics/lineinput.h"
+#include "physics/tunerstation.h"
 
 #include <QWidget>
 
@@ -40,17 +39,15 @@ public:
     explicit LineWindow(QWidget *parent = nullptr);
     ~LineWindow() override;
 
-    // The main window's cable (none: no figures) and station, in one call and one
-    // computation. Another cable brings its velocity factor; the same one again keeps a
-    // velocity factor typed for this calculation. The power into the line is the
-    // transmitter's less the connectors' loss (the station's extra loss).
-    void setLine(const Cable *cable, const FeedlineInput &station);
-    // The same for the main window's line in pieces (the main run's cable and length in it;
-    // empty: no cable): with more than the main run, the exact chain of every piece.
-    void setLine(const LinePieces &pieces, const FeedlineInput &station);
+    // The main window's line (its pieces from the transmitter, the connectors first where they
+    // lose anything, the main run's cable and length in it; no cable: no figures), frequency
+    // and transmitter power, in one call and one computation. Another cable brings its
+    // velocity factor; the same one again keeps a velocity factor typed for this calculation.
+    // The power into the line is the transmitter's less the connectors' loss.
+    void setLine(const LineInput &station);
     // What is given: R + jX and where; and set from a station.
-    std::pair<ComplexImpedance, ImpedanceAt> given() const;
-    void setGiven(const ComplexImpedance &z, ImpedanceAt at);
+    std::pair<ComplexImpedance, LineEnd> given() const;
+    void setGiven(const ComplexImpedance &z, LineEnd at);
     // Lengths and the wavelength in feet instead of metres.
     void setFeet(bool feet);
     // The main window's list of cable types, for picking the main run here (coax or ladder
@@ -59,12 +56,15 @@ public:
     void setMainRun(int index);
 
     const Cable *cable() const { return m_cable ? &*m_cable : nullptr; }
-    const FeedlineInput &station() const { return m_station; }
-    const LineImpedanceInput &input() const { return m_input; }
-    const LineImpedanceResult &result() const { return m_result; }
-    const LinePath &path() const { return m_path; }
-    const LineVoltage &voltage() const { return m_voltage; }
-    const ChainResult &chain() const { return m_chain; }
+    // The station as set, and what is analysed: with the impedance, where and the velocity
+    // factor of this window's fields.
+    const LineInput &station() const { return m_station; }
+    const LineInput &input() const { return m_input; }
+    const LineAtAnalysis &analysis() const { return m_analysis; }
+    const LineImpedanceResult &result() const { return m_analysis.whole(); }
+    const LinePath &path() const { return m_analysis.path; }
+    const LineVoltage &voltage() const { return m_analysis.voltage; }
+    const ChainResult &chain() const { return m_analysis.chain; }
     PowerBreakdownView *breakdown() const { return m_breakdown; }
     TunerPanel *tuner() const { return m_tuner; }
     // How often the figures were computed: once per input change.
@@ -95,20 +95,14 @@ private:
     void retranslate();
     void savePictureDialog();
 
-    // A line of more than one piece: its exact chain.
-    bool inPieces() const { return m_pieces.size() > 1; }
+    // A line of more than one piece besides the connectors.
+    bool inPieces() const { return ::inPieces(m_station.pieces); }
 
     std::optional<Cable> m_cable;
-    LinePieces m_pieces;
-    ChainResult m_chain;
     bool m_feet = false;
-    FeedlineInput m_station;
-    LineImpedanceInput m_input;
-    LineImpedanceResult m_result;
-    LoadSpread m_spread;
-    LinePath m_path;
-    LineVoltage m_voltage;
-    VoltageCheck m_voltageCheck;
+    LineInput m_station;
+    LineInput m_input;
+    LineAtAnalysis m_analysis;
     int m_computations = 0;
 
     // Inputs.

@@ -13,6 +13,7 @@
 #include "feedlineeditor/feedlinedialog.h"
 #include "widgets/savedialog.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "programpaths/programlayout.h"
 #include "programpaths/recentfolders.h"
 #include "rf/units.h"
@@ -33,16 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// "50–2400": the span of a cable's datasheet points in MHz.
-QString spanText(const FrequencySpan &span)
-{
-    return QStringLiteral("%1–%2").arg(span.low).arg(span.high);
-}
-
-} // namespace
 
 Widget::Widget(QWidget *parent)
     : QWidget(parent)
@@ -176,7 +167,7 @@ void Widget::rescanCables()
     // selectable for as long as the window runs.
     for (const Cable &cable : std::as_const(stationCables)) {
         cables << cable;
-        entries << FeedLineDialog::pieceName(LinePiece::cablePiece(cable, 1));
+        entries << pieceName(LinePiece::cablePiece(cable, 1));
     }
 
     if (compareWindow)
@@ -207,23 +198,30 @@ void Widget::showCableTips()
         if (!remark.isEmpty())
             lines << remark;
         const FrequencySpan span = cable.span();
-        if (span.valid)
+        if (span.valid())
             lines << tr("Datenblattwerte: %1 MHz").arg(spanText(span));
         comboBoxCable->setItemData(i, lines.join(QLatin1Char('\n')), Qt::ToolTipRole);
     }
 }
 
-FeedlineInput Widget::input() const
+LineInput Widget::lineInput() const
 {
-    FeedlineInput in;
+    LineInput in;
+    in.pieces = stationLine(feedLine(), spinBoxExtraLoss->value());
     in.frequency = spinBoxF->value();
-    in.length = lengthMetres;
-    if (inFeet())
-        in.lengthFeet = spinBoxL->value();
     in.power = spinBoxPower->value();
     in.swr = spinBoxSwr->value();
-    in.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
-    in.extraLoss = spinBoxExtraLoss->value();
+    in.at = comboBoxSwrAt->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
+    return in;
+}
+
+LineInput Widget::windowInput() const
+{
+    // Without a cable the windows have no line.
+    LineInput in = lineInput();
+    const int i = comboBoxCable->currentIndex();
+    if (i < 0 || i >= cables.size())
+        in.pieces.clear();
     return in;
 }
 
@@ -252,35 +250,31 @@ void Widget::recalculate()
 {
     const int i = comboBoxCable->currentIndex();
     const Cable *cable = i >= 0 && i < cables.size() ? &cables.at(i) : nullptr;
-    const FeedlineInput in = input();
-    const LinePieces line = feedLine();
+    const LineInput in = lineInput();
     if (compareWindow)
-        compareWindow->setInput(in, line);
+        compareWindow->setInput(in);
     if (lineWindow) {
         lineWindow->setMainRun(i);
-        lineWindow->setLine(cable ? line : LinePieces(), in);
+        lineWindow->setLine(windowInput());
     }
     if (sweepWindow)
-        sweepWindow->setLine(cable ? line : LinePieces(), in);
+        sweepWindow->setLine(windowInput());
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
-    swrReference = !cable ? 50.0 : in.swrAt == SwrPlace::Antenna ? pieceImpedances(line).last() : firstCableImpedance(line);
+    swrReference = cable ? endImpedance(in.pieces, in.at) : 50.0;
     showSwrCaption();
-    // One cable is a line of one piece.
-    if (cable) {
-        const LineFigures figures = lineFigures(line, in);
-        showFigures(in, cable, figures.figures, &figures);
-    } else {
-        showFigures(in, cable, CableFigures());
-    }
+    showFigures(cable ? analyseFeedLine(in) : FeedLineAnalysis());
+    const LinePieces line = withoutConnectors(in.pieces);
     if (line.size() > 1 && cable)
-        piecesLabel->setText(FeedLineDialog::piecesText(line, inFeet()));
+        piecesLabel->setText(piecesText(line, inFeet()));
     else
         piecesLabel->clear();
 }
 
-void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &f, const LineFigures *line)
+void Widget::showFigures(const FeedLineAnalysis &line)
 {
+    const CableFigures &f = line.figures;
     const FeedlineResult &r = f.line;
+    const bool cable = r.problem != LineProblem::NoCable;
     // Undefined figures (no cable, an empty file, coefficients that are nan or inf, a model
     // without loss, an impossible reading) show " *** ".
     const auto show = [&](QLabel *label, double value, int decimals) {
@@ -288,7 +282,7 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
     };
     // Where the pieces differ in impedance, a figure that depends on the load's phase is its
     // range; never one figure that pretends to be exact.
-    const bool ranged = cable && line && line->line.ranged;
+    const bool ranged = cable && line.line.ranged;
     const auto showRange = [&](QLabel *label, double value, const FigureRange &range, int decimals) {
         if (ranged && range.valid())
             label->setText(rangeText(range, decimals));
@@ -296,43 +290,20 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
             show(label, value, decimals);
     };
     const bool atTransmitter = comboBoxSwrAt->currentIndex() == 1;
-    const FeedLineFigures none;
-    const FeedLineFigures &l = line ? line->line : none;
+    const FeedLineFigures &l = line.line;
     showRange(resultLabel, r.totalLoss, l.totalLoss, 2);
     showRange(powerLabel, r.powerAntenna, l.powerAntenna, 1);
     showRange(mismatchLossLabel, r.mismatchLoss, l.mismatchLoss, 2);
     showRange(otherSwrLabel, atTransmitter ? r.swrAntenna : r.swrTransmitter, l.swrOtherEnd, 2);
     showRange(dbmLabel, r.powerAntennaDbm, l.powerAntennaDbm, 1);
-    showRange(ratingLabel, r.valid ? f.deratedRating : undefinedFigure, line ? line->ratingRange : FigureRange(), 0);
+    showRange(ratingLabel, r.valid() ? f.deratedRating : undefinedFigure, line.ratingRange, 0);
     // A range in the big figures' place takes a smaller type.
     for (QLabel *label : { resultLabel, powerLabel }) {
         QFont font = label->font();
         font.setPointSize(ranged ? 10 : 14);
         label->setFont(font);
     }
-    // Beyond the datasheet's points the figures are the model's extrapolation; a model
-    // that gives no loss there gives no figures at all.
-    // A line of one cable says what is wrong with the cable itself, as it always has.
-    const bool inPieces = line && std::count_if(line->pieces.cbegin(), line->pieces.cend(),
-                                                [](const LinePiece &p) { return !p.connectors; }) > 1;
-    if (cable && inPieces && line->line.problem != LineProblem::None)
-        rangeNoteLabel->setText(pieceProblemText(line->pieces, line->line.problemPiece, line->line.problem, in.frequency));
-    else if (ranged && line->line.complexImpedance)
-        rangeNoteLabel->setText(tr("Komplexes Zo der Kabel: Bereiche über die Phase der Antenne; genau mit R und X unter "
-                                   "\"Impedanz...\"."));
-    else if (ranged)
-        rangeNoteLabel->setText(tr("Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R "
-                                   "und X unter \"Impedanz...\"."));
-    else if (cable && r.emptyFile)
-        rangeNoteLabel->setText(emptyFileNote());
-    else if (cable && r.modelNonPositive)
-        rangeNoteLabel->setText(modelNonPositiveNote(in.frequency));
-    else if (cable && f.belowModelLimit)
-        rangeNoteLabel->setText(modelLimitNote(f.modelLimit));
-    else if (cable && f.outsideSpan)
-        rangeNoteLabel->setText(tr("Außerhalb der Datenblattwerte (%1 MHz): Schätzwert").arg(spanText(f.span)));
-    else
-        rangeNoteLabel->clear();
+    rangeNoteLabel->setText(feedLineNote(line, spinBoxF->value()));
     // The voltage at the transmitter, estimated from its SWR, and the share of the cable's
     // rating where the rating is one for RF.
     const VoltageCheck &check = f.voltageCheck;
@@ -341,32 +312,10 @@ void Widget::showFigures(const FeedlineInput &in, const Cable *cable, const Cabl
                                   : check.compares() ? QStringLiteral("%1 (%2 %)").arg(fixed(f.peakVoltageEstimate, 0),
                                                                                         fixed(check.percent, 0))
                                                      : fixed(f.peakVoltageEstimate, 0));
-    QStringList notes;
-    if (cable && r.impossible) {
-        notes << tr("Mit diesem Kabel nicht möglich: Die Leitung dämpft zu "
-                    "stark für dieses SWR am Sender.");
-    } else if (cable && r.valid) {
-        if (inPieces && line->overPiece >= 0 && !line->line.ranged) {
-            const LinePiece &piece = line->pieces.at(line->overPiece);
-            const PieceFigures &p = line->line.pieces.at(line->overPiece);
-            if (p.overRating)
-                notes << tr("Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W")
-                                 .arg(FeedLineDialog::pieceName(piece), fixed(p.deratedRating, 0), fixed(p.swrAntennaSide, 2),
-                                      fixed(p.powerIn, 0));
-            else if (!voltageNote(p.voltageCheck).isEmpty())
-                notes << QStringLiteral("%1: %2").arg(FeedLineDialog::pieceName(piece), voltageNote(p.voltageCheck));
-        } else if (line && line->line.ranged && line->overPiece >= 0) {
-            // Ranged: no piece has one SWR; the piece that may be over, at its highest.
-            notes << tr("Über der Belastbarkeit möglich: %1 bei der ungünstigsten Phase der Antenne")
-                             .arg(FeedLineDialog::pieceName(line->pieces.at(line->overPiece)));
-        } else if (f.overRating) {
-            notes << overRatingNote(*cable, in, f);
-        }
-        if (!voltageNote(check).isEmpty() && !((inPieces || line->line.ranged) && line->overPiece >= 0))
-            notes << voltageNote(check);
-    }
     // A per cent sign never starts a line of its own in the narrow panel.
-    impossibleLabel->setText(notes.join(QLatin1Char('\n')).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
+    impossibleLabel->setText(feedLineWarnings(line, spinBoxF->value())
+                                     .join(QLatin1Char('\n'))
+                                     .replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
 }
 
 void Widget::on_newButton_clicked()
@@ -493,7 +442,7 @@ void Widget::on_compareButton_clicked()
         compareWindow = new CompareWindow(this);
         connect(compareWindow, &CompareWindow::cableActivated, this, &Widget::selectCable);
         compareWindow->setFeet(inFeet());
-        compareWindow->setInput(input(), feedLine());
+        compareWindow->setInput(lineInput());
         compareWindow->setCables(cables);
         const int i = comboBoxCable->currentIndex();
         if (i >= 0 && i < cables.size())
@@ -518,9 +467,9 @@ void Widget::on_impedanceButton_clicked()
         lineWindow->setCableList(entries);
         const int i = comboBoxCable->currentIndex();
         lineWindow->setMainRun(i);
-        lineWindow->setLine(i >= 0 && i < cables.size() ? feedLine() : LinePieces(), input());
+        lineWindow->setLine(windowInput());
         if (stationAntenna)
-            lineWindow->setGiven(*stationAntenna, ImpedanceAt::Load);
+            lineWindow->setGiven(*stationAntenna, LineEnd::Antenna);
     }
     lineWindow->show();
     lineWindow->raise();
@@ -532,8 +481,7 @@ void Widget::openMeasurement(const QString &path)
     if (!sweepWindow) {
         sweepWindow = new SweepWindow(this);
         sweepWindow->setFeet(inFeet());
-        const int i = comboBoxCable->currentIndex();
-        sweepWindow->setLine(i >= 0 && i < cables.size() ? feedLine() : LinePieces(), input());
+        sweepWindow->setLine(windowInput());
     }
     if (!sweepWindow->openFile(path))
         return;
@@ -561,7 +509,7 @@ void Widget::on_feedLineButton_clicked()
 {
     FeedLineDialog dialog(this);
     QList<Cable> library = cables;
-    dialog.setLine(library, feedLine(), input(), inFeet());
+    dialog.setLine(library, lineInput(), inFeet());
     if (dialog.exec() == QDialog::Accepted)
         setFeedLine(dialog.pieces());
 }
@@ -572,11 +520,11 @@ Station Widget::station() const
     s.frequency = spinBoxF->value();
     s.power = spinBoxPower->value();
     s.swr = spinBoxSwr->value();
-    s.swrAt = comboBoxSwrAt->currentIndex() == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
+    s.swrAt = comboBoxSwrAt->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
     s.extraLoss = spinBoxExtraLoss->value();
     s.feet = inFeet();
     s.antenna = stationAntenna;
-    if (lineWindow && lineWindow->given().second == ImpedanceAt::Load)
+    if (lineWindow && lineWindow->given().second == LineEnd::Antenna)
         s.antenna = lineWindow->given().first;
     s.sweepFile = sweepWindow && !sweepWindow->filePath().isEmpty() ? sweepWindow->filePath() : stationSweepFile;
     s.unknown = stationUnknown;
@@ -629,7 +577,7 @@ StationReadResult Widget::openStation(const QString &path)
     if (s.swr)
         spinBoxSwr->setValue(*s.swr);
     if (s.swrAt)
-        comboBoxSwrAt->setCurrentIndex(*s.swrAt == SwrPlace::Transmitter ? 1 : 0);
+        comboBoxSwrAt->setCurrentIndex(*s.swrAt == LineEnd::Transmitter ? 1 : 0);
     if (s.extraLoss)
         spinBoxExtraLoss->setValue(*s.extraLoss);
     const qsizetype main = mainRunIndex(line);
@@ -647,7 +595,7 @@ StationReadResult Widget::openStation(const QString &path)
     spinBoxL->setValue(inFeet() ? (std::isfinite(run.lengthFeet) ? run.lengthFeet : run.length / metresPerFoot) : run.length);
     lengthMetres = run.length; // to the last digit, whatever the field shows
     if (lineWindow && s.antenna)
-        lineWindow->setGiven(*s.antenna, ImpedanceAt::Load);
+        lineWindow->setGiven(*s.antenna, LineEnd::Antenna);
     setFeedLine(line);
     return read;
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "cabletypes/cable.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 #include "station/stationfile.h"
 #include "ui_widget.h"
 
@@ -20,7 +21,6 @@ class CompareWindow;
 class LineWindow;
 class SweepWindow;
 struct CableFigures;
-struct FeedlineInput;
 
 // The calculator window.
 class Widget : public QWidget, private Ui_Widget
@@ -99,16 +99,16 @@ private:
     // Writes the line's loss, the power at the antenna and the mismatch figures for the
     // current inputs.
     void recalculate();
-    // Shows the figures of `cable` (none: " *** " everywhere) and what the notes say; of a
-    // line in pieces where `line` is given.
-    void showFigures(const FeedlineInput &in, const Cable *cable, const CableFigures &figures,
-                     const LineFigures *line = nullptr);
+    // Shows the figures of the line (no cable: " *** " everywhere) and what the notes say.
+    void showFigures(const FeedLineAnalysis &line);
     // Reads the cable folder again: one entry per *.cbl file, in name order; the list
     // keeps its selection by position.
     void rescanCables();
 
-    // The station as the inputs describe it.
-    FeedlineInput input() const;
+    // The station's line as the inputs describe it: the connectors, then the pieces.
+    LineInput lineInput() const;
+    // The same for the line and sweep windows: no pieces without a cable.
+    LineInput windowInput() const;
     // Makes the cable of this file the current one.
     void selectCable(const QString &filePath);
     // Shows an analyser's sweep through the current line in the sweep window.

@@ -4,6 +4,7 @@
 #include "chartkit/chartaxes.h"
 #include "chartkit/chartdialog.h"
 #include "reports/figuretext.h"
+#include "reports/measuretext.h"
 #include "chartkit/gappedline.h"
 #include "widgets/numberspinbox.h"
 #include "programpaths/recentfolders.h"
@@ -219,12 +220,7 @@ void MeasureDialog::setLength(double length)
 CableMeasurementInput MeasureDialog::input() const
 {
     CableMeasurementInput in;
-    if (m_feet) {
-        in.lengthFeet = m_length->value();
-        in.length = in.lengthFeet * metresPerFoot;
-    } else {
-        in.length = m_length->value();
-    }
+    in.length = m_feet ? m_length->value() * metresPerFoot : m_length->value();
     in.velocityFactorGuess = m_guess->value() > 0 ? m_guess->value() : undefinedFigure;
     in.nominalImpedance = m_r0->value();
     in.analyserError = m_accuracy->value();
@@ -250,7 +246,8 @@ Cable MeasureDialog::cable() const
 {
     if (!m_problem.isEmpty())
         return Cable();
-    return measuredCable(m_measurement, m_openPath, m_shortPath, input(), QDate::currentDate());
+    return measuredCableRecord(m_measurement, m_openPath, m_shortPath, input(), m_feet ? m_length->value() : undefinedFigure,
+                               QDate::currentDate());
 }
 
 void MeasureDialog::showMeasurement()

@@ -5,9 +5,9 @@
 #include "physics/feedline.h"
 #include "physics/linevoltage.h"
 
-// Everything the program tells about one cable for one station: the line's figures and
-// what the cable file says about the cable itself. The window, the comparison and the
-// command line all show these, so they are computed once, here.
+// Everything the program tells about a line for one station: the whole line's figures and
+// what the main run's cable file says about the cable itself. The window, the comparison and
+// the command line all show these; they come from analyseFeedLine().
 struct CableFigures
 {
     FeedlineResult line;
@@ -41,10 +41,8 @@ struct CableFigures
 
     // Whether there is anything to show: false for a model without loss or coefficients
     // that are no numbers. Such cables go last in any order of figures.
-    bool hasFigures() const { return line.valid; }
+    bool hasFigures() const { return line.valid(); }
 };
-
-CableFigures cableFigures(const Cable &cable, const FeedlineInput &in);
 
 // The cable's maximum average power in W at `frequency` MHz into a matched line, from its
 // datasheet's ratings. Inside their span: log10(W) interpolated linearly over log10(MHz)
@@ -53,14 +51,3 @@ CableFigures cableFigures(const Cable &cable, const FeedlineInput &in);
 // datasheets P * A is nearly constant). NaN without points, or where the model gives no
 // loss: never a guess.
 double powerRating(const Cable &cable, double frequency);
-
-// What the window's note and the comparison's tooltip say when the transmitter's power
-// exceeds the derated rating, in the language in force: "Über der Belastbarkeit des Kabels:
-// 640 W bei 28.5 MHz und SWR 1.5 (Datenblatt, 40 °C)".
-QString overRatingNote(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
-
-// How two cables rank by one figure: negative when `a` comes first, positive when `b`
-// does, 0 when they rank equal (the caller keeps the library's order). Cables without
-// figures come after every cable with figures, and undefined figures after defined ones,
-// whichever way the order runs.
-int rankByFigure(bool aHasFigures, double a, bool bHasFigures, double b, bool ascending);

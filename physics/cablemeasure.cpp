@@ -2,10 +2,8 @@
 #include "physics/cablemeasure.h"
 
 #include "rf/constants.h"
+#include "rf/power.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -203,8 +201,8 @@ std::complex<double> continuedRoot(const std::complex<double> &root, double pred
 
 double measuredLossUncertainty(double matchedLoss, double analyserErrorDb)
 {
-    const double error = std::pow(10.0, analyserErrorDb / 20);
-    const double reading = 10 * std::log10(1 + error * std::pow(10.0, std::max(0.0, matchedLoss) / 10));
+    const double error = amplitudeRatio(analyserErrorDb);
+    const double reading = 10 * std::log10(1 + error * powerRatio(std::max(0.0, matchedLoss)));
     return std::hypot(analyserTrackingDb / 2, reading);
 }
 
@@ -315,81 +313,27 @@ CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPo
     return m;
 }
 
-QString measureProblemText(const CableMeasurement &m)
-{
-    const QString at = QString::number(m.problemFrequency, 'g', QLocale::FloatingPointShortest);
-    switch (m.problem) {
-    case MeasureProblem::None:
-        return QString();
-    case MeasureProblem::LengthNotPositive:
-        return QCoreApplication::translate("CableMeasure", "Die Länge muss größer als 0 sein.");
-    case MeasureProblem::NoCommonFrequency:
-        return QCoreApplication::translate("CableMeasure", "Die beiden Messungen haben keine Frequenz gemeinsam.");
-    case MeasureProblem::StartsAboveQuarterWave:
-        return QCoreApplication::translate("CableMeasure",
-                                           "Die Messung beginnt (bei %1 MHz) oberhalb der ersten Viertelwellen-Resonanz: "
-                                           "bitte den Verkürzungsfaktor ungefähr angeben.")
-                .arg(at);
-    case MeasureProblem::TooCoarse:
-        return QCoreApplication::translate("CableMeasure",
-                                           "Die Messpunkte liegen zu weit auseinander (bei %1 MHz mehr als 90° Phase "
-                                           "zum vorigen): mit mehr Punkten messen.")
-                .arg(at);
-    case MeasureProblem::NoResonance:
-        return QCoreApplication::translate("CableMeasure",
-                                           "Die Messung des offenen Endes zeigt keine Viertelwellen-Resonanz (kein "
-                                           "Minimum von |Z| mit X = 0).");
-    case MeasureProblem::TooFewPerResonance:
-        return QCoreApplication::translate("CableMeasure",
-                                           "Zu wenige Messpunkte je Resonanz (bei %1 MHz weniger als %2): mit kleinerer "
-                                           "Schrittweite messen, höchstens c·VF/(20·l).")
-                .arg(at)
-                .arg(pointsPerResonance);
-    case MeasureProblem::VelocityFactorAboveOne:
-        return QCoreApplication::translate("CableMeasure",
-                                           "Die Messung ergibt einen Verkürzungsfaktor über 1, also kein Kabel: Länge "
-                                           "und Schrittweite prüfen.");
-    }
-    return QString();
-}
-
-QString resonanceLossText(ResonanceLoss why)
-{
-    switch (why) {
-    case ResonanceLoss::Measured:
-        return QString();
-    case ResonanceLoss::NotPassive:
-        return QCoreApplication::translate("CableMeasure",
-                                           "R ≤ 0 an der Resonanz (|S11| über 1): die Kalibrierung des Analysators prüfen.");
-    case ResonanceLoss::NotBelowR0:
-        return QCoreApplication::translate("CableMeasure",
-                                           "R an der Resonanz ist nicht kleiner als die Nennimpedanz: keine Dämpfung daraus.");
-    }
-    return QString();
-}
-
-QString tooShortText(double below)
-{
-    if (std::isnan(below))
-        return QString();
-    if (std::isinf(below))
-        return QCoreApplication::translate("CableMeasure",
-                                           "Bei allen gemessenen Frequenzen ist das Kabel zu kurz für eine "
-                                           "Dämpfungsmessung: weniger als 0.5 dB.");
-    // Two digits, rounded down: below that the cable surely loses too little.
-    const double scale = std::pow(10.0, std::floor(std::log10(below)) - 1);
-    return QCoreApplication::translate("CableMeasure",
-                                       "Unter %1 MHz ist das Kabel zu kurz für eine Dämpfungsmessung: weniger als 0.5 dB.")
-            .arg(QString::number(std::floor(below / scale) * scale, 'g', 2));
-}
-
 double roundedVelocityFactor(double vf)
 {
     return std::round(vf * 1000) / 1000;
 }
 
-Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QString &shortFile,
-                    const CableMeasurementInput &in, const QDate &date)
+QList<double> measuredLossFrequencies(const CableMeasurement &m)
+{
+    QList<double> measured;
+    if (m.openOnly) {
+        for (const MeasuredResonance &r : m.resonances)
+            if (std::isfinite(r.loss))
+                measured << r.frequency;
+    } else {
+        for (const MeasuredLinePoint &p : m.points)
+            if (p.valid())
+                measured << p.frequency;
+    }
+    return measured;
+}
+
+Cable measuredCable(const CableMeasurement &m)
 {
     Cable c;
     c.name.clear();
@@ -402,16 +346,7 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
 
     // Ten support points on the fitted model at measured frequencies, spaced evenly on a
     // logarithmic scale: the editor's fit of them gives back the same coefficients.
-    QList<double> measured;
-    if (m.openOnly) {
-        for (const MeasuredResonance &r : m.resonances)
-            if (std::isfinite(r.loss))
-                measured << r.frequency;
-    } else {
-        for (const MeasuredLinePoint &p : m.points)
-            if (p.valid())
-                measured << p.frequency;
-    }
+    const QList<double> measured = measuredLossFrequencies(m);
     if (m.hasFit) {
         c.k1 = m.fit.k1;
         c.k2 = m.fit.k2;
@@ -438,34 +373,5 @@ Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QS
         }
     }
 
-    // The length as given, to its last digit.
-    const auto exact = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
-    const QString length = std::isfinite(in.lengthFeet) ? QStringLiteral("%1 ft").arg(exact(in.lengthFeet))
-                                                         : QStringLiteral("%1 m").arg(exact(in.length));
-    QStringList remarks;
-    remarks << (shortFile.isEmpty()
-                        ? QCoreApplication::translate("CableMeasure", "Gemessen am %1: offenes Ende %2, Länge %3.")
-                                  .arg(date.toString(Qt::ISODate), QFileInfo(openFile).fileName(), length)
-                        : QCoreApplication::translate("CableMeasure",
-                                                      "Gemessen am %1: offenes Ende %2, kurzgeschlossenes Ende %3, Länge %4.")
-                                  .arg(date.toString(Qt::ISODate), QFileInfo(openFile).fileName(),
-                                       QFileInfo(shortFile).fileName(), length));
-    if (m.hasFit)
-        remarks << QCoreApplication::translate("CableMeasure",
-                                               "Anpassung an %1 Messwerte: RMS %2 dB/100 m, größte Abweichung %3 dB/100 m bei %4 MHz.")
-                           .arg(measured.size())
-                           .arg(QString::number(m.rms, 'g', 3), QString::number(m.worstDeviation, 'g', 3),
-                                QString::number(m.worstFrequency, 'g', 6));
-    else
-        remarks << QCoreApplication::translate("CableMeasure", "Keine Dämpfung gemessen: nur der Verkürzungsfaktor.");
-    if (std::isfinite(c.velocityFactor))
-        remarks << (m.openOnly ? QCoreApplication::translate("CableMeasure",
-                                                             "Verkürzungsfaktor %1 (gemessen), Impedanz %2 Ω (angenommen, "
-                                                             "nicht gemessen).")
-                               : QCoreApplication::translate("CableMeasure", "Verkürzungsfaktor %1, Impedanz %2 Ω (gemessen)."))
-                           .arg(QString::number(c.velocityFactor, 'f', 3), QString::number(m.impedance));
-    if (const QString tooShort = tooShortText(m.tooShortBelow); !tooShort.isEmpty())
-        remarks << tooShort;
-    c.remarks = remarks.join(QLatin1Char('\n'));
     return c;
 }

@@ -6,9 +6,7 @@
 #include "physics/lineimpedance.h"
 #include "rf/impedance.h"
 
-#include <QDate>
 #include <QList>
-#include <QString>
 
 // A cable of one's own, measured with an analyser: the line's characteristic impedance,
 // velocity factor and loss at every frequency of a sweep of it with the far end open and
@@ -18,7 +16,6 @@
 struct CableMeasurementInput
 {
     double length = 0;                   // m, above 0
-    double lengthFeet = undefinedFigure; // as given in feet, where it was
     // Roughly the velocity factor, for a sweep that starts above the first quarter-wave
     // resonance (NaN: none given).
     double velocityFactorGuess = undefinedFigure;
@@ -133,21 +130,17 @@ struct CableMeasurement
 CableMeasurement measureCable(const QList<SweepPoint> &open, const QList<SweepPoint> &shorted,
                               const CableMeasurementInput &in);
 
-// Why a measurement has no figures, in the language in force.
-QString measureProblemText(const CableMeasurement &m);
-// Why a resonance gives no loss, in the language in force; empty where it does.
-QString resonanceLossText(ResonanceLoss why);
-// That the cable is too short to measure its loss below `below` MHz (a measurement's
-// tooShortBelow), in the language in force; empty for NaN.
-QString tooShortText(double below);
 // A measured velocity factor to the digits a measurement supports: three decimals (the
 // length of an adapter of a few centimetres is a thousandth of a cable of tens of metres).
 double roundedVelocityFactor(double vf);
 
+// The frequencies whose loss was measured: every point with a loss of both sweeps, or every
+// resonance with a loss of the open end alone.
+QList<double> measuredLossFrequencies(const CableMeasurement &m);
+
 // The cable type a measurement makes: ten support points on the fitted model at log-spaced
 // measured frequencies (so that a new fit gives back the same coefficients), the
-// coefficients, the velocity factor (rounded), the impedance, and remarks naming the files,
-// the length and the date. No name: the user gives it. Without a fit only the velocity
-// factor and the remarks (no points: the span is invalid); without a velocity factor nothing.
-Cable measuredCable(const CableMeasurement &m, const QString &openFile, const QString &shortFile,
-                    const CableMeasurementInput &in, const QDate &date);
+// coefficients, the velocity factor (rounded) and the impedance. No name, no remarks: the
+// user gives the name, reports/ writes what was measured. Without a fit only the velocity
+// factor (no points: the span is invalid); without a velocity factor nothing.
+Cable measuredCable(const CableMeasurement &m);

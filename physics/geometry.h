@@ -121,8 +121,6 @@ GeometryLine lineFromGeometry(const LineGeometry &geometry);
 // round wire.
 double roundWireResistance(double radius, double conductivity, double frequency);
 
-// Why a geometry gives no line, in the language in force.
-QString geometryProblemText(GeometryProblem problem);
 
 // The cable type of a line from its geometry: ten support points on the exact curve from
 // `low` to `high` MHz (evenly on a logarithmic scale), the line's k1, k2 and k3 (the model's

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/lineimpedance.h"
 
-#include "physics/feedline.h"
 #include "rf/impedance.h"
-
-#include <QCoreApplication>
-#include <QRegularExpression>
+#include "rf/power.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-
 
 // A load a passive line and antenna can show: R at or above 0 (R = 0 is a pure reactance,
 // which takes no power), or an open.
@@ -25,11 +20,11 @@ bool passiveImpedance(const ComplexImpedance &z)
 // The figures of a line of characteristic impedance r.zo (and nominal r.r0, matched loss
 // r.matchedLoss in dB) whose gamma*l is `gl`, with the impedance and power of `in` at the
 // end it names. Sets r.problem where the arithmetic gives no figure.
-void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const LineImpedanceInput &in)
+void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const SectionInput &in)
 {
     const std::complex<double> decay = decayMinusOne(gl); // exp(-2*gamma*l) - 1
     const ComplexImpedance t = tanhOf(decay);
-    if (in.at == ImpedanceAt::Load) {
+    if (in.at == LineEnd::Antenna) {
         r.load = in.impedance;
         r.input = seenThroughLine(r.zo, r.load, t);
     } else {
@@ -39,9 +34,9 @@ void throughLine(LineImpedanceResult &r, const std::complex<double> &gl, const L
     setEndFigures(r, r.r0, r.r0);
     if (r.passive() && r.input.real() > 0 && !isOpenCircuit(r.input)) {
         r.totalLoss = lossThroughLine(r.matchedLoss, r.zo, decay, r.load, r.input);
-        r.powerLoad = in.power / std::pow(10.0, r.totalLoss / 10);
+        r.powerLoad = powerBehindLoss(in.power, r.totalLoss);
         if (in.power > 0)
-            r.powerLoadDbm = 10 * std::log10(in.power * 1000) - r.totalLoss;
+            r.powerLoadDbm = dbm(in.power) - r.totalLoss;
         if (std::isnan(r.totalLoss) || r.totalLoss == -std::numeric_limits<double>::infinity()
             || (std::isinf(r.totalLoss) && !isOpenCircuit(r.load) && r.load.real() != 0)) {
             r.problem = LineProblem::NotComputable;
@@ -146,7 +141,7 @@ LineConstants lineConstants(const Cable &cable, double mhz, double vf)
     return { zo, { total * nepersPerDecibel, omega / (speedOfLight * vf) } };
 }
 
-LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in)
+LineImpedanceResult lineImpedance(const Cable &cable, const SectionInput &in)
 {
     LineImpedanceResult r;
     const double vf = in.velocityFactor;
@@ -185,7 +180,7 @@ LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &
     return r;
 }
 
-LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpedanceInput &in)
+LineImpedanceResult attenuatorImpedance(double r0, double loss, const SectionInput &in)
 {
     LineImpedanceResult r;
     if (!passiveImpedance(in.impedance))
@@ -201,12 +196,12 @@ LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpeda
     return r;
 }
 
-LoadSpread loadSpread(const Cable &cable, const LineImpedanceInput &in)
+LoadSpread loadSpread(const Cable &cable, const SectionInput &in)
 {
     LoadSpread spread;
     const auto at = [&](double factor, ComplexImpedance *load, LineProblem *problem) {
-        LineImpedanceInput other = in;
-        other.at = ImpedanceAt::Input;
+        SectionInput other = in;
+        other.at = LineEnd::Transmitter;
         other.velocityFactor = in.velocityFactor * factor;
         const LineImpedanceResult r = lineImpedance(cable, other);
         *problem = r.problem;
@@ -218,7 +213,7 @@ LoadSpread loadSpread(const Cable &cable, const LineImpedanceInput &in)
     return spread;
 }
 
-LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &result)
+LinePath linePath(const SectionInput &in, const LineImpedanceResult &result)
 {
     LinePath path;
     if (!result.valid())
@@ -240,67 +235,4 @@ LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &resul
                                              : seenThroughLine(result.zo, result.load, t));
     }
     return path;
-}
-
-bool parseImpedance(const QString &text, ComplexImpedance *z)
-{
-    static const QString number = QStringLiteral("(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?");
-    static const QRegularExpression form(QStringLiteral("^\\s*([+-]?%1)\\s*(?:([+-])\\s*(?:[jJ]\\s*(%1)|(%1)\\s*[jJ]))?\\s*$")
-                                                 .arg(number));
-    // The minus sign that the program itself prints (U+2212) reads as a minus.
-    const QRegularExpressionMatch m = form.match(QString(text).replace(QChar(0x2212), QLatin1Char('-')));
-    if (!m.hasMatch())
-        return false;
-    const double r = m.captured(1).toDouble();
-    double x = 0;
-    if (m.hasCaptured(2)) {
-        x = (m.hasCaptured(3) ? m.captured(3) : m.captured(4)).toDouble();
-        if (m.captured(2) == QLatin1String("-"))
-            x = -x;
-    }
-    if (!std::isfinite(r) || !std::isfinite(x))
-        return false;
-    *z = ComplexImpedance(r, x);
-    return true;
-}
-
-QString lineProblemText(LineProblem problem, double frequency)
-{
-    switch (problem) {
-    case LineProblem::None:
-        return QString();
-    case LineProblem::NoFrequency:
-        return QCoreApplication::translate("LineImpedance", "Bei 0 MHz hat eine Leitung keine Impedanz.");
-    case LineProblem::NoVelocityFactor:
-        return QCoreApplication::translate("LineImpedance",
-                                           "Der Verkürzungsfaktor des Kabels ist nicht bekannt: bitte eingeben.");
-    case LineProblem::VelocityFactorOutOfRange:
-        return QCoreApplication::translate("LineImpedance",
-                                           "Der Verkürzungsfaktor muss größer als 0 und höchstens 1 sein.");
-    case LineProblem::ImpedanceNotPassive:
-        return QCoreApplication::translate("LineImpedance", "Der Widerstand R muss größer als 0 Ω sein.");
-    case LineProblem::ModelNonPositive:
-        return modelNonPositiveNote(frequency);
-    case LineProblem::EmptyFile:
-        return emptyFileNote();
-    case LineProblem::NotComputable:
-        return QCoreApplication::translate("LineImpedance",
-                                           "Mit diesen Kabeldaten ist bei dieser Frequenz keine Rechnung möglich: die "
-                                           "Zahlen liegen außerhalb des Rechenbereichs.");
-    }
-    return QString();
-}
-
-QString notPassiveText(const LineImpedanceResult &result)
-{
-    if (result.inputNotPassive)
-        return QCoreApplication::translate("LineImpedance",
-                                           "Die Rechnung ergibt am Sender einen Widerstand von 0 Ω oder weniger, den "
-                                           "keine passive Leitung zeigt: keine Angabe möglich.");
-    if (result.loadNotPassive)
-        return QCoreApplication::translate("LineImpedance",
-                                           "Keine passive Antenne ergibt diese Messung durch diese Leitung (ihr R wäre "
-                                           "0 Ω oder kleiner): Messung, Länge, Verkürzungsfaktor oder Kabeldaten "
-                                           "stimmen nicht.");
-    return QString();
 }

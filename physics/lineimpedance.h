@@ -2,39 +2,25 @@
 #pragma once
 
 #include "cabletypes/cable.h"
+#include "physics/linepieces.h"
+#include "physics/lineproblem.h"
 #include "rf/constants.h"
 #include "rf/impedance.h"
 
 #include <QList>
-#include <QString>
 
 #include <complex>
 
-// Where the given impedance belongs: the antenna's own (the load), or what an analyser at
-// the transmitter end reads (the line's input).
-enum class ImpedanceAt { Load, Input };
-
-struct LineImpedanceInput
+// What the exact chain hands one piece of the line: the frequency, the piece's length and
+// velocity factor, the impedance at one of its ends and the power into it.
+struct SectionInput
 {
     double frequency = 0;                  // MHz, above 0
     double length = 0;                     // m
-    double lengthFeet = undefinedFigure;   // as given in feet, where it was
-    double power = 0;                      // W into the line
-    double velocityFactor = undefinedFigure; // for this calculation: the cable's or one typed
-    ComplexImpedance impedance;            // R + jX in ohm, R above 0
-    ImpedanceAt at = ImpedanceAt::Load;
-};
-
-// Why there are no figures at all.
-enum class LineProblem {
-    None,
-    NoFrequency,           // 0 MHz: a line has no impedance there
-    NoVelocityFactor,      // the cable file gives none and none was typed
-    VelocityFactorOutOfRange,
-    ImpedanceNotPassive,   // R at or below 0 given
-    ModelNonPositive,      // the loss model gives no loss at the frequency
-    EmptyFile,             // the cable file holds no byte: no cable at all
-    NotComputable,         // the cable's numbers overflow the arithmetic at this frequency
+    double velocityFactor = undefinedFigure;
+    ComplexImpedance impedance;            // R + jX in ohm, R at or above 0
+    LineEnd at = LineEnd::Antenna;         // the end it is at
+    double power = 0;                      // W into the piece
 };
 
 // The wavelength in a cable and a length measured in it. NaN where the velocity factor is
@@ -130,13 +116,13 @@ LineConstants lineConstants(const Cable &cable, double frequency, double vf);
 // total loss 10*log10[(Re Zin/Re ZL)*|cosh(gamma*l) + (ZL/Zo)*sinh(gamma*l)|^2] is exact for a
 // complex Zo. The SWR, |Gamma| and return loss refer to R0, as a meter in a 50 ohm system
 // reads them.
-LineImpedanceResult lineImpedance(const Cable &cable, const LineImpedanceInput &in);
+LineImpedanceResult lineImpedance(const Cable &cable, const SectionInput &in);
 
 // A part in the line (a connector pair, a switch, an arrester) as a matched attenuator of
 // `loss` dB in a line of real impedance r0: a line of Zo = r0 and gamma*l = loss*ln10/20, no
 // length. The impedance and power of `in` at the end it names; its frequency, length and
 // velocity factor do not count.
-LineImpedanceResult attenuatorImpedance(double r0, double loss, const LineImpedanceInput &in);
+LineImpedanceResult attenuatorImpedance(double r0, double loss, const SectionInput &in);
 
 // How far the antenna of a reading at the transmitter moves with the velocity factor: the
 // load for the velocity factor 1 % lower and 1 % higher. A problem instead where that
@@ -148,7 +134,7 @@ struct LoadSpread
     LineProblem lowerProblem = LineProblem::None;
     LineProblem higherProblem = LineProblem::None;
 };
-LoadSpread loadSpread(const Cable &cable, const LineImpedanceInput &in);
+LoadSpread loadSpread(const Cable &cable, const SectionInput &in);
 
 // The impedances along the line of a valid result, looking towards the load, for drawing
 // the way on a Smith chart: from the load to the input, close enough that neighbouring
@@ -163,14 +149,4 @@ struct LinePath
 };
 constexpr int maxPathSamples = 6001;
 constexpr double maxPathStepDegrees = 6;
-LinePath linePath(const LineImpedanceInput &in, const LineImpedanceResult &result);
-
-// Reads "R", "R+jX", "R-jX", "R+Xj" or "R-Xj" (blanks allowed, a point as decimal
-// separator, the minus sign U+2212 as well as '-'). False for anything else; R is not
-// checked here.
-bool parseImpedance(const QString &text, ComplexImpedance *z);
-
-// Why there are no figures, in the language in force.
-QString lineProblemText(LineProblem problem, double frequency = undefinedFigure);
-// Why the impedance at one end is not one a passive line shows, in the language in force.
-QString notPassiveText(const LineImpedanceResult &result);
+LinePath linePath(const SectionInput &in, const LineImpedanceResult &result);

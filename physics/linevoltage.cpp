@@ -6,7 +6,6 @@
 #include "rf/envelope.h"
 #include "sweepfile/sweepfile.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -39,7 +38,7 @@ struct Waves
 
 } // namespace
 
-LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult &r)
+LineVoltage lineVoltage(const SectionInput &in, const LineImpedanceResult &r)
 {
     LineVoltage v;
     // No power enters an input without resistance, nor an open one.
@@ -50,7 +49,6 @@ LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult 
     const std::complex<double> iin = vin / r.input;
     Waves w { (vin + iin * r.zo) / 2.0, r.gamma, r.zo,
               isOpenCircuit(r.load) ? std::complex<double>(1) : (r.load - r.zo) / (r.load + r.zo), l };
-    v.valid = true;
     v.inputVoltage = std::abs(vin);
     v.inputCurrent = std::abs(iin);
     v.loadVoltage = std::abs(w.voltage(l));
@@ -173,49 +171,4 @@ double peakVoltageEstimate(double power, double r0, double swr)
     if (!(swr >= 1) || !std::isfinite(swr) || !(power >= 0) || !(r0 > 0))
         return undefinedFigure;
     return std::sqrt(2 * power * r0 * swr);
-}
-
-QString voltageKindName(VoltageKind kind)
-{
-    switch (kind) {
-    case VoltageKind::RfPeak:
-        return QCoreApplication::translate("LineVoltage", "HF-Spitzenspannung");
-    case VoltageKind::RmsOperating:
-        return QCoreApplication::translate("LineVoltage", "effektive Betriebsspannung");
-    case VoltageKind::DcTest:
-        return QCoreApplication::translate("LineVoltage", "Gleichspannungs-Prüfspannung");
-    case VoltageKind::Safety:
-        return QCoreApplication::translate("LineVoltage", "Sicherheitsnorm für Gebäude");
-    case VoltageKind::Unknown:
-        break;
-    }
-    return QCoreApplication::translate("LineVoltage", "Art nicht bekannt");
-}
-
-QString voltageNote(const VoltageCheck &c)
-{
-    if (!c.rated)
-        return QString();
-    const QString rating = QString::number(c.rating, 'g', QLocale::FloatingPointShortest);
-    switch (c.kind) {
-    case VoltageKind::DcTest:
-    case VoltageKind::Safety:
-        return QCoreApplication::translate("LineVoltage", "Spannungsangabe des Kabels: %1 V (%2), keine Grenze für HF-Betrieb.")
-                .arg(rating, voltageKindName(c.kind));
-    default:
-        break;
-    }
-    const bool peak = c.kind != VoltageKind::RmsOperating;
-    const QString compared = peak ? QCoreApplication::translate("LineVoltage", "%1 V Spitze").arg(QString::number(c.compared, 'f', 0))
-                                  : QCoreApplication::translate("LineVoltage", "%1 V eff.").arg(QString::number(c.compared, 'f', 0));
-    QString note;
-    if (c.over)
-        note = QCoreApplication::translate("LineVoltage", "Über der Spannungsfestigkeit des Kabels: %1, Angabe %2 V (%3): %4 %")
-                       .arg(compared, rating, voltageKindName(c.kind), QString::number(c.percent, 'f', 0));
-    // Above the rating the note names the kind already.
-    if (c.kind == VoltageKind::Unknown && !c.over)
-        note = QCoreApplication::translate("LineVoltage",
-                                           "Die Art der Spannungsangabe (%1 V) ist nicht bekannt: verglichen als Spitzenwert.")
-                       .arg(rating);
-    return note;
 }

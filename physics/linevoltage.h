@@ -5,7 +5,6 @@
 #include "physics/lineimpedance.h"
 
 #include <QList>
-#include <QString>
 
 // Voltage and current on the line, against the cable's voltage rating. Published ratings
 // are of different kinds and must not be compared alike: an RF peak voltage and an rms
@@ -27,7 +26,6 @@ struct LineVoltagePoint
 // near the extreme refined by a bracketing search, the best of them taken.
 struct LineVoltage
 {
-    bool valid = false;
     double inputVoltage = undefinedFigure;  // V rms
     double loadVoltage = undefinedFigure;
     double inputCurrent = undefinedFigure;  // A rms
@@ -39,6 +37,9 @@ struct LineVoltage
     double minVoltage = undefinedFigure;    // V rms, the lowest on the line
     double minCurrent = undefinedFigure;
 
+    // Computed: a passive line with a power into it.
+    bool valid() const { return std::isfinite(maxVoltage); }
+
     // The peak of the highest voltage, sqrt(2) times its rms: for SSB or CW at the power
     // given, the peak at PEP.
     double peakVoltage() const { return peakOfRms * maxVoltage; }
@@ -47,7 +48,7 @@ struct LineVoltage
     QList<LineVoltagePoint> profile;
 };
 
-LineVoltage lineVoltage(const LineImpedanceInput &in, const LineImpedanceResult &result);
+LineVoltage lineVoltage(const SectionInput &in, const LineImpedanceResult &result);
 
 // How a voltage compares with the cable's rating.
 struct VoltageCheck
@@ -79,12 +80,3 @@ VoltageCheck checkVoltage(const Cable &cable, double rms);
 // The highest peak voltage of a lossless line with the net power P into it and that SWR:
 // V_peak = sqrt(2*P*R0*SWR), R0 the nominal impedance. NaN where the SWR is unknown.
 double peakVoltageEstimate(double power, double r0, double swr);
-
-// What the kind is, in the language in force, for the notes and the editor.
-QString voltageKindName(VoltageKind kind);
-
-// What the window's note and the comparison's tooltip say about the voltage, in the
-// language in force: the warning above the rating ("Über der Spannungsfestigkeit des
-// Kabels: 1250 V Spitze bei 800 V Spitze (116 %)"), or why a rating is not compared; empty
-// where there is nothing to say.
-QString voltageNote(const VoltageCheck &check);

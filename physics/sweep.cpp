@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/sweep.h"
 
-#include "physics/linechain.h"
-
-#include <QCoreApplication>
+#include "physics/exactchain.h"
+#include "rf/power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +17,10 @@ double crossing(double x0, double y0, double x1, double y1, double y)
 
 } // namespace
 
-double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, MeasuredAt at)
+double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, LineEnd at)
 {
-    const double error = std::pow(10.0, analyserErrorDb / 20);
-    return at == MeasuredAt::Antenna ? error : error * std::pow(10.0, std::max(0.0, matchedLoss) / 10);
+    const double error = amplitudeRatio(analyserErrorDb);
+    return at == LineEnd::Antenna ? error : error * powerRatio(std::max(0.0, matchedLoss));
 }
 
 std::pair<double, double> SweepRow::swrAntennaBand() const
@@ -33,15 +32,10 @@ std::pair<double, double> SweepRow::swrAntennaBand() const
              swrOfReflection(std::min(1.0, gamma + antennaUncertainty)) };
 }
 
-SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in)
+SweepResult analyseSweep(const LineInput &station, const QList<SweepPoint> &points, double analyserErrorDb)
 {
-    LinePiece line = LinePiece::cablePiece(cable, in.length, true);
-    line.lengthFeet = in.lengthFeet;
-    return transformSweep(LinePieces { line }, points, in);
-}
-
-SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &points, const SweepLineInput &in)
-{
+    LineInput in = behindConnectors(station);
+    const LinePieces &pieces = in.pieces;
     SweepResult result;
     const qsizetype main = mainRunIndex(pieces);
     if (main < 0) {
@@ -53,7 +47,7 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
         const LinePiece &piece = pieces.at(i);
         if (!piece.isCable())
             continue;
-        const double vf = i == main ? in.velocityFactor : piece.cable.velocityFactor;
+        const double vf = i == main && std::isfinite(in.mainVelocityFactor) ? in.mainVelocityFactor : piece.cable.velocityFactor;
         if (piece.cable.emptyFile)
             result.problem = LineProblem::EmptyFile;
         else if (std::isnan(vf))
@@ -69,19 +63,12 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
     // The nominal impedance an SWR at each end refers to.
     const double r0Transmitter = firstCableImpedance(pieces);
     const double r0Antenna = pieceImpedances(pieces).last();
-    ChainInput chain;
-    chain.pieces = pieces;
-    chain.mainVelocityFactor = in.velocityFactor;
-    chain.powers = false;
-    chain.at = in.at == MeasuredAt::Transmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
-    const bool atTransmitter = in.at == MeasuredAt::Transmitter;
+    LineInput chain = in;
+    const bool atTransmitter = in.at == LineEnd::Transmitter;
     const double measuredR0 = atTransmitter ? r0Transmitter : r0Antenna;
-    const double error = std::pow(10.0, in.analyserError / 20);
+    const double error = amplitudeRatio(analyserErrorDb);
     const auto uncertaintyAt = [&](double frequency) {
-        double matched = 0;
-        for (const LinePiece &piece : pieces)
-            matched += pieceMatchedLoss(piece, frequency);
-        return antennaReflectionUncertainty(matched, in.analyserError, in.at);
+        return antennaReflectionUncertainty(lineMatchedLoss(pieces, frequency), analyserErrorDb, in.at);
     };
     result.rows.reserve(points.size());
     for (const SweepPoint &p : points) {
@@ -95,7 +82,7 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
         row.antennaUncertainty = uncertaintyAt(p.frequency);
         chain.frequency = p.frequency;
         chain.impedance = p.impedance;
-        const ChainResult c = lineChain(chain);
+        const ChainResult c = lineChain(chain, ChainPowers::Without);
         const LineImpedanceResult &r = c.whole;
         if (c.problem == LineProblem::ImpedanceNotPassive) {
             // Beyond a full reflection by less than the analyser's error: a reading to doubt,
@@ -148,19 +135,6 @@ SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &po
         break;
     }
     return result;
-}
-
-QString hiddenAntennaNote(const SweepResult &result, double analyserErrorDb)
-{
-    if (std::isnan(result.hiddenAbove))
-        return QString();
-    const QString error = QString::number(analyserErrorDb, 'g', 3).replace(QLatin1Char('-'), QChar(0x2212));
-    if (!result.rows.isEmpty() && result.hiddenAbove <= result.rows.first().frequency)
-        return QCoreApplication::translate("Sweep", "Die Leitung verdeckt die Antenne bei allen Frequenzen der Messung "
-                                                    "(Messfehler %1 dB).")
-                .arg(error);
-    return QCoreApplication::translate("Sweep", "Oberhalb %1 MHz verdeckt die Leitung die Antenne (Messfehler %2 dB).")
-            .arg(QString::number(result.hiddenAbove, 'g', 3), error);
 }
 
 SweepSummary summarizeSweep(const QList<SweepRow> &rows)
@@ -241,13 +215,13 @@ RowSpan spanWithin(const QList<double> &swr, qsizetype at, double limit)
     return s;
 }
 
-QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, MeasuredAt end)
+QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, LineEnd end)
 {
     QList<SweepPoint> points;
     points.reserve(rows.size());
     for (const SweepRow &row : rows) {
         if (row.hasFigures())
-            points.append({ row.frequency, end == MeasuredAt::Antenna ? row.antenna : row.transmitter, 0 });
+            points.append({ row.frequency, end == LineEnd::Antenna ? row.antenna : row.transmitter, 0 });
     }
     return points;
 }

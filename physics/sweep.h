@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "physics/linechain.h"
 #include "physics/lineimpedance.h"
+#include "physics/lineinput.h"
 #include "rf/impedance.h"
 
 #include <QList>
 
-// Where an analyser took a sweep: in the shack, through the line (the common case), or at
-// the antenna's feed point.
-enum class MeasuredAt { Transmitter, Antenna };
-
-struct SweepLineInput
-{
-    double length = 0;                       // m (a line in pieces has its own lengths)
-    double lengthFeet = undefinedFigure;     // as given in feet, where it was
-    double velocityFactor = undefinedFigure; // the (main run's) cable's or one typed
-    MeasuredAt at = MeasuredAt::Transmitter;
-    // The analyser's error, dB: what it reads beside the truth, as a reflection coefficient.
-    double analyserError = -40;
-};
+// An analyser's sweep taken at one end of the line: in the shack, through the line (the
+// common case), or at the antenna's feed point. The analyser's error, dB, is what it reads
+// beside the truth, as a reflection coefficient.
+constexpr double defaultAnalyserError = -40;
 
 // Beyond this uncertainty of |Gamma| at the antenna a point tells nothing of the antenna.
 constexpr double uncertainReflection = 0.2;
@@ -27,7 +18,7 @@ constexpr double uncertainReflection = 0.2;
 // The uncertainty of |Gamma| at the antenna of a reading at the transmitter: an analyser error
 // eps (as a reflection coefficient) grows by the line's loss there and back, eps*10^(ML/10)
 // with ML the line's matched loss in dB. A reading at the antenna itself is off by eps.
-double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, MeasuredAt at);
+double antennaReflectionUncertainty(double matchedLoss, double analyserErrorDb, LineEnd at);
 
 // One point of a sweep at both ends of the line. The end that was measured keeps its R and
 // X, and its SWR and return loss from its own reading, always; the other end, its SWR and
@@ -88,18 +79,15 @@ struct SweepResult
     bool valid() const { return problem == LineProblem::None; }
 };
 
-// "Oberhalb 61 MHz verdeckt die Leitung die Antenne (Messfehler −40 dB)", in the language in
-// force; empty where the line hides nothing.
-QString hiddenAntennaNote(const SweepResult &result, double analyserErrorDb);
-
-// Every point of the sweep through the line of `cable`, exactly as the line window computes
-// one frequency: measured at the transmitter it gives the antenna, measured at the antenna
-// what the transmitter sees.
-SweepResult transformSweep(const Cable &cable, const QList<SweepPoint> &points, const SweepLineInput &in);
-// The same through a line in pieces, the exact chain at every point; `in`'s velocity factor is
-// the main run's, every other cable piece has its own. The SWR at each end refers to the
-// nominal impedance of the cable there; `r0` of the result is the main run's.
-SweepResult transformSweep(const LinePieces &pieces, const QList<SweepPoint> &points, const SweepLineInput &in);
+// Every point of the sweep through the line, the exact chain at every point as the line
+// window computes one frequency: taken at the transmitter (`in.at`) it gives the antenna, taken
+// at the antenna what the transmitter sees. What the sweep window and `sweep` show. The
+// analyser is connected to the line itself: a connectors piece of `in` is not in the sweep.
+// `in`'s typed velocity factor is the main run's, every other cable piece has its own; the SWR
+// at each end refers to the nominal impedance of the cable there; `r0` of the result is the
+// main run's. The frequency, power and impedance of `in` are not read.
+SweepResult analyseSweep(const LineInput &in, const QList<SweepPoint> &points,
+                         double analyserErrorDb = defaultAnalyserError);
 
 // The lowest SWR at the antenna, the resonances and the 2:1 bandwidth of transformed rows,
 // from the points with figures that are not uncertain.
@@ -120,4 +108,4 @@ RowSpan spanWithin(const QList<double> &swr, qsizetype at, double limit);
 
 // The sweep's points at one end: the antenna's or the transmitter's impedances, for a
 // Touchstone file; points without figures are left out.
-QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, MeasuredAt end);
+QList<SweepPoint> sweepEnd(const QList<SweepRow> &rows, LineEnd end);

@@ -4,7 +4,6 @@
 #include "rf/constants.h"
 #include "rf/extremum.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -574,55 +573,4 @@ TunerResult matchTuner(const ComplexImpedance &load, double reference, double fr
         return search.stopped;
     none.problem = search.any ? TunerProblem::NotComputable : TunerProblem::NoArrangement;
     return none;
-}
-
-QString tunerKindKey(TunerKind kind)
-{
-    switch (kind) {
-    case TunerKind::LowPassLoad:
-        return QStringLiteral("l-lowpass-load");
-    case TunerKind::LowPassSource:
-        return QStringLiteral("l-lowpass-source");
-    case TunerKind::HighPassLoad:
-        return QStringLiteral("l-highpass-load");
-    case TunerKind::HighPassSource:
-        return QStringLiteral("l-highpass-source");
-    case TunerKind::CoilsLoad:
-        return QStringLiteral("l-coils-load");
-    case TunerKind::CoilsSource:
-        return QStringLiteral("l-coils-source");
-    case TunerKind::CapacitorsLoad:
-        return QStringLiteral("l-capacitors-load");
-    case TunerKind::CapacitorsSource:
-        return QStringLiteral("l-capacitors-source");
-    case TunerKind::T:
-        return QStringLiteral("t");
-    case TunerKind::Through:
-        return QStringLiteral("through");
-    }
-    return QString();
-}
-
-QString tunerProblemText(const TunerResult &r)
-{
-    switch (r.problem) {
-    case TunerProblem::None:
-        return QString();
-    case TunerProblem::LoadNotPassive:
-        return QCoreApplication::translate("Tuner", "Die Last hat kein R über 0 Ω: kein Tuner passt sie an.");
-    case TunerProblem::NoArrangement:
-        return QCoreApplication::translate("Tuner", "Kein Netzwerk dieser Art bringt diese Last auf die Bezugsimpedanz.");
-    case TunerProblem::CapacitorAboveMax:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 pF, mehr als C max (%2 pF).")
-                .arg(QString::number(r.limit * 1e12, 'f', 1), QString::number(r.bound * 1e12, 'g', 6));
-    case TunerProblem::InductorAboveMax:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, mehr als %2 µH.")
-                .arg(QString::number(r.limit * 1e6, 'f', 2), QString::number(tunerMaxInductance * 1e6, 'g', 6));
-    case TunerProblem::InductorBelowMin:
-        return QCoreApplication::translate("Tuner", "Die Anpassung braucht %1 µH, weniger als %2 µH.")
-                .arg(QString::number(r.limit * 1e6, 'f', 4), QString::number(tunerMinInductance * 1e6, 'g', 6));
-    case TunerProblem::NotComputable:
-        return QCoreApplication::translate("Tuner", "Keine Anpassung auf 1e-9 Ω gefunden.");
-    }
-    return QString();
 }

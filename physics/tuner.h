@@ -4,7 +4,6 @@
 #include "physics/lineimpedance.h"
 
 #include <QList>
-#include <QString>
 
 #include <limits>
 
@@ -109,7 +108,3 @@ ComplexImpedance tunerInput(const QList<TunerElement> &elements, const ComplexIm
 // the reference.
 TunerResult matchTuner(const ComplexImpedance &load, double reference, double frequency, double power,
                        const TunerSettings &settings);
-
-// Names for people and programs, and why there is no match, in the language in force.
-QString tunerKindKey(TunerKind kind);   // "l-lowpass-load", ..., "t"
-QString tunerProblemText(const TunerResult &result);

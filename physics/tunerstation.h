@@ -1,31 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "physics/linechain.h"
+#include "physics/exactchain.h"
+#include "physics/lineinput.h"
 #include "physics/sweep.h"
 #include "physics/tuner.h"
 
-// Where the tuner goes: in the shack it matches what the line's transmitter end presents; at
-// the antenna it matches the antenna to the line's nominal impedance, and the line runs
-// matched. Either way the station's figures with it: the line's loss (the connectors in it),
-// the tuner's, the total and the power at the antenna.
-enum class TunerPlace { Shack, Antenna };
-
-struct TunerStationInput
-{
-    LinePieces pieces;                           // empty: the tuner right at the load
-    double frequency = 0;                        // MHz
-    double power = 0;                            // W from the transmitter
-    double connectors = 0;                       // dB at the transmitter's end of the line
-    ComplexImpedance impedance;                  // given ...
-    ImpedanceAt at = ImpedanceAt::Load;          // ... at the antenna, or read at the transmitter
-    double mainVelocityFactor = undefinedFigure; // the main run's, where typed
-    TunerSettings settings;
-};
+// Where the tuner goes, an end of the line: in the shack (the transmitter's end) it matches
+// what the line's transmitter end presents; at the antenna it matches the antenna to the
+// line's nominal impedance, and the line runs matched. Either way the station's figures with
+// it: the line's loss (the connectors in it), the tuner's, the total and the power at the
+// antenna.
 
 struct TunerStation
 {
-    TunerPlace place = TunerPlace::Shack;
+    LineEnd place = LineEnd::Transmitter;
     // Why there are no figures: the line's problem (then `tuner` is empty), or the tuner's.
     LineProblem lineProblem = LineProblem::None;
     qsizetype problemPiece = -1;
@@ -43,7 +32,10 @@ struct TunerStation
     bool valid() const { return lineProblem == LineProblem::None && tuner.matched(); }
 };
 
-TunerStation tunerStation(const TunerStationInput &in, TunerPlace place);
+// The tuner at `place` for the line of `in` (the impedance `in.impedance` at `in.at`, the
+// connectors the first piece where they lose anything, `in.power` the transmitter's); a line
+// without pieces puts the tuner right at the load.
+TunerStation tunerStation(const LineInput &in, const TunerSettings &settings, LineEnd place);
 
 // Where the tuner should go, from the station's figures in both places: the place whose total
 // loss is lower, and by how much; the two the same where they differ by less than the
@@ -67,17 +59,47 @@ TunerVerdict compareTunerPlaces(const TunerStation &shack, const TunerStation &a
 // A place that leaves the transmitter an SWR above 2.
 bool leavesTransmitterUnmatched(const TunerStation &station);
 
+// The tuner in the places asked for, and where it should go: what the tuner tab and `tuner`
+// show. Without a line (no pieces) one place, the tuner at the load.
+enum class TunerPlaces { Both, Transmitter, Antenna };
+struct TunerAnalysis
+{
+    bool atLoad = false;          // no line: the tuner right at the load
+    QList<TunerStation> places;   // in the order transmitter, antenna
+    TunerVerdict verdict;         // with both places; better None otherwise
+    // The one place shown that leaves the transmitter unmatched (a single place asked for).
+    bool transmitterUnmatched = false;
+    const TunerStation *place(LineEnd end) const;
+};
+TunerAnalysis analyseTuner(const LineInput &in, const TunerSettings &settings, TunerPlaces places = TunerPlaces::Both);
+
 // The reference a tuner at `place` is matched to: in the shack the transmitter's, the main
 // run's nominal impedance where that is a coax's (up to highestCoaxImpedance) and 50 ohm for a
 // balanced main run; at the antenna the nominal impedance of the line's end there (50 ohm
 // without a line).
 constexpr double highestCoaxImpedance = 100;
-double tunerReference(const LinePieces &pieces, TunerPlace place);
+double tunerReference(const LinePieces &pieces, LineEnd place);
 
 // The SWR the transmitter sees at every point of a sweep through the line with a tuner set at
 // one frequency, its parts as set: in the shack it takes what the line's transmitter end
 // presents at each point; at the antenna it takes the antenna, and the line what the tuner
 // presents. Against the transmitter's reference (the tuner's in the shack) in either place;
 // NaN where a point has no figures.
-QList<double> tunedSwr(const QList<SweepRow> &rows, const LinePieces &pieces, double mainVelocityFactor,
-                       const TunerResult &tuner, TunerPlace place, const TunerSettings &settings);
+QList<double> tunedSwr(const QList<SweepRow> &rows, const LineInput &line, const TunerResult &tuner, LineEnd place,
+                       const TunerSettings &settings);
+
+// A tuner set at the sweep's point nearest `frequency` and left there: its parts, the SWR the
+// transmitter sees at every point, and how far the setting carries, the run of points around
+// it with an SWR of at most tunedSpanSwr.
+constexpr double tunedSpanSwr = 2;
+struct TunedSweep
+{
+    qsizetype row = -1;               // the point it is set at; -1 for a sweep without points
+    double frequency = undefinedFigure;
+    bool rowHasFigures = false;       // false: no tuner can be set there
+    TunerResult tuner;
+    QList<double> swr;                // per row; empty without a match
+    RowSpan span;                     // rows with an SWR of at most tunedSpanSwr around `row`
+};
+TunedSweep tuneSweep(const SweepResult &sweep, const LineInput &line, const TunerSettings &settings, LineEnd place,
+                     double frequency);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -98,4 +99,26 @@ QString impedanceText(const ComplexImpedance &z, int decimals)
                                            std::signbit(z.imag()) && x.toDouble() != 0 ? QStringLiteral("-")
                                                                                         : QStringLiteral("+"),
                                            x);
+}
+
+bool parseImpedance(const QString &text, ComplexImpedance *z)
+{
+    static const QString number = QStringLiteral("(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?");
+    static const QRegularExpression form(QStringLiteral("^\\s*([+-]?%1)\\s*(?:([+-])\\s*(?:[jJ]\\s*(%1)|(%1)\\s*[jJ]))?\\s*$")
+                                                 .arg(number));
+    // The minus sign that the program itself prints (U+2212) reads as a minus.
+    const QRegularExpressionMatch m = form.match(QString(text).replace(QChar(0x2212), QLatin1Char('-')));
+    if (!m.hasMatch())
+        return false;
+    const double r = m.captured(1).toDouble();
+    double x = 0;
+    if (m.hasCaptured(2)) {
+        x = (m.hasCaptured(3) ? m.captured(3) : m.captured(4)).toDouble();
+        if (m.captured(2) == QLatin1String("-"))
+            x = -x;
+    }
+    if (!std::isfinite(r) || !std::isfinite(x))
+        return false;
+    *z = ComplexImpedance(r, x);
+    return true;
 }

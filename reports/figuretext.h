@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 #include "physics/lineimpedance.h"
 
 #include <QList>
@@ -37,3 +38,8 @@ QString cableLabel(const Cable &cable);
 // "R + jX" or "R - jX" with `decimals` decimals, for people; "∞" for an ideal open;
 // undefinedText() when undefined.
 QString impedanceText(const ComplexImpedance &z, int decimals = 2);
+
+// Reads "R", "R+jX", "R-jX", "R+Xj" or "R-Xj" (blanks allowed, a point as decimal
+// separator, the minus sign U+2212 as well as '-'). False for anything else; R is not
+// checked here.
+bool parseImpedance(const QString &text, ComplexImpedance *z);

@@ -5,6 +5,8 @@
 #include "physics/lineimpedance.h"
 #include "physics/linevoltage.h"
 #include "physics/tunerstation.h"
+#include "reports/tunertext.h"
+#include "rf/power.h"
 #include "rf/units.h"
 
 #include <QJsonArray>
@@ -133,15 +135,22 @@ QJsonValue reportValue(const ReportRow &row, const QString &key)
 namespace {
 
 // What every row of a station begins with: the cable and the station's figures.
-ReportRow stationReport(const Cable &cable, const FeedlineInput &in)
+ReportRow stationReport(const Cable &cable, const LineInput &in)
 {
     return {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
         { QStringLiteral("frequency_mhz"), in.frequency },
-        { QStringLiteral("length_m"), in.length },
+        { QStringLiteral("length_m"), lineLength(in.pieces) },
         { QStringLiteral("power_w"), in.power },
     };
+}
+
+// The main run's cable, or none.
+Cable mainCable(const LinePieces &pieces)
+{
+    const qsizetype main = mainRunIndex(pieces);
+    return main >= 0 ? pieces.at(main).cable : Cable();
 }
 
 // The line's total loss, SWR at both ends and the power at the antenna.
@@ -159,18 +168,24 @@ ReportRow lineEndsReport(const FeedlineResult &r)
 ReportRow spanReport(const FrequencySpan &span)
 {
     return {
-        { QStringLiteral("span_low_mhz"), span.valid ? QJsonValue(span.low) : QJsonValue(QJsonValue::Null) },
-        { QStringLiteral("span_high_mhz"), span.valid ? QJsonValue(span.high) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("span_low_mhz"), span.valid() ? QJsonValue(span.low) : QJsonValue(QJsonValue::Null) },
+        { QStringLiteral("span_high_mhz"), span.valid() ? QJsonValue(span.high) : QJsonValue(QJsonValue::Null) },
     };
 }
 
 } // namespace
 
-ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
+double lengthInFeet(double metres, double givenFeet)
 {
+    return std::isfinite(givenFeet) ? givenFeet : metres / metresPerFoot;
+}
+
+ReportRow lineReport(const FeedLineAnalysis &line, const LineInput &in)
+{
+    const CableFigures &f = line.figures;
     const FeedlineResult &r = f.line;
     // The keys of older releases keep their places; the new ones follow them.
-    return stationReport(cable, in)
+    return stationReport(mainCable(in.pieces), in)
             + ReportRow { { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
                           { QStringLiteral("extra_loss_db"), reportNumber(r.extraLoss) },
                           { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) } }
@@ -178,21 +193,13 @@ ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFig
             + ReportRow { { QStringLiteral("below_model_limit"), f.belowModelLimit },
                           { QStringLiteral("model_valid_from_mhz"), reportNumber(f.modelLimit) } }
             + ReportRow { { QStringLiteral("impossible"), r.impossible },
-                          { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
-            + electricalReport(f) + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) } };
+                          { QStringLiteral("model_nonpositive"), r.problem == LineProblem::ModelNonPositive } }
+            + electricalReport(f)
+            + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(lineLength(in.pieces), lineLengthFeet(in.pieces)) } }
+            + rangeReport(line, in);
 }
 
-ReportRow lineReport(const LineFigures &line, const FeedlineInput &in)
-{
-    const qsizetype main = mainRunIndex(line.pieces);
-    const Cable cable = main >= 0 ? line.pieces.at(main).cable : Cable();
-    FeedlineInput whole = in;
-    whole.length = lineLength(line.pieces);
-    whole.lengthFeet = lineLengthFeet(line.pieces);
-    return lineReport(cable, whole, line.figures) + rangeReport(line, in);
-}
-
-ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in)
+ReportRow rangeReport(const FeedLineAnalysis &line, const LineInput &in)
 {
     const FeedLineFigures &f = line.line;
     // A range's infinite end is null, with `…_unbounded` true beside it.
@@ -201,10 +208,7 @@ ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in)
                                               : QJsonValue(QJsonValue::Null);
     };
     const auto unbounded = [&](const FigureRange &r, bool given) { return f.ranged && given && r.valid() && r.unbounded; };
-    const bool atAntenna = in.swrAt == SwrPlace::Antenna;
-    const FigureRange lost = f.powerAntenna.valid() && in.power > 0
-            ? FigureRange { 100 - f.powerAntenna.high / in.power * 100, 100 - f.powerAntenna.low / in.power * 100 }
-            : FigureRange();
+    const bool atAntenna = in.at == LineEnd::Antenna;
     return { { QStringLiteral("total_loss_db_range"), range(f.totalLoss, true) },
              { QStringLiteral("power_antenna_w_range"), range(f.powerAntenna, true) },
              { QStringLiteral("swr_transmitter_range"), range(f.swrOtherEnd, atAntenna) },
@@ -216,7 +220,7 @@ ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in)
              { QStringLiteral("mismatch_loss_db_range"), range(f.mismatchLoss, true) },
              { QStringLiteral("power_antenna_dbm_range"), range(f.powerAntennaDbm, true) },
              { QStringLiteral("power_rating_derated_w_range"), range(line.ratingRange, true) },
-             { QStringLiteral("lost_percent_range"), range(lost, true) },
+             { QStringLiteral("lost_percent_range"), range(f.lostPercent, true) },
              { QStringLiteral("total_loss_db_unbounded"), unbounded(f.totalLoss, true) },
              { QStringLiteral("mismatch_loss_db_unbounded"), unbounded(f.mismatchLoss, true) },
              { QStringLiteral("power_antenna_dbm_unbounded"), unbounded(f.powerAntennaDbm, true) },
@@ -238,7 +242,7 @@ QJsonObject pieceReport(const LinePiece &piece, bool main)
     };
 }
 
-QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in)
+QJsonArray piecesReport(const FeedLineAnalysis &line, const LineInput &in)
 {
     QJsonArray list;
     for (qsizetype i = 0; i < line.pieces.size(); ++i) {
@@ -275,7 +279,7 @@ ReportRow tunerReport(const TunerStation &s, const QString &reason)
     }
     const auto of = [&](const TunerElement *e, double TunerElement::*what) { return e ? figure(e->*what) : QJsonValue(QJsonValue::Null); };
     return {
-        { QStringLiteral("place"), s.place == TunerPlace::Shack ? QStringLiteral("shack") : QStringLiteral("antenna") },
+        { QStringLiteral("place"), s.place == LineEnd::Transmitter ? QStringLiteral("shack") : QStringLiteral("antenna") },
         { QStringLiteral("network"), ok ? QJsonValue(tunerKindKey(t.kind)) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("reference_ohm"), reportNumber(s.reference) },
         { QStringLiteral("c1_pf"), figure(t.c1() * 1e12) },
@@ -294,26 +298,22 @@ ReportRow tunerReport(const TunerStation &s, const QString &reason)
         { QStringLiteral("swr_transmitter"), figure(s.swrTransmitter) },
         { QStringLiteral("transmitter_unmatched"), ok ? QJsonValue(leavesTransmitterUnmatched(s)) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("swr_line_transmitter"), figure(s.swrLineTransmitter) },
-        { QStringLiteral("line_voltage_max_v_rms"), figure(s.voltage.valid ? s.voltage.maxVoltage : undefinedFigure) },
-        { QStringLiteral("line_current_max_a_rms"), figure(s.voltage.valid ? s.voltage.maxCurrent : undefinedFigure) },
+        { QStringLiteral("line_voltage_max_v_rms"), figure(s.voltage.valid() ? s.voltage.maxVoltage : undefinedFigure) },
+        { QStringLiteral("line_current_max_a_rms"), figure(s.voltage.valid() ? s.voltage.maxCurrent : undefinedFigure) },
         { QStringLiteral("matched"), ok },
         { QStringLiteral("reason"), ok ? QJsonValue(QJsonValue::Null) : QJsonValue(reason) },
     };
 }
 
-ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const LineFigures &line)
+ReportRow comparisonReport(const Cable &cable, const LineInput &in, const FeedLineAnalysis &line)
 {
-    return comparisonReport(cable, in, line.figures) + rangeReport(line, in);
-}
-
-ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &f)
-{
+    const CableFigures &f = line.figures;
     const FeedlineResult &r = f.line;
     return stationReport(cable, in)
             + ReportRow { { QStringLiteral("swr"), in.swr },
-                          { QStringLiteral("swr_at"), in.swrAt == SwrPlace::Transmitter ? QStringLiteral("transmitter")
-                                                                                       : QStringLiteral("antenna") },
-                          { QStringLiteral("extra_loss_db"), in.extraLoss },
+                          { QStringLiteral("swr_at"), in.at == LineEnd::Transmitter ? QStringLiteral("transmitter")
+                                                                                   : QStringLiteral("antenna") },
+                          { QStringLiteral("extra_loss_db"), connectorLoss(in.pieces) },
                           { QStringLiteral("matched_loss_db"), reportNumber(r.cableLoss) },
                           { QStringLiteral("mismatch_loss_db"), reportNumber(r.mismatchLoss) } }
             + lineEndsReport(r)
@@ -325,39 +325,24 @@ ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const Ca
                           { QStringLiteral("model_valid_from_mhz"), reportNumber(f.modelLimit) },
                           { QStringLiteral("residual"), reportNumber(cable.error) },
                           { QStringLiteral("impossible"), r.impossible },
-                          { QStringLiteral("model_nonpositive"), r.modelNonPositive } }
+                          { QStringLiteral("model_nonpositive"), r.problem == LineProblem::ModelNonPositive } }
             + electricalReport(f)
-            + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
-                          { QStringLiteral("loss_per_100ft_db"), reportNumber(f.per100m * metresPerFoot) } };
+            + ReportRow { { QStringLiteral("length_ft"), lengthInFeet(lineLength(in.pieces), lineLengthFeet(in.pieces)) },
+                          { QStringLiteral("loss_per_100ft_db"), reportNumber(per100Feet(f.per100m)) } }
+            + rangeReport(line, in);
 }
 
 QStringList comparisonKeys()
 {
     static const QStringList keys = [] {
         const Cable none;
-        const FeedlineInput in;
+        const LineInput in;
         QStringList k;
-        for (const ReportField &field : comparisonReport(none, in, LineFigures()))
+        for (const ReportField &field : comparisonReport(none, in, FeedLineAnalysis()))
             k << field.first;
         return k;
     }();
     return keys;
-}
-
-ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r)
-{
-    const LineVoltage v = lineVoltage(in, r);
-    return impedanceReport(cable, in, r, v, v.valid ? checkVoltage(cable, v.maxVoltage) : VoltageCheck());
-}
-
-ReportRow impedanceReport(const LinePieces &pieces, const LineImpedanceInput &in, const ChainResult &chain)
-{
-    const qsizetype main = mainRunIndex(pieces);
-    LineImpedanceInput whole = in;
-    whole.length = lineLength(pieces);
-    whole.lengthFeet = lineLengthFeet(pieces);
-    return impedanceReport(main >= 0 ? pieces.at(main).cable : Cable(), whole, chain.whole, chainVoltage(chain),
-                           chainVoltageCheck(chain));
 }
 
 QJsonArray junctionsReport(const ChainResult &chain)
@@ -374,9 +359,12 @@ QJsonArray junctionsReport(const ChainResult &chain)
     return list;
 }
 
-ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &r,
-                          const LineVoltage &v, const VoltageCheck &check)
+ReportRow impedanceReport(const LineAtAnalysis &line, double frequency)
 {
+    const Cable cable = mainCable(line.pieces);
+    const LineImpedanceResult &r = line.whole();
+    const LineVoltage &v = line.voltage;
+    const VoltageCheck &check = line.voltageCheck;
     const ReportRow voltage {
         { QStringLiteral("voltage_input_rms_v"), reportNumber(v.inputVoltage) },
         { QStringLiteral("voltage_load_rms_v"), reportNumber(v.loadVoltage) },
@@ -394,11 +382,11 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
     return ReportRow {
         { QStringLiteral("file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
-        { QStringLiteral("frequency_mhz"), in.frequency },
-        { QStringLiteral("length_m"), in.length },
-        { QStringLiteral("power_w"), in.power },
+        { QStringLiteral("frequency_mhz"), frequency },
+        { QStringLiteral("length_m"), lineLength(line.pieces) },
+        { QStringLiteral("power_w"), line.power },
         { QStringLiteral("impedance_ohm"), reportNumber(r.r0) },
-        { QStringLiteral("velocity_factor"), reportNumber(in.velocityFactor) },
+        { QStringLiteral("velocity_factor"), reportNumber(line.velocityFactor) },
         { QStringLiteral("zo_re"), reportNumber(r.zo.real()) },
         { QStringLiteral("zo_im"), reportNumber(r.zo.imag()) },
         { QStringLiteral("load_re"), reportNumber(r.load.real()) },
@@ -422,6 +410,6 @@ ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, cons
         { QStringLiteral("wavelength_in_cable_m"), reportNumber(r.length.wavelength) },
         { QStringLiteral("load_not_passive"), r.loadNotPassive },
         { QStringLiteral("input_not_passive"), r.inputNotPassive },
-        { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
+        { QStringLiteral("length_ft"), lengthInFeet(lineLength(line.pieces), lineLengthFeet(line.pieces)) },
     } + voltage + voltageRatingReport(check) + over;
 }

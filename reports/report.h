@@ -2,7 +2,8 @@
 #pragma once
 
 #include "physics/cablefigures.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -44,21 +45,21 @@ QJsonObject reportObject(const ReportRow &row);
 // The value of `key` in a row (undefined when the row has none).
 QJsonValue reportValue(const ReportRow &row, const QString &key);
 
-// What `loss` and `bands` write for one case.
-ReportRow lineReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
+// The length in feet: as given, or converted from metres.
+double lengthInFeet(double metres, double givenFeet);
 
-// What `loss` and `bands` write for a line in pieces: the row of one cable (the main run's
-// cable data, the whole line's length and figures), the ranges where the pieces differ in
-// impedance (the ranged figures null then), and `pieces`, one object per piece in line order.
-ReportRow lineReport(const LineFigures &line, const FeedlineInput &in);
+// What `loss` and `bands` write for one case: the main run's cable data, the whole line's
+// length and figures, and the ranges where the load's phase decides them (`rangeReport`).
+ReportRow lineReport(const FeedLineAnalysis &line, const LineInput &in);
 // The ranges of a line whose figures depend on the load's phase, as `loss`, `bands` and
 // `compare` write them: `…_range` [low, high] (null where not ranged), an infinite end null with
 // `…_unbounded` true, and `ranged` with `ranged_by` ("mixed_impedance", "complex_impedance").
-ReportRow rangeReport(const LineFigures &line, const FeedlineInput &in);
+ReportRow rangeReport(const FeedLineAnalysis &line, const LineInput &in);
 // One piece of a line for programs: kind (cable or part), file, name, main, length_m and
 // length_ft (null for a part); the caller adds its figures.
 QJsonObject pieceReport(const LinePiece &piece, bool main);
-QJsonArray piecesReport(const LineFigures &line, const FeedlineInput &in);
+// Every piece of the line with its figures: `pieces`, one object per piece in line order.
+QJsonArray piecesReport(const FeedLineAnalysis &line, const LineInput &in);
 
 struct TunerStation;
 // One place of a tuner for programs: the place, the network and its parts (C1, L, C2, L2: null
@@ -68,22 +69,15 @@ struct TunerStation;
 // `reason` where there is no match (the figures null then).
 ReportRow tunerReport(const TunerStation &station, const QString &reason);
 
-// What the comparison writes for one cable: the cable, the station's inputs and the
-// figures the comparison window shows.
-ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const CableFigures &figures);
-// The same with the ranges of the cable as the station's line (`rangeReport`).
-ReportRow comparisonReport(const Cable &cable, const FeedlineInput &in, const LineFigures &line);
+// What the comparison writes for one cable: the cable, the station's inputs, the figures the
+// comparison window shows, and the ranges of the cable as the station's line (`rangeReport`).
+ReportRow comparisonReport(const Cable &cable, const LineInput &in, const FeedLineAnalysis &line);
 // Its keys, in column order.
 QStringList comparisonKeys();
 
-// What `impedance` writes: the line, both ends and the loss.
-ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result);
-// The same with the line's voltage given and checked.
-ReportRow impedanceReport(const Cable &cable, const LineImpedanceInput &in, const LineImpedanceResult &result,
-                          const LineVoltage &voltage, const VoltageCheck &check);
-// The same for the exact chain of a line in pieces: the main run's cable, the whole line's
-// length, ends, loss and voltage (the piece nearest its voltage rating checked).
-ReportRow impedanceReport(const LinePieces &pieces, const LineImpedanceInput &in, const ChainResult &chain);
+// What `impedance` writes: the main run's cable, the whole line's length, both ends, the loss
+// and the voltage (the piece nearest its voltage rating checked), at `frequency` MHz.
+ReportRow impedanceReport(const LineAtAnalysis &line, double frequency);
 // The chain's junctions from the transmitter's end to the antenna's: the impedance looking
 // towards the antenna, its SWR against the nominal impedance on its transmitter side, the
 // voltage and current.

@@ -63,13 +63,25 @@ QJsonObject sweepSummaryObject(const SweepSummary &s, bool anyFigures)
     };
 }
 
-QString measuredAtName(MeasuredAt at)
+QString lineEndName(LineEnd end)
 {
-    return at == MeasuredAt::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter");
+    return end == LineEnd::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter");
 }
 
-QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result)
+namespace {
+
+Cable mainCableOf(const LinePieces &pieces)
 {
+    const qsizetype main = mainRunIndex(pieces);
+    return main >= 0 ? pieces.at(main).cable : Cable();
+}
+
+} // namespace
+
+QJsonObject sweepObject(const Sweep &sweep, const LineInput &in, double analyserErrorDb, const SweepResult &result)
+{
+    const Cable cable = mainCableOf(in.pieces);
+    const double length = lineLength(in.pieces);
     QJsonArray points;
     for (const SweepRow &row : result.rows)
         points.append(reportObject(sweepPointReport(row)));
@@ -78,12 +90,12 @@ QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineI
         { QStringLiteral("note"), sweep.note },
         { QStringLiteral("cable_file"), fileNameOf(cable) },
         { QStringLiteral("name"), cable.name },
-        { QStringLiteral("length_m"), in.length },
-        { QStringLiteral("length_ft"), lengthInFeet(in.length, in.lengthFeet) },
-        { QStringLiteral("measured_at"), measuredAtName(in.at) },
+        { QStringLiteral("length_m"), length },
+        { QStringLiteral("length_ft"), lengthInFeet(length, lineLengthFeet(in.pieces)) },
+        { QStringLiteral("measured_at"), lineEndName(in.at) },
         { QStringLiteral("impedance_ohm"), reportNumber(result.r0) },
-        { QStringLiteral("velocity_factor"), reportNumber(in.velocityFactor) },
-        { QStringLiteral("analyser_error_db"), in.analyserError },
+        { QStringLiteral("velocity_factor"), reportNumber(mainVelocityFactor(in)) },
+        { QStringLiteral("analyser_error_db"), analyserErrorDb },
         { QStringLiteral("hidden_above_mhz"), reportNumber(result.hiddenAbove) },
         { QStringLiteral("points"), points },
         { QStringLiteral("summary"),
@@ -92,14 +104,16 @@ QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineI
     };
 }
 
-QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result,
-                          MeasuredAt end)
+QStringList sweepComments(const Sweep &sweep, const LineInput &in, double analyserErrorDb, const SweepResult &result,
+                          LineEnd end)
 {
-    const QString length = std::isfinite(in.lengthFeet) ? shortestNumber(in.lengthFeet) + QStringLiteral(" ft")
-                                                        : shortestNumber(in.length) + QStringLiteral(" m");
+    const double feet = lineLengthFeet(in.pieces);
+    const QString length = std::isfinite(feet) ? shortestNumber(feet) + QStringLiteral(" ft")
+                                               : shortestNumber(lineLength(in.pieces)) + QStringLiteral(" m");
     QStringList comments {
-        QStringLiteral("Velmora: %1, %2, velocity factor %3").arg(cableLabel(cable), length, shortestNumber(in.velocityFactor)),
-        end == MeasuredAt::Antenna
+        QStringLiteral("Velmora: %1, %2, velocity factor %3")
+                .arg(cableLabel(mainCableOf(in.pieces)), length, shortestNumber(mainVelocityFactor(in))),
+        end == LineEnd::Antenna
                 ? QStringLiteral("The antenna, from %1 measured at the transmitter").arg(sweep.fileName)
                 : QStringLiteral("What the transmitter sees, from %1 measured at the antenna").arg(sweep.fileName),
     };
@@ -119,7 +133,7 @@ QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLin
         comments << QStringLiteral("Left out, an active or faulty reading: %1 MHz").arg(listed(faulty));
     if (!hidden.isEmpty())
         comments << QStringLiteral("Left out, the line hides the antenna (analyser error %1 dB): %2 MHz")
-                            .arg(shortestNumber(in.analyserError), listed(hidden));
+                            .arg(shortestNumber(analyserErrorDb), listed(hidden));
     if (!other.isEmpty())
         comments << QStringLiteral("Left out, no figures from the cable's model: %1 MHz").arg(listed(other));
     return comments;

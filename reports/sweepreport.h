@@ -16,15 +16,16 @@ QByteArray sweepCsv(const QList<SweepRow> &rows);
 QJsonObject sweepSummaryObject(const SweepSummary &summary, bool anyFigures);
 
 // "transmitter" or "antenna".
-QString measuredAtName(MeasuredAt at);
+QString lineEndName(LineEnd end);
 
-// The whole sweep as `velmora sweep --json` writes it.
-QJsonObject sweepObject(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result);
+// The whole sweep as `velmora sweep --json` writes it: the line of `in` (the main run's cable,
+// the whole line's length, the velocity factor in use), where it was taken (`in.at`).
+QJsonObject sweepObject(const Sweep &sweep, const LineInput &in, double analyserErrorDb, const SweepResult &result);
 
 // The comment lines of a Touchstone file of one end: the program, the cable, the length,
 // which end it is, and the points left out for want of figures, with why.
-QStringList sweepComments(const Sweep &sweep, const Cable &cable, const SweepLineInput &in, const SweepResult &result,
-                          MeasuredAt end);
+QStringList sweepComments(const Sweep &sweep, const LineInput &in, double analyserErrorDb, const SweepResult &result,
+                          LineEnd end);
 
 // A line in pieces for programs: one object per piece (kind, file, name, main, length_m,
 // length_ft, and a part's loss_db); and for the Touchstone comments, one line.

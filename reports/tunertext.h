@@ -19,3 +19,15 @@ QString transmitterUnmatchedText(double swr);
 // `swr_transmitter` there and `transmitter_unmatched`; an empty object where a place has no
 // match.
 QJsonObject tunerVerdictReport(const TunerVerdict &verdict);
+
+// The network's key for programs, and why there is no match in the language in force.
+QString tunerKindKey(TunerKind kind);   // "l-lowpass-load", ..., "t"
+QString tunerProblemText(const TunerResult &result);
+
+// A network's name for people: "L Tiefpass, C an der Last", "T (C-L-C)".
+QString tunerNetworkName(TunerKind kind);
+// The parts of a network for people, from the transmitter: "C1 123.4 pF", "L 2.310 µH".
+QStringList tunerPartLabels(const TunerResult &tuner);
+// Why a place of the tuner has no figures: the line's problem (naming the piece of `pieces`,
+// the line behind the connectors), a reading no passive antenna gives, or the tuner's own.
+QString tunerStationProblemText(const TunerStation &station, const LinePieces &pieces, double frequency);

@@ -10,6 +10,11 @@ double powerRatio(double db)
     return std::pow(10.0, db / 10);
 }
 
+double amplitudeRatio(double db)
+{
+    return std::pow(10.0, db / 20);
+}
+
 double powerBehindLoss(double power, double db)
 {
     return power / powerRatio(db);

@@ -5,6 +5,8 @@
 
 // The power ratio of a loss of `db` decibels, 10^(dB/10): what goes in over what comes out.
 double powerRatio(double db);
+// The amplitude ratio of `db` decibels, 10^(dB/20): a voltage's or a reflection coefficient's.
+double amplitudeRatio(double db);
 // The power behind a loss of `db` decibels with `power` going in: P/10^(dB/10).
 double powerBehindLoss(double power, double db);
 // A power in W as dBm, 10*log10(P*1000): minus infinity for 0 W.

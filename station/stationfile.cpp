@@ -159,7 +159,7 @@ bool sameCableData(const Cable &a, const Cable &b)
         ok = same(a.powerRating.at(i).frequency, b.powerRating.at(i).frequency)
                 && same(a.powerRating.at(i).watts, b.powerRating.at(i).watts);
     const FrequencySpan sa = a.span(), sb = b.span();
-    return ok && sa.valid == sb.valid && (!sa.valid || (sa.low == sb.low && sa.high == sb.high));
+    return ok && sa.valid() == sb.valid() && (!sa.valid() || (sa.low == sb.low && sa.high == sb.high));
 }
 
 // The largest finite double: a coefficient may be any finite number.
@@ -220,7 +220,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
     if (top.contains(QStringLiteral("swr_at"))) {
         const QString at = keys.text(QStringLiteral("swr_at"));
         if (at == QLatin1String("antenna") || at == QLatin1String("transmitter"))
-            s.swrAt = at == QLatin1String("antenna") ? SwrPlace::Antenna : SwrPlace::Transmitter;
+            s.swrAt = at == QLatin1String("antenna") ? LineEnd::Antenna : LineEnd::Transmitter;
         else if (error.isEmpty())
             error = QStringLiteral("swr_at: %1").arg(QCoreApplication::translate("StationFile", "weder \"antenna\" noch \"transmitter\""));
     }
@@ -316,12 +316,12 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
     if (!error.isEmpty())
         return refused(QStringLiteral("%1: %2").arg(fileName, error));
     if (mains == 0) {
-        for (StationPiece &piece : s.pieces) {
-            if (piece.piece.isCable()) {
-                piece.piece.main = true;
-                break;
-            }
-        }
+        // None marked: the main run by the one rule, the longest cable piece.
+        LinePieces line;
+        for (const StationPiece &piece : std::as_const(s.pieces))
+            line << piece.piece;
+        const qsizetype main = mainRunIndex(line);
+        s.pieces[main].piece.main = true;
     }
 
     // Each cable from the cable folder where it is there with the same data; otherwise the
@@ -377,7 +377,7 @@ QByteArray stationJson(const Station &s)
     optional(QStringLiteral("power_w"), s.power);
     optional(QStringLiteral("swr"), s.swr);
     if (s.swrAt)
-        top.insert(QStringLiteral("swr_at"), *s.swrAt == SwrPlace::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter"));
+        top.insert(QStringLiteral("swr_at"), *s.swrAt == LineEnd::Antenna ? QStringLiteral("antenna") : QStringLiteral("transmitter"));
     optional(QStringLiteral("extra_loss_db"), s.extraLoss);
     if (s.feet)
         top.insert(QStringLiteral("length_unit"), *s.feet ? QStringLiteral("ft") : QStringLiteral("m"));

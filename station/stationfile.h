@@ -4,7 +4,8 @@
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
 #include "physics/lineimpedance.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -46,7 +47,7 @@ struct Station
     std::optional<double> frequency; // MHz
     std::optional<double> power;     // W
     std::optional<double> swr;
-    std::optional<SwrPlace> swrAt;
+    std::optional<LineEnd> swrAt;
     std::optional<double> extraLoss; // dB
     std::optional<bool> feet;        // the length unit
     std::optional<ComplexImpedance> antenna;

@@ -2,6 +2,7 @@
 #include "sweepwindow/sweeptablemodel.h"
 
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
 
 #include <QColor>
 

@@ -4,6 +4,8 @@
 #include "chartkit/chartaxes.h"
 #include "chartkit/chartpicture.h"
 #include "reports/figuretext.h"
+#include "reports/linetext.h"
+#include "reports/tunertext.h"
 #include "chartkit/gappedline.h"
 #include "widgets/numberspinbox.h"
 #include "chartkit/pointerchartview.h"
@@ -311,21 +313,10 @@ bool SweepWindow::openFile(const QString &path)
     return false;
 }
 
-void SweepWindow::setLine(const Cable *cable, const FeedlineInput &station)
+void SweepWindow::setLine(const LineInput &station)
 {
-    LinePieces pieces;
-    if (cable) {
-        pieces << LinePiece::cablePiece(*cable, station.length, true);
-        pieces.last().lengthFeet = station.lengthFeet;
-    }
-    setLine(pieces, station);
-}
-
-void SweepWindow::setLine(const LinePieces &pieces, const FeedlineInput &station)
-{
-    m_pieces = pieces;
-    const qsizetype main = mainRunIndex(pieces);
-    const Cable *cable = main >= 0 ? &pieces.at(main).cable : nullptr;
+    const qsizetype main = mainRunIndex(station.pieces);
+    const Cable *cable = main >= 0 ? &station.pieces.at(main).cable : nullptr;
     m_cable = cable ? std::optional<Cable>(*cable) : std::nullopt;
     {
         const QSignalBlocker block(m_vf);
@@ -343,15 +334,11 @@ void SweepWindow::setFeet(bool feet)
 
 void SweepWindow::recompute()
 {
-    const bool inPieces = m_pieces.size() > 1;
-    m_input.length = inPieces ? lineLength(m_pieces) : m_station.length;
-    m_input.lengthFeet = inPieces ? lineLengthFeet(m_pieces) : m_station.lengthFeet;
-    m_input.velocityFactor = m_vf->value();
-    m_input.at = m_at->currentIndex() == 1 ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
-    m_input.analyserError = m_accuracy->value();
-    m_result = !m_cable || m_sweep.points.isEmpty() ? SweepResult()
-            : inPieces                             ? transformSweep(m_pieces, m_sweep.points, m_input)
-                                                   : transformSweep(*m_cable, m_sweep.points, m_input);
+    m_input = behindConnectors(m_station);
+    m_input.mainVelocityFactor = m_vf->value();
+    m_input.at = m_at->currentIndex() == 1 ? LineEnd::Antenna : LineEnd::Transmitter;
+    m_analyserError = m_accuracy->value();
+    m_result = !m_cable || m_sweep.points.isEmpty() ? SweepResult() : analyseSweep(m_input, m_sweep.points, m_analyserError);
     m_model->setRows(m_result.rows);
     retune();
     showResult();
@@ -361,12 +348,13 @@ QString SweepWindow::stationText() const
 {
     if (!m_cable)
         return tr("Kein Kabel gewählt.");
-    const double metres = m_pieces.size() > 1 ? lineLength(m_pieces) : m_station.length;
+    const LinePieces pieces = withoutConnectors(m_station.pieces);
+    const double metres = lineLength(pieces);
     const QString length = m_feet ? tr("%1 ft").arg(QString::number(metres / metresPerFoot, 'f', 3))
                                   : tr("%1 m").arg(QString::number(metres, 'g', QLocale::FloatingPointShortest));
-    if (m_pieces.size() > 1)
+    if (pieces.size() > 1)
         return tr("%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω")
-                .arg(m_pieces.size())
+                .arg(pieces.size())
                 .arg(length, m_cable->name, QString::number(m_cable->nominalImpedance()));
     return tr("%1: %2; Nennimpedanz %3 Ω").arg(m_cable->name, length, QString::number(m_cable->nominalImpedance()));
 }
@@ -407,7 +395,7 @@ void SweepWindow::showResult()
     if (!m_cable) {
         notes << tr("Kein Kabel gewählt.");
     } else if (!m_result.valid()) {
-        notes << (m_pieces.size() > 1 ? pieceProblemText(m_pieces, m_result.problemPiece, m_result.problem, undefinedFigure)
+        notes << (m_input.pieces.size() > 1 ? pieceProblemText(m_input.pieces, m_result.problemPiece, m_result.problem, undefinedFigure)
                                       : lineProblemText(m_result.problem));
     } else {
         const auto count = [&](const auto &test) { return std::count_if(rows.cbegin(), rows.cend(), test); };
@@ -418,7 +406,7 @@ void SweepWindow::showResult()
                              .arg(rows.size());
         if (const auto other = count([](const SweepRow &r) { return r.problem != LineProblem::None; }); other > 0)
             notes << tr("%1 von %2 Punkten ohne Werte: das Kabelmodell gibt dort keine Dämpfung.").arg(other).arg(rows.size());
-        if (const QString hidden = hiddenAntennaNote(m_result, m_input.analyserError); !hidden.isEmpty())
+        if (const QString hidden = hiddenAntennaNote(m_result, m_analyserError); !hidden.isEmpty())
             notes << hidden + QLatin1Char(' ')
                             + tr("Diese Punkte sind grau und zählen nicht in der Übersicht; das Band zeigt, wie weit "
                                  "das SWR an der Antenne unsicher ist.");
@@ -435,7 +423,7 @@ void SweepWindow::showResult()
 void SweepWindow::showCharts()
 {
     const QList<SweepRow> &rows = m_result.rows;
-    const bool atTransmitter = m_input.at == MeasuredAt::Transmitter;
+    const bool atTransmitter = m_input.at == LineEnd::Transmitter;
     double low = 1, high = 30;
     if (!rows.isEmpty()) {
         low = rows.first().frequency;
@@ -467,9 +455,10 @@ void SweepWindow::showCharts()
     const auto swrTransmitter = runs(transmitterShown, [](const SweepRow &r) { return r.swrTransmitter; });
     // The SWR at the transmitter with the tuner as set, where one is.
     QList<QList<QPointF>> swrTuned(1);
-    for (qsizetype i = 0; i < m_tunedSwr.size() && i < rows.size(); ++i) {
-        if (std::isfinite(m_tunedSwr.at(i)))
-            swrTuned.last() << m_scale.point(rows.at(i).frequency, std::min(m_tunedSwr.at(i), swrChartTop));
+    const QList<double> &tunedSwr = m_tuned.swr;
+    for (qsizetype i = 0; i < tunedSwr.size() && i < rows.size(); ++i) {
+        if (std::isfinite(tunedSwr.at(i)))
+            swrTuned.last() << m_scale.point(rows.at(i).frequency, std::min(tunedSwr.at(i), swrChartTop));
         else if (!swrTuned.last().isEmpty())
             swrTuned.append(QList<QPointF>());
     }
@@ -496,9 +485,8 @@ void SweepWindow::showCharts()
     m_swrAntenna->setRuns(swrAntenna);
     m_swrTransmitter->setRuns(swrTransmitter);
     m_swrTuned->setRuns(swrTuned);
-    m_swrTuned->setVisible(!m_tunedSwr.isEmpty());
-    m_swrTuned->setName(m_tunedSwr.isEmpty() ? QString()
-                                             : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tunedAt, 3)));
+    m_swrTuned->setVisible(!tunedSwr.isEmpty());
+    m_swrTuned->setName(tunedSwr.isEmpty() ? QString() : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tuned.frequency, 3)));
     m_swrTwo->replace({ m_scale.point(low, 2), m_scale.point(high, 2) });
     const SweepSummary &s = m_result.summary;
     m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { m_scale.point(s.minSwrFrequency, s.minSwrAntenna) }
@@ -567,9 +555,7 @@ void SweepWindow::setTuneFrequency(double frequency)
 
 void SweepWindow::retune()
 {
-    m_tuned = TunerResult();
-    m_tunedSwr.clear();
-    m_tunedAt = undefinedFigure;
+    m_tuned = TunedSweep();
     const TunerControls::Place place = m_tunerControls->place();
     const bool on = place != TunerControls::None;
     m_tuneAt->setEnabled(on);
@@ -578,34 +564,23 @@ void SweepWindow::retune()
     const QList<SweepRow> &rows = m_result.rows;
     if (!on || rows.isEmpty() || !m_cable)
         return;
-    // The point nearest the frequency it is set at.
-    const qsizetype at = nearestRow(rows, m_tuneAt->value());
-    const SweepRow &row = rows.at(at);
-    const TunerPlace where = place == TunerControls::Shack ? TunerPlace::Shack : TunerPlace::Antenna;
-    LinePieces pieces = m_pieces;
-    if (pieces.size() == 1) {
-        pieces.first().length = m_input.length;
-        pieces.first().lengthFeet = m_input.lengthFeet;
-    }
-    if (!row.hasFigures()) {
+    const LineEnd where = place == TunerControls::Shack ? LineEnd::Transmitter : LineEnd::Antenna;
+    const TunedSweep tuned = tuneSweep(m_result, m_input, m_tunerControls->settings(), where, m_tuneAt->value());
+    if (!tuned.rowHasFigures) {
         m_tunerNote->setText(tr("Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.")
-                                     .arg(fixed(row.frequency, 3)));
+                                     .arg(fixed(tuned.frequency, 3)));
         return;
     }
-    const TunerSettings settings = m_tunerControls->settings();
-    m_tuned = matchTuner(where == TunerPlace::Shack ? row.transmitter : row.antenna, tunerReference(pieces, where),
-                         row.frequency, 1, settings);
-    if (!m_tuned.matched()) {
-        m_tunerNote->setText(tr("Bei %1 MHz: %2").arg(fixed(row.frequency, 3), tunerProblemText(m_tuned)));
+    if (!tuned.tuner.matched()) {
+        m_tunerNote->setText(tr("Bei %1 MHz: %2").arg(fixed(tuned.frequency, 3), tunerProblemText(tuned.tuner)));
         return;
     }
-    m_tunedSwr = ::tunedSwr(rows, pieces, m_input.velocityFactor, m_tuned, where, settings);
-    m_tunedAt = row.frequency;
+    m_tuned = tuned;
     // How far the setting carries: the run of points around it with an SWR of at most 2.
-    const RowSpan span = spanWithin(m_tunedSwr, at, 2);
-    const QString parts = TunerSchematic::partLabels(m_tuned).join(QStringLiteral(", "));
+    const RowSpan &span = tuned.span;
+    const QString parts = tunerPartLabels(tuned.tuner).join(QStringLiteral(", "));
     m_tunerNote->setText(tr("%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.")
-                                 .arg(TunerPanel::networkName(m_tuned.kind), fixed(row.frequency, 3),
+                                 .arg(tunerNetworkName(tuned.tuner.kind), fixed(tuned.frequency, 3),
                                       parts.isEmpty() ? tr("keine Bauteile") : parts,
                                       fixed(span.valid() ? rows.at(span.first).frequency : undefinedFigure, 3),
                                       fixed(span.valid() ? rows.at(span.last).frequency : undefinedFigure, 3)));
@@ -634,7 +609,7 @@ void SweepWindow::pointAt(double frequency)
     if (row.uncertain)
         text += QLatin1Char('\n') + tr("Unsicher: die Leitung verdeckt die Antenne hier.");
     m_readOut->setText(text);
-    const bool atTransmitter = m_input.at == MeasuredAt::Transmitter;
+    const bool atTransmitter = m_input.at == LineEnd::Transmitter;
     const bool antennaShown = !atTransmitter || row.hasFigures();
     if (antennaShown && std::isfinite(row.swrAntenna))
         m_swrPointer->replace({ m_scale.point(row.frequency, std::min(row.swrAntenna, swrChartTop)) });
@@ -661,10 +636,10 @@ QString SweepWindow::exportTo(const QString &path) const
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
         bytes = sweepCsv(m_result.rows);
     } else {
-        const MeasuredAt other = m_input.at == MeasuredAt::Transmitter ? MeasuredAt::Antenna : MeasuredAt::Transmitter;
+        const LineEnd other = m_input.at == LineEnd::Transmitter ? LineEnd::Antenna : LineEnd::Transmitter;
         bytes = touchstoneText(sweepEnd(m_result.rows, other), m_result.r0,
-                               m_cable ? sweepComments(m_sweep, *m_cable, m_input, m_result, other)
-                                                       + (m_pieces.size() > 1 ? QStringList { pieceListText(m_pieces) } : QStringList())
+                               m_cable ? sweepComments(m_sweep, m_input, m_analyserError, m_result, other)
+                                                       + (m_input.pieces.size() > 1 ? QStringList { pieceListText(m_input.pieces) } : QStringList())
                                        : QStringList());
     }
     QSaveFile file(path);
@@ -692,7 +667,7 @@ QString SweepWindow::pictureCaption() const
     QString caption = tr("%1, %2–%3 MHz, gemessen %4")
                               .arg(m_sweep.fileName, QString::number(m_sweep.points.first().frequency, 'g', 8),
                                    QString::number(m_sweep.points.last().frequency, 'g', 8),
-                                   m_input.at == MeasuredAt::Transmitter ? tr("am Sender") : tr("an der Antenne"));
+                                   m_input.at == LineEnd::Transmitter ? tr("am Sender") : tr("an der Antenne"));
     if (m_cable)
         caption += QStringLiteral("; ") + stationText();
     return caption;
@@ -712,7 +687,7 @@ void SweepWindow::exportDialog()
     const QString touchstone = tr("Touchstone 1.1 (*.s1p)");
     const QString csv = tr("Tabelle (*.csv)");
     const QString suggested = QFileInfo(m_sweep.fileName).completeBaseName() + QLatin1Char('-')
-            + (m_input.at == MeasuredAt::Transmitter ? tr("antenne", "a file name") : tr("sender", "a file name"))
+            + (m_input.at == LineEnd::Transmitter ? tr("antenne", "a file name") : tr("sender", "a file name"))
             + QStringLiteral(".s1p");
     const SaveChoice choice = askSaveFile(this, tr("Exportieren"), FileKind::Export, suggested,
                                           { { touchstone, QStringLiteral("s1p") }, { csv, QStringLiteral("csv") } });

@@ -4,10 +4,9 @@
 #include "cabletypes/cable.h"
 #include "chartkit/chartaxes.h"
 #include "sweepfile/sweepfile.h"
-#include "physics/feedline.h"
-#include "physics/linechain.h"
-#include "physics/tunerstation.h"
+#include "physics/lineinput.h"
 #include "physics/sweep.h"
+#include "physics/tunerstation.h"
 
 #include <QWidget>
 
@@ -53,18 +52,20 @@ public:
     // Reads it, and says why not in a message.
     bool openFile(const QString &path);
 
-    // The main window's cable (none: no figures) and station, of which the length counts.
-    void setLine(const Cable *cable, const FeedlineInput &station);
-    // The line in pieces (the main run's cable and length in it; empty: no cable): with more
-    // than the main run, every point through the exact chain.
-    void setLine(const LinePieces &pieces, const FeedlineInput &station);
+    // The main window's line (its pieces, the main run's cable and length in it; no cable: no
+    // figures), every point through the exact chain. The analyser reads the line itself: the
+    // connectors are not in the sweep.
+    void setLine(const LineInput &station);
     void setFeet(bool feet);
     // The file shown; empty before one was opened.
     const QString &filePath() const { return m_filePath; }
 
     const Sweep &sweep() const { return m_sweep; }
     const SweepResult &result() const { return m_result; }
-    const SweepLineInput &input() const { return m_input; }
+    // What is analysed: the station's line with where the sweep was taken and the velocity
+    // factor of this window's fields; and the analyser's error, dB.
+    const LineInput &input() const { return m_input; }
+    double analyserError() const { return m_analyserError; }
     SmithChart *smithChart() const { return m_smith; }
     QChartView *swrChart() const { return m_swrView; }
     QChartView *impedanceChart() const { return m_impedanceView; }
@@ -75,8 +76,8 @@ public:
     // sees with it at every point.
     TunerControls *tunerControls() const { return m_tunerControls; }
     void setTuneFrequency(double frequency);
-    const TunerResult &tuned() const { return m_tuned; }
-    const QList<double> &tunedSwr() const { return m_tunedSwr; }
+    const TunerResult &tuned() const { return m_tuned.tuner; }
+    const QList<double> &tunedSwr() const { return m_tuned.swr; }
 
     // Writes the data of the end that was computed (the antenna for a sweep taken at the
     // transmitter) as Touchstone 1.1, or every column as CSV by the name's suffix; empty
@@ -106,12 +107,12 @@ private:
     void retune();
 
     std::optional<Cable> m_cable;
-    LinePieces m_pieces;
     QString m_filePath;
-    FeedlineInput m_station;
+    LineInput m_station;
     bool m_feet = false;
     Sweep m_sweep;
-    SweepLineInput m_input;
+    LineInput m_input;
+    double m_analyserError = defaultAnalyserError;
     SweepResult m_result;
     int m_pointed = -1;
     FrequencyScale m_scale;
@@ -145,9 +146,7 @@ private:
     QDoubleSpinBox *m_tuneAt;
     QPushButton *m_tuneAtPointer;
     QLabel *m_tunerNote;
-    TunerResult m_tuned;
-    QList<double> m_tunedSwr;
-    double m_tunedAt = std::numeric_limits<double>::quiet_NaN(); // MHz, the point the tuner is set at
+    TunedSweep m_tuned; // the tuner set at one point, and the SWR with it at every point
     QLineSeries *m_swrTwo;
     GappedLine *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
     QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;

@@ -5,7 +5,8 @@
 // passive load, and give the load back from the reading at the transmitter. For the
 // tests of the line model and the cable-file fuzzer alike.
 
-#include "physics/lineimpedance.h"
+#include "physics/exactchain.h"
+#include "reports/linetext.h"
 
 #include <QString>
 
@@ -18,13 +19,11 @@
 inline QString lineInvariantFault(const Cable &cable, double frequency, double length, const ComplexImpedance &load,
                                   bool strict)
 {
-    LineImpedanceInput in;
-    in.frequency = frequency;
-    in.length = length;
-    in.power = 100;
-    in.velocityFactor = validVelocityFactor(cable.velocityFactor) ? cable.velocityFactor : 0.66;
+    LineInput in = cableLine(cable, length, frequency, 100);
+    in.mainVelocityFactor = validVelocityFactor(cable.velocityFactor) ? cable.velocityFactor : 0.66;
     in.impedance = load;
-    const LineImpedanceResult r = lineImpedance(cable, in);
+    // The chain of one piece, as every view computes the line; its ends and its loss alone.
+    const LineImpedanceResult r = lineChain(in, ChainPowers::Without).whole;
     const QString where = QStringLiteral("%1, %2 MHz, %3 m, %4%5j%6: ")
                                   .arg(cable.name)
                                   .arg(frequency)
@@ -50,9 +49,9 @@ inline QString lineInvariantFault(const Cable &cable, double frequency, double l
     // whatever the load. Any numbers a file may hold include a line whose Zo is a small part
     // of the load: a load that reflects nearly all against Zo amplifies every rounding.
     if (r.matchedLoss <= 20 && (strict || std::abs((load - r.zo) / (load + r.zo)) <= 0.99)) {
-        in.at = ImpedanceAt::Input;
+        in.at = LineEnd::Transmitter;
         in.impedance = r.input;
-        const LineImpedanceResult back = lineImpedance(cable, in);
+        const LineImpedanceResult back = lineChain(in, ChainPowers::Without).whole;
         if (!(std::abs(back.load - load) <= 1e-9 * std::abs(load)))
             return where + QStringLiteral("back %1 %2").arg(back.load.real(), 0, 'g', 15).arg(back.load.imag(), 0, 'g', 15);
     }

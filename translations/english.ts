@@ -892,6 +892,33 @@ Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
         <source>Mit diesen Kabeldaten ist bei dieser Frequenz keine Rechnung möglich: die Zahlen liegen außerhalb des Rechenbereichs.</source>
         <translation>These cable data give nothing to compute at this frequency: the numbers lie outside the range of the arithmetic.</translation>
     </message>
+    <message>
+        <source>Kein Kabel gewählt.</source>
+        <translation>No cable chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>LineText</name>
+    <message>
+        <source>Komplexes Zo der Kabel: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
+        <translation>Complex Zo of the cables: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
+    </message>
+    <message>
+        <source>Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
+        <translation>Pieces of different impedance: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
+    </message>
+    <message>
+        <source>Außerhalb der Datenblattwerte (%1 MHz): Schätzwert</source>
+        <translation>Outside the datasheet figures (%1 MHz): estimate</translation>
+    </message>
+    <message>
+        <source>Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender.</source>
+        <translation>Not possible with this cable: the line loses too much for this SWR at the transmitter.</translation>
+    </message>
+    <message>
+        <source>Über der Belastbarkeit möglich: %1 bei der ungünstigsten Phase der Antenne</source>
+        <translation>Possibly over its power rating: %1 at the antenna&apos;s worst phase</translation>
+    </message>
 </context>
 <context>
     <name>LineVoltage</name>
@@ -1214,10 +1241,6 @@ Loss: %6 dB/100 m at 3.6 MHz, %7 at 14 MHz, %8 at 145 MHz</translation>
     <message>
         <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
         <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
-    </message>
-    <message>
-        <source>Keine passive Antenne ergibt diese Messung.</source>
-        <translation>No passive antenna gives this reading.</translation>
     </message>
     <message>
         <source>Tuner</source>
@@ -2437,6 +2460,10 @@ Total loss: %6 dB</translation>
         <source>Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund.</source>
         <translation>Not every place chosen has a match: the table says why.</translation>
     </message>
+    <message>
+        <source>Keine passive Antenne ergibt diese Messung.</source>
+        <translation>No passive antenna gives this reading.</translation>
+    </message>
 </context>
 <context>
     <name>TunerVerdict</name>
@@ -2618,10 +2645,6 @@ The input was not saved.</translation>
         <translation>SWR at the antenna:</translation>
     </message>
     <message>
-        <source>Mit diesem Kabel nicht möglich: Die Leitung dämpft zu stark für dieses SWR am Sender.</source>
-        <translation>Not possible with this cable: the line loses too much for this SWR at the transmitter.</translation>
-    </message>
-    <message>
         <source>Kabel vergleichen...</source>
         <translation>Compare cables...</translation>
     </message>
@@ -2636,10 +2659,6 @@ The input was not saved.</translation>
     <message>
         <source>Datenblattwerte: %1 MHz</source>
         <translation>Datasheet figures: %1 MHz</translation>
-    </message>
-    <message>
-        <source>Außerhalb der Datenblattwerte (%1 MHz): Schätzwert</source>
-        <translation>Outside the datasheet figures (%1 MHz): estimate</translation>
     </message>
     <message>
         <source>Zusatzverlust durch SWR (dB)</source>
@@ -2721,24 +2740,8 @@ New and changed cable types cannot be saved.</translation>
         <translation>Station (*.station)</translation>
     </message>
     <message>
-        <source>Über der Belastbarkeit: %1 verträgt %2 W bei SWR %3 und bekommt %4 W</source>
-        <translation>Over the power rating: %1 takes %2 W at SWR %3 and gets %4 W</translation>
-    </message>
-    <message>
-        <source>Stücke verschiedener Impedanz: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
-        <translation>Pieces of different impedance: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
-    </message>
-    <message>
         <source>SWR (%1 Ω):</source>
         <translation>SWR (%1 Ω):</translation>
-    </message>
-    <message>
-        <source>Komplexes Zo der Kabel: Bereiche über die Phase der Antenne; genau mit R und X unter &quot;Impedanz...&quot;.</source>
-        <translation>Complex Zo of the cables: ranges over the antenna&apos;s phase; exact with R and X under &quot;Impedance...&quot;.</translation>
-    </message>
-    <message>
-        <source>Über der Belastbarkeit möglich: %1 bei der ungünstigsten Phase der Antenne</source>
-        <translation>Possibly over its power rating: %1 at the antenna&apos;s worst phase</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,7 @@ void PowerBreakdownView::showBreakdown()
     m_table->setRowCount(0);
     m_note->setText(m_noteText);
     m_note->setVisible(!m_noteText.isEmpty());
-    if (!b.valid) {
+    if (!b.valid()) {
         m_bar->setSegments({});
         return;
     }

@@ -59,37 +59,11 @@ TunerPanel::TunerPanel(QWidget *parent)
     showStations();
 }
 
-QString TunerPanel::networkName(TunerKind kind)
+void TunerPanel::setAnalysis(const TunerAnalysis &analysis, const LinePieces &pieces, double frequency)
 {
-    switch (kind) {
-    case TunerKind::LowPassLoad:
-        return tr("L Tiefpass, C an der Last");
-    case TunerKind::LowPassSource:
-        return tr("L Tiefpass, C am Sender");
-    case TunerKind::HighPassLoad:
-        return tr("L Hochpass, L an der Last");
-    case TunerKind::HighPassSource:
-        return tr("L Hochpass, L am Sender");
-    case TunerKind::CoilsLoad:
-        return tr("L aus zwei Spulen, eine an der Last");
-    case TunerKind::CoilsSource:
-        return tr("L aus zwei Spulen, eine am Sender");
-    case TunerKind::CapacitorsLoad:
-        return tr("L aus zwei Kondensatoren, einer an der Last");
-    case TunerKind::CapacitorsSource:
-        return tr("L aus zwei Kondensatoren, einer am Sender");
-    case TunerKind::T:
-        return tr("T (C-L-C)");
-    case TunerKind::Through:
-        return tr("keins nötig: schon angepasst");
-    }
-    return QString();
-}
-
-void TunerPanel::setStations(const QList<TunerStation> &stations, const QStringList &reasons)
-{
-    m_stations = stations;
-    m_reasons = reasons;
+    m_analysis = analysis;
+    m_pieces = pieces;
+    m_frequency = frequency;
     showStations();
 }
 
@@ -119,7 +93,10 @@ void TunerPanel::fitReasonRow()
 
 void TunerPanel::showStations()
 {
-    const QList<TunerStation> &s = m_stations;
+    const QList<TunerStation> &s = m_analysis.places;
+    QStringList reasons;
+    for (const TunerStation &t : s)
+        reasons << tunerStationProblemText(t, m_pieces, m_frequency);
     m_table->setVisible(!s.isEmpty());
     for (TunerSchematic *schematic : std::as_const(m_schematics))
         schematic->hide();
@@ -128,16 +105,16 @@ void TunerPanel::showStations()
         return;
     }
     const auto placeName = [](const TunerStation &t) {
-        return t.place == TunerPlace::Shack ? tr("Tuner im Shack") : tr("Tuner an der Antenne");
+        return t.place == LineEnd::Transmitter ? tr("Tuner im Shack") : tr("Tuner an der Antenne");
     };
     // Where it should go, at a glance.
-    if (s.size() == 2 && s.at(0).valid() && s.at(1).valid()) {
-        m_verdict->setText(tunerVerdictText(compareTunerPlaces(s.at(0), s.at(1))));
+    if (m_analysis.verdict.better != TunerChoice::None) {
+        m_verdict->setText(tunerVerdictText(m_analysis.verdict));
     } else if (s.size() == 1 && s.first().valid()) {
         m_verdict->setText(tr("%1: Gesamtdämpfung %2 dB, %3 W an der Antenne.")
                                    .arg(placeName(s.first()), fixed(s.first().totalLoss, 2), fixed(s.first().powerAntenna, 1))
-                           + (leavesTransmitterUnmatched(s.first()) ? QLatin1Char(' ') + transmitterUnmatchedText(s.first().swrTransmitter)
-                                                                    : QString()));
+                           + (m_analysis.transmitterUnmatched ? QLatin1Char(' ') + transmitterUnmatchedText(s.first().swrTransmitter)
+                                                              : QString()));
     } else {
         m_verdict->setText(tr("Nicht an jedem gewählten Ort gibt es eine Anpassung: die Tabelle nennt den Grund."));
     }
@@ -156,9 +133,9 @@ void TunerPanel::showStations()
         return QStringLiteral("–");
     };
     const QList<Row> rows {
-        { tr("Netzwerk"), [](const TunerStation &t) { return networkName(t.tuner.kind); } },
+        { tr("Netzwerk"), [](const TunerStation &t) { return tunerNetworkName(t.tuner.kind); } },
         { tr("Bauteile"), [](const TunerStation &t) {
-             const QStringList labels = TunerSchematic::partLabels(t.tuner);
+             const QStringList labels = tunerPartLabels(t.tuner);
              return labels.isEmpty() ? QStringLiteral("–") : labels.join(QLatin1Char('\n'));
          } },
         { tr("Verlust im Tuner / dB"), [](const TunerStation &t) { return fixed(t.tuner.loss, 2); } },
@@ -173,7 +150,7 @@ void TunerPanel::showStations()
         { tr("An der Antenne / W"), [](const TunerStation &t) { return fixed(t.powerAntenna, 1); } },
         { tr("SWR am Sender"), [](const TunerStation &t) { return fixed(t.swrTransmitter, 2); } },
         { tr("Höchste Spannung auf der Leitung / V eff."),
-          [](const TunerStation &t) { return t.voltage.valid ? fixed(t.voltage.maxVoltage, 1) : undefinedText(); } },
+          [](const TunerStation &t) { return t.voltage.valid() ? fixed(t.voltage.maxVoltage, 1) : undefinedText(); } },
     };
     // The table keeps its cells: a change sets their texts (building them anew at every change
     // cost more than the figures).
@@ -202,7 +179,7 @@ void TunerPanel::showStations()
         const TunerStation &t = s.at(c);
         for (int r = 0; r < rows.size(); ++r)
             m_table->item(r, c)->setText(t.valid() ? rows.at(r).text(t) : undefinedText());
-        m_table->item(int(rows.size()), c)->setText(t.valid() ? QString() : m_reasons.value(c));
+        m_table->item(int(rows.size()), c)->setText(t.valid() ? QString() : reasons.value(c));
         anyReason = anyReason || !t.valid();
         TunerSchematic *schematic = m_schematics.at(c);
         // No match: no network, and no wire drawn through either (the line's problem too).
@@ -211,9 +188,9 @@ void TunerPanel::showStations()
         // The tuner in the shack sits between the transmitter and the line; at the antenna
         // between the line and the antenna.
         schematic->setNetwork(t.valid() ? t.tuner : unmatched, placeName(t),
-                              t.place == TunerPlace::Shack ? tr("Sender") : tr("Leitung"),
-                              t.place == TunerPlace::Shack ? tr("Leitung") : tr("Antenne"),
-                              t.valid() ? networkName(t.tuner.kind) : m_reasons.value(c));
+                              t.place == LineEnd::Transmitter ? tr("Sender") : tr("Leitung"),
+                              t.place == LineEnd::Transmitter ? tr("Leitung") : tr("Antenne"),
+                              t.valid() ? tunerNetworkName(t.tuner.kind) : reasons.value(c));
         schematic->QWidget::show();
     }
     // The network's name may take two lines, the parts three.

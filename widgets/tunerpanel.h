@@ -22,17 +22,14 @@ public:
     explicit TunerPanel(QWidget *parent = nullptr);
 
     TunerControls *controls() const { return m_controls; }
-    // The figures of the places asked for (none: the tuner is off); `reasons` says for each
-    // why it has no match, where it has none.
-    void setStations(const QList<TunerStation> &stations, const QStringList &reasons);
-    const QList<TunerStation> &stations() const { return m_stations; }
+    // The tuner in the places asked for (none: the tuner is off), for the line `pieces` (behind
+    // the connectors) at `frequency` MHz, which name the piece where a place has no figures.
+    void setAnalysis(const TunerAnalysis &analysis, const LinePieces &pieces, double frequency);
+    const QList<TunerStation> &stations() const { return m_analysis.places; }
 
     QLabel *verdict() const { return m_verdict; }
     QTableWidget *table() const { return m_table; }
     QList<TunerSchematic *> schematics() const { return m_schematics; }
-
-    // A network's name for people, in the language in force.
-    static QString networkName(TunerKind kind);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -46,6 +43,7 @@ private:
     QLabel *m_verdict;
     QTableWidget *m_table;
     QList<TunerSchematic *> m_schematics;
-    QList<TunerStation> m_stations;
-    QStringList m_reasons;
+    TunerAnalysis m_analysis;
+    LinePieces m_pieces;
+    double m_frequency = 0;
 };

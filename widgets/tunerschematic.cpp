@@ -25,21 +25,6 @@ void TunerSchematic::setNetwork(const TunerResult &tuner, const QString &caption
     update();
 }
 
-QStringList TunerSchematic::partLabels(const TunerResult &tuner)
-{
-    QStringList labels;
-    int capacitor = 0, coil = 0;
-    for (const TunerElement &e : tuner.elements) {
-        if (e.coil) {
-            ++coil;
-            labels << QStringLiteral("L%1 %2 µH").arg(coil == 1 ? QString() : QString::number(coil), fixed(e.value * 1e6, 3));
-        } else {
-            labels << QStringLiteral("C%1 %2 pF").arg(++capacitor).arg(fixed(e.value * 1e12, 1));
-        }
-    }
-    return labels;
-}
-
 QSize TunerSchematic::sizeHint() const
 {
     const QFontMetrics fm(font());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reports/tunertext.h"
+
 #include "physics/tuner.h"
 
 #include <QWidget>
@@ -21,8 +23,7 @@ public:
                     const QString &note = QString());
     const TunerResult &network() const { return m_tuner; }
     // The labels as drawn, from the transmitter: "C1 57.5 pF", "L 0.755 µH", ...
-    QStringList labels() const { return partLabels(m_tuner); }
-    static QStringList partLabels(const TunerResult &tuner);
+    QStringList labels() const { return tunerPartLabels(m_tuner); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

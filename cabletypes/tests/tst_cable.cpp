@@ -123,7 +123,7 @@ void TestCable::span()
         c.d[i] = d[i];
     }
     const FrequencySpan s = c.span();
-    QCOMPARE(s.valid, valid);
+    QCOMPARE(s.valid(), valid);
     if (!valid) {
         QVERIFY(!s.excludes(1.8) && !s.excludes(1e6)); // nothing to be outside of
         return;

@@ -31,6 +31,13 @@
 
 // The command line against a small cable folder: the figures are the computation's own,
 // names are found or refused, bad input never guessed at.
+// The feed-line formula for one cable, as the line's figures must come out.
+static FeedlineResult singleLine(const Cable &cable, double frequency, double length, double power, double swr = 1,
+                                 LineEnd at = LineEnd::Antenna, double extra = 0)
+{
+    return feedline(cable.attenuation(frequency, length), extra, swr, at, power);
+}
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -194,14 +201,8 @@ void TestCommandLine::lossIsTheComputation()
     const QJsonObject o = json(QStringList { "loss", "alpha" } + options).object();
     QVERIFY(!o.isEmpty());
     Cable a = alpha();
-    FeedlineInput in;
-    in.frequency = frequency;
-    in.length = o.value(QLatin1String("length_m")).toDouble();
-    in.power = power;
-    in.swr = swr;
-    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
-    in.extraLoss = extra;
-    const FeedlineResult r = feedline(&a, in);
+    const FeedlineResult r = singleLine(a, frequency, o.value(QLatin1String("length_m")).toDouble(), power, swr,
+                                        atTransmitter ? LineEnd::Transmitter : LineEnd::Antenna, extra);
     // Unrounded: every number reads back to the very double the computation gave.
     const auto same = [&](const char *key, double expected) {
         const QJsonValue v = o.value(QLatin1String(key));
@@ -237,12 +238,7 @@ void TestCommandLine::bandsAreThePresets()
         const QJsonObject o = rows.at(i).toObject();
         QCOMPARE(o.value(QLatin1String("band")).toString(), bandPresets[i].band);
         QCOMPARE(o.value(QLatin1String("frequency_mhz")).toDouble(), bandPresets[i].frequency);
-        FeedlineInput in;
-        in.frequency = bandPresets[i].frequency;
-        in.length = 25;
-        in.power = 100;
-        in.swr = 1.5;
-        QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+        QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), singleLine(a, bandPresets[i].frequency, 25, 100, 1.5).totalLoss);
     }
     const Run csv = run({ "bands", "a", "-l", "25", "--csv", "--cable-folder", m_folder });
     QCOMPARE(csv.code, 0);
@@ -292,14 +288,11 @@ void TestCommandLine::electricalKeys()
                                       "name=Rated\nk1=0\nk2=0\nk3=0.01\nimpedance=75\nvelocityfactor=0.66\n"
                                       "pf0=10\npw0=3000\npf1=100\npw1=300\npambient=40\n");
     const QJsonObject o = json({ "loss", rated, "-f", "14", "-l", "30", "-p", "1500", "--swr", "2" }).object();
-    FeedlineInput in;
-    in.frequency = 14;
-    in.length = 30;
-    in.power = 1500;
-    in.swr = 2;
     Cable c(rated);
     c.load(rated);
-    const CableFigures f = cableFigures(c, in);
+    LineInput in = cableLine(c, 30, 14, 1500);
+    in.swr = 2;
+    const CableFigures f = analyseFeedLine(in).figures;
     QCOMPARE(o.value(QLatin1String("impedance_ohm")).toDouble(), 75.0);
     QCOMPARE(o.value(QLatin1String("velocity_factor")).toDouble(), 0.66);
     QCOMPARE(o.value(QLatin1String("power_rating_w")).toDouble(), f.rating);
@@ -334,7 +327,7 @@ void TestCommandLine::impedanceIsTheModel()
                                                                  "velocityfactor=0.66\n");
     Cable c(rg58);
     c.load(rg58);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 30;
     in.power = 100;
@@ -456,11 +449,7 @@ void TestCommandLine::lengthsInFeet()
     QCOMPARE(o.value(QLatin1String("length_m")).toDouble(), 30.48);
     QCOMPARE(o.value(QLatin1String("length_ft")).toDouble(), 100.0);
     Cable a = alpha();
-    FeedlineInput in;
-    in.frequency = 145;
-    in.length = 30.48;
-    in.power = 100;
-    QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+    QCOMPARE(o.value(QLatin1String("total_loss_db")).toDouble(), singleLine(a, 145, 30.48, 100).totalLoss);
     // A length typed in feet comes back to the digit.
     QCOMPARE(json({ "loss", "alpha", "-f", "145", "-l", "1234.567", "--feet" }).object().value(QLatin1String("length_ft")).toDouble(),
              1234.567);
@@ -855,13 +844,8 @@ void TestCommandLine::compareEveryCable()
     }
     QCOMPARE(files, (QStringList { "b.cbl", "c.cbl", "a.cbl" }));
     Cable a = alpha();
-    FeedlineInput in;
-    in.frequency = 145;
-    in.length = 30;
-    in.power = 750;
-    in.swr = 1.5;
-    in.extraLoss = 0.2;
-    QCOMPARE(rows.at(2).toObject().value(QLatin1String("total_loss_db")).toDouble(), feedline(&a, in).totalLoss);
+    QCOMPARE(rows.at(2).toObject().value(QLatin1String("total_loss_db")).toDouble(),
+             singleLine(a, 145, 30, 750, 1.5, LineEnd::Antenna, 0.2).totalLoss);
 
     const QJsonArray byName = json(QStringList { "compare", "--sort", "name", "--swr-at-transmitter" } + station).array();
     QCOMPARE(byName.at(0).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Alpha"));
@@ -959,10 +943,7 @@ void TestCommandLine::plainTableForPeople()
         // The first column is right-aligned: its header ends where its figure ends.
         QCOMPARE(lines.at(1).indexOf(QLatin1String("f/MHz")) + 5, lines.at(2).indexOf(QLatin1String("145.000")) + 7);
         const Cable a = alpha();
-        FeedlineInput in;
-        in.frequency = 145;
-        in.length = 20;
-        const QString total = QString::number(feedline(&a, in).totalLoss, 'f', 2);
+        const QString total = QString::number(singleLine(a, 145, 20, 0).totalLoss, 'f', 2);
         const qsizetype totalEnd = lines.at(1).indexOf(QLatin1String("Total/dB")) + 8;
         QCOMPARE(lines.at(2).mid(totalEnd - total.size(), total.size()), total);
         return;

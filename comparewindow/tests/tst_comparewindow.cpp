@@ -80,15 +80,21 @@ QStringList TestCompareWindow::namesInViewOrder(const CompareWindow &w)
     return names;
 }
 
-static FeedlineInput station(double frequency, double length = 100)
+// The main window's station: 100 W, SWR 1.5 at the antenna, 0.2 dB of connectors; its main
+// run, `length` m long, takes each cable in turn.
+static LineInput station(double frequency, double length = 100)
 {
-    FeedlineInput in;
-    in.frequency = frequency;
-    in.length = length;
-    in.power = 100;
+    LineInput in = cableLine(Cable(), length, frequency, 100, 0.2);
     in.swr = 1.5;
-    in.extraLoss = 0.2;
     return in;
+}
+
+// The feed-line formula for `cable` as the main run of `in`.
+static FeedlineResult formula(const Cable &cable, const LineInput &in)
+{
+    if (cable.emptyFile)
+        return FeedlineResult();
+    return feedline(cable.attenuation(in.frequency, lineLength(in.pieces)), connectorLoss(in.pieces), in.swr, in.at, in.power);
 }
 
 void TestCompareWindow::rowsCarryTheLineFigures()
@@ -102,10 +108,10 @@ void TestCompareWindow::rowsCarryTheLineFigures()
     const QList<Cable> cables = library();
     for (int row = 0; row < 5; ++row) {
         // The very figures of the main window's computation, with SWR and extra loss.
-        const FeedlineResult r = feedline(&cables[row], station(145));
+        const FeedlineResult r = formula(cables[row], station(145));
         const auto cell = [&](int column, int role = Qt::DisplayRole) { return m->index(row, column).data(role); };
         QCOMPARE(cell(CompareModel::File).toString(), QFileInfo(cables[row].filePath).fileName());
-        if (!r.valid) {
+        if (!r.valid()) {
             QCOMPARE(cell(CompareModel::Loss).toString(), QStringLiteral(" *** "));
             continue;
         }
@@ -123,7 +129,7 @@ void TestCompareWindow::rowsCarryTheLineFigures()
     // A new length recomputes every row.
     w.setInput(station(145, 50));
     QCOMPARE(m->index(0, CompareModel::Loss, QModelIndex()).data(CompareModel::SortRole).toDouble(),
-             feedline(&cables[0], station(145, 50)).totalLoss);
+             formula(cables[0], station(145, 50)).totalLoss);
 }
 
 void TestCompareWindow::sortedByLossEqualOnesInFileOrder()
@@ -207,7 +213,7 @@ void TestCompareWindow::electricalDataAndRating()
     cables[4].ambient = 40;
     CompareWindow w;
     w.setCables(cables);
-    FeedlineInput in = station(100); // SWR 1.5 at the antenna, 100 W
+    LineInput in = station(100); // SWR 1.5 at the antenna, 100 W
     w.setInput(in);
     const auto cell = [&](int row, int column, int role = Qt::DisplayRole) { return w.model()->index(row, column).data(role); };
     QCOMPARE(cell(4, CompareModel::VelocityFactor).toString(), QStringLiteral("0.66"));
@@ -247,7 +253,7 @@ void TestCompareWindow::electricalDataAndRating()
     w.setCables(cables);
     in.power = 1000;
     w.setInput(in);
-    const double estimate = cableFigures(cables[4], in).peakVoltageEstimate;
+    const double estimate = analyseFeedLine(withMainCable(in, cables[4])).figures.peakVoltageEstimate;
     QVERIFY(estimate > 300);
     QCOMPARE(cell(4, CompareModel::Voltage, CompareModel::SortRole).toDouble(), estimate / 3);
     QCOMPARE(cell(4, CompareModel::Voltage).toString(), QString::number(estimate / 3, 'f', 0));
@@ -351,8 +357,8 @@ void TestCompareWindow::csvExport()
     // As it opens, sorted by loss: what `velmora compare --csv` writes, byte for byte.
     QCOMPARE(w.csv(), command({}));
     // A length given in feet, in the window and on the command line.
-    FeedlineInput feet = station(145, 100 * 0.3048);
-    feet.lengthFeet = 100;
+    LineInput feet = station(145, 100 * 0.3048);
+    feet.pieces.last().lengthFeet = 100;
     w.setInput(feet);
     QCOMPARE(w.csv(), command({ "-l", "100", "--feet" }));
     w.setInput(station(145));
@@ -367,7 +373,7 @@ void TestCompareWindow::csvExport()
     QCOMPARE(lines.size(), 1 + 4 + 1);
     QVERIFY(lines.last().isEmpty());
     QCOMPARE(lines.first(), comparisonKeys().join(QLatin1Char(',')));
-    const FeedlineResult bravo = feedline(&cables[1], station(145));
+    const FeedlineResult bravo = formula(cables[1], station(145));
     QVERIFY2(lines[1].startsWith(QStringLiteral("b.cbl,\"Bravo, 50 Ohm\",145,100,100,1.5,antenna,0.2,1,%1,%2,")
                                          .arg(shortestNumber(bravo.mismatchLoss), shortestNumber(bravo.totalLoss))),
              qPrintable(lines[1]));

@@ -30,7 +30,8 @@ private slots:
     void textsFit();
 
 private:
-    static FeedlineInput station();
+    // The main window's station: 14.2 MHz, 750 W, SWR 1.8, 0.3 dB of connectors before `pieces`.
+    static LineInput station(const LinePieces &pieces, double connectors = 0.3);
     QTranslator m_english;
 };
 
@@ -44,20 +45,20 @@ void TestFeedLineDialog::initTestCase()
     QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE)));
 }
 
-FeedlineInput TestFeedLineDialog::station()
+LineInput TestFeedLineDialog::station(const LinePieces &pieces, double connectors)
 {
-    FeedlineInput in;
+    LineInput in;
+    in.pieces = stationLine(pieces, connectors);
     in.frequency = 14.2;
     in.power = 750;
     in.swr = 1.8;
-    in.extraLoss = 0.3;
     return in;
 }
 
 void TestFeedLineDialog::editingThePieces()
 {
     FeedLineDialog d;
-    d.setLine({ rg58Cable(), otherCable() }, { LinePiece::cablePiece(otherCable(), 30, true) }, station(), false);
+    d.setLine({ rg58Cable(), otherCable() }, station({ LinePiece::cablePiece(otherCable(), 30, true) }), false);
     QCOMPARE(d.currentPiece(), 0);
     d.removeCurrent(); // the main run stays
     QCOMPARE(d.pieces().size(), 1);
@@ -96,13 +97,11 @@ void TestFeedLineDialog::editingThePieces()
 void TestFeedLineDialog::wattsAddUpAsShown()
 {
     // An SWR at which the cables' complex Zo leaves the figures one each.
-    FeedlineInput in = station();
+    LineInput in = station({ LinePiece::cablePiece(rg58Cable(), 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                             LinePiece::cablePiece(otherCable(), 30, true), LinePiece::cablePiece(rg58Cable(), 3) });
     in.swr = 1.2;
     FeedLineDialog d;
-    d.setLine({ rg58Cable(), otherCable() },
-              { LinePiece::cablePiece(rg58Cable(), 2), LinePiece::part(QStringLiteral("switch"), 0.2),
-                LinePiece::cablePiece(otherCable(), 30, true), LinePiece::cablePiece(rg58Cable(), 3) },
-              in, false);
+    d.setLine({ rg58Cable(), otherCable() }, in, false);
     const QTableWidget *t = d.breakdown()->table();
     // The connectors, four pieces, the antenna and the sum.
     QCOMPARE(t->rowCount(), 7);
@@ -123,7 +122,7 @@ void TestFeedLineDialog::differentImpedanceHasNoBreakdown()
     Cable c75 = otherCable();
     c75.impedance = 75;
     FeedLineDialog d;
-    d.setLine({ otherCable() }, { LinePiece::cablePiece(otherCable(), 30, true), LinePiece::cablePiece(c75, 3.5) }, station(), false);
+    d.setLine({ otherCable() }, station({ LinePiece::cablePiece(otherCable(), 30, true), LinePiece::cablePiece(c75, 3.5) }), false);
     QCOMPARE(d.breakdown()->table()->rowCount(), 0);
     QVERIFY(!d.breakdown()->note()->text().isEmpty());
     QVERIFY2(d.summary()->text().contains(QStringLiteral(" bis ")), qPrintable(d.summary()->text()));
@@ -134,13 +133,11 @@ void TestFeedLineDialog::differentImpedanceHasNoBreakdown()
 // breakdown's, rounded alike.
 void TestFeedLineDialog::aPartBeforeTheOnlyCableCounts()
 {
-    FeedlineInput in = station();
-    in.extraLoss = 0;
+    LineInput in = station({ LinePiece::part(QStringLiteral("switch"), 1), LinePiece::cablePiece(rg58Cable(), 30, true) }, 0);
     in.power = 101;
     in.swr = 1;
     FeedLineDialog d;
-    d.setLine({ rg58Cable() }, { LinePiece::part(QStringLiteral("switch"), 1), LinePiece::cablePiece(rg58Cable(), 30, true) }, in,
-              false);
+    d.setLine({ rg58Cable() }, in, false);
     const double total = rg58Cable().attenuation(14.2, 30) + 1;
     const double antenna = 101 / std::pow(10.0, total / 10);
     QVERIFY2(d.summary()->text().contains(QStringLiteral("Gesamtdämpfung %1 dB, an der Antenne %2 W")
@@ -164,9 +161,9 @@ void TestFeedLineDialog::textsFit()
         QCoreApplication::installTranslator(&m_english);
     FeedLineDialog d;
     d.setLine({ rg58Cable(), otherCable() },
-              { LinePiece::cablePiece(rg58Cable(), 2), LinePiece::part(QStringLiteral("switch"), 0.2),
-                LinePiece::cablePiece(otherCable(), 30, true) },
-              station(), true);
+              station({ LinePiece::cablePiece(rg58Cable(), 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                        LinePiece::cablePiece(otherCable(), 30, true) }),
+              true);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     const QStringList clipped = clippedTexts(&d) + clippedCells(d.table()) + clippedCells(d.breakdown()->table());

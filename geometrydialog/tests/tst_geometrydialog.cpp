@@ -2,6 +2,7 @@
 #include "cableeditor/cabledialog.h"
 #include "testsupport/childwidget.h"
 #include "geometrydialog/geometrydialog.h"
+#include "reports/geometrytext.h"
 #include "testsupport/textfit.h"
 
 #include <QApplication>

@@ -6,6 +6,8 @@
 #include "widgets/tunerpanel.h"
 #include "widgets/tunerschematic.h"
 #include "linewindow/linewindow.h"
+#include "physics/feedlineanalysis.h"
+#include "reports/linetext.h"
 #include "chartkit/smithchart.h"
 #include "testsupport/testcables.h"
 #include "testsupport/textfit.h"
@@ -54,14 +56,23 @@ private:
     QTranslator m_english;
 };
 
-// The main window's station: frequency, length, power and the connectors' loss.
-static FeedlineInput station(double frequency, double length, double power, double extraLoss = 0)
+// The main window's station: its cable (none: no line), the length, the frequency, the power
+// and the connectors' loss.
+static LineInput station(const Cable *cable, double frequency, double length, double power, double extraLoss = 0)
 {
-    FeedlineInput in;
+    LineInput in = cableLine(cable ? *cable : Cable(), length, frequency, power, extraLoss);
+    if (!cable)
+        in.pieces.clear();
+    return in;
+}
+
+// A line in pieces at that station.
+static LineInput station(const LinePieces &pieces, double frequency, double power, double extraLoss = 0)
+{
+    LineInput in;
+    in.pieces = stationLine(pieces, extraLoss);
     in.frequency = frequency;
-    in.length = length;
     in.power = power;
-    in.extraLoss = extraLoss;
     return in;
 }
 
@@ -86,18 +97,18 @@ void TestLineWindow::figuresAreTheModel()
     QFETCH(double, x);
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(1.8, 30, 100));
+    w.setLine(station(&cable, 1.8, 30, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(at);
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(r);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(x);
 
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 30;
     in.power = 100;
     in.velocityFactor = 0.66;
     in.impedance = ComplexImpedance(r, x);
-    in.at = at == 1 ? ImpedanceAt::Input : ImpedanceAt::Load;
+    in.at = at == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
     const LineImpedanceResult model = lineImpedance(cable, in);
     QCOMPARE(w.result().totalLoss, model.totalLoss);
     const auto text = [&](const char *name) { return child<QLabel>(w, name)->text(); };
@@ -113,13 +124,13 @@ void TestLineWindow::figuresAreTheModel()
     auto *minus = child<QLabel>(w, "vfMinusLabel");
     QCOMPARE(minus->isVisibleTo(&w), at == 1);
     if (at == 1) {
-        LineImpedanceInput slower = in;
+        SectionInput slower = in;
         slower.velocityFactor = 0.66 * 0.99;
         QCOMPARE(minus->text(), impedanceText(lineImpedance(cable, slower).load));
     }
 
     // It follows the main window's station.
-    w.setLine(w.cable(), station(1.8, 40, 100));
+    w.setLine(station(w.cable(), 1.8, 40, 100));
     in.length = 40;
     QCOMPARE(w.result().totalLoss, lineImpedance(cable, in).totalLoss);
 }
@@ -128,7 +139,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
 {
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(14.2, 30.48, 100));
+    w.setLine(station(&cable, 14.2, 30.48, 100));
     auto *vf = child<QDoubleSpinBox>(w, "spinBoxVf");
     auto *note = child<QLabel>(w, "vfNoteLabel");
     auto *reset = child<QPushButton>(w, "vfResetButton");
@@ -137,11 +148,11 @@ void TestLineWindow::velocityFactorForThisCalculation()
     QVERIFY(!reset->isEnabled());
 
     vf->setValue(0.68);
-    QCOMPARE(w.input().velocityFactor, 0.68);
+    QCOMPARE(w.input().mainVelocityFactor, 0.68);
     QCOMPARE(note->text(), QStringLiteral("abweichend vom Kabel (0.66)"));
     QVERIFY(vf->font().bold() && reset->isEnabled());
     // The same cable again (the main window recalculates): the typed value stays.
-    w.setLine(&cable, w.station());
+    w.setLine(w.station());
     QCOMPARE(vf->value(), 0.68);
     reset->click();
     QCOMPARE(vf->value(), 0.66);
@@ -150,7 +161,7 @@ void TestLineWindow::velocityFactorForThisCalculation()
     Cable unknown = rg58Cable();
     unknown.filePath = QStringLiteral("/cables/other.cbl");
     unknown.velocityFactor = std::nan("");
-    w.setLine(&unknown, w.station());
+    w.setLine(withMainCable(w.station(), unknown));
     QCOMPARE(vf->text(), QStringLiteral("unbekannt"));
     QCOMPARE(child<QLabel>(w, "totalLossLabel")->text(), QStringLiteral(" *** "));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoVelocityFactor));
@@ -163,20 +174,20 @@ void TestLineWindow::velocityFactorForThisCalculation()
     Cable precise = rg58Cable();
     precise.filePath = QStringLiteral("/cables/precise.cbl");
     precise.velocityFactor = 0.660197;
-    w.setLine(&precise, w.station());
-    QCOMPARE(w.input().velocityFactor, 0.660197);
+    w.setLine(withMainCable(w.station(), precise));
+    QCOMPARE(w.input().mainVelocityFactor, 0.660197);
     QCOMPARE(note->text(), QStringLiteral("wie im Kabel"));
 }
 
 void TestLineWindow::noFiguresAndWhy()
 {
     LineWindow w;
-    w.setLine(w.cable(), station(1.8, 30, 100));
+    w.setLine(station(w.cable(), 1.8, 30, 100));
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), QStringLiteral("Kein Kabel gewählt."));
     QCOMPARE(child<QLabel>(w, "zoLabel")->text(), QStringLiteral(" *** "));
     Cable cable = rg58Cable();
     cable.voltageRating = 1900;
-    w.setLine(&cable, w.station());
+    w.setLine(station(&cable, 1.8, 30, 100));
     // A reading below what the line loses on its own: no passive antenna gives it.
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0.5);
@@ -191,7 +202,7 @@ void TestLineWindow::noFiguresAndWhy()
     QVERIFY(child<QLabel>(w, "loadLabel")->text() != QStringLiteral(" *** ")); // the impedance still shows
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(0);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().startsWith(QLatin1String("Keine passive Antenne")));
-    w.setLine(w.cable(), station(0, 30, 100));
+    w.setLine(station(w.cable(), 0, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoFrequency));
 }
@@ -200,7 +211,7 @@ void TestLineWindow::smithChart()
 {
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(1.8, 30, 100));
+    w.setLine(station(&cable, 1.8, 30, 100));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(10);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-150);
     w.show();
@@ -226,7 +237,7 @@ void TestLineWindow::smithChart()
 
     // 100 m of RG-58 on 23 cm are hundreds of wavelengths: the chart shows the turns nearest
     // the transmitter and says so.
-    w.setLine(&cable, station(1296, 100, 100));
+    w.setLine(station(&cable, 1296, 100, 100));
     QVERIFY(w.path().capped);
     QVERIFY2(chart->note().startsWith(QLatin1String("Gezeigt: die letzten")), qPrintable(chart->note()));
 }
@@ -241,16 +252,16 @@ void TestLineWindow::connectorsBeforeTheLine()
     cable.k3 = 0.01;
     LineWindow w;
     w.setLocale(QLocale(QLocale::German, QLocale::Germany));
-    const FeedlineInput in = station(145, 25, 100, 0.3);
-    w.setLine(&cable, in);
-    QCOMPARE(w.input().power, 100 / std::pow(10.0, 0.03));
+    const LineInput in = station(&cable, 145, 25, 100, 0.3);
+    w.setLine(in);
+    QCOMPARE(w.analysis().power, 100 / std::pow(10.0, 0.03));
     // A point, as every figure beside it has, in a German locale too.
     QCOMPARE(child<QLabel>(w, "powerIntoLineLabel")->text(), QStringLiteral("100 W am Sender, 0.30 dB Stecker: 93.3 W in die Leitung"));
-    const CableFigures main = cableFigures(cable, in);
+    const CableFigures main = analyseFeedLine(in).figures;
     QVERIFY(std::fabs(w.result().powerLoad - main.line.powerAntenna) < 1e-3 * main.line.powerAntenna);
     // No group separator in a thousand watts either.
     w.setLocale(QLocale::c());
-    w.setLine(&cable, station(145, 25, 15000, 0.3));
+    w.setLine(station(&cable, 145, 25, 15000, 0.3));
     QVERIFY2(child<QLabel>(w, "powerIntoLineLabel")->text().startsWith(QStringLiteral("15000 W am Sender")),
              qPrintable(child<QLabel>(w, "powerIntoLineLabel")->text()));
 }
@@ -260,9 +271,9 @@ void TestLineWindow::oneComputationPerChange()
 {
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(1.8, 30, 100));
+    w.setLine(station(&cable, 1.8, 30, 100));
     const int before = w.computations();
-    w.setLine(&cable, station(3.6, 30, 100));
+    w.setLine(station(&cable, 3.6, 30, 100));
     QCOMPARE(w.computations(), before + 1);
     QEvent change(QEvent::LanguageChange); // shows the figures again, does not compute them
     QCoreApplication::sendEvent(&w, &change);
@@ -274,7 +285,7 @@ void TestLineWindow::velocityFactorCannotExceedOne()
 {
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(1.8, 30, 100));
+    w.setLine(station(&cable, 1.8, 30, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1);
     child<QDoubleSpinBox>(w, "spinBoxVf")->setValue(0.995);
     QCOMPARE(child<QLabel>(w, "vfPlusLabel")->text(), QStringLiteral("VF kann 1 nicht übersteigen"));
@@ -285,7 +296,7 @@ void TestLineWindow::picture()
 {
     const Cable cable = rg58Cable();
     LineWindow w;
-    w.setLine(&cable, station(1.8, 30, 100));
+    w.setLine(station(&cable, 1.8, 30, 100));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("smith.png"));
     QCOMPARE(w.savePicture(png), QString());
@@ -321,11 +332,11 @@ void TestLineWindow::voltageAlongTheLine()
     cable.voltageRating = 1900;
     cable.voltageKind = VoltageKind::RfPeak;
     LineWindow w;
-    w.setLine(&cable, station(14, 30.48, 1500));
+    w.setLine(station(&cable, 14, 30.48, 1500));
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(50);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-500);
     const LineVoltage &v = w.voltage();
-    QVERIFY(v.valid);
+    QVERIFY(v.valid());
     QCOMPARE(child<QLabel>(w, "voltageInputLabel")->text(), fixed(v.inputVoltage, 1));
     QCOMPARE(child<QLabel>(w, "currentLoadLabel")->text(), fixed(v.loadCurrent, 2));
     QVERIFY(child<QLabel>(w, "maxVoltageLabel")->text().startsWith(fixed(v.maxVoltage, 1) + QStringLiteral(" V eff. = ")
@@ -358,11 +369,11 @@ void TestLineWindow::voltageAlongTheLine()
     QVERIFY(voltageAxis->max() < 1.3 * v.maxVoltage);
     // A rating near the voltage is drawn where it lies: 800 V peak, 566 V rms.
     cable.voltageRating = 800;
-    w.setLine(&cable, station(14, 30.48, 1500));
+    w.setLine(station(&cable, 14, 30.48, 1500));
     QCOMPARE(rating().size(), 2);
     QCOMPARE(rating().at(0).y(), 800 / std::sqrt(2.0));
     cable.voltageRating = 1900;
-    w.setLine(&cable, station(14, 30.48, 1500));
+    w.setLine(station(&cable, 14, 30.48, 1500));
     // In feet the distance is in feet.
     w.setFeet(true);
     QCOMPARE(volts->at(volts->count() - 1).x(), v.profile.last().fromAntenna / 0.3048);
@@ -370,7 +381,7 @@ void TestLineWindow::voltageAlongTheLine()
 
     // A DC test voltage: named, not compared, not drawn.
     cable.voltageKind = VoltageKind::DcTest;
-    w.setLine(&cable, station(14, 30.48, 1500));
+    w.setLine(station(&cable, 14, 30.48, 1500));
     QCOMPARE(child<QLabel>(w, "voltageRatingLabel")->text(), QStringLiteral("1900 V (Gleichspannungs-Prüfspannung): kein Vergleich"));
     QCOMPARE(rating().size(), 0);
     QVERIFY(child<QLabel>(w, "noteLabel")->text().contains(QStringLiteral("keine Grenze für HF-Betrieb")));
@@ -388,12 +399,9 @@ void TestLineWindow::lineInPieces()
     const LinePieces pieces { LinePiece::cablePiece(thin, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
                               LinePiece::cablePiece(run, 30, true) };
     LineWindow w;
-    w.setLine(pieces, station(14.2, 30, 100, 0.5));
-    w.setGiven(ComplexImpedance(30, -20), ImpedanceAt::Load);
-    ChainInput in;
-    in.pieces = pieces;
-    in.frequency = 14.2;
-    in.power = 100 / std::pow(10.0, 0.05);
+    w.setLine(station(pieces, 14.2, 100, 0.5));
+    w.setGiven(ComplexImpedance(30, -20), LineEnd::Antenna);
+    LineInput in = station(pieces, 14.2, 100 / std::pow(10.0, 0.05));
     in.impedance = ComplexImpedance(30, -20);
     const ChainResult chain = lineChain(in);
     QVERIFY(chain.valid());
@@ -419,15 +427,16 @@ void TestLineWindow::lineInPieces()
     // main run's).
     Cable rated = thin;
     rated.voltageRating = 1900;
-    w.setLine({ LinePiece::cablePiece(rated, 2), LinePiece::part(QStringLiteral("switch"), 0.2), LinePiece::cablePiece(run, 30, true) },
-              station(14.2, 30, 100, 0.5));
+    w.setLine(station({ LinePiece::cablePiece(rated, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                        LinePiece::cablePiece(run, 30, true) },
+                      14.2, 100, 0.5));
     QVERIFY2(child<QLabel>(w, "voltageRatingLabel")->text().startsWith(QStringLiteral("1900 V (Thin (thin.cbl), ")),
              qPrintable(child<QLabel>(w, "voltageRatingLabel")->text()));
 
     // One piece again: the single line's figures.
-    w.setLine(&run, station(14.2, 30, 100, 0.5));
+    w.setLine(station(&run, 14.2, 30, 100, 0.5));
     QCOMPARE(junctionsOf(w)->count(), 0);
-    LineImpedanceInput one;
+    SectionInput one;
     one.frequency = 14.2;
     one.length = 30;
     one.power = in.power;
@@ -439,8 +448,8 @@ void TestLineWindow::lineInPieces()
     // for each end (it said "SWR (50 ohm)" over both).
     Cable pigtail = rg58Cable(QStringLiteral("/cables/rg-11.cbl"));
     pigtail.impedance = 75;
-    w.setLine({ LinePiece::cablePiece(run, 30, true), LinePiece::cablePiece(pigtail, 3.5) }, station(14.2, 30, 100));
-    w.setGiven(ComplexImpedance(50, 0), ImpedanceAt::Load);
+    w.setLine(station({ LinePiece::cablePiece(run, 30, true), LinePiece::cablePiece(pigtail, 3.5) }, 14.2, 100));
+    w.setGiven(ComplexImpedance(50, 0), LineEnd::Antenna);
     QCOMPARE(child<QLabel>(w, "referenceLoadLabel")->text(), QStringLiteral("75"));
     QCOMPARE(child<QLabel>(w, "referenceInputLabel")->text(), QStringLiteral("50"));
     QCOMPARE(child<QLabel>(w, "swrLoadLabel")->text(), QStringLiteral("1.50"));
@@ -454,22 +463,20 @@ void TestLineWindow::tunerBothPlaces()
     cable.k2 = 0.00006;
     cable.k3 = 0.0062;
     LineWindow w;
-    w.setLine(&cable, station(14, 30, 100));
-    w.setGiven(ComplexImpedance(2000, 0), ImpedanceAt::Load);
+    w.setLine(station(&cable, 14, 30, 100));
+    w.setGiven(ComplexImpedance(2000, 0), LineEnd::Antenna);
     QVERIFY(w.tuner()->stations().isEmpty());
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5); // T
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);   // compare both
     const QList<TunerStation> &s = w.tuner()->stations();
     QCOMPARE(s.size(), 2);
     QVERIFY(s.at(0).valid() && s.at(1).valid());
-    TunerStationInput in;
-    in.pieces = { LinePiece::cablePiece(cable, 30, true) };
-    in.frequency = 14;
-    in.power = 100;
+    LineInput in = station(&cable, 14, 30, 100);
     in.impedance = ComplexImpedance(2000, 0);
     in.mainVelocityFactor = 0.66;
-    in.settings.network = TunerNetwork::T;
-    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    TunerSettings settings;
+    settings.network = TunerNetwork::T;
+    const TunerStation antenna = tunerStation(in, settings, LineEnd::Antenna);
     QCOMPARE(s.at(1).totalLoss, antenna.totalLoss);
     QVERIFY(s.at(0).totalLoss > s.at(1).totalLoss);
     QVERIFY2(w.tuner()->verdict()->text().startsWith(QStringLiteral("Mit dem Tuner an der Antenne verliert die Station")),
@@ -491,8 +498,8 @@ void TestLineWindow::tunerBothPlaces()
     ladder.k2 = 0;
     ladder.k3 = 0.0006;
     ladder.velocityFactor = 0.98;
-    w.setLine(&ladder, station(3.6, 91.44, 100));
-    w.setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    w.setLine(station(&ladder, 3.6, 91.44, 100));
+    w.setGiven(ComplexImpedance(7670, -760), LineEnd::Antenna);
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(0);
     child<QDoubleSpinBox>(w, "spinBoxCMax")->setValue(250);
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);
@@ -519,7 +526,7 @@ void TestLineWindow::textsInBothLanguagesFit()
     cable.voltageKind = VoltageKind::RmsOperating;
     LineWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Line and impedance") : QStringLiteral("Leitung und Impedanz"));
-    w.setLine(&cable, station(1296.125, 10000, 100000));
+    w.setLine(station(&cable, 1296.125, 10000, 100000));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(1); // every row shown
     child<QDoubleSpinBox>(w, "spinBoxR")->setValue(99999.99);
     child<QDoubleSpinBox>(w, "spinBoxX")->setValue(-99999.99);
@@ -532,9 +539,9 @@ void TestLineWindow::textsInBothLanguagesFit()
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(3);
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     // Every network's name and parts in the table's cells, a ladder line's verdict too.
-    w.setLine(&cable, station(3.6, 91.44, 100));
+    w.setLine(station(&cable, 3.6, 91.44, 100));
     child<QComboBox>(w, "comboBoxAt")->setCurrentIndex(0);
-    w.setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    w.setGiven(ComplexImpedance(7670, -760), LineEnd::Antenna);
     for (int network = 0; network < 6; ++network) {
         child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(network);
         QTRY_VERIFY2(clippedCells(w.tuner()->table()).isEmpty(), qPrintable(clippedCells(w.tuner()->table()).join(QLatin1Char('\n'))));

@@ -202,7 +202,7 @@ void TestCableLibrary::comparisonFollowsTheWindow()
     w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxSwr"))->setValue(2);
     w.findChild<QDoubleSpinBox *>(QStringLiteral("spinBoxExtraLoss"))->setValue(0.5);
     QCOMPARE(compare->model()->input().frequency, 145.0);
-    QCOMPARE(compare->model()->input().length, 30.0);
+    QCOMPARE(lineLength(compare->model()->input().pieces), 30.0);
     QCOMPARE(compare->chart()->frequencyLine()->at(0).x(), 145.0);
     QCOMPARE(compare->model()->index(1, CompareModel::Loss).data().toString(),
              w.findChild<QLabel *>(QStringLiteral("resultLabel"))->text());

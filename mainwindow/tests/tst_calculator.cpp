@@ -336,7 +336,7 @@ void TestCalculator::mismatchAndConnectors()
         swr->setValue(step.swr);
         at->setCurrentIndex(step.at);
         extra->setValue(step.extra);
-        const SwrPlace place = step.at == 1 ? SwrPlace::Transmitter : SwrPlace::Antenna;
+        const LineEnd place = step.at == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
         const FeedlineResult r = feedline(1.0, step.extra, step.swr, place, 100);
         QCOMPARE(u.result->text(), fixed(r.totalLoss, 2));
         QCOMPARE(u.antenna->text(), fixed(r.powerAntenna, 1));
@@ -379,7 +379,7 @@ void TestCalculator::impossibleReading()
     // 30 m (0.3 dB) hides less of the reflection: 20 at the radio is possible again.
     u.length->setValue(30.0);
     QVERIFY(note->text().isEmpty());
-    QCOMPARE(u.result->text(), fixed(feedline(0.3, 0, 20.0, SwrPlace::Transmitter, 100).totalLoss, 2));
+    QCOMPARE(u.result->text(), fixed(feedline(0.3, 0, 20.0, LineEnd::Transmitter, 100).totalLoss, 2));
 }
 
 void TestCalculator::outsideTheDatasheet()
@@ -526,17 +526,17 @@ void TestCalculator::lineWindowFollows()
     QVERIFY(line && line->isVisible());
     QCOMPARE(line->windowTitle(), QStringLiteral("Leitung und Impedanz"));
     QCOMPARE(line->input().frequency, 1.8);
-    QCOMPARE(line->input().length, 30.0);
-    QCOMPARE(line->input().velocityFactor, 0.66);
+    QCOMPARE(lineLength(line->input().pieces), 30.0);
+    QCOMPARE(line->input().mainVelocityFactor, 0.66);
     // Live: the station and the cable of the main window.
     u.f->setValue(14.2);
     u.length->setValue(45);
     u.power->setValue(750);
     QCOMPARE(line->input().frequency, 14.2);
-    QCOMPARE(line->input().length, 45.0);
+    QCOMPARE(lineLength(line->input().pieces), 45.0);
     QCOMPARE(line->input().power, 750.0);
     u.cable->setCurrentIndex(1);
-    QCOMPARE(line->input().velocityFactor, 0.85);
+    QCOMPARE(line->input().mainVelocityFactor, 0.85);
     QVERIFY(line->result().valid());
     // The button brings the same window back.
     line->hide();
@@ -554,10 +554,10 @@ void TestCalculator::lineWindowFollows()
     auto *sweepWindow = w.findChild<SweepWindow *>();
     QVERIFY(sweepWindow && sweepWindow->isVisible());
     QCOMPARE(sweepWindow->result().rows.size(), 3);
-    QCOMPARE(sweepWindow->input().length, 45.0);
+    QCOMPARE(lineLength(sweepWindow->input().pieces), 45.0);
     u.length->setValue(20);
-    QCOMPARE(sweepWindow->input().length, 20.0);
-    QCOMPARE(sweepWindow->input().velocityFactor, 0.85);
+    QCOMPARE(lineLength(sweepWindow->input().pieces), 20.0);
+    QCOMPARE(sweepWindow->input().mainVelocityFactor, 0.85);
 }
 
 void TestCalculator::lengthInFeet()
@@ -585,10 +585,10 @@ void TestCalculator::lengthInFeet()
     QCOMPARE(u.length->value(), 109.36);
     QCOMPARE(u.result->text(), metric);
     QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
-    QCOMPARE(w.findChild<LineWindow *>()->input().length, 33.333);
+    QCOMPARE(lineLength(w.findChild<LineWindow *>()->input().pieces), 33.333);
     // Typed in feet: 100 ft is 30.48 m.
     u.length->setValue(100);
-    QCOMPARE(w.findChild<LineWindow *>()->input().length, 30.48);
+    QCOMPARE(lineLength(w.findChild<LineWindow *>()->input().pieces), 30.48);
     Cable a(QStringLiteral("a.cbl"));
     a.k1 = 0.001;
     a.k2 = 0.0001;

@@ -134,13 +134,12 @@ void TestFeedLineWindow::wholeLineAndPiecesLine()
                     LinePiece::cablePiece(Cable(), 0, true) });
     QCOMPARE(child<QLabel>(w, "piecesLabel")->text(), pieces);
     // The figures are the whole line's.
-    const LineFigures line = lineFigures(w.feedLine(), [&] {
-        FeedlineInput in;
+    const FeedLineAnalysis line = analyseFeedLine([&] {
+        LineInput in;
+        in.pieces = stationLine(w.feedLine(), 0.3);
         in.frequency = 14.2;
-        in.length = 30;
         in.power = 750;
         in.swr = 2;
-        in.extraLoss = 0.3;
         return in;
     }());
     // Ranges over the load's phase at this SWR, from the cables' complex Zo.

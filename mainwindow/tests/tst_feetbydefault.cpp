@@ -51,7 +51,7 @@ void TestFeetByDefault::startsInFeet()
     a.k3 = 0.015;
     QCOMPARE(compare->model()->index(0, CompareModel::Per100m).data(CompareModel::SortRole).toDouble(),
              a.attenuation(1.8, 100) * 0.3048);
-    QCOMPARE(compare->model()->input().length, 30.48);
+    QCOMPARE(lineLength(compare->model()->input().pieces), 30.48);
 
     QTest::mouseClick(child<QPushButton>(w, "impedanceButton"), Qt::LeftButton);
     auto *line = w.findChild<LineWindow *>();

@@ -134,7 +134,7 @@ void TestMeasureDialog::velocityFactorWithoutAFit()
     QVERIFY(child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
     const Cable c = d.cable();
     QVERIFY(std::fabs(c.velocityFactor - 0.66) < 0.01);
-    QVERIFY(!c.span().valid);
+    QVERIFY(!c.span().valid());
     const QString note = child<QLabel>(d, "noteLabel")->text();
     QVERIFY2(note.contains(QStringLiteral("R ≤ 0")) && note.contains(QStringLiteral("dritten Resonanz")), qPrintable(note));
     QVERIFY(child<QLabel>(d, "resultLabel")->text().contains(QStringLiteral("angenommen, nicht gemessen")));

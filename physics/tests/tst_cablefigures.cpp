@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/cablefigures.h"
+#include "physics/feedlineanalysis.h"
 
 #include <QTest>
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(SwrPlace)
+Q_DECLARE_METATYPE(LineEnd)
 
 // What a cable file says about a cable at a station: its power rating, derated for the SWR,
 // its wavelength and electrical length.
@@ -19,7 +20,6 @@ private slots:
     void deratedForTheSwrAtTheAntenna_data();
     void deratedForTheSwrAtTheAntenna();
     void wavelengthAndElectricalLength();
-    void overRatingNote();
     void emptyFileHasNoFigures();
 };
 
@@ -34,6 +34,16 @@ static Cable rated()
     c.powerRating = { { 100, 300 }, { 10, 3000 }, { 1000, 50 } };
     c.ambient = 40;
     return c;
+}
+
+// The figures of a line of one cable, as every view computes them.
+static CableFigures figuresOf(const Cable &cable, double length, double frequency, double power, double swr = 1,
+                              LineEnd at = LineEnd::Antenna)
+{
+    LineInput in = cableLine(cable, length, frequency, power);
+    in.swr = swr;
+    in.at = at;
+    return analyseFeedLine(in).figures;
 }
 
 void TestCableFigures::powerRating_data()
@@ -74,28 +84,22 @@ void TestCableFigures::powerRating()
 void TestCableFigures::deratedForTheSwrAtTheAntenna_data()
 {
     QTest::addColumn<double>("swr");
-    QTest::addColumn<SwrPlace>("at");
+    QTest::addColumn<LineEnd>("at");
     QTest::addColumn<double>("power");
     QTest::addColumn<bool>("over");
-    QTest::newRow("matched") << 1.0 << SwrPlace::Antenna << 250.0 << false;
-    QTest::newRow("SWR 2 at the antenna halves it") << 2.0 << SwrPlace::Antenna << 250.0 << true;
-    QTest::newRow("SWR 2 at the transmitter is more at the antenna") << 2.0 << SwrPlace::Transmitter << 140.0 << true;
-    QTest::newRow("just below the rating") << 2.0 << SwrPlace::Antenna << 149.0 << false;
+    QTest::newRow("matched") << 1.0 << LineEnd::Antenna << 250.0 << false;
+    QTest::newRow("SWR 2 at the antenna halves it") << 2.0 << LineEnd::Antenna << 250.0 << true;
+    QTest::newRow("SWR 2 at the transmitter is more at the antenna") << 2.0 << LineEnd::Transmitter << 140.0 << true;
+    QTest::newRow("just below the rating") << 2.0 << LineEnd::Antenna << 149.0 << false;
 }
 
 void TestCableFigures::deratedForTheSwrAtTheAntenna()
 {
     QFETCH(double, swr);
-    QFETCH(SwrPlace, at);
+    QFETCH(LineEnd, at);
     QFETCH(double, power);
     QFETCH(bool, over);
-    FeedlineInput in;
-    in.frequency = 100;
-    in.length = 30;
-    in.power = power;
-    in.swr = swr;
-    in.swrAt = at;
-    const CableFigures f = cableFigures(rated(), in);
+    const CableFigures f = figuresOf(rated(), 30, 100, power, swr, at);
     QCOMPARE(f.rating, 300.0);
     QVERIFY(f.line.swrAntenna >= swr);
     QCOMPARE(f.deratedRating, 300.0 / f.line.swrAntenna);
@@ -103,9 +107,7 @@ void TestCableFigures::deratedForTheSwrAtTheAntenna()
 
     // Where the SWR at the antenna is unknown (an impossible reading), so is the derated
     // figure, and nobody is told they are over it.
-    in.swr = 99;
-    in.swrAt = SwrPlace::Transmitter;
-    const CableFigures impossible = cableFigures(rated(), in);
+    const CableFigures impossible = figuresOf(rated(), 30, 100, power, 99, LineEnd::Transmitter);
     QVERIFY(impossible.line.impossible);
     QVERIFY(std::isnan(impossible.deratedRating));
     QVERIFY(!impossible.overRating);
@@ -115,38 +117,19 @@ void TestCableFigures::wavelengthAndElectricalLength()
 {
     Cable c = rated();
     c.velocityFactor = 0.660197;
-    FeedlineInput in;
-    in.frequency = 14;
-    in.length = 30.48; // 100 ft
-    const CableFigures f = cableFigures(c, in);
+    const double length = 30.48; // 100 ft
+    const CableFigures f = figuresOf(c, length, 14, 0);
     // 776.16 degrees, 2.156 wavelengths (the published worked example for this line).
     QCOMPARE(QString::number(f.electricalLength, 'f', 2), QStringLiteral("776.16"));
-    QCOMPARE(QString::number(in.length / f.wavelength, 'f', 3), QStringLiteral("2.156"));
+    QCOMPARE(QString::number(length / f.wavelength, 'f', 3), QStringLiteral("2.156"));
     QCOMPARE(f.wavelength, speedOfLight * 0.660197 / 14e6);
     QCOMPARE(f.impedance, 50.0); // none in the file
 
     c.velocityFactor = std::nan("");
     c.impedance = 75;
-    const CableFigures unknown = cableFigures(c, in);
+    const CableFigures unknown = figuresOf(c, length, 14, 0);
     QVERIFY(std::isnan(unknown.wavelength) && std::isnan(unknown.electricalLength));
     QCOMPARE(unknown.impedance, 75.0);
-}
-
-// The note names the SWR with two decimals, however large: never in exponent form.
-void TestCableFigures::overRatingNote()
-{
-    FeedlineInput in;
-    in.frequency = 28.5;
-    in.length = 1;
-    in.power = 5000;
-    in.swr = 1.5;
-    const Cable c = rated();
-    QCOMPARE(::overRatingNote(c, in, cableFigures(c, in)),
-             QStringLiteral("Über der Belastbarkeit des Kabels: %1 W bei 28.5 MHz und SWR 1.50 (Datenblatt, 40 °C)")
-                     .arg(QString::number(cableFigures(c, in).deratedRating, 'f', 0)));
-    CableFigures huge = cableFigures(c, in);
-    huge.line.swrAntenna = 1234567.891;
-    QVERIFY(::overRatingNote(c, in, huge).contains(QLatin1String("SWR 1234567.89 (")));
 }
 
 // An empty cable file is listed but holds no cable: no figures, no impedance, and the note.
@@ -154,15 +137,10 @@ void TestCableFigures::emptyFileHasNoFigures()
 {
     Cable empty = rated();
     empty.emptyFile = true;
-    FeedlineInput in;
-    in.frequency = 145;
-    in.length = 10;
-    in.power = 100;
-    const CableFigures f = cableFigures(empty, in);
+    const CableFigures f = figuresOf(empty, 10, 145, 100);
     QVERIFY(!f.hasFigures());
-    QVERIFY(f.line.emptyFile);
+    QCOMPARE(f.line.problem, LineProblem::EmptyFile);
     QVERIFY(std::isnan(f.line.totalLoss) && std::isnan(f.impedance) && std::isnan(f.per100m));
-    QCOMPARE(emptyFileNote(), QStringLiteral("Die Datei ist leer."));
 }
 
 QTEST_GUILESS_MAIN(TestCableFigures)

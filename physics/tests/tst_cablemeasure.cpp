@@ -2,6 +2,8 @@
 #include "sweepfile/sweepfile.h"
 #include "physics/cablefigures.h"
 #include "physics/cablemeasure.h"
+#include "physics/feedlineanalysis.h"
+#include "reports/measuretext.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,7 +151,7 @@ void TestCableMeasure::theCableItMakes()
     CableMeasurementInput in;
     in.length = 10;
     const CableMeasurement m = measureCable(sweep(true, 1, 100, 0.5), sweep(false, 1, 100, 0.5), in);
-    Cable c = measuredCable(m, QStringLiteral("/x/open.s1p"), QStringLiteral("/x/short.s1p"), in, QDate(2026, 12, 14));
+    Cable c = measuredCableRecord(m, QStringLiteral("/x/open.s1p"), QStringLiteral("/x/short.s1p"), in, undefinedFigure, QDate(2026, 12, 14));
     QVERIFY(c.name.isEmpty());
     QCOMPARE(c.velocityFactor, roundedVelocityFactor(m.velocityFactor)); // 0.66, not 0.6600000000000007
     QCOMPARE(c.velocityFactor, 0.66);
@@ -167,12 +169,8 @@ void TestCableMeasure::theCableItMakes()
     QVERIFY(c.saveAsNew());
     Cable back(c.filePath);
     back.load(c.filePath);
-    FeedlineInput station;
-    station.frequency = 28.5;
-    station.length = 25;
-    station.power = 100;
     const double known = m_line.attenuation(28.5, 25);
-    QVERIFY(std::fabs(cableFigures(back, station).line.totalLoss - known) <= 1e-3 * known);
+    QVERIFY(std::fabs(analyseFeedLine(cableLine(back, 25, 28.5, 100)).figures.line.totalLoss - known) <= 1e-3 * known);
     QCOMPARE(back.velocityFactor, c.velocityFactor);
 }
 
@@ -186,7 +184,7 @@ void TestCableMeasure::remarksTellTheFit()
     shorted[10].impedance = open.at(10).impedance; // no phase to read there
     const CableMeasurement m = measureCable(open, shorted, in);
     QVERIFY(m.valid() && !m.points.at(10).valid());
-    const Cable c = measuredCable(m, QStringLiteral("open.s1p"), QStringLiteral("short.s1p"), in, QDate(2026, 12, 14));
+    const Cable c = measuredCableRecord(m, QStringLiteral("open.s1p"), QStringLiteral("short.s1p"), in, undefinedFigure, QDate(2026, 12, 14));
     QVERIFY2(c.remarks.contains(QStringLiteral("Länge 12.3456789 m.")), qPrintable(c.remarks));
     QVERIFY2(c.remarks.contains(QStringLiteral("Anpassung an %1 Messwerte").arg(open.size() - 1)), qPrintable(c.remarks));
 }
@@ -278,9 +276,9 @@ void TestCableMeasure::oneResonanceGivesTheVelocityFactor()
     QVERIFY(resonanceLossText(ResonanceLoss::NotPassive).startsWith(QStringLiteral("R ≤ 0")));
     QVERIFY(!m.hasFit && m.hasVelocityFactor());
     QVERIFY(std::fabs(m.velocityFactor - 0.66) < 0.01);
-    const Cable c = measuredCable(m, QStringLiteral("open.s1p"), QString(), in, QDate(2026, 12, 14));
+    const Cable c = measuredCableRecord(m, QStringLiteral("open.s1p"), QString(), in, undefinedFigure, QDate(2026, 12, 14));
     QCOMPARE(c.velocityFactor, roundedVelocityFactor(m.velocityFactor));
-    QVERIFY(!c.span().valid); // no loss to take
+    QVERIFY(!c.span().valid()); // no loss to take
     QVERIFY2(c.remarks.contains(QStringLiteral("angenommen")), qPrintable(c.remarks));
 }
 

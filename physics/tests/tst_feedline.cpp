@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
+#include "physics/feedlineanalysis.h"
 
 #include <QTest>
 
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-Q_DECLARE_METATYPE(SwrPlace)
+Q_DECLARE_METATYPE(LineEnd)
 
 // The figures of a line with a mismatch: loss, the SWR at the other end, the power at
 // the antenna.
@@ -45,14 +46,14 @@ void TestFeedline::figures_data()
     QTest::addColumn<double>("cable");
     QTest::addColumn<double>("extra");
     QTest::addColumn<double>("swr");
-    QTest::addColumn<SwrPlace>("at");
+    QTest::addColumn<LineEnd>("at");
     QTest::addColumn<bool>("impossible");
     QTest::addColumn<double>("total");      // dB
     QTest::addColumn<double>("swrAntenna");
     QTest::addColumn<double>("swrTransmitter");
     QTest::addColumn<double>("tolerance");
 
-    const SwrPlace ant = SwrPlace::Antenna, tx = SwrPlace::Transmitter;
+    const LineEnd ant = LineEnd::Antenna, tx = LineEnd::Transmitter;
     // Worked examples: 1 dB with SWR 2 at the antenna is the 1.196 dB of the usual tables,
     // 3 dB turns SWR 2 into 1.40 at the transmitter.
     QTest::newRow("1 dB, SWR 2 at the antenna") << 1.0 << 0.0 << 2.0 << ant << false << 1.1959 << 2.0 << 1.7203 << 5e-4;
@@ -76,7 +77,7 @@ void TestFeedline::figures()
     QFETCH(double, cable);
     QFETCH(double, extra);
     QFETCH(double, swr);
-    QFETCH(SwrPlace, at);
+    QFETCH(LineEnd, at);
     QFETCH(bool, impossible);
     QFETCH(double, total);
     QFETCH(double, swrAntenna);
@@ -84,7 +85,7 @@ void TestFeedline::figures()
     QFETCH(double, tolerance);
 
     const FeedlineResult r = feedline(cable, extra, swr, at, 100.0);
-    QVERIFY(r.valid);
+    QVERIFY(r.valid());
     QCOMPARE(r.impossible, impossible);
     QCOMPARE(r.matchedLoss, cable + extra);
     QVERIFY2(near(r.totalLoss, total, tolerance), qPrintable(QString::number(r.totalLoss, 'g', 12)));
@@ -118,7 +119,7 @@ void TestFeedline::matchedLineIsTodaysResult()
     QFETCH(double, cable);
     QFETCH(int, power);
 
-    for (SwrPlace at : { SwrPlace::Antenna, SwrPlace::Transmitter }) {
+    for (LineEnd at : { LineEnd::Antenna, LineEnd::Transmitter }) {
         const FeedlineResult r = feedline(cable, 0.0, 1.0, at, power);
         const double a = cable;
         const double p = power / std::pow(10.0, a / 10.0);
@@ -145,8 +146,8 @@ void TestFeedline::readingAtTheTransmitterIsTheInverse()
     QFETCH(double, loss);
     QFETCH(double, swr);
 
-    const FeedlineResult atAntenna = feedline(loss, 0, swr, SwrPlace::Antenna, 100);
-    const FeedlineResult atRadio = feedline(loss, 0, atAntenna.swrTransmitter, SwrPlace::Transmitter, 100);
+    const FeedlineResult atAntenna = feedline(loss, 0, swr, LineEnd::Antenna, 100);
+    const FeedlineResult atRadio = feedline(loss, 0, atAntenna.swrTransmitter, LineEnd::Transmitter, 100);
     QVERIFY(!atRadio.impossible);
     QVERIFY(qAbs(atRadio.swrAntenna - swr) <= 1e-6 * swr);
     QVERIFY(qAbs(atRadio.totalLoss - atAntenna.totalLoss) <= 1e-6);
@@ -171,8 +172,8 @@ void TestFeedline::nothingToCompute()
     QFETCH(double, cable);
     QFETCH(double, extra);
     QFETCH(double, swr);
-    const FeedlineResult r = feedline(cable, extra, swr, SwrPlace::Antenna, 100);
-    QVERIFY(!r.valid);
+    const FeedlineResult r = feedline(cable, extra, swr, LineEnd::Antenna, 100);
+    QVERIFY(!r.valid());
     QVERIFY(std::isnan(r.totalLoss) && std::isnan(r.powerAntenna) && std::isnan(r.swrTransmitter));
 }
 
@@ -202,22 +203,19 @@ void TestFeedline::modelWithoutLossIsReported()
     c.k1 = k1;
     c.k2 = 0;
     c.k3 = 0.01;
-    FeedlineInput in;
-    in.frequency = frequency;
-    in.length = length;
-    in.power = 100;
+    LineInput in = cableLine(c, length, frequency, 100);
     in.swr = 1.5;
-    const FeedlineResult r = feedline(&c, in);
-    QCOMPARE(r.modelNonPositive, nonPositive);
-    QCOMPARE(r.valid, !nonPositive);
+    const FeedlineResult r = analyseFeedLine(in).figures.line;
+    QCOMPARE(r.problem == LineProblem::ModelNonPositive, nonPositive);
+    QCOMPARE(r.valid(), !nonPositive);
     if (nonPositive) {
         for (double v : { r.cableLoss, r.totalLoss, r.mismatchLoss, r.powerAntenna, r.powerAntennaDbm,
                           r.swrAntenna, r.swrTransmitter })
             QVERIFY(std::isnan(v));
     }
     // The line's own form: a negative cable loss is the same case.
-    const FeedlineResult line = feedline(-0.5, 0, 1, SwrPlace::Antenna, 100);
-    QVERIFY(line.modelNonPositive && !line.valid && std::isnan(line.totalLoss));
+    const FeedlineResult line = feedline(-0.5, 0, 1, LineEnd::Antenna, 100);
+    QVERIFY(line.problem == LineProblem::ModelNonPositive && !line.valid() && std::isnan(line.totalLoss));
 }
 
 void TestFeedline::fromACable()
@@ -226,23 +224,20 @@ void TestFeedline::fromACable()
     c.k1 = 0.01;
     c.k2 = 0.01;
     c.k3 = 0.1;
-    FeedlineInput in;
-    in.frequency = 7.1;
-    in.length = 10;
-    in.power = 100;
-    FeedlineResult r = feedline(&c, in);
+    LineInput in = cableLine(c, 10, 7.1, 100);
+    FeedlineResult r = analyseFeedLine(in).figures.line;
     QCOMPARE(r.totalLoss, c.attenuation(7.1, 10));
     QCOMPARE(QString::number(r.powerAntenna, 'f', 1), QStringLiteral("44.9"));
 
-    in.extraLoss = 0.5;
+    in = cableLine(c, 10, 7.1, 100, 0.5);
     in.swr = 2;
-    r = feedline(&c, in);
+    r = analyseFeedLine(in).figures.line;
     QCOMPARE(r.matchedLoss, c.attenuation(7.1, 10) + 0.5);
     QVERIFY(r.mismatchLoss > 0);
 
-    QVERIFY(!feedline(nullptr, in).valid);
+    QCOMPARE(analyseFeedLine(LineInput()).figures.line.problem, LineProblem::NoCable);
     in.frequency = -1;
-    QVERIFY(!feedline(&c, in).valid);
+    QVERIFY(!analyseFeedLine(in).figures.line.valid());
 }
 
 QTEST_GUILESS_MAIN(TestFeedline)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/cablefigures.h"
 #include "physics/geometry.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineimpedance.h"
+#include "reports/geometrytext.h"
 #include "physics/lineimpedance.h"
 
 #include <QTemporaryDir>
@@ -129,14 +132,9 @@ void TestGeometry::claddingLimit()
     // geometry dialog alone said it).
     const Cable clad = cableFromGeometry(g, byDefault, 1.8, 450);
     QCOMPARE(clad.validFrom, QString::number(byDefault.cladLimit, 'g', 3).toDouble());
-    FeedlineInput in;
-    in.frequency = 1.8;
-    in.length = 30;
-    in.power = 100;
-    QVERIFY(cableFigures(clad, in).belowModelLimit);
-    QCOMPARE(cableFigures(clad, in).modelLimit, clad.validFrom);
-    in.frequency = 14;
-    QVERIFY(!cableFigures(clad, in).belowModelLimit);
+    QVERIFY(analyseFeedLine(cableLine(clad, 30, 1.8, 100)).figures.belowModelLimit);
+    QCOMPARE(analyseFeedLine(cableLine(clad, 30, 1.8, 100)).figures.modelLimit, clad.validFrom);
+    QVERIFY(!analyseFeedLine(cableLine(clad, 30, 14, 100)).figures.belowModelLimit);
     g.cladding = 20e-6;
     const GeometryLine thin = lineFromGeometry(g);
     QVERIFY2(thin.cladLimit > 95 && thin.cladLimit < 105, qPrintable(QString::number(thin.cladLimit)));
@@ -267,7 +265,7 @@ void TestGeometry::wholeLineOfOpenWireAndWindowLine()
 {
     // 91.44 m at 3.6 MHz into 7670 - j760 ohm: the 600 ohm open-wire line loses about
     // 0.6 dB, the "553" window line about 4 dB.
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 3.6;
     in.length = 91.44;
     in.power = 100;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/cablefigures.h"
-#include "physics/linechain.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineatanalysis.h"
+#include "physics/sweep.h"
+#include "rf/power.h"
 #include "testsupport/testcables.h"
 
 #include <QRandomGenerator>
@@ -42,6 +45,29 @@ static bool same(double a, double b)
     return std::isnan(a) ? std::isnan(b) : a == b;
 }
 
+// A station's line: `pieces` behind `connectors` dB, an SWR at one end.
+static LineInput stationOf(const LinePieces &pieces, double frequency, double power, double swr = 1,
+                           LineEnd at = LineEnd::Antenna, double connectors = 0)
+{
+    LineInput in;
+    in.pieces = stationLine(pieces, connectors);
+    in.frequency = frequency;
+    in.power = power;
+    in.swr = swr;
+    in.at = at;
+    return in;
+}
+
+// The same line with an impedance known at one end.
+static LineInput chainOf(const LinePieces &pieces, double frequency, double power, const ComplexImpedance &z,
+                         LineEnd at = LineEnd::Antenna)
+{
+    LineInput in = stationOf(pieces, frequency, power);
+    in.impedance = z;
+    in.at = at;
+    return in;
+}
+
 void TestLineChain::onePieceIsTheSingleLine_data()
 {
     QTest::addColumn<double>("swr");
@@ -53,22 +79,20 @@ void TestLineChain::onePieceIsTheSingleLine_data()
     QTest::newRow("impossible at the transmitter") << 40.0 << true << 0.5;
 }
 
+// Every view of a line of one cable gives the single line's figures to the bit: the feed
+// line's formula, the lossy line's ends, its voltage and its way on the Smith chart, and every
+// point of a sweep.
 void TestLineChain::onePieceIsTheSingleLine()
 {
     QFETCH(double, swr);
     QFETCH(bool, atTransmitter);
     QFETCH(double, extraLoss);
     const Cable cable = rg58Cable();
-    FeedlineInput in;
-    in.frequency = 14.2;
-    in.length = 30;
-    in.power = 100;
-    in.swr = swr;
-    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
-    in.extraLoss = extraLoss;
-    const FeedlineResult single = feedline(&cable, in);
-    LinePieces pieces { LinePiece::cablePiece(cable, 30, true) };
-    const FeedLineFigures f = carriedLineFigures(stationLine(pieces, extraLoss), in);
+    const LineEnd swrAt = atTransmitter ? LineEnd::Transmitter : LineEnd::Antenna;
+    const LinePieces pieces { LinePiece::cablePiece(cable, 30, true) };
+    const LineInput in = stationOf(pieces, 14.2, 100, swr, swrAt, extraLoss);
+    const FeedlineResult single = feedline(cable.attenuation(14.2, 30), extraLoss, swr, swrAt, 100);
+    const FeedLineFigures f = carriedLineFigures(in);
     QVERIFY(!f.ranged);
     for (const auto &[a, b] : { std::pair { f.line.totalLoss, single.totalLoss }, { f.line.matchedLoss, single.matchedLoss },
                                 { f.line.mismatchLoss, single.mismatchLoss }, { f.line.swrAntenna, single.swrAntenna },
@@ -76,17 +100,19 @@ void TestLineChain::onePieceIsTheSingleLine()
                                 { f.line.powerAntennaDbm, single.powerAntennaDbm } })
         QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1 %2").arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
     QCOMPARE(f.line.impossible, single.impossible);
-    // What the window shows of the line is what it shows of the cable, to the bit, where the
-    // phase of the load does not matter; where it does, the range holds the carried figure.
-    const CableFigures window = cableFigures(cable, in);
-    const LineFigures line = lineFigures({ LinePiece::cablePiece(cable, 30, true) }, in);
+    // What the window shows of the line is the single line's, to the bit, where the phase of the
+    // load does not matter; where it does, the range holds the carried figure.
+    const FeedLineAnalysis line = analyseFeedLine(in);
+    const double intoCable = powerBehindLoss(100, extraLoss);
     if (!line.line.ranged) {
-        for (const auto &[a, b] : { std::pair { line.figures.line.totalLoss, window.line.totalLoss },
-                                    { line.figures.lostPercent, window.lostPercent },
-                                    { line.figures.deratedRating, window.deratedRating },
-                                    { line.figures.peakVoltageEstimate, window.peakVoltageEstimate },
-                                    { line.figures.electricalLength, window.electricalLength } })
-            QVERIFY(same(a, b));
+        const CableFigures &w = line.figures;
+        for (const auto &[a, b] : { std::pair { w.line.totalLoss, single.totalLoss },
+                                    { w.lostPercent, lostPercentOfLoss(single.totalLoss) },
+                                    { w.deratedRating, powerRating(cable, 14.2) / single.swrAntenna },
+                                    { w.peakVoltageEstimate, single.impossible ? undefinedFigure
+                                                                               : peakVoltageEstimate(intoCable, 50, single.swrAntenna) },
+                                    { w.electricalLength, electricalLength(14.2, 30, 0.66).degrees } })
+            QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1 %2").arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
     } else if (!single.impossible) {
         QVERIFY(line.line.totalLoss.low <= single.totalLoss && single.totalLoss <= line.line.totalLoss.high);
     }
@@ -99,25 +125,57 @@ void TestLineChain::onePieceIsTheSingleLine()
         lost += p.lost;
     QVERIFY(std::fabs(lost + single.powerAntenna - 100) < 1e-9);
 
-    // The exact chain of one cable is the line itself.
-    ChainInput chain;
-    chain.pieces = { LinePiece::cablePiece(cable, 30, true) };
-    chain.frequency = 14.2;
-    chain.power = 100;
-    chain.impedance = { 30, -40 };
-    LineImpedanceInput one;
-    one.frequency = 14.2;
-    one.length = 30;
-    one.power = 100;
-    one.velocityFactor = 0.66;
-    one.impedance = chain.impedance;
-    for (ImpedanceAt at : { ImpedanceAt::Load, ImpedanceAt::Input }) {
-        chain.at = one.at = at;
-        const ChainResult c = lineChain(chain);
+    // The line at one frequency: the lossy line itself behind the connectors, to the bit.
+    for (LineEnd at : { LineEnd::Antenna, LineEnd::Transmitter }) {
+        const LineAtAnalysis a = analyseLineAt(chainOf(pieces, 14.2, 100, { 30, -40 }, at) /* no connectors */);
+        LineInput withConnectors = chainOf(pieces, 14.2, 100, { 30, -40 }, at);
+        withConnectors.pieces = stationLine(pieces, extraLoss);
+        const LineAtAnalysis c = analyseLineAt(withConnectors);
+        SectionInput one;
+        one.frequency = 14.2;
+        one.length = 30;
+        one.power = intoCable;
+        one.velocityFactor = 0.66;
+        one.impedance = { 30, -40 };
+        one.at = at;
         const LineImpedanceResult l = lineImpedance(cable, one);
-        QCOMPARE(c.whole.input, l.input);
-        QCOMPARE(c.whole.load, l.load);
-        QVERIFY(same(c.whole.totalLoss, l.totalLoss) && same(c.whole.swrInput, l.swrInput));
+        QCOMPARE(c.whole().input, l.input);
+        QCOMPARE(c.whole().load, l.load);
+        QVERIFY(same(c.whole().totalLoss, l.totalLoss) && same(c.whole().swrInput, l.swrInput)
+                && same(c.whole().powerLoad, l.powerLoad));
+        QCOMPARE(a.whole().input, c.whole().input);
+        const LineVoltage v = lineVoltage(one, l);
+        QVERIFY(v.valid() && c.voltage.valid());
+        for (const auto &[x, y] : { std::pair { c.voltage.maxVoltage, v.maxVoltage }, { c.voltage.inputVoltage, v.inputVoltage },
+                                    { c.voltage.loadCurrent, v.loadCurrent }, { c.voltage.maxCurrentFromAntenna, v.maxCurrentFromAntenna } })
+            QVERIFY(same(x, y));
+        QCOMPARE(c.voltage.profile.size(), v.profile.size());
+        QCOMPARE(c.path.points, linePath(one, l).points);
+        QCOMPARE(c.voltageCheck.percent, checkVoltage(cable, v.maxVoltage).percent);
+        QCOMPARE(c.spreadShown, at == LineEnd::Transmitter);
+        if (c.spreadShown)
+            QCOMPARE(c.spread.lower, loadSpread(cable, one).lower);
+    }
+
+    // A sweep: every point the single line's.
+    const QList<SweepPoint> points { { 7.0, { 30, -40 }, 1 }, { 14.2, { 80, 25 }, 2 }, { 21.3, { 45, 10 }, 3 } };
+    for (LineEnd at : { LineEnd::Antenna, LineEnd::Transmitter }) {
+        LineInput sweep = stationOf(pieces, 0, 0, 1, at, extraLoss);
+        const SweepResult s = analyseSweep(sweep, points);
+        QCOMPARE(s.rows.size(), points.size());
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            SectionInput one;
+            one.frequency = points.at(i).frequency;
+            one.length = 30;
+            one.velocityFactor = 0.66;
+            one.impedance = points.at(i).impedance;
+            one.at = at;
+            const LineImpedanceResult l = lineImpedance(cable, one);
+            QVERIFY(l.passive());
+            QCOMPARE(s.rows.at(i).antenna, l.load);
+            QCOMPARE(s.rows.at(i).transmitter, l.input);
+            QVERIFY(same(s.rows.at(i).totalLoss, l.totalLoss) && same(s.rows.at(i).swrAntenna, l.swrLoad));
+        }
     }
 }
 
@@ -130,12 +188,8 @@ void TestLineChain::piecesOfOneImpedance()
     const Cable run = cableOf(0.0002, 0.00004, 0.0045, 50, 0.85);
     const LinePieces pieces { LinePiece::cablePiece(jumper, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
                               LinePiece::cablePiece(run, 30, true) };
-    FeedlineInput in;
-    in.frequency = 14.2;
-    in.power = 100;
-    in.swr = 2.5;
-    const FeedLineFigures f = carriedLineFigures(pieces, in);
-    QVERIFY(!f.ranged && f.line.valid);
+    const FeedLineFigures f = carriedLineFigures(stationOf(pieces, 14.2, 100, 2.5));
+    QVERIFY(!f.ranged && f.line.valid());
     // By hand, from the antenna.
     const double ml[3] = { jumper.attenuation(14.2, 2), 0.2, run.attenuation(14.2, 30) };
     double rho = 1.5 / 3.5, total = 0, power = 100;
@@ -163,15 +217,15 @@ void TestLineChain::piecesOfOneImpedance()
     // power, is the piece that is over (the connectors go first, 0.3 dB).
     Cable thin = jumper;
     thin.powerRating = { { 10, 50 }, { 100, 20 } };
-    in.extraLoss = 0.3;
-    const LineFigures w = lineFigures({ LinePiece::cablePiece(thin, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
-                                        LinePiece::cablePiece(run, 30, true) },
-                                      in);
+    const LineInput station = stationOf({ LinePiece::cablePiece(thin, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
+                                          LinePiece::cablePiece(run, 30, true) },
+                                        14.2, 100, 2.5, LineEnd::Antenna, 0.3);
+    const FeedLineAnalysis w = analyseFeedLine(station);
     QCOMPARE(w.pieces.size(), 4);
     QVERIFY(w.pieces.first().connectors);
     QCOMPARE(w.overPiece, 1);
     QVERIFY(w.figures.overRating);
-    const double carried = carriedLineFigures(w.pieces, in).line.totalLoss;
+    const double carried = carriedLineFigures(station).line.totalLoss;
     if (w.line.ranged)
         QVERIFY(w.line.totalLoss.low <= carried && carried <= w.line.totalLoss.high);
     else
@@ -185,22 +239,15 @@ void TestLineChain::threeLikeOneOfTheirLength()
     const Cable c = rg58Cable();
     const LinePieces three { LinePiece::cablePiece(c, 10), LinePiece::cablePiece(c, 5, true), LinePiece::cablePiece(c, 15) };
     const LinePieces one { LinePiece::cablePiece(c, 30, true) };
-    FeedlineInput in;
-    in.frequency = 7.1;
-    in.power = 100;
-    in.swr = 3;
-    QVERIFY(std::fabs(carriedLineFigures(three, in).line.totalLoss - carriedLineFigures(one, in).line.totalLoss) < 1e-12);
-    const FeedLineFigures threeRanged = feedLineFigures(three, in), oneRanged = feedLineFigures(one, in);
+    QVERIFY(std::fabs(carriedLineFigures(stationOf(three, 7.1, 100, 3)).line.totalLoss
+                      - carriedLineFigures(stationOf(one, 7.1, 100, 3)).line.totalLoss)
+            < 1e-12);
+    const FeedLineFigures threeRanged = feedLineFigures(stationOf(three, 7.1, 100, 3));
+    const FeedLineFigures oneRanged = feedLineFigures(stationOf(one, 7.1, 100, 3));
     QCOMPARE(threeRanged.ranged, oneRanged.ranged);
     QVERIFY(std::fabs(threeRanged.totalLoss.high - oneRanged.totalLoss.high) < 1e-9);
-    ChainInput chain;
-    chain.frequency = 7.1;
-    chain.power = 100;
-    chain.impedance = { 20, 75 };
-    chain.pieces = three;
-    const ChainResult a = lineChain(chain);
-    chain.pieces = one;
-    const ChainResult b = lineChain(chain);
+    const ChainResult a = lineChain(chainOf(three, 7.1, 100, { 20, 75 }));
+    const ChainResult b = lineChain(chainOf(one, 7.1, 100, { 20, 75 }));
     QVERIFY(std::abs(a.whole.input - b.whole.input) < 1e-12 * std::abs(b.whole.input));
     QVERIFY(std::fabs(a.whole.totalLoss - b.whole.totalLoss) < 1e-12);
     QCOMPARE(a.junctions.size(), 4);
@@ -217,29 +264,18 @@ void TestLineChain::rangeOverThePhase()
     const LinePieces pieces { LinePiece::cablePiece(fifty, 10, true), LinePiece::cablePiece(seventyFive, 7),
                               LinePiece::cablePiece(fifty, 3) };
     QVERIFY(mixedImpedance(pieces));
-    for (SwrPlace at : { SwrPlace::Antenna, SwrPlace::Transmitter }) {
-        FeedlineInput in;
-        in.frequency = 14.2;
-        in.power = 100;
-        in.swr = 3;
-        in.swrAt = at;
-        const FeedLineFigures f = feedLineFigures(pieces, in);
+    for (LineEnd at : { LineEnd::Antenna, LineEnd::Transmitter }) {
+        const FeedLineFigures f = feedLineFigures(stationOf(pieces, 14.2, 100, 3, at));
         QVERIFY(f.ranged && f.totalLoss.valid() && f.swrOtherEnd.valid());
         QVERIFY(std::isnan(f.line.totalLoss));
         double low = 1e9, high = -1e9, swrLow = 1e9, swrHigh = -1e9;
         for (int k = 0; k < 3600; ++k) {
-            ChainInput chain;
-            chain.pieces = pieces;
-            chain.frequency = 14.2;
-            chain.power = 100;
-            chain.at = at == SwrPlace::Antenna ? ImpedanceAt::Load : ImpedanceAt::Input;
-            chain.impedance = impedanceOfReflection(0.5, 2 * M_PI * k / 3600, 50);
-            const ChainResult r = lineChain(chain);
+            const ChainResult r = lineChain(chainOf(pieces, 14.2, 100, impedanceOfReflection(0.5, 2 * M_PI * k / 3600, 50), at));
             if (!r.whole.passive())
                 continue;
             low = std::min(low, r.whole.totalLoss);
             high = std::max(high, r.whole.totalLoss);
-            const double swr = at == SwrPlace::Antenna ? r.junctions.first().swr : r.junctions.last().swr;
+            const double swr = at == LineEnd::Antenna ? r.junctions.first().swr : r.junctions.last().swr;
             swrLow = std::min(swrLow, swr);
             swrHigh = std::max(swrHigh, swr);
         }
@@ -286,11 +322,7 @@ void TestLineChain::exactChainIsTheProductOfTwoPorts()
     }
     const C load(80, -35);
     const C input = (product.a * load + product.b) / (product.c * load + product.d);
-    ChainInput chain;
-    chain.pieces = pieces;
-    chain.frequency = mhz;
-    chain.power = 100;
-    chain.impedance = load;
+    LineInput chain = chainOf(pieces, mhz, 100, load);
     const ChainResult r = lineChain(chain);
     QVERIFY(r.valid() && r.whole.passive());
     QVERIFY2(std::abs(r.whole.input - input) < 1e-9 * std::abs(input),
@@ -302,7 +334,7 @@ void TestLineChain::exactChainIsTheProductOfTwoPorts()
     QVERIFY(std::fabs((vl * std::conj(il)).real() - r.whole.powerLoad) < 1e-9 * r.whole.powerLoad);
     QVERIFY(std::fabs(std::abs(vl) - r.junctions.last().voltage) < 1e-9 * std::abs(vl));
     // And back: the reading of that input gives the load.
-    chain.at = ImpedanceAt::Input;
+    chain.at = LineEnd::Transmitter;
     chain.impedance = input;
     QVERIFY(std::abs(lineChain(chain).whole.load - load) < 1e-9 * std::abs(load));
 }
@@ -313,12 +345,8 @@ void TestLineChain::quarterWaveTransformer()
     const Cable seventyFive = cableOf(0, 0, 1e-7, 75, 0.66);
     const Cable fifty = cableOf(0, 0, 1e-7, 50, 0.66);
     const double mhz = 14.2, quarter = 299792458.0 * 0.66 / (mhz * 1e6) / 4;
-    ChainInput chain;
-    chain.pieces = { LinePiece::cablePiece(fifty, 10, true), LinePiece::cablePiece(seventyFive, quarter) };
-    chain.frequency = mhz;
-    chain.power = 100;
-    chain.impedance = 112.5;
-    const ChainResult r = lineChain(chain);
+    const ChainResult r = lineChain(chainOf({ LinePiece::cablePiece(fifty, 10, true), LinePiece::cablePiece(seventyFive, quarter) },
+                                            mhz, 100, 112.5));
     QVERIFY(std::abs(r.junctions.at(1).impedance - 50.0) < 1e-3);
     QVERIFY(r.whole.swrInput < 1.0001);
     QVERIFY(std::fabs(r.junctions.last().swr - 1.5) < 1e-9); // 112.5 against the 75 ohm section
@@ -341,11 +369,8 @@ void TestLineChain::energyIsKept()
         }
         if (mainRunIndex(pieces) < 0)
             pieces << LinePiece::cablePiece(cables.first(), 10);
-        ChainInput chain;
-        chain.pieces = pieces;
-        chain.frequency = 1.8 + random.bounded(400.0);
-        chain.power = 1 + random.bounded(1500.0);
-        chain.impedance = { 0.5 + random.bounded(2000.0), random.bounded(4000.0) - 2000 };
+        const double frequency = 1.8 + random.bounded(400.0), power = 1 + random.bounded(1500.0);
+        const LineInput chain = chainOf(pieces, frequency, power, { 0.5 + random.bounded(2000.0), random.bounded(4000.0) - 2000 });
         const ChainResult r = lineChain(chain);
         QVERIFY(r.valid() && r.whole.passive());
         double sum = r.whole.powerLoad;
@@ -354,15 +379,11 @@ void TestLineChain::energyIsKept()
         QVERIFY2(std::fabs(sum - chain.power) <= 1e-9 * chain.power, qPrintable(QString::number(round)));
         QVERIFY(r.whole.totalLoss >= -1e-12);
         if (!mixedImpedance(pieces)) {
-            FeedlineInput in;
-            in.frequency = chain.frequency;
-            in.power = chain.power;
-            in.swr = 1 + random.bounded(20.0);
-            const FeedLineFigures f = carriedLineFigures(pieces, in);
+            const FeedLineFigures f = carriedLineFigures(stationOf(pieces, frequency, power, 1 + random.bounded(20.0)));
             double carried = f.line.powerAntenna;
             for (const PieceFigures &p : f.pieces)
                 carried += p.lost;
-            QVERIFY(std::fabs(carried - in.power) <= 1e-9 * in.power);
+            QVERIFY(std::fabs(carried - power) <= 1e-9 * power);
         }
     }
 }
@@ -399,15 +420,10 @@ void TestLineChain::everyPieceCounts()
     LinePieces pieces;
     for (QChar c : line)
         pieces << (c == QLatin1Char('p') ? LinePiece::part(QStringLiteral("switch"), 1) : LinePiece::cablePiece(cable, 10, true));
-    FeedlineInput in;
-    in.frequency = 14;
-    in.power = 100;
-    in.swr = swr;
-    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
-    in.extraLoss = connectors;
-    const LineFigures w = lineFigures(pieces, in);
+    const LineEnd at = atTransmitter ? LineEnd::Transmitter : LineEnd::Antenna;
+    const FeedLineAnalysis w = analyseFeedLine(stationOf(pieces, 14, 100, swr, at, connectors));
     const double matched = cable.attenuation(14, 10) + line.count(QLatin1Char('p')) + connectors;
-    const FeedlineResult whole = feedline(matched - connectors, connectors, swr, in.swrAt, 100);
+    const FeedlineResult whole = feedline(matched - connectors, connectors, swr, at, 100);
     QVERIFY(std::fabs(w.figures.line.matchedLoss - matched) < 1e-12);
     if (w.line.ranged) {
         const FigureRange &t = w.line.totalLoss;
@@ -478,13 +494,8 @@ void TestLineChain::phaseMattersWithOneImpedance()
     LinePieces pieces { LinePiece::cablePiece(cable, length, true) };
     if (part > 0)
         pieces << LinePiece::part(QStringLiteral("p"), part);
-    FeedlineInput in;
-    in.frequency = frequency;
-    in.power = 100;
-    in.swr = swr;
-    in.swrAt = atTransmitter ? SwrPlace::Transmitter : SwrPlace::Antenna;
-    in.extraLoss = connectors;
-    const LineFigures w = lineFigures(pieces, in);
+    const LineEnd at = atTransmitter ? LineEnd::Transmitter : LineEnd::Antenna;
+    const FeedLineAnalysis w = analyseFeedLine(stationOf(pieces, frequency, 100, swr, at, connectors));
     QCOMPARE(w.line.ranged, ranged);
     QCOMPARE(w.line.complexImpedance, ranged);
     if (!ranged) {
@@ -498,12 +509,8 @@ void TestLineChain::phaseMattersWithOneImpedance()
     // Every phase through the exact chain lies in the range; its finite ends are reached.
     double low = 1e9, high = -1e9;
     for (int k = 0; k < 3600; ++k) {
-        ChainInput chain;
+        LineInput chain = chainOf(LinePieces(), frequency, 100, impedanceOfReflection(reflectionOfSwr(swr), 2 * M_PI * k / 3600, 50), at);
         chain.pieces = w.pieces;
-        chain.frequency = frequency;
-        chain.power = 100;
-        chain.at = atTransmitter ? ImpedanceAt::Input : ImpedanceAt::Load;
-        chain.impedance = impedanceOfReflection(reflectionOfSwr(swr), 2 * M_PI * k / 3600, 50);
         const ChainResult r = lineChain(chain);
         if (!r.whole.passive())
             continue;

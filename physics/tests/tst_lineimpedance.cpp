@@ -2,6 +2,9 @@
 #include "station/bandpresets.h"
 #include "physics/cablefigures.h"
 #include "physics/lineimpedance.h"
+#include "physics/feedlineanalysis.h"
+#include "reports/figuretext.h"
+#include "reports/linetext.h"
 #include "physics/linevoltage.h"
 #include "sweepfile/sweepfile.h"
 #include "testsupport/lineinvariants.h"
@@ -12,7 +15,7 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(ImpedanceAt)
+Q_DECLARE_METATYPE(LineEnd)
 
 // Impedances through a real, lossy line: the published worked examples, the model's own
 // regression figures, the inverse, and every way a calculation is refused.
@@ -100,7 +103,7 @@ void TestLineImpedance::workedExamples()
     QFETCH(ComplexImpedance, load);
     QFETCH(Expected, expected);
 
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = frequency;
     in.length = length;
     in.power = 1500;
@@ -146,13 +149,13 @@ void TestLineImpedance::inverseReturnsTheLoad()
     QFETCH(double, frequency);
     QFETCH(double, length);
     const Cable cable = shipped("rg-58-u.cbl", 0.66);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = frequency;
     in.length = length;
     in.velocityFactor = 0.66;
     in.impedance = load;
     const LineImpedanceResult forward = lineImpedance(cable, in);
-    in.at = ImpedanceAt::Input;
+    in.at = LineEnd::Transmitter;
     in.impedance = forward.input;
     const LineImpedanceResult back = lineImpedance(cable, in);
     QVERIFY(back.valid() && !back.loadNotPassive);
@@ -215,16 +218,16 @@ void TestLineImpedance::everyShippedCableEveryBandIsPassive()
 void TestLineImpedance::velocityFactorSpread()
 {
     const Cable cable = shipped("rg-58-u.cbl", 0.66);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 30;
     in.velocityFactor = 0.66;
-    in.at = ImpedanceAt::Input;
+    in.at = LineEnd::Transmitter;
     in.impedance = ComplexImpedance(7.28, 24.49);
     LoadSpread spread = loadSpread(cable, in);
     QCOMPARE(spread.lowerProblem, LineProblem::None);
     QCOMPARE(spread.higherProblem, LineProblem::None);
-    LineImpedanceInput slower = in;
+    SectionInput slower = in;
     slower.velocityFactor = 0.66 * 0.99;
     QCOMPARE(spread.lower, lineImpedance(cable, slower).load);
     QVERIFY(std::abs(spread.lower - ComplexImpedance(11.6, -159)) < 1);
@@ -255,7 +258,7 @@ void TestLineImpedance::pathCloseEnoughOnTheChart()
     QFETCH(double, length);
     QFETCH(bool, capped);
     const Cable cable = shipped("lmr-400.cbl", 0.85);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = frequency;
     in.length = length;
     in.velocityFactor = 0.85;
@@ -284,16 +287,13 @@ void TestLineImpedance::pathCloseEnoughOnTheChart()
 void TestLineImpedance::oneElectricalLength()
 {
     Cable cable = shipped("rg-58-u.cbl", 0.6601);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 14.175;
     in.length = 33.3;
     in.velocityFactor = cable.velocityFactor;
     in.impedance = 50;
-    FeedlineInput station;
-    station.frequency = in.frequency;
-    station.length = in.length;
     const LineImpedanceResult r = lineImpedance(cable, in);
-    const CableFigures f = cableFigures(cable, station);
+    const CableFigures f = analyseFeedLine(cableLine(cable, in.length, in.frequency, 0)).figures;
     QCOMPARE(r.length.degrees, f.electricalLength);
     QCOMPARE(r.length.wavelength, f.wavelength);
     QCOMPARE(r.length.degrees, 360 * r.length.wavelengths);
@@ -303,7 +303,7 @@ void TestLineImpedance::oneElectricalLength()
 // for a 50.4 - j6.3 ohm line. A line with a real Zo can never show that.
 void TestLineImpedance::lessThanTheMatchedLoss()
 {
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 20;
     in.velocityFactor = 0.66;
@@ -340,7 +340,7 @@ void TestLineImpedance::refused()
     c.k1 = k1;
     c.k2 = 0.0001;
     c.k3 = 0.01;
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = frequency;
     in.length = 10;
     in.velocityFactor = vf;
@@ -356,12 +356,12 @@ void TestLineImpedance::refused()
 void TestLineImpedance::readingNoPassiveLoadGives()
 {
     const Cable cable = shipped("rg-58-u.cbl", 0.66);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 30;
     in.power = 100;
     in.velocityFactor = 0.66;
-    in.at = ImpedanceAt::Input;
+    in.at = LineEnd::Transmitter;
     in.impedance = ComplexImpedance(0.5, 0); // less than the line loses on its own
     const LineImpedanceResult r = lineImpedance(cable, in);
     QVERIFY(r.valid());
@@ -377,7 +377,7 @@ void TestLineImpedance::readingNoPassiveLoadGives()
 void TestLineImpedance::openShortAndReactanceByTheLimit()
 {
     const Cable cable = shipped("rg-58-u.cbl", 0.66);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 14;
     in.length = 10;
     in.power = 100;
@@ -400,18 +400,18 @@ void TestLineImpedance::openShortAndReactanceByTheLimit()
         QVERIFY(std::isinf(r.totalLoss) && r.powerLoad == 0);
         QVERIFY(std::isfinite(r.swrInput));
         const LineVoltage v = lineVoltage(in, r);
-        QVERIFY(v.valid && std::isfinite(v.maxVoltage) && std::isfinite(v.loadVoltage));
+        QVERIFY(v.valid() && std::isfinite(v.maxVoltage) && std::isfinite(v.loadVoltage));
         if (isOpenCircuit(c.load))
             QVERIFY(v.loadCurrent < 1e-12 * v.inputCurrent);
         // A reading of that input at the transmitter gives the load back.
-        LineImpedanceInput back = in;
-        back.at = ImpedanceAt::Input;
+        SectionInput back = in;
+        back.at = LineEnd::Transmitter;
         back.impedance = r.input;
         const LineImpedanceResult b = lineImpedance(cable, back);
         QVERIFY(isOpenCircuit(c.load) ? std::abs(b.load) > 1e9 : std::abs(b.load - c.load) < 1e-9);
     }
     // An open read at the transmitter: no passive antenna gives it through a lossy line.
-    in.at = ImpedanceAt::Input;
+    in.at = LineEnd::Transmitter;
     in.impedance = openCircuit();
     const LineImpedanceResult r = lineImpedance(cable, in);
     QVERIFY(r.valid() && r.loadNotPassive && r.load.real() < 0);
@@ -424,7 +424,7 @@ void TestLineImpedance::longLossyLineStaysFinite()
     c.k1 = 0.001;
     c.k2 = 0.0001;
     c.k3 = 0.01;
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 100000;
     in.length = 10000;
     in.power = 100;
@@ -443,7 +443,7 @@ void TestLineImpedance::longLossyLineStaysFinite()
 void TestLineImpedance::shortLineAtAnExtremeSwr()
 {
     const Cable lmr = shipped("lmr-400.cbl", 0.85);
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = 1.8;
     in.length = 0.001;
     in.power = 100;

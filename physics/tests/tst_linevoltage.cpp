@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/cablefigures.h"
+#include "physics/feedlineanalysis.h"
+#include "physics/lineimpedance.h"
+#include "reports/linetext.h"
 #include "physics/linevoltage.h"
 #include "sweepfile/sweepfile.h"
 #include "testsupport/testcables.h"
@@ -28,9 +31,9 @@ private slots:
     void estimateWithConnectorsIsABound();
 };
 
-static LineImpedanceInput line(const Cable &c, double mhz, double length, double power, ComplexImpedance load)
+static SectionInput line(const Cable &c, double mhz, double length, double power, ComplexImpedance load)
 {
-    LineImpedanceInput in;
+    SectionInput in;
     in.frequency = mhz;
     in.length = length;
     in.power = power;
@@ -45,14 +48,14 @@ static LineImpedanceInput line(const Cable &c, double mhz, double length, double
 void TestLineVoltage::publishedCase()
 {
     const Cable c = splitLossCable(14, 0.052029301060851074, 0.002457284638730888, 0.660197);
-    const LineImpedanceInput in = line(c, 14, 30.48, 1500, { 50, -500 });
+    const SectionInput in = line(c, 14, 30.48, 1500, { 50, -500 });
     const LineImpedanceResult r = lineImpedance(c, in);
     QVERIFY(std::fabs(r.swrInput - 5.154) < 0.001);
     const double ruleVolts = std::sqrt(1500 * 50 * r.swrInput), ruleAmps = std::sqrt(1500 * r.swrInput / 50);
     QCOMPARE(QString::number(ruleVolts, 'f', 1), QStringLiteral("621.7"));
     QCOMPARE(QString::number(ruleAmps, 'f', 2), QStringLiteral("12.43"));
     const LineVoltage v = lineVoltage(in, r);
-    QVERIFY(v.valid);
+    QVERIFY(v.valid());
     QVERIFY2(v.maxVoltage < ruleVolts && v.maxVoltage > 0.9 * ruleVolts, qPrintable(QString::number(v.maxVoltage)));
     QVERIFY2(v.maxCurrent < ruleAmps && v.maxCurrent > 0.9 * ruleAmps, qPrintable(QString::number(v.maxCurrent)));
     // Within a half wavelength (7.07 m) of the input.
@@ -86,7 +89,7 @@ void TestLineVoltage::losslessLine()
     c.k3 = 0;
     c.velocityFactor = 1;
     // 1 m at 149.896229 MHz is half a wavelength: a quarter wave is 0.5 m.
-    const LineImpedanceInput in = line(c, 149.896229, 1, 100, load);
+    const SectionInput in = line(c, 149.896229, 1, 100, load);
     const LineImpedanceResult r = lineImpedance(c, in);
     const LineVoltage v = lineVoltage(in, r);
     const double swr = load > 50 ? load / 50 : 50 / load;
@@ -115,7 +118,7 @@ void TestLineVoltage::matchedLine()
     c.k2 = 0.00002;
     c.k3 = 0.0038;
     c.velocityFactor = 0.85;
-    LineImpedanceInput in = line(c, 145, 25, 100, 50);
+    SectionInput in = line(c, 145, 25, 100, 50);
     in.impedance = lineConstants(c, 145, 0.85).zo;
     const LineImpedanceResult r = lineImpedance(c, in);
     const LineVoltage v = lineVoltage(in, r);
@@ -182,10 +185,10 @@ void TestLineVoltage::peaksAlmostAlike()
 {
     Cable c(QStringLiteral(VELMORA_SOURCE_DIR "/cables/lmr-400.cbl"));
     c.load(c.filePath);
-    const LineImpedanceInput in = line(c, 1296, 0.5, 100, openCircuit());
+    const SectionInput in = line(c, 1296, 0.5, 100, openCircuit());
     const LineImpedanceResult r = lineImpedance(c, in);
     const LineVoltage v = lineVoltage(in, r);
-    QVERIFY(v.valid);
+    QVERIFY(v.valid());
     // A dense search of its own: V(z) from the input, every 0.5 um, then the best refined.
     const std::complex<double> vin = std::sqrt(in.power / r.input.real()) * std::abs(r.input);
     const std::complex<double> iin = vin / r.input;
@@ -214,26 +217,25 @@ void TestLineVoltage::estimateWithConnectorsIsABound()
 {
     Cable c(QStringLiteral(VELMORA_SOURCE_DIR "/cables/rg-213-u-belden-8267.cbl"));
     c.load(c.filePath);
-    FeedlineInput station;
-    station.frequency = 14;
-    station.length = 10;
-    station.power = 1000;
+    LineInput station = cableLine(c, 10, 14, 1000, 1);
     station.swr = 10;
-    station.extraLoss = 1;
-    const CableFigures f = cableFigures(c, station);
+    const CableFigures f = analyseFeedLine(station).figures;
     const double intoCable = 1000 / std::pow(10.0, 0.1);
     QVERIFY(std::fabs(f.peakVoltageEstimate - std::sqrt(2 * intoCable * 50 * 10)) < 1e-9);
     double exact = 0;
     for (int degrees = 0; degrees < 360; degrees += 5) {
         const std::complex<double> gamma = std::polar(9.0 / 11, degrees * M_PI / 180);
-        const LineImpedanceInput in = line(c, 14, 10, intoCable, 50.0 * (1.0 + gamma) / (1.0 - gamma));
+        const SectionInput in = line(c, 14, 10, intoCable, 50.0 * (1.0 + gamma) / (1.0 - gamma));
         exact = std::max(exact, lineVoltage(in, lineImpedance(c, in)).peakVoltage());
     }
     QVERIFY2(exact > 800 && f.peakVoltageEstimate >= exact, qPrintable(QStringLiteral("%1 %2").arg(exact).arg(f.peakVoltageEstimate)));
-    // Read at the transmitter instead: the same line, the same bound.
-    station.swr = f.line.swrTransmitter;
-    station.swrAt = SwrPlace::Transmitter;
-    QVERIFY(std::fabs(cableFigures(c, station).peakVoltageEstimate - f.peakVoltageEstimate) < 1e-6 * f.peakVoltageEstimate);
+    // Read at the transmitter instead (the SWR the carried figures give there): the cable's
+    // complex Zo spreads that reading over the load's phase, and the bound at its highest SWR is
+    // no lower.
+    station.swr = carriedLineFigures(station).line.swrTransmitter;
+    station.at = LineEnd::Transmitter;
+    const FeedLineAnalysis read = analyseFeedLine(station);
+    QVERIFY(read.figures.peakVoltageEstimate >= f.peakVoltageEstimate * (1 - 1e-6));
 }
 
 QTEST_GUILESS_MAIN(TestLineVoltage)

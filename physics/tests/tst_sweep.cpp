@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepfile/sweepfile.h"
 #include "physics/sweep.h"
+#include "physics/lineimpedance.h"
+#include "reports/linetext.h"
 #include "testsupport/testcables.h"
 
 #include <QTest>
@@ -10,6 +12,26 @@
 // A sweep through the line: each point as an independent implementation of the line model
 // computes it, the way there and back, points no passive antenna gives, and what the
 // summary reads off the antenna.
+// The line of one cable for a sweep: `length` m, its velocity factor `vf` (NaN: the cable's),
+// the sweep taken at `at`.
+static LineInput sweepLine(const Cable &cable, double length, double vf, LineEnd at = LineEnd::Transmitter)
+{
+    LineInput in = cableLine(cable, length, 0, 0);
+    in.mainVelocityFactor = vf;
+    in.at = at;
+    return in;
+}
+
+// The same for a line in pieces.
+static LineInput sweepLine(const LinePieces &pieces, double vf, LineEnd at = LineEnd::Transmitter)
+{
+    LineInput in;
+    in.pieces = pieces;
+    in.mainVelocityFactor = vf;
+    in.at = at;
+    return in;
+}
+
 class TestSweep : public QObject
 {
     Q_OBJECT
@@ -69,10 +91,7 @@ void TestSweep::antennaFromTheShack()
     QFETCH(double, r);
     QFETCH(double, x);
     const Cable cable = rg58Cable();
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    const SweepResult result = transformSweep(cable, { { mhz, { r, x }, 1 } }, in);
+    const SweepResult result = analyseSweep(sweepLine(cable, 30, 0.66), { { mhz, { r, x }, 1 } });
     QVERIFY(result.valid());
     const SweepRow &row = result.rows.first();
     QVERIFY(row.hasFigures());
@@ -81,12 +100,12 @@ void TestSweep::antennaFromTheShack()
              qPrintable(QStringLiteral("%1 %2").arg(row.antenna.real(), 0, 'g', 15).arg(row.antenna.imag(), 0, 'g', 15)));
     QCOMPARE(row.transmitter, std::complex<double>(r, x));
     // The figures of one frequency in the line window.
-    LineImpedanceInput line;
+    SectionInput line;
     line.frequency = mhz;
     line.length = 30;
     line.velocityFactor = 0.66;
     line.impedance = { r, x };
-    line.at = ImpedanceAt::Input;
+    line.at = LineEnd::Transmitter;
     const LineImpedanceResult one = lineImpedance(cable, line);
     QCOMPARE(row.antenna, one.load);
     QCOMPARE(row.swrAntenna, one.swrLoad);
@@ -104,16 +123,11 @@ void TestSweep::thereAndBack()
         const double detune = f / 7.1 - 7.1 / f;
         antenna.append({ f, { 62 + 40 * detune, 900 * detune }, i + 1 });
     }
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    in.at = MeasuredAt::Antenna;
-    const SweepResult forward = transformSweep(rg58Cable(), antenna, in);
-    const QByteArray text = touchstoneText(sweepEnd(forward.rows, MeasuredAt::Transmitter), 50, {});
+    const SweepResult forward = analyseSweep(sweepLine(rg58Cable(), 30, 0.66, LineEnd::Antenna), antenna);
+    const QByteArray text = touchstoneText(sweepEnd(forward.rows, LineEnd::Transmitter), 50, {});
     const SweepReadResult read = parseSweep(text, QStringLiteral("tx.s1p"));
     QVERIFY2(read.ok, qPrintable(read.error));
-    in.at = MeasuredAt::Transmitter;
-    const SweepResult back = transformSweep(rg58Cable(), read.sweep.points, in);
+    const SweepResult back = analyseSweep(sweepLine(rg58Cable(), 30, 0.66), read.sweep.points);
     QCOMPARE(back.rows.size(), antenna.size());
     for (int i = 0; i < antenna.size(); ++i) {
         QCOMPARE(back.rows.at(i).frequency, antenna.at(i).frequency);
@@ -127,10 +141,8 @@ void TestSweep::thereAndBack()
 void TestSweep::pointsWithoutFigures()
 {
     Cable cable = rg58Cable();
-    SweepLineInput in;
-    in.length = 300;
-    in.velocityFactor = 0.66;
-    const SweepResult r = transformSweep(cable, { { 7.1, { -20, 5 }, 1 }, { 7.2, { 0.5, 0 }, 2 }, { 7.3, { 50, 0 }, 3 } }, in);
+    const SweepResult r = analyseSweep(sweepLine(cable, 300, 0.66),
+                                       { { 7.1, { -20, 5 }, 1 }, { 7.2, { 0.5, 0 }, 2 }, { 7.3, { 50, 0 }, 3 } });
     QCOMPARE(r.rows.size(), 3);
     QVERIFY(r.rows.at(0).notPassive);
     QCOMPARE(r.rows.at(0).transmitter, std::complex<double>(-20, 5));
@@ -138,10 +150,10 @@ void TestSweep::pointsWithoutFigures()
     QVERIFY(r.rows.at(1).notPassive); // less than the line loses on its own
     QVERIFY(std::isnan(r.rows.at(1).totalLoss) && std::isnan(r.rows.at(1).antenna.real()));
     QVERIFY(r.rows.at(2).hasFigures());
-    QCOMPARE(sweepEnd(r.rows, MeasuredAt::Antenna).size(), 1);
+    QCOMPARE(sweepEnd(r.rows, LineEnd::Antenna).size(), 1);
 
     cable.k1 = -1; // no loss anywhere
-    const SweepResult none = transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in);
+    const SweepResult none = analyseSweep(sweepLine(cable, 300, 0.66), { { 7.1, { 50, 0 }, 1 } });
     QVERIFY(none.valid());
     QCOMPARE(none.rows.first().problem, LineProblem::ModelNonPositive);
     QVERIFY(!none.rows.first().notPassive);
@@ -198,14 +210,11 @@ void TestSweep::summary()
 void TestSweep::wholeSweepRefused()
 {
     Cable cable = rg58Cable();
-    SweepLineInput in;
-    in.length = 30;
-    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::NoVelocityFactor);
-    in.velocityFactor = 1.2;
-    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::VelocityFactorOutOfRange);
+    cable.velocityFactor = undefinedFigure;
+    QCOMPARE(analyseSweep(sweepLine(cable, 30, undefinedFigure), { { 7.1, { 50, 0 }, 1 } }).problem, LineProblem::NoVelocityFactor);
+    QCOMPARE(analyseSweep(sweepLine(cable, 30, 1.2), { { 7.1, { 50, 0 }, 1 } }).problem, LineProblem::VelocityFactorOutOfRange);
     cable.emptyFile = true;
-    in.velocityFactor = 0.66;
-    QCOMPARE(transformSweep(cable, { { 7.1, { 50, 0 }, 1 } }, in).problem, LineProblem::EmptyFile);
+    QCOMPARE(analyseSweep(sweepLine(cable, 30, 0.66), { { 7.1, { 50, 0 }, 1 } }).problem, LineProblem::EmptyFile);
 }
 
 // An antenna with its lowest SWR, 1.30, at 145 MHz, read in the shack through RG-58 by an
@@ -234,7 +243,7 @@ void TestSweep::lineHidesTheAntenna()
     QList<SweepPoint> shack;
     for (int i = 0; i <= 100; ++i) {
         const double f = low + (high - low) * i / 100;
-        LineImpedanceInput line;
+        SectionInput line;
         line.frequency = f;
         line.length = length;
         line.velocityFactor = 0.66;
@@ -243,10 +252,7 @@ void TestSweep::lineHidesTheAntenna()
         const std::complex<double> gamma = (read - 50.0) / (read + 50.0) + std::polar(1e-3, 0.7 * i);
         shack.append({ f, 50.0 * (1.0 + gamma) / (1.0 - gamma), i + 1 });
     }
-    SweepLineInput in;
-    in.length = length;
-    in.velocityFactor = 0.66;
-    const SweepResult r = transformSweep(cable, shack, in);
+    const SweepResult r = analyseSweep(sweepLine(cable, length, 0.66), shack);
     int uncertain = 0;
     for (const SweepRow &row : r.rows) {
         QVERIFY(!row.notPassive);
@@ -282,16 +288,29 @@ void TestSweep::throughPieces()
     QList<SweepPoint> points;
     for (double f = 1.8; f < 30; f *= 1.31)
         points.append({ f, ComplexImpedance(20 + f, 3 * f - 40) });
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    for (MeasuredAt at : { MeasuredAt::Transmitter, MeasuredAt::Antenna }) {
-        in.at = at;
-        const SweepResult single = transformSweep(cable, points, in);
-        const SweepResult one = transformSweep(LinePieces { LinePiece::cablePiece(cable, 30, true) }, points, in);
-        const SweepResult three = transformSweep(LinePieces { LinePiece::cablePiece(cable, 10), LinePiece::cablePiece(cable, 15, true),
-                                                              LinePiece::cablePiece(cable, 5) },
-                                                 points, in);
+    for (LineEnd at : { LineEnd::Transmitter, LineEnd::Antenna }) {
+        // The line of one cable, point by point as the line window computes each.
+        SweepResult single;
+        for (const SweepPoint &p : points) {
+            SectionInput line;
+            line.frequency = p.frequency;
+            line.length = 30;
+            line.velocityFactor = 0.66;
+            line.impedance = p.impedance;
+            line.at = at;
+            const LineImpedanceResult l = lineImpedance(cable, line);
+            SweepRow row;
+            row.antenna = l.load;
+            row.transmitter = l.input;
+            row.totalLoss = l.totalLoss;
+            row.uncertain = false;
+            single.rows << row;
+        }
+        const SweepResult one = analyseSweep(sweepLine(LinePieces { LinePiece::cablePiece(cable, 30, true) }, 0.66, at), points);
+        const SweepResult three = analyseSweep(sweepLine(LinePieces { LinePiece::cablePiece(cable, 10), LinePiece::cablePiece(cable, 15, true),
+                                                                      LinePiece::cablePiece(cable, 5) },
+                                                         0.66, at),
+                                               points);
         QCOMPARE(one.rows.size(), single.rows.size());
         for (qsizetype i = 0; i < single.rows.size(); ++i) {
             const SweepRow &a = single.rows.at(i), &b = one.rows.at(i), &c = three.rows.at(i);
@@ -307,9 +326,9 @@ void TestSweep::throughPieces()
     // No velocity factor in a piece that is not the main run: named.
     Cable unknown = cable;
     unknown.velocityFactor = undefinedFigure;
-    in.at = MeasuredAt::Transmitter;
-    const SweepResult r = transformSweep(LinePieces { LinePiece::cablePiece(cable, 30, true), LinePiece::cablePiece(unknown, 2) },
-                                         points, in);
+    const SweepResult r = analyseSweep(sweepLine(LinePieces { LinePiece::cablePiece(cable, 30, true), LinePiece::cablePiece(unknown, 2) },
+                                                 0.66),
+                                       points);
     QCOMPARE(r.problem, LineProblem::NoVelocityFactor);
     QCOMPARE(r.problemPiece, 1);
 }

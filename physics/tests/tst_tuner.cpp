@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/testcables.h"
 #include "physics/tunerstation.h"
+#include "reports/tunertext.h"
 
 #include <QTest>
 
@@ -454,8 +455,8 @@ void TestTuner::verdict()
     QFETCH(double, saved);
     QFETCH(bool, unmatched);
     TunerStation shack, antenna;
-    shack.place = TunerPlace::Shack;
-    antenna.place = TunerPlace::Antenna;
+    shack.place = LineEnd::Transmitter;
+    antenna.place = LineEnd::Antenna;
     shack.totalLoss = shackLoss;
     antenna.totalLoss = antennaLoss;
     shack.powerAntenna = 100 / std::pow(10, shackLoss / 10);
@@ -475,14 +476,15 @@ void TestTuner::verdict()
 
 void TestTuner::placesOnAMatchedLineAgree()
 {
-    TunerStationInput in;
+    LineInput in;
+    TunerSettings s;
     in.pieces = { LinePiece::cablePiece(rg58Cable(), 30, true) };
     in.frequency = 14.2;
     in.power = 100;
     in.impedance = ComplexImpedance(50, 0);
-    in.settings = settings(TunerNetwork::Auto, infiniteQ, infiniteQ, 1);
-    const TunerStation shack = tunerStation(in, TunerPlace::Shack);
-    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    s = settings(TunerNetwork::Auto, infiniteQ, infiniteQ, 1);
+    const TunerStation shack = tunerStation(in, s, LineEnd::Transmitter);
+    const TunerStation antenna = tunerStation(in, s, LineEnd::Antenna);
     QVERIFY(shack.valid() && antenna.valid());
     QVERIFY(std::fabs(shack.totalLoss - antenna.totalLoss) < 1e-3);
     QVERIFY(std::fabs(shack.powerAntenna - antenna.powerAntenna) < 1e-2);
@@ -493,7 +495,8 @@ void TestTuner::placesOnAMatchedLineAgree()
 // T in the shack matches with less loss than at the feed point.
 void TestTuner::neitherPlaceWinsAlways()
 {
-    TunerStationInput in;
+    LineInput in;
+    TunerSettings s;
     Cable rg8 = rg58Cable();
     rg8.k1 = 0;
     rg8.k2 = 0.00006;
@@ -502,9 +505,9 @@ void TestTuner::neitherPlaceWinsAlways()
     in.frequency = 14;
     in.power = 100;
     in.impedance = ComplexImpedance(2000, 0);
-    in.settings = settings(TunerNetwork::T);
-    const TunerStation shack = tunerStation(in, TunerPlace::Shack);
-    const TunerStation antenna = tunerStation(in, TunerPlace::Antenna);
+    s = settings(TunerNetwork::T);
+    const TunerStation shack = tunerStation(in, s, LineEnd::Transmitter);
+    const TunerStation antenna = tunerStation(in, s, LineEnd::Antenna);
     QVERIFY2(shack.valid() && antenna.valid(), qPrintable(tunerProblemText(shack.tuner) + tunerProblemText(antenna.tuner)));
     QVERIFY2(shack.totalLoss > antenna.totalLoss + 2,
              qPrintable(QStringLiteral("%1 %2").arg(shack.totalLoss).arg(antenna.totalLoss)));
@@ -517,8 +520,8 @@ void TestTuner::neitherPlaceWinsAlways()
     in.pieces = { LinePiece::cablePiece(lowLoss, 4, true) };
     in.frequency = 3.7;
     in.impedance = ComplexImpedance(2, 0);
-    const TunerStation shack2 = tunerStation(in, TunerPlace::Shack);
-    const TunerStation antenna2 = tunerStation(in, TunerPlace::Antenna);
+    const TunerStation shack2 = tunerStation(in, s, LineEnd::Transmitter);
+    const TunerStation antenna2 = tunerStation(in, s, LineEnd::Antenna);
     QVERIFY2(shack2.valid() && antenna2.valid(), qPrintable(tunerProblemText(shack2.tuner) + tunerProblemText(antenna2.tuner)));
     QVERIFY2(shack2.totalLoss < antenna2.totalLoss,
              qPrintable(QStringLiteral("%1 %2").arg(shack2.totalLoss).arg(antenna2.totalLoss)));
@@ -534,27 +537,28 @@ void TestTuner::ladderLineOrCoax()
         c.load(QStringLiteral(VELMORA_SOURCE_DIR "/cables/") + QLatin1String(file));
         return c;
     };
-    TunerStationInput in;
+    LineInput in;
+    TunerSettings s;
     in.frequency = 3.6;
     in.power = 100;
     in.impedance = ComplexImpedance(7670, -760);
-    in.settings = settings(TunerNetwork::Auto);
+    s = settings(TunerNetwork::Auto);
     in.pieces = { LinePiece::cablePiece(shipped("open-wire-2-mm-150-mm.cbl"), 91.44, true) };
-    QCOMPARE(tunerReference(in.pieces, TunerPlace::Shack), 50.0);
-    QVERIFY(tunerReference(in.pieces, TunerPlace::Antenna) > 580);
-    const TunerStation ladder = tunerStation(in, TunerPlace::Shack);
+    QCOMPARE(tunerReference(in.pieces, LineEnd::Transmitter), 50.0);
+    QVERIFY(tunerReference(in.pieces, LineEnd::Antenna) > 580);
+    const TunerStation ladder = tunerStation(in, s, LineEnd::Transmitter);
     QVERIFY2(ladder.valid(), qPrintable(tunerProblemText(ladder.tuner)));
     QVERIFY2(ladder.lineLoss > 0.55 && ladder.lineLoss < 0.7, qPrintable(QString::number(ladder.lineLoss)));
     QVERIFY(std::fabs(ladder.swrTransmitter - 1) < 1e-6);
     // Matched to the ladder line at the antenna, the line leaves the transmitter its 589 ohm.
-    const TunerStation remote = tunerStation(in, TunerPlace::Antenna);
+    const TunerStation remote = tunerStation(in, s, LineEnd::Antenna);
     QVERIFY(remote.valid());
     QVERIFY2(std::fabs(remote.swrTransmitter - in.pieces.first().cable.impedance / 50) < 0.2,
              qPrintable(QString::number(remote.swrTransmitter)));
 
     in.pieces = { LinePiece::cablePiece(shipped("rg-213-u.cbl"), 91.44, true) };
     in.pieces.first().cable.velocityFactor = 0.66;
-    const TunerStation coax = tunerStation(in, TunerPlace::Antenna);
+    const TunerStation coax = tunerStation(in, s, LineEnd::Antenna);
     QVERIFY2(coax.valid(), qPrintable(tunerProblemText(coax.tuner)));
     // The coax runs matched behind the antenna's tuner: its matched loss, about 1 dB here.
     QVERIFY2(coax.lineLoss > 0.9 && coax.lineLoss < 1.4, qPrintable(QString::number(coax.lineLoss)));

@@ -59,7 +59,7 @@ static Station fullStation()
     s.frequency = 14.2;
     s.power = 750;
     s.swr = 2.5;
-    s.swrAt = SwrPlace::Transmitter;
+    s.swrAt = LineEnd::Transmitter;
     s.extraLoss = 0.3;
     s.feet = true;
     s.antenna = ComplexImpedance(37.5, -12.25);

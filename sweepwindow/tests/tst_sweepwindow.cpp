@@ -5,6 +5,8 @@
 #include "reports/sweepreport.h"
 #include "widgets/numberspinbox.h"
 #include "sweepwindow/sweepwindow.h"
+#include "physics/lineimpedance.h"
+#include "reports/linetext.h"
 #include "testsupport/testcables.h"
 #include "testsupport/textfit.h"
 
@@ -48,13 +50,22 @@ private:
     QString m_shack; // a 40 m dipole read in the shack through 30 m of RG-58
 };
 
-static FeedlineInput station(double length)
+// The main window's line of one cable (none: no line), `length` m at 7.1 MHz, 100 W.
+static LineInput station(const Cable *cable, double length)
 {
-    FeedlineInput in;
-    in.frequency = 7.1;
-    in.length = length;
-    in.power = 100;
+    LineInput in = cableLine(cable ? *cable : Cable(), length, 7.1, 100);
+    if (!cable)
+        in.pieces.clear();
     return in;
+}
+
+// The sweep through `length` m of `cable` with its velocity factor 0.66, taken at `at`.
+static SweepResult sweepThrough(const Cable &cable, double length, const QList<SweepPoint> &points, LineEnd at)
+{
+    LineInput in = cableLine(cable, length, 0, 0);
+    in.mainVelocityFactor = 0.66;
+    in.at = at;
+    return analyseSweep(in, points);
 }
 
 void TestSweepWindow::initTestCase()
@@ -65,28 +76,21 @@ void TestSweepWindow::initTestCase()
         const double f = 6.8 + i * 0.002;
         antenna.append({ f, { 65 * f * f / 50.41, 780 * (f / 7.1 - 7.1 / f) }, i + 1 });
     }
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    in.at = MeasuredAt::Antenna;
-    const SweepResult shack = transformSweep(rg58Cable(), antenna, in);
+    const SweepResult shack = sweepThrough(rg58Cable(), 30, antenna, LineEnd::Antenna);
     m_shack = m_dir.filePath(QStringLiteral("dipole.s1p"));
     QFile file(m_shack);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(touchstoneText(sweepEnd(shack.rows, MeasuredAt::Transmitter), 50, {}));
+    file.write(touchstoneText(sweepEnd(shack.rows, LineEnd::Transmitter), 50, {}));
 }
 
 void TestSweepWindow::figuresAreTheModel()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     const SweepReadResult read = readSweepFile(m_shack);
-    SweepLineInput in;
-    in.length = 30;
-    in.velocityFactor = 0.66;
-    const SweepResult model = transformSweep(cable, read.sweep.points, in);
+    const SweepResult model = sweepThrough(cable, 30, read.sweep.points, LineEnd::Transmitter);
     QCOMPARE(w.result().rows.size(), model.rows.size());
     QCOMPARE(w.result().rows.at(150).antenna, model.rows.at(150).antenna);
     QCOMPARE(w.result().summary.minSwrAntenna, model.summary.minSwrAntenna);
@@ -97,7 +101,7 @@ void TestSweepWindow::figuresAreTheModel()
 
     // Taken at the antenna instead: the same file is now the antenna's own.
     child<QComboBox>(w, "comboBoxMeasuredAt")->setCurrentIndex(1);
-    QCOMPARE(w.input().at, MeasuredAt::Antenna);
+    QCOMPARE(w.input().at, LineEnd::Antenna);
     QCOMPARE(w.result().rows.at(0).antenna, read.sweep.points.at(0).impedance);
 }
 
@@ -105,20 +109,20 @@ void TestSweepWindow::followsTheMainWindow()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     const ComplexImpedance at30 = w.result().rows.at(100).antenna;
-    w.setLine(&cable, station(31));
-    QCOMPARE(w.input().length, 31.0);
+    w.setLine(station(&cable, 31));
+    QCOMPARE(lineLength(w.input().pieces), 31.0);
     QVERIFY(std::abs(w.result().rows.at(100).antenna - at30) > 0.1);
     // A cable without a velocity factor: no figures, and why.
     Cable unknown = cable;
     unknown.filePath = QStringLiteral("/cables/other.cbl");
     unknown.velocityFactor = std::nan("");
-    w.setLine(&unknown, station(30));
+    w.setLine(station(&unknown, 30));
     QCOMPARE(w.result().problem, LineProblem::NoVelocityFactor);
     QCOMPARE(child<QLabel>(w, "noteLabel")->text(), lineProblemText(LineProblem::NoVelocityFactor));
-    w.setLine(nullptr, station(30));
+    w.setLine(station(nullptr, 30));
     QVERIFY(w.result().rows.isEmpty());
 }
 
@@ -126,7 +130,7 @@ void TestSweepWindow::refusedFileKeepsTheSweep()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     const QString bad = m_dir.filePath(QStringLiteral("bad.s1p"));
     QFile file(bad);
@@ -143,7 +147,7 @@ void TestSweepWindow::pointerShowsThePoint()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -162,7 +166,7 @@ void TestSweepWindow::exportAndPictures()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -220,7 +224,7 @@ void TestSweepWindow::measuredEndAlwaysAndGaps()
     file.close();
     const Cable cable = rg58Cable();
     SweepWindow w;
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(path), QString());
     QVERIFY(w.result().rows.at(10).notPassive && w.result().rows.at(11).notPassive);
     for (int i = 0; i < w.result().rows.size(); ++i)
@@ -249,7 +253,7 @@ void TestSweepWindow::lineHidesTheAntenna()
     const Cable cable = rg58Cable();
     QList<SweepPoint> points;
     for (int i = 0; i <= 40; ++i) {
-        LineImpedanceInput line;
+        SectionInput line;
         line.frequency = 144 + 0.05 * i;
         line.length = 100;
         line.velocityFactor = 0.66;
@@ -263,7 +267,7 @@ void TestSweepWindow::lineHidesTheAntenna()
     file.close();
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
-    w.setLine(&cable, station(100));
+    w.setLine(station(&cable, 100));
     QCOMPARE(w.load(path), QString());
     QVERIFY(std::all_of(w.result().rows.cbegin(), w.result().rows.cend(), [](const SweepRow &r) { return r.uncertain; }));
     QCOMPARE(child<QLabel>(w, "minimumLabel")->text(), undefinedText());
@@ -295,7 +299,7 @@ void TestSweepWindow::tunerSetAtOneFrequency()
 {
     const Cable cable = rg58Cable();
     SweepWindow w;
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     QCOMPARE(w.load(m_shack), QString());
     QVERIFY(w.tunedSwr().isEmpty());
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5); // T
@@ -351,14 +355,14 @@ void TestSweepWindow::textsInBothLanguagesFit()
     const Cable cable = rg58Cable();
     SweepWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Sweep through the line") : QStringLiteral("Messung durch die Leitung"));
-    w.setLine(&cable, station(10000));
+    w.setLine(station(&cable, 10000));
     QCOMPARE(w.load(m_shack), QString());
     w.pointAt(7.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     // With a tuner set and its note shown.
-    w.setLine(&cable, station(30));
+    w.setLine(station(&cable, 30));
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5);
     child<QComboBox>(w, "comboBoxTunerPlace")->setCurrentIndex(2);
     QTRY_VERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));

@@ -145,13 +145,13 @@ int main(int argc, char *argv[])
     QTest::mouseClick(child<QPushButton>(&w, "impedanceButton"), Qt::LeftButton);
     {
         auto *line = w.findChild<LineWindow *>();
-        line->setGiven(ComplexImpedance(112.5, 0), ImpedanceAt::Load);
+        line->setGiven(ComplexImpedance(112.5, 0), LineEnd::Antenna);
         child<QTabWidget>(line, "chartTabs")->setCurrentIndex(1);
         save(line, QStringLiteral("impedance-line-voltage"));
         child<QTabWidget>(line, "chartTabs")->setCurrentIndex(2);
         save(line, QStringLiteral("impedance-line-watts"));
         child<QTabWidget>(line, "chartTabs")->setCurrentIndex(0);
-        line->setGiven(ComplexImpedance(50, 0), ImpedanceAt::Load);
+        line->setGiven(ComplexImpedance(50, 0), LineEnd::Antenna);
         line->hide();
     }
     w.setFeedLine({ LinePiece::cablePiece(Cable(), 0, true) });
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-213-u-belden-8267.cbl"));
     child<QComboBox>(&w, "comboBoxBand")->setCurrentIndex(4);
     child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(30);
-    line->setGiven(ComplexImpedance(2000, 0), ImpedanceAt::Load);
+    line->setGiven(ComplexImpedance(2000, 0), LineEnd::Antenna);
     child<QComboBox>(line, "comboBoxTunerNetwork")->setCurrentIndex(5);
     child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(3);
     save(line, QStringLiteral("impedance-tuner"));
@@ -203,7 +203,7 @@ int main(int argc, char *argv[])
         mainRun->setCurrentIndex(ladder);
         emit mainRun->activated(ladder);
     }
-    line->setGiven(ComplexImpedance(7670, -760), ImpedanceAt::Load);
+    line->setGiven(ComplexImpedance(7670, -760), LineEnd::Antenna);
     save(line, QStringLiteral("impedance-ladder"));
     child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(30);
     child<QComboBox>(line, "comboBoxTunerPlace")->setCurrentIndex(0);

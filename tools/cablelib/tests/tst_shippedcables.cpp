@@ -170,7 +170,7 @@ void TestShippedCables::everyCableType()
 
     // The remarks say where the figures come from and how far they reach.
     const FrequencySpan span = cable.span();
-    QVERIFY(span.valid);
+    QVERIFY(span.valid());
     const QString makerAndType = data.cable == data.maker() ? data.maker() : data.maker() + QLatin1String(", ") + data.cable;
     for (const QString &part : { QStringLiteral("Maker and type: %1.").arg(makerAndType),
                                  QStringLiteral("Impedance: %1.").arg(data.impedance()),
