@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < rounds; ++i) {
         timer.start();
         const SweepReadResult read = readSweepFile(path);
-        const SweepResult result = analyseSweep(in, read.sweep.points);
+        const SweepResult result = analyseSweep(in, read->points);
         parse << timer.nsecsElapsed() / 1e6;
         if (result.rows.size() != 10001)
             return 1;
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         timer.start();
         SweepWindow w;
         w.setLine(station);
-        if (!w.load(path).isEmpty())
+        if (!w.load(path))
             return 1;
         w.show();
         if (!QTest::qWaitForWindowExposed(&w))

@@ -117,33 +117,24 @@ bool moveReplace(const QString &from, const QString &to, QString *reason)
 
 SaveResult writeNewFile(const QString &path, const QByteArray &bytes)
 {
-    SaveResult r;
-    r.path = path;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        r.exists = true;
-        return r;
-    }
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return SaveResult::failure({ QString(), true });
     TemporaryName tmp(path);
-    if (!tmp.valid()) {
-        r.reason = tmp.error();
-        return r;
-    }
+    if (!tmp.valid())
+        return SaveResult::failure({ tmp.error() });
     QFile file(tmp.fileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        r.reason = file.errorString();
-        return r;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return SaveResult::failure({ file.errorString() });
     file.close();
-    switch (moveNoReplace(tmp.fileName(), path, &r.reason)) {
+    QString reason;
+    switch (moveNoReplace(tmp.fileName(), path, &reason)) {
     case Moved::Yes:
         tmp.release();
-        r.written = true;
-        return r;
+        return path;
     case Moved::TargetExists:
-        r.exists = true;
-        return r;
+        return SaveResult::failure({ QString(), true });
     case Moved::Failed:
-        return r;
+        break;
     }
-    return r;
+    return SaveResult::failure({ reason });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,15 +14,13 @@
 // has the target's name.
 
 // The outcome of writing a file: the path written, or why nothing was written.
-struct SaveResult
+struct SaveError
 {
-    bool written = false;
-    QString path;        // the file written
     QString reason;      // the system's words for the failed open, write or rename
     bool exists = false; // a file of the name exists and was never to be replaced
-
-    explicit operator bool() const { return written; }
 };
+// The file written (its path), or why not.
+using SaveResult = Result<QString, SaveError>;
 
 // A unique, empty, closed file beside `path` ("path.XXXXXX"), removed when the object goes
 // unless it was moved away. No handle stays open on it.

@@ -356,7 +356,7 @@ std::unique_ptr<TemporaryName> writeTemporary(const Cable &c, const QString &pat
 
 SaveResult failed(const QString &reason)
 {
-    return { false, QString(), reason };
+    return SaveResult::failure({ reason });
 }
 
 } // namespace
@@ -371,7 +371,7 @@ SaveResult Cable::save() const
     if (!moveReplace(tmp->fileName(), filePath, &reason))
         return failed(reason);
     tmp->release();
-    return { true, filePath, QString() };
+    return filePath;
 }
 
 SaveResult Cable::saveAsNew() const
@@ -389,7 +389,7 @@ SaveResult Cable::saveAsNew() const
         switch (moveNoReplace(tmp->fileName(), candidate, &reason)) {
         case Moved::Yes:
             tmp->release();
-            return { true, candidate, QString() };
+            return candidate;
         case Moved::TargetExists:
             continue;
         case Moved::Failed:

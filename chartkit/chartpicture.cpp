@@ -27,7 +27,7 @@ QImage captionedPicture(const QImage &chart, const QString &caption)
     return image;
 }
 
-QString saveCaptionedPicture(const QImage &chart, const QString &caption, const QString &path)
+Outcome saveCaptionedPicture(const QImage &chart, const QString &caption, const QString &path)
 {
     const QImage image = captionedPicture(chart, caption);
     QSaveFile file(path);
@@ -37,5 +37,7 @@ QString saveCaptionedPicture(const QImage &chart, const QString &caption, const 
         return file.errorString().isEmpty()
                 ? QCoreApplication::translate("ChartPicture", "Das Bild konnte nicht erzeugt werden.")
                 : file.errorString();
-    return file.commit() ? QString() : file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }

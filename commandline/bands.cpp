@@ -5,7 +5,7 @@
 
 namespace cli {
 
-std::optional<Failure> runBands(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+CommandResult runBands(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
 {
     return runCases(arguments, true, out, err, layout);
 }

@@ -219,26 +219,26 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     out << voltageColumnsNote(cable);
 }
 
-std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
+CommandResult runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout)
 {
     Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout, &err);
     addStationOptions(command.parser(), !bands);
     addPieceOptions(command.parser());
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station file;
-    if (auto f = linePieces(command, &line, &file))
+    if (auto f = linePieces(command, &line, &file); !f)
         return f;
     StationInputs given;
-    if (auto f = station(command, !bands, &given, &file))
+    if (auto f = station(command, !bands, &given, &file); !f)
         return f;
     Cable cable;
     if (pieces)
         cable = line.at(mainRunIndex(line)).cable;
-    else if (auto f = theCable(command, &cable))
+    else if (auto f = theCable(command, &cable); !f)
         return f;
 
     // One cable is a line of one piece.
@@ -254,7 +254,7 @@ std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextS
         cases.append(figuresAt(QString()));
     }
     writeCases(out, command.format(), cable, cases, bands, pieces);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -22,7 +22,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
                 bool pieces = false);
 
 // The run of `loss` (one frequency) or `bands` (every band).
-std::optional<Failure> runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
+CommandResult runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout);
 
 } // namespace cli

@@ -46,7 +46,7 @@ QString Command::written(const QString &option) const
     return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
 }
 
-std::optional<Failure> Command::parse(const QStringList &arguments)
+CommandResult Command::parse(const QStringList &arguments)
 {
     m_arguments = arguments;
     if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
@@ -92,7 +92,7 @@ std::optional<Failure> Command::parse(const QStringList &arguments)
     if (m_parser.isSet(QStringLiteral("json")) && m_parser.optionNames().contains(QStringLiteral("csv"))
             && m_parser.isSet(QStringLiteral("csv")))
         return fail(QStringLiteral("--csv and --json exclude each other"));
-    return std::nullopt;
+    return {};
 }
 
 Format Command::format() const
@@ -104,12 +104,12 @@ Format Command::format() const
     return Format::Plain;
 }
 
-std::optional<Failure> Command::number(const QString &option, double low, double high, double fallback, double *value,
+CommandResult Command::number(const QString &option, double low, double high, double fallback, double *value,
                                        Bound lowBound) const
 {
     if (!m_parser.isSet(option)) {
         *value = fallback;
-        return std::nullopt;
+        return {};
     }
     const QString text = m_parser.value(option);
     bool ok = false;
@@ -129,10 +129,10 @@ std::optional<Failure> Command::number(const QString &option, double low, double
     if (v < low || v > high)
         return fail(QStringLiteral("%1: %2 lies outside %3 to %4").arg(name, echo(text), shortestNumber(low), shortestNumber(high)));
     *value = v;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> Command::folder(QString *folder) const
+CommandResult Command::folder(QString *folder) const
 {
     if (!m_parser.isSet(QStringLiteral("cable-folder"))) {
         *folder = AppPaths::folder(CableFolder);
@@ -148,12 +148,12 @@ std::optional<Failure> Command::folder(QString *folder) const
                 *m_err << QStringLiteral("velmora %1: note: the cable folder %2 cannot be written (%3); reading it as it is\n")
                                   .arg(m_name, QDir::toNativeSeparators(*folder), reason);
         }
-        return std::nullopt;
+        return {};
     }
     *folder = m_parser.value(QStringLiteral("cable-folder"));
     if (!QFileInfo(*folder).isDir())
         return fail(QStringLiteral("--cable-folder: no folder '%1'").arg(echo(*folder)));
-    return std::nullopt;
+    return {};
 }
 
 Failure Command::fail(const QString &why, int code) const
@@ -235,7 +235,7 @@ void Footnotes::write(QTextStream &out) const
         out << "***: " << reason << '\n';
 }
 
-std::optional<Failure> readable(const Command &command, const QString &path)
+CommandResult readable(const Command &command, const QString &path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
@@ -243,10 +243,10 @@ std::optional<Failure> readable(const Command &command, const QString &path)
                                     .arg(QDir::toNativeSeparators(path),
                                          QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString()),
                             1);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> saveOptions(const Command &command, bool *saving)
+CommandResult saveOptions(const Command &command, bool *saving)
 {
     const QCommandLineParser &p = command.parser();
     *saving = p.isSet(QStringLiteral("save"));
@@ -257,10 +257,10 @@ std::optional<Failure> saveOptions(const Command &command, bool *saving)
         return command.fail(QStringLiteral("--save needs --name NAME"));
     if (p.isSet(QStringLiteral("name")) && !*saving)
         return command.fail(QStringLiteral("--name needs --save FILE.cbl"));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> saveNewCable(const Command &command, Cable cable, const QString &what)
+CommandResult saveNewCable(const Command &command, Cable cable, const QString &what)
 {
     const QString target = command.parser().value(QStringLiteral("save"));
     const auto taken = [&] {
@@ -272,25 +272,25 @@ std::optional<Failure> saveNewCable(const Command &command, Cable cable, const Q
     cable.name = command.parser().value(QStringLiteral("name"));
     cable.filePath = target;
     const SaveResult saved = cable.saveAsNew();
-    if (saved && saved.path != target) {
-        QFile::remove(saved.path); // the name was taken meanwhile
+    if (saved && saved.value() != target) {
+        QFile::remove(saved.value()); // the name was taken meanwhile
         return taken();
     }
     if (!saved)
-        return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), saved.reason), 1);
-    return std::nullopt;
+        return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), saved.error().reason), 1);
+    return {};
 }
 
-std::optional<Failure> findCable(const Command &command, const QString &folder, const QString &which, Cable *cable)
+CommandResult findCable(const Command &command, const QString &folder, const QString &which, Cable *cable)
 {
-    const auto load = [&](const QString &path) -> std::optional<Failure> {
-        if (auto failure = readable(command, path))
+    const auto load = [&](const QString &path) -> CommandResult {
+        if (auto failure = readable(command, path); !failure)
             return failure;
         *cable = Cable(path);
         cable->load(path);
         if (cable->emptyFile)
             return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), emptyFileNote()));
-        return std::nullopt;
+        return {};
     };
     // Names such as "RG-213/U" hold a slash too: a path is one that exists.
     const bool pathLike = which.contains(QLatin1Char('/')) || which.contains(QDir::separator());
@@ -299,7 +299,7 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
         // with its model counts.
         if (!which.endsWith(QLatin1String(".cbl"), Qt::CaseInsensitive) && !QFileInfo(which).isDir())
             return command.fail(QStringLiteral("%1 is not a cable file (*.cbl)").arg(QDir::toNativeSeparators(which)));
-        if (auto failure = readable(command, which))
+        if (auto failure = readable(command, which); !failure)
             return failure;
         if (QFileInfo(which).size() == 0)
             return command.fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(which), emptyFileNote()));
@@ -341,15 +341,15 @@ std::optional<Failure> findCable(const Command &command, const QString &folder, 
                                 .arg(echo(which), QDir::toNativeSeparators(folder)));
 }
 
-std::optional<Failure> theCable(const Command &command, Cable *cable, int which)
+CommandResult theCable(const Command &command, Cable *cable, int which)
 {
     QString folder;
-    if (auto f = command.folder(&folder))
+    if (auto f = command.folder(&folder); !f)
         return f;
     return findCable(command, folder, command.argument(which), cable);
 }
 
-std::optional<Failure> impedanceOption(const Command &command, const QString &option, ComplexImpedance *z)
+CommandResult impedanceOption(const Command &command, const QString &option, ComplexImpedance *z)
 {
     const QString text = command.parser().value(option);
     if (!parseImpedance(text, z))
@@ -360,17 +360,17 @@ std::optional<Failure> impedanceOption(const Command &command, const QString &op
     if (!(std::fabs(z->imag()) <= highestReactance))
         return command.fail(QStringLiteral("--%1: X in '%2' lies outside -%3 to %3 ohm")
                                     .arg(option, echo(text), shortestNumber(highestReactance)));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> length(const Command &command, double *metres, double *feet)
+CommandResult length(const Command &command, double *metres, double *feet)
 {
     if (!command.parser().isSet(QStringLiteral("feet")))
         return command.number(QStringLiteral("l"), 0, longestLineMetres, 0, metres);
-    if (auto f = command.number(QStringLiteral("l"), 0, longestLineFeet, 0, feet))
+    if (auto f = command.number(QStringLiteral("l"), 0, longestLineFeet, 0, feet); !f)
         return f;
     *metres = *feet * metresPerFoot;
-    return std::nullopt;
+    return {};
 }
 
 LineInput StationInputs::line(const LinePieces &pieces) const
@@ -391,7 +391,7 @@ LineInput StationInputs::line(const Cable &cable) const
     return line(LinePieces { piece });
 }
 
-std::optional<Failure> station(const Command &command, bool withFrequency, StationInputs *in, const Station *file)
+CommandResult station(const Command &command, bool withFrequency, StationInputs *in, const Station *file)
 {
     const QCommandLineParser &p = command.parser();
     const Station none;
@@ -404,7 +404,7 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Stati
     } else {
         if (!p.isSet(QStringLiteral("l")))
             return command.fail(QStringLiteral("missing -l LENGTH"));
-        if (auto f = length(command, &in->length, &in->lengthFeet))
+        if (auto f = length(command, &in->length, &in->lengthFeet); !f)
             return f;
     }
     if (p.isSet(QStringLiteral("swr-at-transmitter")) && !p.isSet(QStringLiteral("swr")))
@@ -412,21 +412,21 @@ std::optional<Failure> station(const Command &command, bool withFrequency, Stati
     // The ranges of the window's fields; the station file's figures where no option is given.
     if (withFrequency) {
         // As `impedance` and `tuner`: an RF line has no figures at 0 MHz.
-        if (auto f = command.number(QStringLiteral("f"), 0, 100000, given.frequency.value_or(0), &in->frequency))
+        if (auto f = command.number(QStringLiteral("f"), 0, 100000, given.frequency.value_or(0), &in->frequency); !f)
             return f;
         if (!(in->frequency > 0))
             return command.fail(QStringLiteral("%1: a line has no figures at 0 MHz").arg(command.written(QStringLiteral("f"))));
     }
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, given.power.value_or(100), &in->power))
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, given.power.value_or(100), &in->power); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("swr"), 1, 99, p.isSet(QStringLiteral("swr")) ? 1 : given.swr.value_or(1), &in->swr))
+    if (auto f = command.number(QStringLiteral("swr"), 1, 99, p.isSet(QStringLiteral("swr")) ? 1 : given.swr.value_or(1), &in->swr); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->connectors))
+    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->connectors); !f)
         return f;
     in->at = p.isSet(QStringLiteral("swr-at-transmitter")) ? LineEnd::Transmitter
             : p.isSet(QStringLiteral("swr"))                    ? LineEnd::Antenna
                                                                 : given.swrAt.value_or(LineEnd::Antenna);
-    return std::nullopt;
+    return {};
 }
 
 bool piecesGiven(const Command &command)
@@ -441,11 +441,11 @@ void addPieceOptions(QCommandLineParser &p)
     p.addOption({ QStringLiteral("station"), QStringLiteral("A station file."), QStringLiteral("FILE") });
 }
 
-std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file)
+CommandResult linePieces(const Command &command, LinePieces *pieces, Station *file)
 {
     const QCommandLineParser &p = command.parser();
     if (!piecesGiven(command))
-        return std::nullopt;
+        return {};
     const QStringList given = p.values(QStringLiteral("piece"));
     if (p.isSet(QStringLiteral("station"))) {
         if (!given.isEmpty())
@@ -453,23 +453,23 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
         const QString path = p.value(QStringLiteral("station"));
         if (!QFileInfo::exists(path))
             return command.fail(QStringLiteral("--station: no file '%1'").arg(echo(path)));
-        if (auto f = readable(command, path))
+        if (auto f = readable(command, path); !f)
             return f;
         QString folder;
-        if (auto f = command.folder(&folder))
+        if (auto f = command.folder(&folder); !f)
             return f;
         const StationReadResult read = readStationFile(path, readCableFolder(folder));
         if (!read)
-            return command.fail(read.error);
-        *file = read.station;
+            return command.fail(read.error());
+        *file = read->station;
         // A station kept in feet (or --feet) shows its lengths in feet, as the window does.
-        const bool inFeet = read.station.feet.value_or(false) || p.isSet(QStringLiteral("feet"));
-        for (const StationPiece &piece : read.station.pieces) {
+        const bool inFeet = read->station.feet.value_or(false) || p.isSet(QStringLiteral("feet"));
+        for (const StationPiece &piece : read->station.pieces) {
             *pieces << piece.piece;
             if (inFeet && pieces->last().isCable() && std::isnan(pieces->last().lengthFeet))
                 pieces->last().lengthFeet = pieces->last().length / metresPerFoot;
         }
-        return std::nullopt;
+        return {};
     }
     const bool feet = p.isSet(QStringLiteral("feet"));
     QString folder;
@@ -503,12 +503,12 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
         if (length > longest)
             return wrong(QStringLiteral("%1 lies outside 0 to %2").arg(echo(text.mid(colon + 1)), shortestNumber(longest)));
         if (folder.isEmpty()) {
-            if (auto f = command.folder(&folder))
+            if (auto f = command.folder(&folder); !f)
                 return f;
         }
         Cable cable;
-        if (auto f = findCable(command, folder, text.left(colon), &cable))
-            return command.fail(QStringLiteral("--piece '%1': %2").arg(echo(text), f->message.section(QStringLiteral(": "), 1)), f->code);
+        if (auto f = findCable(command, folder, text.left(colon), &cable); !f)
+            return command.fail(QStringLiteral("--piece '%1': %2").arg(echo(text), f.error().message.section(QStringLiteral(": "), 1)), f.error().code);
         LinePiece piece = LinePiece::cablePiece(cable, feet ? length * metresPerFoot : length);
         if (feet)
             piece.lengthFeet = length;
@@ -517,7 +517,7 @@ std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, St
     if (mainRunIndex(*pieces) < 0)
         return command.fail(QStringLiteral("--piece: a line needs at least one cable"));
     *pieces = withMainRun(*pieces);
-    return std::nullopt;
+    return {};
 }
 
 void addStationOptions(QCommandLineParser &p, bool withFrequency)
@@ -542,18 +542,18 @@ QString voltagePercentText(const VoltageCheck &check)
     return check.compares() ? plain(check.percent, 0) + (check.over ? QStringLiteral("*") : QString()) : QString();
 }
 
-std::optional<Failure> sweepOption(const Command &command, const QString &option, Sweep *sweep)
+CommandResult sweepOption(const Command &command, const QString &option, Sweep *sweep)
 {
     const QString path = command.parser().value(option);
     if (!QFileInfo::exists(path))
         return command.fail(QStringLiteral("--%1: no file '%2'").arg(option, echo(path)));
-    if (auto f = readable(command, path))
+    if (auto f = readable(command, path); !f)
         return f;
     const SweepReadResult read = readSweepFile(path);
     if (!read)
-        return command.fail(read.error);
-    *sweep = read.sweep;
-    return std::nullopt;
+        return command.fail(read.error());
+    *sweep = read.value();
+    return {};
 }
 
 } // namespace cli

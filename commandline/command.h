@@ -6,6 +6,7 @@
 // the one line a failure says. Each command is a file of its own (list.cpp, loss.cpp, ...)
 // over this, with its options, its run function and its plain, CSV and JSON output.
 
+#include "base/result.h"
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
 #include "physics/lineinput.h"
@@ -52,9 +53,11 @@ private:
 // A failure: the exit code and the one line that says why.
 struct Failure
 {
-    int code;
+    int code = 0;
     QString message;
 };
+// A command's run, or one step of it: done, or the failure that ends it.
+using CommandResult = Result<void, Failure>;
 
 // For people: a length in the unit the user gave it in.
 QString lengthText(double metres, double feet);
@@ -76,7 +79,7 @@ public:
     QCommandLineParser &parser() { return m_parser; }
     const QCommandLineParser &parser() const { return m_parser; }
 
-    std::optional<Failure> parse(const QStringList &arguments);
+    CommandResult parse(const QStringList &arguments);
 
     // The command's argument `i` (0 the first).
     QString argument(int i = 0) const { return m_parser.positionalArguments().value(i); }
@@ -86,13 +89,13 @@ public:
     // A number option: absent gives `fallback`; present, it must parse and lie in the
     // window's range for that field (above `low`, where that is excluded).
     enum class Bound { Included, Excluded };
-    std::optional<Failure> number(const QString &option, double low, double high, double fallback, double *value,
+    CommandResult number(const QString &option, double low, double high, double fallback, double *value,
                                   Bound lowBound = Bound::Included) const;
     // The option as the user wrote it, "--r" or "-r", for messages.
     QString written(const QString &option) const;
 
     // The cable folder: --cable-folder, or the window's, made ready as the window makes it.
-    std::optional<Failure> folder(QString *folder) const;
+    CommandResult folder(QString *folder) const;
 
     Failure fail(const QString &why, int code = 2) const;
 
@@ -105,13 +108,13 @@ private:
     QStringList m_arguments;
 };
 
-std::optional<Failure> readable(const Command &command, const QString &path);
+CommandResult readable(const Command &command, const QString &path);
 
 // CABLE: a path to a .cbl file, a file name in the folder, or a cable's whole name.
-std::optional<Failure> findCable(const Command &command, const QString &folder, const QString &which, Cable *cable);
+CommandResult findCable(const Command &command, const QString &folder, const QString &which, Cable *cable);
 
 // The command's CABLE (its argument `which`), found in its cable folder.
-std::optional<Failure> theCable(const Command &command, Cable *cable, int which = 0);
+CommandResult theCable(const Command &command, Cable *cable, int which = 0);
 
 // The ranges of the line window's fields: R from 0.01 to 100000 ohm, |X| up to 100000
 // ohm, and a velocity factor from 0.01 to 1.
@@ -120,10 +123,10 @@ constexpr double highestReactance = 100000;
 constexpr double lowestVelocityFactor = 0.01;
 
 // --load Z or --input Z: an impedance in the window's ranges.
-std::optional<Failure> impedanceOption(const Command &command, const QString &option, ComplexImpedance *z);
+CommandResult impedanceOption(const Command &command, const QString &option, ComplexImpedance *z);
 
 // -l in metres, or in feet with --feet (the window's range either way: up to 10 km).
-std::optional<Failure> length(const Command &command, double *metres, double *feet);
+CommandResult length(const Command &command, double *metres, double *feet);
 
 // The station's inputs of loss, bands and compare: -f (where asked for), -l (not with
 // pieces), -p, --swr and where it was read, --extra-loss (the connectors); a station file's
@@ -143,7 +146,7 @@ struct StationInputs
     LineInput line(const LinePieces &pieces) const;
     LineInput line(const Cable &cable) const;
 };
-std::optional<Failure> station(const Command &command, bool withFrequency, StationInputs *in,
+CommandResult station(const Command &command, bool withFrequency, StationInputs *in,
                                const Station *file = nullptr);
 void addStationOptions(QCommandLineParser &p, bool withFrequency);
 
@@ -153,15 +156,15 @@ void addPieceOptions(QCommandLineParser &p);
 bool piecesGiven(const Command &command);
 // The pieces; with --station, the file's inputs too; nothing where the line is CABLE and -l.
 // The main run of --piece is the longest cable piece (the first of equal ones).
-std::optional<Failure> linePieces(const Command &command, LinePieces *pieces, Station *file);
+CommandResult linePieces(const Command &command, LinePieces *pieces, Station *file);
 
 // --save FILE.cbl with --name NAME: both or neither, and a cable file's name. `saving` tells
 // whether a file is to be written.
-std::optional<Failure> saveOptions(const Command &command, bool *saving);
+CommandResult saveOptions(const Command &command, bool *saving);
 // Writes `cable` to --save's file, named --name, as a new file: a file of that name is never
 // replaced (exit 1), also when another process takes the name meanwhile. `what` names the
 // kind of cable for the message ("a measured cable").
-std::optional<Failure> saveNewCable(const Command &command, Cable cable, const QString &what);
+CommandResult saveNewCable(const Command &command, Cable cable, const QString &what);
 
 // A rating for people: whole watts, empty where the datasheet gives none.
 QString wattsText(double watts);
@@ -172,6 +175,6 @@ QString voltagePercentText(const VoltageCheck &check);
 
 // An analyser's sweep named by an option, read; exit 1 where it cannot be read, 2 where it
 // is refused.
-std::optional<Failure> sweepOption(const Command &command, const QString &option, Sweep *sweep);
+CommandResult sweepOption(const Command &command, const QString &option, Sweep *sweep);
 
 } // namespace cli

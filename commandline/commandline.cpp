@@ -47,7 +47,7 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
 {
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
-    std::optional<Failure> failure;
+    CommandResult failure;
     const bool asksHelp = rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"));
     if (command == QLatin1String("--help") || command == QLatin1String("-h")
             || (command == QLatin1String("help") && rest.isEmpty())) {
@@ -68,10 +68,10 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         failure = Failure { 2, QStringLiteral("velmora: unknown command '%1' (velmora --help lists them)").arg(echo(command)) };
     }
     out.flush();
-    if (failure) {
-        err << failure->message << '\n';
+    if (!failure) {
+        err << failure.error().message << '\n';
         err.flush();
-        return failure->code;
+        return failure.error().code;
     }
     return 0;
 }

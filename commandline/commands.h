@@ -11,7 +11,7 @@ struct ProgramLayout;
 
 namespace cli {
 
-using RunCommand = std::optional<Failure> (*)(const QStringList &arguments, QTextStream &out, QTextStream &err,
+using RunCommand = CommandResult (*)(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                              const ProgramLayout *layout);
 
 struct CommandEntry
@@ -23,15 +23,15 @@ struct CommandEntry
 // Every command, in the order the help gives them.
 const QList<CommandEntry> &commandTable();
 
-std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runLoss(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runBands(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
-std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runList(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runLoss(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runBands(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runFit(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 
 } // namespace cli

@@ -21,23 +21,23 @@
 
 namespace cli {
 
-std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err,
+CommandResult runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                   const ProgramLayout *layout)
 {
     Command command(QStringLiteral("compare"), QString(), true, layout, &err);
     addStationOptions(command.parser(), true);
     command.parser().addOption({ QStringLiteral("sort"), QStringLiteral("The key to sort by."), QStringLiteral("KEY") });
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     StationInputs in;
-    if (auto f = station(command, true, &in))
+    if (auto f = station(command, true, &in); !f)
         return f;
     const QString key = command.parser().isSet(QStringLiteral("sort")) ? command.parser().value(QStringLiteral("sort"))
                                                                       : QStringLiteral("total_loss_db");
     if (!comparisonKeys().contains(key))
         return command.fail(QStringLiteral("--sort: no key '%1'; one of %2").arg(echo(key), comparisonKeys().join(QLatin1String(", "))));
     QString folder;
-    if (auto f = command.folder(&folder))
+    if (auto f = command.folder(&folder); !f)
         return f;
 
     const QList<Cable> cables = readCableFolder(folder);
@@ -138,7 +138,7 @@ std::optional<Failure> runCompare(const QStringList &arguments, QTextStream &out
         break;
     }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

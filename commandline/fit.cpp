@@ -15,15 +15,15 @@
 
 namespace cli {
 
-std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QTextStream &, const ProgramLayout *)
+CommandResult runFit(const QStringList &arguments, QTextStream &out, QTextStream &, const ProgramLayout *)
 {
     Command command(QStringLiteral("fit"), QStringLiteral("FILE"), false, nullptr);
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     const QString path = command.argument();
     if (!QFileInfo::exists(path))
         return command.fail(QStringLiteral("no file '%1'").arg(echo(path)));
-    if (auto f = readable(command, path))
+    if (auto f = readable(command, path); !f)
         return f;
     QFile file(path);
     (void)file.open(QIODevice::ReadOnly);
@@ -74,7 +74,7 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QT
                                            { QStringLiteral("implausible"), implausible },
                                            { QStringLiteral("residual_too_large"), large } })
                         .toJson(QJsonDocument::Indented);
-        return std::nullopt;
+        return {};
     }
     // As the editor shows them: six significant digits.
     const auto g = [](double v) { return QString::number(v, 'g', 6); };
@@ -88,7 +88,7 @@ std::optional<Failure> runFit(const QStringList &arguments, QTextStream &out, QT
                "or k3 not above 0).\n";
     if (large)
         out << "Warning: the remaining error is relatively large.\n";
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

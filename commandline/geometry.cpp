@@ -16,7 +16,7 @@
 
 namespace cli {
 
-std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
+CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
 {
     Command command(QStringLiteral("geometry"), QStringLiteral("KIND"), true, nullptr, &err);
     QCommandLineParser &p = command.parser();
@@ -33,7 +33,7 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     p.addOption({ QStringLiteral("f-high"), QStringLiteral("The highest support point, MHz."), QStringLiteral("MHZ") });
     p.addOption({ QStringLiteral("save"), QStringLiteral("The cable file to write."), QStringLiteral("FILE") });
     p.addOption({ QStringLiteral("name"), QStringLiteral("The cable's name."), QStringLiteral("NAME") });
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     LineGeometry g;
     const QString kind = command.argument();
@@ -59,9 +59,9 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
         return command.fail(QStringLiteral("give either --er E or --%1 KIND").arg(filling));
 
     double d = 0, outerMm = 0;
-    if (auto f = command.number(QStringLiteral("d"), 0.001, 10000, 0, &d))
+    if (auto f = command.number(QStringLiteral("d"), 0.001, 10000, 0, &d); !f)
         return f;
-    if (auto f = command.number(outer, 0.001, 100000, 0, &outerMm))
+    if (auto f = command.number(outer, 0.001, 100000, 0, &outerMm); !f)
         return f;
     if (!(outerMm > d))
         return command.fail(coax ? QStringLiteral("--D: the shield must be wider than the inner conductor (--d)")
@@ -81,11 +81,11 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
         g.permittivity = figures.permittivity;
         g.lossTangent = figures.lossTangent;
     } else {
-        if (auto f = command.number(QStringLiteral("er"), 1, 100, 1, &g.permittivity))
+        if (auto f = command.number(QStringLiteral("er"), 1, 100, 1, &g.permittivity); !f)
             return f;
         g.lossTangent = 0;
     }
-    if (auto f = command.number(QStringLiteral("tan-delta"), 0, 1, g.lossTangent, &g.lossTangent))
+    if (auto f = command.number(QStringLiteral("tan-delta"), 0, 1, g.lossTangent, &g.lossTangent); !f)
         return f;
     if (p.isSet(QStringLiteral("material")) && !materialOfKey(p.value(QStringLiteral("material")), &g.material))
         return command.fail(QStringLiteral("--material: '%1' is none of copper, ccs, cca, aluminium")
@@ -95,18 +95,18 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
     if (p.isSet(QStringLiteral("cladding")) && !clad)
         return command.fail(QStringLiteral("--cladding is a copper-clad wire's (--material ccs or cca)"));
     double claddingUm = undefinedFigure;
-    if (auto f = command.number(QStringLiteral("cladding"), 0.001, 10000, undefinedFigure, &claddingUm))
+    if (auto f = command.number(QStringLiteral("cladding"), 0.001, 10000, undefinedFigure, &claddingUm); !f)
         return f;
     g.cladding = claddingUm / 1e6;
     double low = 1.8, high = 450;
-    if (auto f = command.number(QStringLiteral("f-low"), 0.001, 100000, low, &low))
+    if (auto f = command.number(QStringLiteral("f-low"), 0.001, 100000, low, &low); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("f-high"), 0.001, 100000, high, &high))
+    if (auto f = command.number(QStringLiteral("f-high"), 0.001, 100000, high, &high); !f)
         return f;
     if (!(high > low))
         return command.fail(QStringLiteral("--f-high: the span must end above --f-low"));
     bool saving = false;
-    if (auto f = saveOptions(command, &saving))
+    if (auto f = saveOptions(command, &saving); !f)
         return f;
 
     const GeometryLine line = lineFromGeometry(g);
@@ -114,7 +114,7 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
         return command.fail(geometryProblemText(line.problem));
     const Cable cable = cableFromGeometry(g, line, low, high);
     if (saving) {
-        if (auto f = saveNewCable(command, cable, QStringLiteral("a cable from its geometry")))
+        if (auto f = saveNewCable(command, cable, QStringLiteral("a cable from its geometry")); !f)
             return f;
     }
 
@@ -143,14 +143,14 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
                                            { QStringLiteral("points"), points },
                                            { QStringLiteral("ccs_low_frequency_mhz"), reportNumber(line.cladLimit) } })
                         .toJson(QJsonDocument::Indented);
-        return std::nullopt;
+        return {};
     }
     if (command.format() == Format::Csv) {
         QStringList keys;
         for (const ReportField &field : rows.first())
             keys << field.first;
         out << QString::fromUtf8(reportCsv(keys, rows));
-        return std::nullopt;
+        return {};
     }
     // For people.
     const auto g6 = [](double v) { return QString::number(v, 'g', 6); };
@@ -178,7 +178,7 @@ std::optional<Failure> runGeometry(const QStringList &arguments, QTextStream &ou
                "figures lie some 20 to 30 % higher).\n";
     if (saving)
         out << "Saved: " << QDir::toNativeSeparators(p.value(QStringLiteral("save"))) << '\n';
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -99,7 +99,7 @@ void writeEnds(QTextStream &out, const LineAtAnalysis &a, const LineInput &in, b
 }
 
 // The exact chain of a line in pieces: the whole line as one, then its junctions and pieces.
-std::optional<Failure> writeChain(const Command &command, QTextStream &out, const LineInput &in)
+CommandResult writeChain(const Command &command, QTextStream &out, const LineInput &in)
 {
     const LineAtAnalysis a = analyseLineAt(in);
     const LineImpedanceResult &w = a.whole();
@@ -142,7 +142,7 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     }
     if (writeReport(out, command.format(), impedanceReport(a, in.frequency),
                     QJsonObject { { QStringLiteral("junctions"), junctionsReport(r) }, { QStringLiteral("pieces"), piecesList } }))
-        return std::nullopt;
+        return {};
 
     // For people.
     const bool feet = std::isfinite(lineLengthFeet(pieces));
@@ -181,12 +181,12 @@ std::optional<Failure> writeChain(const Command &command, QTextStream &out, cons
     else if (!(a.power > 0))
         notes.add(QStringLiteral("no dBm figure for 0 W."));
     notes.write(out);
-    return std::nullopt;
+    return {};
 }
 
 // One cable: its ends, and for a reading at the transmitter how far the antenna moves with the
 // velocity factor.
-std::optional<Failure> writeCable(const Command &command, QTextStream &out, const LineInput &in)
+CommandResult writeCable(const Command &command, QTextStream &out, const LineInput &in)
 {
     const LineAtAnalysis a = analyseLineAt(in);
     const LineImpedanceResult &r = a.whole();
@@ -200,7 +200,7 @@ std::optional<Failure> writeCable(const Command &command, QTextStream &out, cons
         return command.fail(lineProblemText(r.problem, in.frequency));
     }
     if (writeReport(out, command.format(), impedanceReport(a, in.frequency), QJsonObject()))
-        return std::nullopt;
+        return {};
     // For people.
     out << "Cable: " << cable.name << " (" << fileNameOf(cable) << "), " << shortestNumber(r.r0) << " ohm nominal, VF "
         << shortestNumber(a.velocityFactor) << (command.parser().isSet(QStringLiteral("vf")) ? " (given)" : "") << '\n';
@@ -224,12 +224,12 @@ std::optional<Failure> writeCable(const Command &command, QTextStream &out, cons
     else if (!(a.power > 0))
         notes.add(QStringLiteral("no dBm figure for 0 W."));
     notes.write(out);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
-std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
+CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                     const ProgramLayout *layout)
 {
     Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout, &err);
@@ -242,12 +242,12 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     addPieceOptions(p);
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station file;
-    if (auto f = linePieces(command, &line, &file))
+    if (auto f = linePieces(command, &line, &file); !f)
         return f;
     if (!p.isSet(QStringLiteral("f")) && !file.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
@@ -261,27 +261,27 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
     if (!p.isSet(QStringLiteral("load")) && !p.isSet(QStringLiteral("input")) && !file.antenna)
         return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
     LineInput in;
-    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
+    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency); !f)
         return f;
     if (in.frequency <= 0)
         return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
     double metres = 0, feet = undefinedFigure;
     if (!pieces) {
-        if (auto f = length(command, &metres, &feet))
+        if (auto f = length(command, &metres, &feet); !f)
             return f;
     }
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power); !f)
         return f;
     const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
     if (p.isSet(option)) {
-        if (auto f = impedanceOption(command, option, &in.impedance))
+        if (auto f = impedanceOption(command, option, &in.impedance); !f)
             return f;
     } else {
         in.impedance = *file.antenna; // the station's antenna
     }
     in.at = atLoad ? LineEnd::Antenna : LineEnd::Transmitter;
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor))
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor); !f)
             return f;
     }
     // A station's connectors stand before its line, as in the window.
@@ -291,7 +291,7 @@ std::optional<Failure> runImpedance(const QStringList &arguments, QTextStream &o
         return writeChain(command, out, in);
     }
     Cable cable;
-    if (auto f = theCable(command, &cable))
+    if (auto f = theCable(command, &cable); !f)
         return f;
     LinePiece piece = LinePiece::cablePiece(cable, metres, true);
     piece.lengthFeet = feet;

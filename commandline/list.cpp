@@ -23,14 +23,14 @@ double listedImpedance(const Cable &c)
 
 } // namespace
 
-std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, QTextStream &err,
+CommandResult runList(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                const ProgramLayout *layout)
 {
     Command command(QStringLiteral("list"), QString(), true, layout, &err);
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     QString folder;
-    if (auto f = command.folder(&folder))
+    if (auto f = command.folder(&folder); !f)
         return f;
     const QList<Cable> cables = readCableFolder(folder);
     switch (command.format()) {
@@ -74,7 +74,7 @@ std::optional<Failure> runList(const QStringList &arguments, QTextStream &out, Q
         break;
     }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

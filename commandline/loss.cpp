@@ -5,7 +5,7 @@
 
 namespace cli {
 
-std::optional<Failure> runLoss(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+CommandResult runLoss(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
 {
     return runCases(arguments, false, out, err, layout);
 }

@@ -21,7 +21,7 @@
 
 namespace cli {
 
-std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
+CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
 {
     Command command(QStringLiteral("measure"), QString(), true, nullptr, &err);
     QCommandLineParser &p = command.parser();
@@ -34,7 +34,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
     p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
     p.addOption({ QStringLiteral("save"), QStringLiteral("The cable file to write."), QStringLiteral("FILE") });
     p.addOption({ QStringLiteral("name"), QStringLiteral("The cable's name."), QStringLiteral("NAME") });
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     if (!p.isSet(QStringLiteral("open")))
         return command.fail(QStringLiteral("missing --open OPEN"));
@@ -42,24 +42,24 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
         return command.fail(QStringLiteral("missing -l LENGTH"));
     CableMeasurementInput in;
     double lengthFeet = undefinedFigure;
-    if (auto f = length(command, &in.length, &lengthFeet))
+    if (auto f = length(command, &in.length, &lengthFeet); !f)
         return f;
     if (!(in.length > 0))
         return command.fail(QStringLiteral("-l: the length must be above 0"));
-    if (auto f = command.number(QStringLiteral("vf-guess"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactorGuess))
+    if (auto f = command.number(QStringLiteral("vf-guess"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactorGuess); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("impedance"), 1, 1000, 50, &in.nominalImpedance))
+    if (auto f = command.number(QStringLiteral("impedance"), 1, 1000, 50, &in.nominalImpedance); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError))
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError); !f)
         return f;
     bool saving = false;
-    if (auto f = saveOptions(command, &saving))
+    if (auto f = saveOptions(command, &saving); !f)
         return f;
     Sweep open, shorted;
-    if (auto f = sweepOption(command, QStringLiteral("open"), &open))
+    if (auto f = sweepOption(command, QStringLiteral("open"), &open); !f)
         return f;
     if (p.isSet(QStringLiteral("short"))) {
-        if (auto f = sweepOption(command, QStringLiteral("short"), &shorted))
+        if (auto f = sweepOption(command, QStringLiteral("short"), &shorted); !f)
             return f;
     }
     const CableMeasurement m = measureCable(open.points, shorted.points, in);
@@ -73,7 +73,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
             return command.fail(QStringLiteral("--save: no fit to save (fewer than three points with a loss)"));
         const Cable cable = measuredCableRecord(m, p.value(QStringLiteral("open")), p.value(QStringLiteral("short")), in,
                                                 lengthFeet, QDate::currentDate());
-        if (auto f = saveNewCable(command, cable, QStringLiteral("a measured cable")))
+        if (auto f = saveNewCable(command, cable, QStringLiteral("a measured cable")); !f)
             return f;
     }
 
@@ -140,14 +140,14 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
                                                                          : reportNumber(m.tooShortBelow) },
                                            { QStringLiteral("too_short_everywhere"), std::isinf(m.tooShortBelow) } })
                         .toJson(QJsonDocument::Indented);
-        return std::nullopt;
+        return {};
     }
     if (command.format() == Format::Csv) {
         QStringList keys;
         for (const ReportField &field : (m.openOnly ? resonanceRow({}) : pointRow({})))
             keys << field.first;
         out << QString::fromUtf8(reportCsv(keys, rows));
-        return std::nullopt;
+        return {};
     }
     // For people.
     const QString unit = feet ? QStringLiteral("dB/100 ft") : QStringLiteral("dB/100 m");
@@ -208,7 +208,7 @@ std::optional<Failure> runMeasure(const QStringList &arguments, QTextStream &out
         << '\n';
     if (saving)
         out << "Saved:    " << QDir::toNativeSeparators(p.value(QStringLiteral("save"))) << '\n';
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -23,7 +23,7 @@
 
 namespace cli {
 
-std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err,
+CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout)
 {
     Command command(QStringLiteral("sweep"), QStringLiteral("FILE CABLE"), true, layout, &err);
@@ -35,12 +35,12 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     p.addOption({ QStringLiteral("output"), QStringLiteral("The other end as Touchstone."), QStringLiteral("OUT") });
     p.addOption({ QStringLiteral("accuracy"), QStringLiteral("The analyser's error, dB."), QStringLiteral("DB") });
     addPieceOptions(p);
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     const bool pieces = piecesGiven(command);
     LinePieces line;
     Station station;
-    if (auto f = linePieces(command, &line, &station))
+    if (auto f = linePieces(command, &line, &station); !f)
         return f;
     if (pieces) {
         if (p.isSet(QStringLiteral("l")))
@@ -50,39 +50,39 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
     }
     LineInput in;
     double analyserError = defaultAnalyserError;
-    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, defaultAnalyserError, &analyserError))
+    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, defaultAnalyserError, &analyserError); !f)
         return f;
     double metres = 0, feet = undefinedFigure;
     if (!pieces) {
-        if (auto f = length(command, &metres, &feet))
+        if (auto f = length(command, &metres, &feet); !f)
             return f;
     }
     const QString end = p.value(QStringLiteral("measured-at"));
     if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
         return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
     in.at = end == QLatin1String("antenna") ? LineEnd::Antenna : LineEnd::Transmitter;
-    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.mainVelocityFactor))
+    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.mainVelocityFactor); !f)
         return f;
     const QString path = command.argument(0);
     if (!QFileInfo::exists(path))
         return command.fail(QStringLiteral("no file '%1'").arg(echo(path)));
-    if (auto f = readable(command, path))
+    if (auto f = readable(command, path); !f)
         return f;
     const SweepReadResult read = readSweepFile(path);
     if (!read)
-        return command.fail(read.error);
+        return command.fail(read.error());
     Cable cable;
     if (pieces) {
         cable = line.at(mainRunIndex(line)).cable;
         in.pieces = line;
     } else {
-        if (auto f = theCable(command, &cable, 1))
+        if (auto f = theCable(command, &cable, 1); !f)
             return f;
         LinePiece piece = LinePiece::cablePiece(cable, metres, true);
         piece.lengthFeet = feet;
         in.pieces = { piece };
     }
-    const SweepResult r = analyseSweep(in, read.sweep.points, analyserError);
+    const SweepResult r = analyseSweep(in, read->points, analyserError);
     const bool mainProblem = !pieces || r.problemPiece == mainRunIndex(line);
     switch (r.problem) {
     case LineProblem::None:
@@ -101,35 +101,35 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
         const QString target = p.value(QStringLiteral("output"));
         // A new file only: never the analyser's own file, never any other.
         const SaveResult written = writeNewFile(target, touchstoneText(sweepEnd(r.rows, other), r.r0,
-                                                                       sweepComments(read.sweep, in, analyserError, r, other)
+                                                                       sweepComments(read.value(), in, analyserError, r, other)
                                                                                + (pieces ? QStringList { pieceListText(line) }
                                                                                          : QStringList())));
-        if (written.exists)
+        if (written.error().exists)
             return command.fail(QStringLiteral("--output: %1 exists; velmora sweep never replaces a file")
                                         .arg(QDir::toNativeSeparators(target)),
                                 1);
         if (!written)
-            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), written.reason), 1);
+            return command.fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(target), written.error().reason), 1);
     }
 
     if (command.format() == Format::Json) {
-        QJsonObject object = sweepObject(read.sweep, in, analyserError, r);
+        QJsonObject object = sweepObject(read.value(), in, analyserError, r);
         if (pieces)
             object.insert(QStringLiteral("pieces"), pieceListReport(line));
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
-        return std::nullopt;
+        return {};
     }
     if (command.format() == Format::Csv) {
-        if (!read.sweep.note.isEmpty())
-            err << "velmora sweep: note: " << read.sweep.fileName << ": " << read.sweep.note << '\n';
+        if (!read->note.isEmpty())
+            err << "velmora sweep: note: " << read->fileName << ": " << read->note << '\n';
         out << QString::fromUtf8(sweepCsv(r.rows));
-        return std::nullopt;
+        return {};
     }
     // For people.
     const double lengthFeet = lineLengthFeet(in.pieces);
     const bool inFeet = std::isfinite(lengthFeet);
-    out << "Sweep: " << read.sweep.fileName << ", " << read.sweep.points.size() << " points, measured at the "
-        << lineEndName(in.at) << (read.sweep.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read.sweep.note))
+    out << "Sweep: " << read->fileName << ", " << read->points.size() << " points, measured at the "
+        << lineEndName(in.at) << (read->note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(read->note))
         << '\n';
     if (pieces)
         out << pieceListText(line) << '\n';
@@ -183,7 +183,7 @@ std::optional<Failure> runSweep(const QStringList &arguments, QTextStream &out, 
                              ? QStringLiteral("none (the lowest SWR is 2 or more)")
                              : QStringLiteral("not inside the sweep"))
         << '\n';
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -24,22 +24,20 @@ namespace cli {
 namespace {
 
 // Q: a number above 0, or "inf" for a loss-free part.
-std::optional<Failure> quality(const Command &command, const QString &option, double fallback, double *q)
+CommandResult quality(const Command &command, const QString &option, double fallback, double *q)
 {
     const QString text = command.parser().value(option);
     if (!command.parser().isSet(option)) {
         *q = fallback;
-        return std::nullopt;
+        return {};
     }
     if (text.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0) {
         *q = infiniteQ;
-        return std::nullopt;
+        return {};
     }
-    if (auto f = command.number(option, 0, 1e9, fallback, q, Command::Bound::Excluded)) {
-        f->message += QStringLiteral("; a loss-free part is inf");
-        return f;
-    }
-    return std::nullopt;
+    if (auto f = command.number(option, 0, 1e9, fallback, q, Command::Bound::Excluded); !f)
+        return Failure { f.error().code, f.error().message + QStringLiteral("; a loss-free part is inf") };
+    return {};
 }
 
 const struct
@@ -73,7 +71,7 @@ QString partsText(const TunerResult &t)
 
 } // namespace
 
-std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
 {
     Command command(QStringLiteral("tuner"), QStringLiteral("CABLE"), true, layout, &err);
     QCommandLineParser &p = command.parser();
@@ -94,7 +92,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     p.addOption({ QStringLiteral("no-line"), QStringLiteral("The tuner right at the load.") });
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     addPieceOptions(p);
-    if (auto f = command.parse(arguments))
+    if (auto f = command.parse(arguments); !f)
         return f;
     const bool noLine = p.isSet(QStringLiteral("no-line"));
     if (noLine && piecesGiven(command))
@@ -102,7 +100,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
                                     .arg(p.isSet(QStringLiteral("station")) ? QStringLiteral("--station") : QStringLiteral("--piece")));
     LinePieces line;
     Station file;
-    if (auto f = linePieces(command, &line, &file))
+    if (auto f = linePieces(command, &line, &file); !f)
         return f;
     if ((noLine || piecesGiven(command)) && p.isSet(QStringLiteral("l")))
         return command.fail(noLine ? QStringLiteral("-l: --no-line has no line") : QStringLiteral("-l: the pieces give the line's length"));
@@ -111,11 +109,11 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     TunerSettings s;
     if (!p.isSet(QStringLiteral("f")) && !file.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
-    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency))
+    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency); !f)
         return f;
     if (!(in.frequency > 0))
         return command.fail(QStringLiteral("-f: a tuner has no figures at 0 MHz"));
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power))
+    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power); !f)
         return f;
     const double connectors = file.extraLoss.value_or(0);
     // The load: --r and --x, or the station's antenna.
@@ -126,9 +124,9 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     if (given) {
         if (!p.isSet(QStringLiteral("r")))
             return command.fail(QStringLiteral("missing --r R"));
-        if (auto f = command.number(QStringLiteral("r"), 0, highestReactance, 0, &r, Command::Bound::Excluded))
+        if (auto f = command.number(QStringLiteral("r"), 0, highestReactance, 0, &r, Command::Bound::Excluded); !f)
             return f;
-        if (auto f = command.number(QStringLiteral("x"), -highestReactance, highestReactance, 0, &x))
+        if (auto f = command.number(QStringLiteral("x"), -highestReactance, highestReactance, 0, &x); !f)
             return f;
     }
     in.impedance = ComplexImpedance(r, x);
@@ -150,24 +148,24 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
     if (!known)
         return command.fail(QStringLiteral("--network: no network '%1' (auto, l-lowpass-load, l-lowpass-source, "
                                            "l-highpass-load, l-highpass-source, t)").arg(echo(network)));
-    if (auto f = quality(command, QStringLiteral("q-coil"), 100, &s.qCoil))
+    if (auto f = quality(command, QStringLiteral("q-coil"), 100, &s.qCoil); !f)
         return f;
-    if (auto f = quality(command, QStringLiteral("q-cap"), 1000, &s.qCapacitor))
+    if (auto f = quality(command, QStringLiteral("q-cap"), 1000, &s.qCapacitor); !f)
         return f;
     // The tuner controls' ranges, in pF.
     double cMax = 250;
-    if (auto f = command.number(QStringLiteral("c-max"), 0, 100000, 250, &cMax, Command::Bound::Excluded))
+    if (auto f = command.number(QStringLiteral("c-max"), 0, 100000, 250, &cMax, Command::Bound::Excluded); !f)
         return f;
     s.cMax = cMax * 1e-12;
     double cMaxL = 4000;
-    if (auto f = command.number(QStringLiteral("c-max-l"), 0, 100000, 4000, &cMaxL, Command::Bound::Excluded))
+    if (auto f = command.number(QStringLiteral("c-max-l"), 0, 100000, 4000, &cMaxL, Command::Bound::Excluded); !f)
         return f;
     s.cMaxL = cMaxL * 1e-12;
     if (p.isSet(QStringLiteral("c2"))) {
         if (s.network != TunerNetwork::T)
             return command.fail(QStringLiteral("--c2: only a T network (--network t) has a C2"));
         double c2 = 0;
-        if (auto f = command.number(QStringLiteral("c2"), 0, 100000, 0, &c2, Command::Bound::Excluded))
+        if (auto f = command.number(QStringLiteral("c2"), 0, 100000, 0, &c2, Command::Bound::Excluded); !f)
             return f;
         s.c2 = c2 * 1e-12;
     }
@@ -182,16 +180,16 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         if (!p.isSet(QStringLiteral("l")))
             return command.fail(QStringLiteral("missing -l LENGTH"));
         double metres = 0, feet = undefinedFigure;
-        if (auto f = length(command, &metres, &feet))
+        if (auto f = length(command, &metres, &feet); !f)
             return f;
         Cable cable;
-        if (auto f = theCable(command, &cable))
+        if (auto f = theCable(command, &cable); !f)
             return f;
         line = { LinePiece::cablePiece(cable, metres, true) };
         line.first().lengthFeet = feet;
     }
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor))
+        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor); !f)
             return f;
     }
     in.pieces = noLine ? LinePieces() : stationLine(line, connectors);
@@ -236,7 +234,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         if (!noLine)
             object.insert(QStringLiteral("pieces"), pieceListReport(line));
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
-        return std::nullopt;
+        return {};
     }
     if (command.format() == Format::Csv) {
         QList<ReportRow> csvRows;
@@ -249,7 +247,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
             }
         }
         out << QString::fromUtf8(reportCsv(keys, csvRows));
-        return std::nullopt;
+        return {};
     }
 
     // For people: the places side by side.
@@ -305,7 +303,7 @@ std::optional<Failure> runTuner(const QStringList &arguments, QTextStream &out, 
         out << tunerVerdictText(verdict) << '\n';
     else if (analysis.transmitterUnmatched)
         out << transmitterUnmatchedText(places.first().swrTransmitter) << '\n';
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -168,7 +168,7 @@ QByteArray CompareWindow::csv() const
     return reportCsv(comparisonKeys(), rows);
 }
 
-QString CompareWindow::saveTo(const QString &path) const
+Outcome CompareWindow::saveTo(const QString &path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -177,10 +177,9 @@ QString CompareWindow::saveTo(const QString &path) const
         file.cancelWriting();
         return saveCaptionedPicture(m_chart->grab().toImage(), pictureCaption(), path);
     }
-    if (file.write(csv()) < 0) {
+    if (file.write(csv()) < 0 || !file.commit())
         return file.errorString();
-    }
-    return file.commit() ? QString() : file.errorString();
+    return {};
 }
 
 QString CompareWindow::pictureCaption() const

@@ -35,7 +35,7 @@ public:
     QByteArray csv() const;
     // Writes the table as CSV, or the chart as PNG for a name ending in ".png". Empty
     // when written, otherwise why not.
-    QString saveTo(const QString &path) const;
+    Outcome saveTo(const QString &path) const;
 
     CompareModel *model() const { return m_model; }
     CompareProxy *proxy() const { return m_proxy; }

@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString name = QStringLiteral("f.station");
     const StationReadResult r = parseStation(bytes, name, {});
     if (!r) {
-        if (!r.error.startsWith(name + QLatin1Char(':')))
+        if (!r.error().startsWith(name + QLatin1Char(':')))
             std::abort();
         return 0;
     }
-    const Station &s = r.station;
+    const Station &s = r->station;
     if (s.pieces.isEmpty() || mainRunIndex([&] {
             LinePieces p;
             for (const StationPiece &sp : s.pieces)
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // What is read is written back, and reads the same.
     const StationReadResult again = parseStation(stationJson(s), name, {});
-    if (!again || again.station.pieces.size() != s.pieces.size() || stationJson(again.station) != stationJson(s))
+    if (!again || again->station.pieces.size() != s.pieces.size() || stationJson(again->station) != stationJson(s))
         std::abort();
 
     LinePieces pieces;

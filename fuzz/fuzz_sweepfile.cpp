@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString &name = names[data[0] % 5];
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const SweepReadResult r = parseSweep(bytes, name);
-    if (!r.ok) {
-        if (!r.error.startsWith(name + QLatin1Char(':')) || !r.sweep.points.isEmpty())
+    if (!r) {
+        if (!r.error().startsWith(name + QLatin1Char(':')) || !r->points.isEmpty())
             std::abort();
         return 0;
     }
-    const QList<SweepPoint> &points = r.sweep.points;
+    const QList<SweepPoint> &points = r->points;
     if (points.isEmpty() || points.size() > maxSweepPoints)
         std::abort();
     for (qsizetype i = 0; i < points.size(); ++i) {

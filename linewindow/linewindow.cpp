@@ -635,7 +635,7 @@ void LineWindow::retranslate()
     showResult();
 }
 
-QString LineWindow::savePicture(const QString &path) const
+Outcome LineWindow::savePicture(const QString &path) const
 {
     // The tab shown: the Smith chart, the voltage and current along the line, where the watts
     // go, or the tuner's places compared with their networks drawn.

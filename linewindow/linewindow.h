@@ -72,7 +72,7 @@ public:
     SmithChart *chart() const { return m_chart; }
 
     // Writes the Smith chart as a PNG picture; empty when written, otherwise why not.
-    QString savePicture(const QString &path) const;
+    Outcome savePicture(const QString &path) const;
 
 signals:
     // An analyser's sweep to open: chosen with "Messung öffnen..." or dropped on the window.

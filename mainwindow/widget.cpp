@@ -353,14 +353,14 @@ void Widget::storeCable(CableDialog &dialog)
         QMessageBox::warning(this, tr("Achtung!"),
             tr("Die Kabeldatei %1 konnte nicht geschrieben werden.\n"
                "Die Eingaben wurden nicht gespeichert.").arg(QDir::toNativeSeparators(cable.filePath))
-                + QLatin1Char('\n') + reasonText(saved.reason),
+                + QLatin1Char('\n') + reasonText(saved.error().reason),
             QMessageBox::Ok);
     }
     rescanCables();
     // The new cable is the one the user wants to see: its name may sort anywhere, and the
     // list keeps the selection by position.
     if (isNew && saved)
-        selectCable(saved.path);
+        selectCable(saved.value());
 }
 
 QString Widget::reasonText(const QString &reason)
@@ -544,7 +544,7 @@ StationReadResult Widget::openStation(const QString &path)
     StationReadResult read = readStationFile(path, folder);
     if (!read)
         return read;
-    const Station &s = read.station;
+    const Station &s = read->station;
     // The pieces, each with the keys of a later release it had; the cables the folder lacks
     // stay selectable.
     pieceUnknown.clear();
@@ -609,12 +609,12 @@ void Widget::on_openStationButton_clicked()
     rememberFolder(FileKind::Station, path);
     const StationReadResult read = openStation(path);
     if (!read) {
-        QMessageBox::warning(this, tr("Achtung!"), tr("Die Station wurde nicht geöffnet:") + QLatin1Char('\n') + read.error,
+        QMessageBox::warning(this, tr("Achtung!"), tr("Die Station wurde nicht geöffnet:") + QLatin1Char('\n') + read.error(),
                              QMessageBox::Ok);
         return;
     }
-    if (!read.notes.isEmpty())
-        QMessageBox::information(this, tr("Station"), read.notes.join(QLatin1Char('\n')), QMessageBox::Ok);
+    if (!read->notes.isEmpty())
+        QMessageBox::information(this, tr("Station"), read->notes.join(QLatin1Char('\n')), QMessageBox::Ok);
     if (!stationSweepFile.isEmpty() && QFileInfo::exists(stationSweepFile))
         openMeasurement(stationSweepFile);
 }
@@ -628,5 +628,5 @@ void Widget::on_saveStationButton_clicked()
         return;
     const SaveResult saved = saveStation(choice.path);
     if (!saved)
-        warnNotWritten(this, choice.path, reasonText(saved.reason));
+        warnNotWritten(this, choice.path, Outcome(reasonText(saved.error().reason)));
 }

@@ -199,9 +199,9 @@ void MeasureDialog::setFiles(const QString &open, const QString &shorted)
             return;
         const SweepReadResult result = readSweepFile(path);
         if (result)
-            *sweep = result.sweep;
+            *sweep = result.value();
         else
-            m_readError = result.error;
+            m_readError = result.error();
     };
     read(m_openPath, &m_openSweep);
     read(m_shortPath, &m_shortSweep);

@@ -177,9 +177,7 @@ QJsonValue orNull(double v)
 
 StationReadResult refused(const QString &error)
 {
-    StationReadResult r;
-    r.error = error;
-    return r;
+    return StationReadResult::failure(error);
 }
 
 } // namespace
@@ -204,7 +202,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         return refused(QStringLiteral("%1: %2").arg(fileName, QCoreApplication::translate("StationFile", "eine Datei der Version %1 einer späteren Ausgabe; diese liest Version %2")
                                                                       .arg(version.toDouble())
                                                                       .arg(stationFileVersion)));
-    StationReadResult r;
+    StationRead r;
     Station &s = r.station;
     QString error;
     Keys keys(top, QString(), &error);
@@ -346,7 +344,6 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         }
     }
     s.unknown = unknownOf(top, topKeys);
-    r.ok = true;
     return r;
 }
 
@@ -437,6 +434,6 @@ SaveResult writeStationFile(const QString &path, const Station &station)
     const QByteArray bytes = stationJson(station);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return { false, QString(), file.errorString() };
-    return { true, path, QString() };
+        return SaveResult::failure({ file.errorString() });
+    return path;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/result.h"
+
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
 #include "physics/lineimpedance.h"
@@ -56,15 +58,13 @@ struct Station
     QJsonObject unknown;             // top-level keys of a later release, kept
 };
 
-struct StationReadResult
+struct StationRead
 {
-    bool ok = false;
     Station station;
-    QString error;      // "file: reason" or "file:line: reason"
     QStringList notes;  // cables taken from the file's copy, and why
-
-    explicit operator bool() const { return ok; }
 };
+// The station read, or why not: "file: reason" or "file:line: reason".
+using StationReadResult = Result<StationRead>;
 
 // Reads a station from bytes; `fileName` names them in messages. A cable piece's cable is the
 // cable folder's (`folder`) of that file name where its data are the copy's; otherwise the

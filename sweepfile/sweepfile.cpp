@@ -148,9 +148,7 @@ public:
 private:
     SweepReadResult fail(const QString &why, int line = -1) const
     {
-        SweepReadResult r;
-        r.error = QStringLiteral("%1:%2: %3").arg(m_fileName).arg(line < 0 ? m_lines.number() : line).arg(why);
-        return r;
+        return SweepReadResult::failure(QStringLiteral("%1:%2: %3").arg(m_fileName).arg(line < 0 ? m_lines.number() : line).arg(why));
     }
     SweepReadResult finish(QList<SweepPoint> points, const QString &note) const;
     std::optional<SweepReadResult> add(QList<SweepPoint> &points, double mhz, const ComplexImpedance &z);
@@ -207,12 +205,11 @@ SweepReadResult Reader::finish(QList<SweepPoint> points, const QString &note) co
         notes << QCoreApplication::translate("SweepFile", "Rauschparameter ignoriert");
     if (!m_zeroLines.isEmpty())
         notes << QCoreApplication::translate("SweepFile", "den Punkt bei 0 Hz (Zeile %1) ausgelassen: eine Leitung hat bei Gleichstrom keinen Wert").arg(m_zeroLines.first());
-    SweepReadResult r;
-    r.ok = true;
-    r.sweep.fileName = m_fileName;
-    r.sweep.points = std::move(points);
-    r.sweep.note = notes.join(QLatin1String("; "));
-    return r;
+    Sweep sweep;
+    sweep.fileName = m_fileName;
+    sweep.points = std::move(points);
+    sweep.note = notes.join(QLatin1String("; "));
+    return sweep;
 }
 
 // The option line's and the data's meaning.
@@ -500,13 +497,11 @@ SweepReadResult read(QIODevice *device, const QString &fileName)
 {
     const QByteArray head = device->peek(64 * 1024);
     if (const qsizetype at = binaryAt(head); at >= 0) {
-        SweepReadResult r;
-        r.error = QStringLiteral("%1:%2: %3")
-                          .arg(fileName)
-                          .arg(head.first(at).count('\n') + 1)
-                          .arg(QCoreApplication::translate("SweepFile", "keine Messdatei: Binärdaten (Steuerzeichen %1)")
-                                       .arg(int(uchar(head.at(at)))));
-        return r;
+        return SweepReadResult::failure(QStringLiteral("%1:%2: %3")
+                                                .arg(fileName)
+                                                .arg(head.first(at).count('\n') + 1)
+                                                .arg(QCoreApplication::translate("SweepFile", "keine Messdatei: Binärdaten (Steuerzeichen %1)")
+                                                             .arg(int(uchar(head.at(at))))));
     }
     Format format = formatOf(fileName);
     if (format == Format::Sniff) {
@@ -544,9 +539,7 @@ SweepReadResult readSweepFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        SweepReadResult r;
-        r.error = QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? QCoreApplication::translate("SweepFile", "ist ein Ordner") : file.errorString());
-        return r;
+        return SweepReadResult::failure(QStringLiteral("%1: %2").arg(name, QFileInfo(path).isDir() ? QCoreApplication::translate("SweepFile", "ist ein Ordner") : file.errorString()));
     }
     return read(&file, name);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/result.h"
 #include "rf/impedance.h"
 
 #include <complex>
@@ -44,14 +45,8 @@ struct Sweep
     QString note;             // what the reader took from the file or left out, e.g. S11 of a two-port file
 };
 
-struct SweepReadResult
-{
-    bool ok = false;
-    Sweep sweep;
-    QString error; // "file:line: reason"
-
-    explicit operator bool() const { return ok; }
-};
+// The sweep read, or why not: "file:line: reason".
+using SweepReadResult = Result<Sweep>;
 
 constexpr int maxSweepPoints = 100001;
 constexpr int maxSweepLine = 4096;

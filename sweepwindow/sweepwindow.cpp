@@ -282,12 +282,12 @@ SweepWindow::~SweepWindow()
     delete m_swrBand;
 }
 
-QString SweepWindow::load(const QString &path)
+Outcome SweepWindow::load(const QString &path)
 {
     const SweepReadResult read = readSweepFile(path);
     if (!read)
-        return read.error;
-    m_sweep = read.sweep;
+        return read.error();
+    m_sweep = read.value();
     m_filePath = path;
     m_pointed = -1;
     {
@@ -300,15 +300,15 @@ QString SweepWindow::load(const QString &path)
         m_tuneAt->setValue((m_sweep.points.first().frequency + m_sweep.points.last().frequency) / 2);
     }
     recompute();
-    return QString();
+    return {};
 }
 
 bool SweepWindow::openFile(const QString &path)
 {
-    const QString reason = load(path);
-    if (reason.isEmpty())
+    const Outcome read = load(path);
+    if (read)
         return true;
-    QMessageBox::warning(this, tr("Achtung!"), tr("Die Messung kann nicht gelesen werden:") + QLatin1Char('\n') + reason,
+    QMessageBox::warning(this, tr("Achtung!"), tr("Die Messung kann nicht gelesen werden:") + QLatin1Char('\n') + read.error(),
                          QMessageBox::Ok);
     return false;
 }
@@ -630,7 +630,7 @@ QString SweepWindow::readOut() const
     return m_readOut->text();
 }
 
-QString SweepWindow::exportTo(const QString &path) const
+Outcome SweepWindow::exportTo(const QString &path) const
 {
     QByteArray bytes;
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
@@ -643,12 +643,12 @@ QString SweepWindow::exportTo(const QString &path) const
                                        : QStringList());
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
-    return file.commit() ? QString() : file.errorString();
+    return {};
 }
 
-QString SweepWindow::savePicture(const QString &path) const
+Outcome SweepWindow::savePicture(const QString &path) const
 {
     QImage image;
     if (m_tabs->currentIndex() == 2) {

@@ -48,7 +48,7 @@ public:
 
     // Reads a sweep file; empty when it was read, otherwise why not ("file:line: reason").
     // What was shown before stays when a file is refused.
-    QString load(const QString &path);
+    Outcome load(const QString &path);
     // Reads it, and says why not in a message.
     bool openFile(const QString &path);
 
@@ -82,9 +82,9 @@ public:
     // Writes the data of the end that was computed (the antenna for a sweep taken at the
     // transmitter) as Touchstone 1.1, or every column as CSV by the name's suffix; empty
     // when written, otherwise why not.
-    QString exportTo(const QString &path) const;
+    Outcome exportTo(const QString &path) const;
     // Writes the chart of the page shown (SWR, R and X, Smith) as PNG; empty when written.
-    QString savePicture(const QString &path) const;
+    Outcome savePicture(const QString &path) const;
 
 protected:
     void changeEvent(QEvent *event) override;

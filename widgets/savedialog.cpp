@@ -51,10 +51,11 @@ SaveChoice askSaveFile(QWidget *parent, const QString &title, FileKind kind, con
     return choice;
 }
 
-void warnNotWritten(QWidget *parent, const QString &path, const QString &reason)
+void warnNotWritten(QWidget *parent, const QString &path, const Outcome &written)
 {
-    if (reason.isEmpty())
+    if (written)
         return;
+    const QString reason = written.error();
     QMessageBox::warning(parent, QCoreApplication::translate("SaveDialog", "Achtung!"),
                          QCoreApplication::translate("SaveDialog", "Die Datei %1 konnte nicht geschrieben werden.")
                                          .arg(QDir::toNativeSeparators(path))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/result.h"
+
 #include "programpaths/recentfolders.h"
 
 #include <QList>
@@ -30,4 +32,4 @@ SaveChoice askSaveFile(QWidget *parent, const QString &title, FileKind kind, con
                        const QList<SaveFilter> &filters);
 
 // The warning that `path` could not be written, with why; nothing where `reason` is empty.
-void warnNotWritten(QWidget *parent, const QString &path, const QString &reason);
+void warnNotWritten(QWidget *parent, const QString &path, const Outcome &written);

@@ -264,8 +264,7 @@ void TestCableFile::saveReportsFailure()
     c.filePath = notAFolder + QLatin1String("/y.cbl");
     for (const SaveResult &saved : { c.save(), c.saveAsNew() }) {
         QVERIFY(!saved);
-        QVERIFY(saved.path.isEmpty());
-        QCOMPARE(saved.reason, systemErrorText(ENOTDIR)); // the system's words, not a guess
+        QCOMPARE(saved.error().reason, systemErrorText(ENOTDIR)); // the system's words, not a guess
     }
 }
 
@@ -287,7 +286,7 @@ void TestCableFile::failedSaveKeepsFileAndShowsDisk()
     const SaveResult saved = changed.save();
     QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_dir->path() });
     QVERIFY(!saved);
-    QCOMPARE(saved.reason, systemErrorText(EPERM));
+    QCOMPARE(saved.error().reason, systemErrorText(EPERM));
 
     Cable after;
     after.load(c.filePath);
@@ -342,12 +341,11 @@ void TestCableFile::saveAsNewNeverReplaces()
     Cable third = first;
     third.name = QStringLiteral("third");
 
-    QCOMPARE(first.saveAsNew().path, first.filePath);
-    QCOMPARE(second.saveAsNew().path, dir.filePath(QStringLiteral("20110302_090503_2.cbl")));
+    QCOMPARE(first.saveAsNew().value(), first.filePath);
+    QCOMPARE(second.saveAsNew().value(), dir.filePath(QStringLiteral("20110302_090503_2.cbl")));
     const SaveResult last = third.saveAsNew();
     QVERIFY(last);
-    QCOMPARE(last.path, dir.filePath(QStringLiteral("20110302_090503_3.cbl")));
-    QVERIFY(last.reason.isEmpty());
+    QCOMPARE(last.value(), dir.filePath(QStringLiteral("20110302_090503_3.cbl")));
 
     const QStringList names { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") };
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -393,10 +391,10 @@ void TestCableFile::newCablesOnARealFatFileSystem()
     Cable second = first;
     second.name = QStringLiteral("second");
     const SaveResult a = first.saveAsNew();
-    QVERIFY2(a, qPrintable(a.reason));
+    QVERIFY2(a, qPrintable(a.error().reason));
     const SaveResult b = second.saveAsNew();
-    QVERIFY2(b, qPrintable(b.reason));
-    QCOMPARE(b.path, mount + QLatin1String("/20110302_090503_2.cbl"));
+    QVERIFY2(b, qPrintable(b.error().reason));
+    QCOMPARE(b.value(), mount + QLatin1String("/20110302_090503_2.cbl"));
     const QList<Cable> cables = readCableFolder(mount);
     QCOMPARE(cables.size(), 2);
     QCOMPARE(cables.at(0).name, QStringLiteral("first"));

@@ -381,12 +381,12 @@ void TestCompareWindow::csvExport()
     QVERIFY2(lines[4].startsWith(QLatin1String("d.cbl,Delta,145,100,100,1.5,antenna,0.2,,,,")), qPrintable(lines[4]));
 
     const QString path = dir.filePath(QStringLiteral("table.csv"));
-    QCOMPARE(w.saveTo(path), QString());
+    QVERIFY(w.saveTo(path));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), w.csv());
     const QString png = dir.filePath(QStringLiteral("chart.png"));
-    QCOMPARE(w.saveTo(png), QString());
+    QVERIFY(w.saveTo(png));
     QVERIFY(!QImage(png).isNull());
 }
 
@@ -417,7 +417,7 @@ void TestCompareWindow::saveReportsFailure()
     plain.close();
     CompareWindow w;
     for (const char *name : { "/x.csv", "/x.png" })
-        QVERIFY(!w.saveTo(plain.fileName() + QLatin1String(name)).isEmpty());
+        QVERIFY(!w.saveTo(plain.fileName() + QLatin1String(name)));
 }
 
 void TestCompareWindow::doubleClickChoosesTheCable()

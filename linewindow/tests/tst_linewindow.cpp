@@ -299,14 +299,14 @@ void TestLineWindow::picture()
     w.setLine(station(&cable, 1.8, 30, 100));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("smith.png"));
-    QCOMPARE(w.savePicture(png), QString());
+    QVERIFY(w.savePicture(png));
     const QImage image(png);
     QVERIFY(!image.isNull() && image.width() >= 600);
     // Below a regular file nothing can be written: the reason comes back.
     QFile plain(dir.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QVERIFY(!w.savePicture(plain.fileName() + QLatin1String("/smith.png")).isEmpty());
+    QVERIFY(!w.savePicture(plain.fileName() + QLatin1String("/smith.png")));
     // The tab shown is what is saved: the tuner's places with their networks, where the watts
     // go (the Smith chart was saved from every tab).
     w.show();
@@ -315,7 +315,7 @@ void TestLineWindow::picture()
     for (int tab : { 2, 3 }) {
         tabs->setCurrentIndex(tab);
         const QString path = dir.filePath(QStringLiteral("tab%1.png").arg(tab));
-        QCOMPARE(w.savePicture(path), QString());
+        QVERIFY(w.savePicture(path));
         const QImage saved(path);
         const QImage widget = tabs->currentWidget()->grab().toImage();
         QCOMPARE(saved.width(), widget.width());

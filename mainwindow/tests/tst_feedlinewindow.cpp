@@ -186,8 +186,8 @@ void TestFeedLineWindow::stationSavedAndOpened()
 
     Widget w;
     const StationReadResult read = w.openStation(path);
-    QVERIFY2(read, qPrintable(read.error));
-    QVERIFY(read.notes.isEmpty()); // every cable is the folder's
+    QVERIFY2(read, qPrintable(read.error()));
+    QVERIFY(read->notes.isEmpty()); // every cable is the folder's
     QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxF")->value(), 14.2);
     QCOMPARE(child<QSpinBox>(w, "spinBoxPower")->value(), 750);
     QCOMPARE(child<QDoubleSpinBox>(w, "spinBoxSwr")->value(), 2.0);
@@ -218,7 +218,7 @@ void TestFeedLineWindow::refusedStationChangesNothing()
     const QStringList before = figures(w);
     const StationReadResult read = w.openStation(m_dir->filePath(QStringLiteral("bad.station")));
     QVERIFY(!read);
-    QVERIFY2(read.error.startsWith(QStringLiteral("bad.station: pieces[0].length_m")), qPrintable(read.error));
+    QVERIFY2(read.error().startsWith(QStringLiteral("bad.station: pieces[0].length_m")), qPrintable(read.error()));
     QCOMPARE(child<QSpinBox>(w, "spinBoxPower")->value(), 750);
     QCOMPARE(figures(w), before);
     QCOMPARE(w.feedLine().size(), 1);

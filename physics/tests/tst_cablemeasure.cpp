@@ -70,9 +70,9 @@ QList<SweepPoint> TestCableMeasure::sweep(bool open, double low, double high, do
     file.write(touchstoneText(points, 50, { QStringLiteral("a known line") }));
     file.close();
     const SweepReadResult read = readSweepFile(path);
-    if (!read.ok)
-        qFatal("%s", qPrintable(read.error));
-    return read.sweep.points;
+    if (!read)
+        qFatal("%s", qPrintable(read.error()));
+    return read->points;
 }
 
 void TestCableMeasure::openAndShortGiveTheLine()

@@ -126,8 +126,8 @@ void TestSweep::thereAndBack()
     const SweepResult forward = analyseSweep(sweepLine(rg58Cable(), 30, 0.66, LineEnd::Antenna), antenna);
     const QByteArray text = touchstoneText(sweepEnd(forward.rows, LineEnd::Transmitter), 50, {});
     const SweepReadResult read = parseSweep(text, QStringLiteral("tx.s1p"));
-    QVERIFY2(read.ok, qPrintable(read.error));
-    const SweepResult back = analyseSweep(sweepLine(rg58Cable(), 30, 0.66), read.sweep.points);
+    QVERIFY2(bool(read), qPrintable(read.error()));
+    const SweepResult back = analyseSweep(sweepLine(rg58Cable(), 30, 0.66), read->points);
     QCOMPARE(back.rows.size(), antenna.size());
     for (int i = 0; i < antenna.size(); ++i) {
         QCOMPARE(back.rows.at(i).frequency, antenna.at(i).frequency);

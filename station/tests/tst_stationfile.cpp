@@ -104,8 +104,8 @@ void TestStationFile::everyFieldComesBack()
     const QString path = dir.filePath(QStringLiteral("DL1ABC.station"));
     QVERIFY(writeStationFile(path, s));
     const StationReadResult r = readStationFile(path, {});
-    QVERIFY2(r, qPrintable(r.error));
-    const Station &back = r.station;
+    QVERIFY2(r, qPrintable(r.error()));
+    const Station &back = r->station;
     QCOMPARE(back.frequency, s.frequency);
     QCOMPARE(back.power, s.power);
     QCOMPARE(back.swr, s.swr);
@@ -129,18 +129,18 @@ void TestStationFile::everyFieldComesBack()
         compareCables(a.cable, b.cable);
     }
     // Neither cable is in the (empty) folder: both come from the copy, and the notes say so.
-    QCOMPARE(r.notes.size(), 2);
-    QVERIFY(r.notes.at(0).contains(QLatin1String("rg-58-u.cbl")));
+    QCOMPARE(r->notes.size(), 2);
+    QVERIFY(r->notes.at(0).contains(QLatin1String("rg-58-u.cbl")));
 
     // Missing optional keys stay missing: the window keeps its defaults for them.
     const QByteArray minimal = R"({"format": "velmora-station", "version": 1,
         "pieces": [{"kind": "cable", "file": "x.cbl", "name": "X", "length_m": 10, "k1": 0, "k2": 0.001, "k3": 0.01}]})";
     const StationReadResult m = parseStation(minimal, QStringLiteral("m.station"), {});
-    QVERIFY2(m, qPrintable(m.error));
-    QVERIFY(!m.station.frequency && !m.station.power && !m.station.swr && !m.station.swrAt && !m.station.feet
-            && !m.station.antenna && m.station.sweepFile.isEmpty());
-    QVERIFY(m.station.pieces.at(0).piece.main); // the only cable is the main run
-    QVERIFY(std::isnan(m.station.pieces.at(0).piece.cable.impedance));
+    QVERIFY2(m, qPrintable(m.error()));
+    QVERIFY(!m->station.frequency && !m->station.power && !m->station.swr && !m->station.swrAt && !m->station.feet
+            && !m->station.antenna && m->station.sweepFile.isEmpty());
+    QVERIFY(m->station.pieces.at(0).piece.main); // the only cable is the main run
+    QVERIFY(std::isnan(m->station.pieces.at(0).piece.cable.impedance));
 }
 
 void TestStationFile::unknownKeysSurvive()
@@ -157,8 +157,8 @@ void TestStationFile::unknownKeysSurvive()
     top.insert(QStringLiteral("pieces"), pieces);
 
     const StationReadResult r = parseStation(QJsonDocument(top).toJson(), QStringLiteral("s.station"), {});
-    QVERIFY2(r, qPrintable(r.error));
-    const QJsonObject again = QJsonDocument::fromJson(stationJson(r.station)).object();
+    QVERIFY2(r, qPrintable(r.error()));
+    const QJsonObject again = QJsonDocument::fromJson(stationJson(r->station)).object();
     QCOMPARE(again.value(QStringLiteral("tuner")), top.value(QStringLiteral("tuner")));
     const QJsonArray againPieces = again.value(QStringLiteral("pieces")).toArray();
     QCOMPARE(againPieces.at(1).toObject().value(QStringLiteral("maker_note")).toString(), QStringLiteral("N-Buchse"));
@@ -173,19 +173,19 @@ void TestStationFile::cableFromTheFolderOrTheCopy()
 
     // The same data: the folder's cable, and nothing to say.
     StationReadResult r = parseStation(bytes, QStringLiteral("s.station"), { inFolder });
-    QVERIFY2(r, qPrintable(r.error));
-    QCOMPARE(r.station.pieces.at(2).piece.cable.filePath, inFolder.filePath);
-    QCOMPARE(r.notes.size(), 1); // only the jumper's cable is missing
-    QVERIFY(r.notes.at(0).contains(QLatin1String("RG-58/U")));
+    QVERIFY2(r, qPrintable(r.error()));
+    QCOMPARE(r->station.pieces.at(2).piece.cable.filePath, inFolder.filePath);
+    QCOMPARE(r->notes.size(), 1); // only the jumper's cable is missing
+    QVERIFY(r->notes.at(0).contains(QLatin1String("RG-58/U")));
 
     // Other data in the folder: the station's copy, named.
     inFolder.k3 = 0.012;
     r = parseStation(bytes, QStringLiteral("s.station"), { inFolder });
-    QVERIFY2(r, qPrintable(r.error));
-    QCOMPARE(r.station.pieces.at(2).piece.cable.k3, 0.0117);
-    QVERIFY(r.station.pieces.at(2).piece.cable.filePath.isEmpty());
-    QCOMPARE(r.notes.size(), 2);
-    QVERIFY(r.notes.at(1).contains(QLatin1String("LMR-400")) && r.notes.at(1).contains(QLatin1String("lmr-400.cbl")));
+    QVERIFY2(r, qPrintable(r.error()));
+    QCOMPARE(r->station.pieces.at(2).piece.cable.k3, 0.0117);
+    QVERIFY(r->station.pieces.at(2).piece.cable.filePath.isEmpty());
+    QCOMPARE(r->notes.size(), 2);
+    QVERIFY(r->notes.at(1).contains(QLatin1String("LMR-400")) && r->notes.at(1).contains(QLatin1String("lmr-400.cbl")));
 }
 
 void TestStationFile::refused_data()
@@ -235,7 +235,7 @@ void TestStationFile::refused()
     QFETCH(QString, error);
     const StationReadResult r = parseStation(bytes, QStringLiteral("s.station"), {});
     QVERIFY(!r);
-    QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
+    QVERIFY2(r.error().startsWith(error), qPrintable(r.error()));
 }
 
 void TestStationFile::tooLargeIsNotRead()
@@ -247,7 +247,7 @@ void TestStationFile::tooLargeIsNotRead()
     f.close();
     const StationReadResult r = readStationFile(path, {});
     QVERIFY(!r);
-    QVERIFY2(r.error.startsWith(QStringLiteral("big.station: größer als 4 MiB")), qPrintable(r.error));
+    QVERIFY2(r.error().startsWith(QStringLiteral("big.station: größer als 4 MiB")), qPrintable(r.error()));
     QVERIFY(!readStationFile(dir.path(), {}));
 }
 
@@ -261,7 +261,7 @@ void TestStationFile::failedSaveIsReported()
     // A folder that is a regular file: nothing can be written below it.
     const SaveResult r = writeStationFile(blocker + QStringLiteral("/s.station"), fullStation());
     QVERIFY(!r);
-    QVERIFY(!r.reason.isEmpty());
+    QVERIFY(!r.error().reason.isEmpty());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("kept"));
 }

@@ -140,12 +140,12 @@ void TestSweepFile::reads()
     QFETCH(ExpectedPoints, points);
     QFETCH(QString, note);
     const SweepReadResult r = parseSweep(content, name);
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.sweep.points.size(), points.size());
-    QCOMPARE(r.sweep.note, note);
-    QCOMPARE(r.sweep.fileName, name);
+    QVERIFY2(bool(r), qPrintable(r.error()));
+    QCOMPARE(r->points.size(), points.size());
+    QCOMPARE(r->note, note);
+    QCOMPARE(r->fileName, name);
     for (int i = 0; i < points.size(); ++i) {
-        const SweepPoint &p = r.sweep.points.at(i);
+        const SweepPoint &p = r->points.at(i);
         QVERIFY2(std::fabs(p.frequency - points.at(i).mhz) <= 1e-12 * points.at(i).mhz, qPrintable(QString::number(p.frequency)));
         const ComplexImpedance want(points.at(i).r, points.at(i).x);
         if (std::isinf(want.real())) {
@@ -219,9 +219,9 @@ void TestSweepFile::refused()
     QFETCH(QByteArray, content);
     QFETCH(QString, said);
     const SweepReadResult r = parseSweep(content, name);
-    QVERIFY(!r.ok);
-    QVERIFY(r.sweep.points.isEmpty());
-    QVERIFY2(r.error.startsWith(name + QLatin1Char(':') + said), qPrintable(r.error));
+    QVERIFY(!r);
+    QVERIFY(r->points.isEmpty());
+    QVERIFY2(r.error().startsWith(name + QLatin1Char(':') + said), qPrintable(r.error()));
 }
 
 // The same impedances as S (RI, MA, DB), as Z and as Y, normalised (version 1) or not (2.0).
@@ -253,10 +253,10 @@ void TestSweepFile::sameImpedancesInEveryForm()
     }
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const SweepReadResult r = parseSweep(it.value(), QStringLiteral("a.s1p"));
-        QVERIFY2(r.ok, qPrintable(it.key() + QLatin1Char(' ') + r.error));
-        QCOMPARE(r.sweep.points.size(), impedances.size());
+        QVERIFY2(bool(r), qPrintable(it.key() + QLatin1Char(' ') + r.error()));
+        QCOMPARE(r->points.size(), impedances.size());
         for (int i = 0; i < impedances.size(); ++i) {
-            const ComplexImpedance got = r.sweep.points.at(i).impedance;
+            const ComplexImpedance got = r->points.at(i).impedance;
             QVERIFY2(std::abs(got - impedances.at(i)) <= 1e-12 * std::abs(impedances.at(i)) * 50,
                      qPrintable(QStringLiteral("%1, point %2: %3 %4").arg(it.key()).arg(i).arg(got.real(), 0, 'g', 17).arg(got.imag(), 0, 'g', 17)));
         }
@@ -269,13 +269,13 @@ void TestSweepFile::largestFileLoads()
     for (int i = 1; i <= maxSweepPoints; ++i)
         big += QByteArray::number(1000000 + i) + " 50 0\n";
     const SweepReadResult r = parseSweep(big, QStringLiteral("big.s1p"));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.sweep.points.size(), maxSweepPoints);
+    QVERIFY2(bool(r), qPrintable(r.error()));
+    QCOMPARE(r->points.size(), maxSweepPoints);
     big += "3000000 50 0\n";
     const SweepReadResult tooBig = parseSweep(big, QStringLiteral("big.s1p"));
-    QVERIFY(!tooBig.ok);
-    QVERIFY2(tooBig.error.startsWith(QStringLiteral("big.s1p:%1: more than 100001 points").arg(maxSweepPoints + 2)),
-             qPrintable(tooBig.error));
+    QVERIFY(!tooBig);
+    QVERIFY2(tooBig.error().startsWith(QStringLiteral("big.s1p:%1: more than 100001 points").arg(maxSweepPoints + 2)),
+             qPrintable(tooBig.error()));
 }
 
 void TestSweepFile::writtenAndReadBack()
@@ -289,19 +289,19 @@ void TestSweepFile::writtenAndReadBack()
     file.write(text);
     file.close();
     const SweepReadResult r = readSweepFile(file.fileName());
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(bool(r), qPrintable(r.error()));
     for (int i = 0; i < points.size(); ++i) {
-        QCOMPARE(r.sweep.points.at(i).frequency, points.at(i).frequency);
-        QVERIFY(std::abs(r.sweep.points.at(i).impedance - points.at(i).impedance) <= 1e-12 * std::abs(points.at(i).impedance));
+        QCOMPARE(r->points.at(i).frequency, points.at(i).frequency);
+        QVERIFY(std::abs(r->points.at(i).impedance - points.at(i).impedance) <= 1e-12 * std::abs(points.at(i).impedance));
     }
     // A cable's name with a line break or a control character leaves every line a comment.
     const QByteArray named = touchstoneText(points, 50, { QStringLiteral("RG-58\nsecond line\r\nthird\x01line") });
     QVERIFY2(named.startsWith("! RG-58\n! second line\n! third line\n# Hz S RI R 50\n"), named.constData());
     const SweepReadResult back = parseSweep(named, QStringLiteral("named.s1p"));
-    QVERIFY2(back.ok, qPrintable(back.error));
-    QCOMPARE(back.sweep.points.size(), points.size());
-    QVERIFY(!readSweepFile(dir.filePath(QStringLiteral("none.s1p"))).ok);
-    QVERIFY(readSweepFile(dir.path()).error.endsWith(QLatin1String("is a folder")));
+    QVERIFY2(bool(back), qPrintable(back.error()));
+    QCOMPARE(back->points.size(), points.size());
+    QVERIFY(!readSweepFile(dir.filePath(QStringLiteral("none.s1p"))));
+    QVERIFY(readSweepFile(dir.path()).error().endsWith(QLatin1String("is a folder")));
 }
 
 void TestSweepFile::reasonsInTheLanguageInForce()
@@ -312,7 +312,7 @@ void TestSweepFile::reasonsInTheLanguageInForce()
     QVERIFY(!isOpenCircuit({ -inf, inf }) && !isOpenCircuit({ inf, 1 }));
     QCoreApplication::removeTranslator(&m_english);
     const SweepReadResult r = parseSweep("# MHz S RI R 50\n7 abc 0\n", QStringLiteral("a.s1p"));
-    QCOMPARE(r.error, QStringLiteral("a.s1p:2: 'abc' ist keine endliche Zahl"));
+    QCOMPARE(r.error(), QStringLiteral("a.s1p:2: 'abc' ist keine endliche Zahl"));
     QCoreApplication::installTranslator(&m_english);
 }
 

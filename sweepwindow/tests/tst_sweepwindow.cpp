@@ -88,9 +88,9 @@ void TestSweepWindow::figuresAreTheModel()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     const SweepReadResult read = readSweepFile(m_shack);
-    const SweepResult model = sweepThrough(cable, 30, read.sweep.points, LineEnd::Transmitter);
+    const SweepResult model = sweepThrough(cable, 30, read->points, LineEnd::Transmitter);
     QCOMPARE(w.result().rows.size(), model.rows.size());
     QCOMPARE(w.result().rows.at(150).antenna, model.rows.at(150).antenna);
     QCOMPARE(w.result().summary.minSwrAntenna, model.summary.minSwrAntenna);
@@ -102,7 +102,7 @@ void TestSweepWindow::figuresAreTheModel()
     // Taken at the antenna instead: the same file is now the antenna's own.
     child<QComboBox>(w, "comboBoxMeasuredAt")->setCurrentIndex(1);
     QCOMPARE(w.input().at, LineEnd::Antenna);
-    QCOMPARE(w.result().rows.at(0).antenna, read.sweep.points.at(0).impedance);
+    QCOMPARE(w.result().rows.at(0).antenna, read->points.at(0).impedance);
 }
 
 void TestSweepWindow::followsTheMainWindow()
@@ -110,7 +110,7 @@ void TestSweepWindow::followsTheMainWindow()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     const ComplexImpedance at30 = w.result().rows.at(100).antenna;
     w.setLine(station(&cable, 31));
     QCOMPARE(lineLength(w.input().pieces), 31.0);
@@ -131,13 +131,13 @@ void TestSweepWindow::refusedFileKeepsTheSweep()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     const QString bad = m_dir.filePath(QStringLiteral("bad.s1p"));
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("# MHz S RI R 50\n7 0 0\n7.1 zero 0\n");
     file.close();
-    QCOMPARE(w.load(bad), QStringLiteral("bad.s1p:3: 'zero' ist keine endliche Zahl"));
+    QCOMPARE(w.load(bad).error(), QStringLiteral("bad.s1p:3: 'zero' ist keine endliche Zahl"));
     QCOMPARE(w.sweep().fileName, QStringLiteral("dipole.s1p"));
     QCOMPARE(w.result().rows.size(), 301);
 }
@@ -148,7 +148,7 @@ void TestSweepWindow::pointerShowsThePoint()
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.pointAt(7.1006); // nearest point: 7.1
@@ -167,19 +167,19 @@ void TestSweepWindow::exportAndPictures()
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Touchstone of the antenna: it reads back as the antenna's impedances.
     const QString antenna = m_dir.filePath(QStringLiteral("antenna.s1p"));
-    QCOMPARE(w.exportTo(antenna), QString());
+    QVERIFY(w.exportTo(antenna));
     const SweepReadResult back = readSweepFile(antenna);
-    QVERIFY2(back.ok, qPrintable(back.error));
-    QCOMPARE(back.sweep.points.size(), 301);
-    QVERIFY(std::abs(back.sweep.points.at(7).impedance - w.result().rows.at(7).antenna) < 1e-9);
+    QVERIFY2(bool(back), qPrintable(back.error()));
+    QCOMPARE(back->points.size(), 301);
+    QVERIFY(std::abs(back->points.at(7).impedance - w.result().rows.at(7).antenna) < 1e-9);
     // CSV: the command line's columns.
     const QString csv = m_dir.filePath(QStringLiteral("sweep.csv"));
-    QCOMPARE(w.exportTo(csv), QString());
+    QVERIFY(w.exportTo(csv));
     QFile table(csv);
     QVERIFY(table.open(QIODevice::ReadOnly));
     QCOMPARE(table.readAll(), sweepCsv(w.result().rows));
@@ -188,10 +188,10 @@ void TestSweepWindow::exportAndPictures()
     for (int page = 0; page < 3; ++page) {
         tabs->setCurrentIndex(page);
         const QString png = m_dir.filePath(QStringLiteral("chart%1.png").arg(page));
-        QCOMPARE(w.savePicture(png), QString());
+        QVERIFY(w.savePicture(png));
         QVERIFY(QImage(png).width() >= 400);
     }
-    QVERIFY(!w.exportTo(m_dir.filePath(QStringLiteral("none/x.s1p"))).isEmpty());
+    QVERIFY(!w.exportTo(m_dir.filePath(QStringLiteral("none/x.s1p"))));
 }
 
 // The segments of the chart's lines in a colour: a line across a gap would show figures that
@@ -225,7 +225,7 @@ void TestSweepWindow::measuredEndAlwaysAndGaps()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(path), QString());
+    QVERIFY(w.load(path));
     QVERIFY(w.result().rows.at(10).notPassive && w.result().rows.at(11).notPassive);
     for (int i = 0; i < w.result().rows.size(); ++i)
         QVERIFY2(i == 10 || i == 11 || w.result().rows.at(i).hasFigures(), qPrintable(QString::number(i)));
@@ -239,7 +239,7 @@ void TestSweepWindow::measuredEndAlwaysAndGaps()
     QVERIFY(std::isnan(w.result().rows.at(10).swrTransmitter));
     QVERIFY(std::isfinite(w.result().rows.at(9).swrTransmitter));
     const QString out = m_dir.filePath(QStringLiteral("gaps-antenna.s1p"));
-    QCOMPARE(w.exportTo(out), QString());
+    QVERIFY(w.exportTo(out));
     QFile written(out);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("! Left out, an active or faulty reading: 7.1, 7.11 MHz\n"));
@@ -268,7 +268,7 @@ void TestSweepWindow::lineHidesTheAntenna()
     SweepWindow w;
     w.resize(1180, 720); // as it opens on a desktop: the offscreen screen is only 800 x 600
     w.setLine(station(&cable, 100));
-    QCOMPARE(w.load(path), QString());
+    QVERIFY(w.load(path));
     QVERIFY(std::all_of(w.result().rows.cbegin(), w.result().rows.cend(), [](const SweepRow &r) { return r.uncertain; }));
     QCOMPARE(child<QLabel>(w, "minimumLabel")->text(), undefinedText());
     QVERIFY2(child<QLabel>(w, "noteLabel")->text().startsWith(QStringLiteral("Die Leitung verdeckt die Antenne bei allen Frequenzen")),
@@ -289,7 +289,7 @@ void TestSweepWindow::lineHidesTheAntenna()
     QTRY_VERIFY2(w.readOut().startsWith(QLatin1String("145.5")), qPrintable(w.readOut())); // or its neighbour
     // A picture says what it shows.
     const QString png = m_dir.filePath(QStringLiteral("smith.png"));
-    QCOMPARE(w.savePicture(png), QString());
+    QVERIFY(w.savePicture(png));
     QVERIFY(QImage(png).height() > smith->picture(smith->size().expandedTo(QSize(600, 600))).height());
 }
 
@@ -300,7 +300,7 @@ void TestSweepWindow::tunerSetAtOneFrequency()
     const Cable cable = rg58Cable();
     SweepWindow w;
     w.setLine(station(&cable, 30));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     QVERIFY(w.tunedSwr().isEmpty());
     child<QComboBox>(w, "comboBoxTunerNetwork")->setCurrentIndex(5); // T
     for (int place : { 1, 2 }) {
@@ -356,7 +356,7 @@ void TestSweepWindow::textsInBothLanguagesFit()
     SweepWindow w;
     QCOMPARE(w.windowTitle(), english ? QStringLiteral("Sweep through the line") : QStringLiteral("Messung durch die Leitung"));
     w.setLine(station(&cable, 10000));
-    QCOMPARE(w.load(m_shack), QString());
+    QVERIFY(w.load(m_shack));
     w.pointAt(7.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -95,7 +95,9 @@ double DatasheetRow::roundingError() const
     return 0.5 * std::pow(10.0, -decimals);
 }
 
-bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString *error)
+namespace {
+
+bool readDatasheetsInto(const QString &path, QList<DatasheetCable> *cables, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -133,7 +135,7 @@ bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString 
     return true;
 }
 
-bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error)
+bool readElectricalInto(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -190,7 +192,7 @@ bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QS
     return true;
 }
 
-bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString *error)
+bool readVoltageInto(const QString &path, QHash<QString, VoltageRow> *rows, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -231,7 +233,7 @@ bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString 
     return true;
 }
 
-bool readBalancedLines(const QString &path, QList<BalancedLineRow> *rows, QString *error)
+bool readBalancedLinesInto(const QString &path, QList<BalancedLineRow> *rows, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -296,6 +298,39 @@ bool readBalancedLines(const QString &path, QList<BalancedLineRow> *rows, QStrin
         rows->append(row);
     }
     return true;
+}
+
+// A table read into its rows, or why not.
+template<class Rows, class Read>
+Result<Rows> readTable(const QString &path, Read read)
+{
+    Rows rows;
+    QString error;
+    if (!read(path, &rows, &error))
+        return Result<Rows>::failure(error);
+    return rows;
+}
+
+} // namespace
+
+Result<QList<DatasheetCable>> readDatasheets(const QString &path)
+{
+    return readTable<QList<DatasheetCable>>(path, readDatasheetsInto);
+}
+
+Result<QHash<QString, ElectricalRow>> readElectrical(const QString &path)
+{
+    return readTable<QHash<QString, ElectricalRow>>(path, readElectricalInto);
+}
+
+Result<QHash<QString, VoltageRow>> readVoltage(const QString &path)
+{
+    return readTable<QHash<QString, VoltageRow>>(path, readVoltageInto);
+}
+
+Result<QList<BalancedLineRow>> readBalancedLines(const QString &path)
+{
+    return readTable<QList<BalancedLineRow>>(path, readBalancedLinesInto);
 }
 
 QString cableFileName(const QString &cable)

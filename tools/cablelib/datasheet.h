@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/result.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -53,7 +55,7 @@ QList<LibraryEntry> libraryEntries(const QList<DatasheetCable> &cables);
 // Reads the CSV (a header line, then cable, manufacturer_or_standard, freq_mhz,
 // db_per_100m, source and an optional note). Returns false with a message on a
 // malformed file.
-bool readDatasheets(const QString &path, QList<DatasheetCable> *cables, QString *error);
+Result<QList<DatasheetCable>> readDatasheets(const QString &path);
 
 // The electrical data of one shipped cable type, as in data/cable_electrical.csv.
 struct ElectricalRow
@@ -71,7 +73,7 @@ struct ElectricalRow
 // Reads the electrical table (a header line with file, impedance_ohm, velocity_factor,
 // capacitance_pf_per_m, power_points, power_ambient_c, source and note) into rows by file
 // name. Returns false with a message on a malformed file.
-bool readElectrical(const QString &path, QHash<QString, ElectricalRow> *rows, QString *error);
+Result<QHash<QString, ElectricalRow>> readElectrical(const QString &path);
 
 // The published voltage rating of one shipped cable type, as in data/cable_voltage.csv.
 struct VoltageRow
@@ -86,7 +88,7 @@ struct VoltageRow
 // Reads the voltage table (a header line with file, name, voltage_v, voltage_kind, source
 // and note) into rows by file name. Returns false with a message on a malformed file: a
 // rating without a kind or a kind that is none of the five, a kind without a rating.
-bool readVoltage(const QString &path, QHash<QString, VoltageRow> *rows, QString *error);
+Result<QHash<QString, VoltageRow>> readVoltage(const QString &path);
 
 // A shipped balanced line, as in data/balanced_lines.csv: made from its geometry (a two-wire
 // line of copper in air with spacers), from published points (the loss model k1 + k3*sqrt(f)
@@ -112,7 +114,7 @@ struct BalancedLineRow
 // spacing_mm, er_eff, impedance_ohm, velocity_factor, points, source and note). Returns false
 // with a message on a malformed file: a geometry without its dimensions, points that are not
 // two (or one for the sqrt(f) law), a row without a source.
-bool readBalancedLines(const QString &path, QList<BalancedLineRow> *rows, QString *error);
+Result<QList<BalancedLineRow>> readBalancedLines(const QString &path);
 
 // The name of the cable type's file: "RG-58 C/U" gives "rg-58-c-u.cbl"; letters with
 // accents lose them ("Telegärtner" gives "telegartner").

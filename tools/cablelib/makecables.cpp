@@ -355,16 +355,20 @@ int main(int argc, char *argv[])
                "<output folder> [<cables.md>]\n";
         return 2;
     }
-    QList<DatasheetCable> cables;
-    QHash<QString, ElectricalRow> electrical;
-    QHash<QString, VoltageRow> voltage;
-    QList<BalancedLineRow> balanced;
-    QString error;
-    if (!readDatasheets(args.at(1), &cables, &error) || !readElectrical(args.at(2), &electrical, &error)
-            || !readVoltage(args.at(3), &voltage, &error) || !readBalancedLines(args.at(4), &balanced, &error)) {
-        err << error << '\n';
-        return 1;
+    const auto sheets = readDatasheets(args.at(1));
+    const auto electricalRows = readElectrical(args.at(2));
+    const auto voltageRows = readVoltage(args.at(3));
+    const auto balancedRows = readBalancedLines(args.at(4));
+    for (const QString &error : { sheets.error(), electricalRows.error(), voltageRows.error(), balancedRows.error() }) {
+        if (!error.isEmpty()) {
+            err << error << '\n';
+            return 1;
+        }
     }
+    const QList<DatasheetCable> cables = sheets.value();
+    const QHash<QString, ElectricalRow> electrical = electricalRows.value();
+    const QHash<QString, VoltageRow> voltage = voltageRows.value();
+    const QList<BalancedLineRow> balanced = balancedRows.value();
     const QDir out(args.at(5));
     if (!out.mkpath(QStringLiteral("."))) {
         err << "cannot create " << out.path() << '\n';
@@ -455,7 +459,7 @@ int main(int argc, char *argv[])
         cable.filePath = out.filePath(file);
         QFile::remove(cable.filePath); // a fresh file: no keys of an older run
         if (const SaveResult saved = cable.save(); !saved) {
-            err << "cannot write " << cable.filePath << ": " << saved.reason << '\n';
+            err << "cannot write " << cable.filePath << ": " << saved.error().reason << '\n';
             return 1;
         }
 
@@ -492,7 +496,7 @@ int main(int argc, char *argv[])
         cable.filePath = out.filePath(row.file);
         QFile::remove(cable.filePath);
         if (const SaveResult saved = cable.save(); !saved) {
-            err << "cannot write " << cable.filePath << ": " << saved.reason << '\n';
+            err << "cannot write " << cable.filePath << ": " << saved.error().reason << '\n';
             return 1;
         }
         const FrequencySpan span = cable.span();

@@ -44,10 +44,10 @@ private:
 
 QStringList TestShippedCables::coaxFiles() const
 {
-    QList<BalancedLineRow> balanced;
-    QString error;
-    if (!readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"), &balanced, &error))
-        qFatal("%s", qPrintable(error));
+    const auto read = readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"));
+    if (!read)
+        qFatal("%s", qPrintable(read.error()));
+    const QList<BalancedLineRow> &balanced = read.value();
     QStringList files = QDir(m_sourceDir + QLatin1String("/cables")).entryList({ QStringLiteral("*.cbl") }, QDir::Files);
     for (const BalancedLineRow &row : std::as_const(balanced))
         files.removeOne(row.file);
@@ -56,9 +56,9 @@ QStringList TestShippedCables::coaxFiles() const
 
 void TestShippedCables::initTestCase()
 {
-    QString error;
-    QVERIFY2(readDatasheets(m_sourceDir + QLatin1String("/data/cable_datasheets.csv"), &m_sheets, &error),
-             qPrintable(error));
+    const auto read = readDatasheets(m_sourceDir + QLatin1String("/data/cable_datasheets.csv"));
+    QVERIFY2(read, qPrintable(read.error()));
+    m_sheets = read.value();
     m_entries = libraryEntries(m_sheets);
 }
 
@@ -265,9 +265,9 @@ void TestShippedCables::lossAboveZeroAtEveryBand()
 // Every shipped file carries the electrical table's figures, and its remarks name the source.
 void TestShippedCables::electricalDataAreTheTables()
 {
-    QHash<QString, ElectricalRow> table;
-    QString error;
-    QVERIFY2(readElectrical(m_sourceDir + QLatin1String("/data/cable_electrical.csv"), &table, &error), qPrintable(error));
+    const auto read = readElectrical(m_sourceDir + QLatin1String("/data/cable_electrical.csv"));
+    QVERIFY2(read, qPrintable(read.error()));
+    const QHash<QString, ElectricalRow> &table = read.value();
     const QDir shipped(m_sourceDir + QLatin1String("/cables"));
     const QStringList files = coaxFiles();
     QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
@@ -298,9 +298,9 @@ void TestShippedCables::electricalDataAreTheTables()
 // Every shipped file carries the voltage table's rating and kind, and its remarks the source.
 void TestShippedCables::voltageRatingsAreTheTable()
 {
-    QHash<QString, VoltageRow> table;
-    QString error;
-    QVERIFY2(readVoltage(m_sourceDir + QLatin1String("/data/cable_voltage.csv"), &table, &error), qPrintable(error));
+    const auto read = readVoltage(m_sourceDir + QLatin1String("/data/cable_voltage.csv"));
+    QVERIFY2(read, qPrintable(read.error()));
+    const QHash<QString, VoltageRow> &table = read.value();
     const QDir shipped(m_sourceDir + QLatin1String("/cables"));
     const QStringList files = coaxFiles();
     QCOMPARE(QSet<QString>(table.keyBegin(), table.keyEnd()), QSet<QString>(files.cbegin(), files.cend()));
@@ -345,9 +345,9 @@ void TestShippedCables::everyShippedFileInTheHistory()
 // geometry's curve where they come from their geometry.
 void TestShippedCables::balancedLines()
 {
-    QList<BalancedLineRow> rows;
-    QString error;
-    QVERIFY2(readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"), &rows, &error), qPrintable(error));
+    const auto read = readBalancedLines(m_sourceDir + QLatin1String("/data/balanced_lines.csv"));
+    QVERIFY2(read, qPrintable(read.error()));
+    const QList<BalancedLineRow> &rows = read.value();
     QCOMPARE(rows.size(), 4);
     const auto load = [&](const char *file) {
         Cable cable;
