@@ -8,7 +8,7 @@
 #include "geometrydialog/geometrydialog.h"
 #include "measuredialog/measuredialog.h"
 #include "widgets/numberspinbox.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cableeditor/vtable.h"
 
-#include "rf/units.h"
+#include "rf/constants.h"
 
 
 namespace {

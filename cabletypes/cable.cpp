@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cabletypes/cable.h"
 
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "cabletypes/cable.h"
 #include "cabletypes/inilines.h"
 #include "cabletypes/storedvariants.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QFileInfo>
 #include <QPoint>

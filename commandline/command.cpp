@@ -8,7 +8,7 @@
 #include "programpaths/programlayout.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +130,12 @@ CommandResult Command::number(const QString &option, double low, double high, do
         return fail(QStringLiteral("%1: %2 lies outside %3 to %4").arg(name, echo(text), shortestNumber(low), shortestNumber(high)));
     *value = v;
     return {};
+}
+
+CommandResult Command::number(const QString &option, const Parameter &parameter, double fallback, double *value) const
+{
+    return number(option, parameter.low, parameter.high, fallback, value,
+                  parameter.lowExcluded ? Bound::Excluded : Bound::Included);
 }
 
 CommandResult Command::folder(QString *folder) const
@@ -354,20 +360,18 @@ CommandResult impedanceOption(const Command &command, const QString &option, Com
     const QString text = command.parser().value(option);
     if (!parseImpedance(text, z))
         return command.fail(QStringLiteral("--%1: '%2' is no impedance (R, R+jX, R-jX, R+Xj or R-Xj)").arg(option, echo(text)));
-    if (!(z->real() >= lowestResistance && z->real() <= highestReactance))
-        return command.fail(QStringLiteral("--%1: R in '%2' lies outside %3 to %4 ohm")
-                                    .arg(option, echo(text), shortestNumber(lowestResistance), shortestNumber(highestReactance)));
-    if (!(std::fabs(z->imag()) <= highestReactance))
-        return command.fail(QStringLiteral("--%1: X in '%2' lies outside -%3 to %3 ohm")
-                                    .arg(option, echo(text), shortestNumber(highestReactance)));
+    if (!parameters::resistance.accepts(z->real()))
+        return command.fail(QStringLiteral("--%1: R in '%2' lies outside %3 ohm").arg(option, echo(text), rangeText(parameters::resistance)));
+    if (!parameters::reactance.accepts(z->imag()))
+        return command.fail(QStringLiteral("--%1: X in '%2' lies outside %3 ohm").arg(option, echo(text), rangeText(parameters::reactance)));
     return {};
 }
 
 CommandResult length(const Command &command, double *metres, double *feet)
 {
     if (!command.parser().isSet(QStringLiteral("feet")))
-        return command.number(QStringLiteral("l"), 0, longestLineMetres, 0, metres);
-    if (auto f = command.number(QStringLiteral("l"), 0, longestLineFeet, 0, feet); !f)
+        return command.number(QStringLiteral("l"), parameters::length, 0, metres);
+    if (auto f = command.number(QStringLiteral("l"), parameters::lengthFeet, 0, feet); !f)
         return f;
     *metres = *feet * metresPerFoot;
     return {};
@@ -412,16 +416,16 @@ CommandResult station(const Command &command, bool withFrequency, StationInputs 
     // The ranges of the window's fields; the station file's figures where no option is given.
     if (withFrequency) {
         // As `impedance` and `tuner`: an RF line has no figures at 0 MHz.
-        if (auto f = command.number(QStringLiteral("f"), 0, 100000, given.frequency.value_or(0), &in->frequency); !f)
+        if (auto f = command.number(QStringLiteral("f"), parameters::frequency, given.frequency.value_or(0), &in->frequency); !f)
             return f;
         if (!(in->frequency > 0))
             return command.fail(QStringLiteral("%1: a line has no figures at 0 MHz").arg(command.written(QStringLiteral("f"))));
     }
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, given.power.value_or(100), &in->power); !f)
+    if (auto f = command.number(QStringLiteral("p"), parameters::power, given.power.value_or(parameters::power.fallback), &in->power); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("swr"), 1, 99, p.isSet(QStringLiteral("swr")) ? 1 : given.swr.value_or(1), &in->swr); !f)
+    if (auto f = command.number(QStringLiteral("swr"), parameters::swr, given.swr.value_or(parameters::swr.fallback), &in->swr); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("extra-loss"), 0, 20, given.extraLoss.value_or(0), &in->connectors); !f)
+    if (auto f = command.number(QStringLiteral("extra-loss"), parameters::connectors, given.extraLoss.value_or(0), &in->connectors); !f)
         return f;
     in->at = p.isSet(QStringLiteral("swr-at-transmitter")) ? LineEnd::Transmitter
             : p.isSet(QStringLiteral("swr"))                    ? LineEnd::Antenna
@@ -487,8 +491,8 @@ CommandResult linePieces(const Command &command, LinePieces *pieces, Station *fi
             const QString loss = text.section(QLatin1Char(':'), 1, 1);
             const QString name = text.section(QLatin1Char(':'), 2);
             double db = 0;
-            if (!number(loss, &db) || db < 0 || db > 100)
-                return wrong(QStringLiteral("a part is part:LOSS[:NAME], LOSS in dB from 0 to 100"));
+            if (!number(loss, &db) || !parameters::partLoss.accepts(db))
+                return wrong(QStringLiteral("a part is part:LOSS[:NAME], LOSS in dB from %1").arg(rangeText(parameters::partLoss)));
             *pieces << LinePiece::part(name.isEmpty() ? QStringLiteral("part") : name, db);
             continue;
         }
@@ -497,7 +501,7 @@ CommandResult linePieces(const Command &command, LinePieces *pieces, Station *fi
         double length = 0;
         if (colon <= 0 || !number(text.mid(colon + 1), &length))
             return wrong(QStringLiteral("a piece is CABLE:LENGTH or part:LOSS[:NAME]"));
-        const double longest = feet ? longestLineFeet : longestLineMetres;
+        const double longest = (feet ? parameters::lengthFeet : parameters::length).high;
         if (!(length > 0))
             return wrong(QStringLiteral("a length at or below 0"));
         if (length > longest)

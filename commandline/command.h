@@ -11,6 +11,7 @@
 #include "physics/feedline.h"
 #include "physics/lineinput.h"
 #include "physics/linevoltage.h"
+#include "station/parameters.h"
 #include "sweepfile/sweepfile.h"
 
 #include <QCommandLineParser>
@@ -90,7 +91,10 @@ public:
     // window's range for that field (above `low`, where that is excluded).
     enum class Bound { Included, Excluded };
     CommandResult number(const QString &option, double low, double high, double fallback, double *value,
-                                  Bound lowBound = Bound::Included) const;
+                         Bound lowBound = Bound::Included) const;
+    // The same in the range of an input of the program (above its low end where that is a
+    // field's special value).
+    CommandResult number(const QString &option, const Parameter &parameter, double fallback, double *value) const;
     // The option as the user wrote it, "--r" or "-r", for messages.
     QString written(const QString &option) const;
 
@@ -115,12 +119,6 @@ CommandResult findCable(const Command &command, const QString &folder, const QSt
 
 // The command's CABLE (its argument `which`), found in its cable folder.
 CommandResult theCable(const Command &command, Cable *cable, int which = 0);
-
-// The ranges of the line window's fields: R from 0.01 to 100000 ohm, |X| up to 100000
-// ohm, and a velocity factor from 0.01 to 1.
-constexpr double lowestResistance = 0.01;
-constexpr double highestReactance = 100000;
-constexpr double lowestVelocityFactor = 0.01;
 
 // --load Z or --input Z: an impedance in the window's ranges.
 CommandResult impedanceOption(const Command &command, const QString &option, ComplexImpedance *z);

@@ -8,7 +8,7 @@
 #include "reports/ranking.h"
 #include "reports/report.h"
 #include "rf/power.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

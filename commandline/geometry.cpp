@@ -59,9 +59,9 @@ CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextS
         return command.fail(QStringLiteral("give either --er E or --%1 KIND").arg(filling));
 
     double d = 0, outerMm = 0;
-    if (auto f = command.number(QStringLiteral("d"), 0.001, 10000, 0, &d); !f)
+    if (auto f = command.number(QStringLiteral("d"), parameters::conductorDiameter, 0, &d); !f)
         return f;
-    if (auto f = command.number(outer, 0.001, 100000, 0, &outerMm); !f)
+    if (auto f = command.number(outer, parameters::outerDiameter, 0, &outerMm); !f)
         return f;
     if (!(outerMm > d))
         return command.fail(coax ? QStringLiteral("--D: the shield must be wider than the inner conductor (--d)")
@@ -81,11 +81,11 @@ CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextS
         g.permittivity = figures.permittivity;
         g.lossTangent = figures.lossTangent;
     } else {
-        if (auto f = command.number(QStringLiteral("er"), 1, 100, 1, &g.permittivity); !f)
+        if (auto f = command.number(QStringLiteral("er"), parameters::permittivity, 1, &g.permittivity); !f)
             return f;
         g.lossTangent = 0;
     }
-    if (auto f = command.number(QStringLiteral("tan-delta"), 0, 1, g.lossTangent, &g.lossTangent); !f)
+    if (auto f = command.number(QStringLiteral("tan-delta"), parameters::lossTangent, g.lossTangent, &g.lossTangent); !f)
         return f;
     if (p.isSet(QStringLiteral("material")) && !materialOfKey(p.value(QStringLiteral("material")), &g.material))
         return command.fail(QStringLiteral("--material: '%1' is none of copper, ccs, cca, aluminium")
@@ -95,13 +95,13 @@ CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextS
     if (p.isSet(QStringLiteral("cladding")) && !clad)
         return command.fail(QStringLiteral("--cladding is a copper-clad wire's (--material ccs or cca)"));
     double claddingUm = undefinedFigure;
-    if (auto f = command.number(QStringLiteral("cladding"), 0.001, 10000, undefinedFigure, &claddingUm); !f)
+    if (auto f = command.number(QStringLiteral("cladding"), parameters::cladding, undefinedFigure, &claddingUm); !f)
         return f;
     g.cladding = claddingUm / 1e6;
     double low = 1.8, high = 450;
-    if (auto f = command.number(QStringLiteral("f-low"), 0.001, 100000, low, &low); !f)
+    if (auto f = command.number(QStringLiteral("f-low"), parameters::supportLow, low, &low); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("f-high"), 0.001, 100000, high, &high); !f)
+    if (auto f = command.number(QStringLiteral("f-high"), parameters::supportHigh, high, &high); !f)
         return f;
     if (!(high > low))
         return command.fail(QStringLiteral("--f-high: the span must end above --f-low"));

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/help.h"
 
+#include "station/parameters.h"
+
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 Help makeHelp()
 {
@@ -73,23 +81,26 @@ Help makeHelp()
                                                     "warnings.") } } },
         { QStringLiteral("Options"),
           { { QStringLiteral("-f, --frequency MHZ"),
-              QStringLiteral("Frequency in MHz, 0 to 100000 (above 0 for impedance).") },
-            { QStringLiteral("-l, --length LENGTH"), QStringLiteral("Cable length in metres, 0 to 10000; in feet with --feet.") },
-            { QStringLiteral("--feet"), QStringLiteral("Lengths in feet: -l takes feet (up to 32808.399), and the plain tables "
+              QStringLiteral("Frequency in MHz, %1 (above 0 for impedance).").arg(rangeText(parameters::frequency)) },
+            { QStringLiteral("-l, --length LENGTH"), QStringLiteral("Cable length in metres, %1; in feet with --feet.").arg(rangeText(parameters::length)) },
+            { QStringLiteral("--feet"), QStringLiteral("Lengths in feet: -l takes feet (up to %1), and the plain tables "
                                                        "show feet and dB per 100 ft. CSV and JSON always carry both length_m "
-                                                       "and length_ft.") },
-            { QStringLiteral("-p, --power W"), QStringLiteral("Transmitter power in W, 0 to 100000 (default 100).") },
-            { QStringLiteral("--swr S"), QStringLiteral("SWR, 1 to 99 (default 1), read at the antenna.") },
+                                                       "and length_ft.")
+                      .arg(number(parameters::lengthFeet.high)) },
+            { QStringLiteral("-p, --power W"), QStringLiteral("Transmitter power in W, %1 (default %2).").arg(rangeText(parameters::power), number(parameters::power.fallback)) },
+            { QStringLiteral("--swr S"), QStringLiteral("SWR, %1 (default %2), read at the antenna.").arg(rangeText(parameters::swr), number(parameters::swr.fallback)) },
             { QStringLiteral("--swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") },
-            { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, 0 to 20 "
-                                                                "(default 0): a part at the transmitter's end."),
+            { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, %1 "
+                                                                "(default 0): a part at the transmitter's end.")
+                      .arg(rangeText(parameters::connectors)),
               { "loss", "bands", "compare" } },
             { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
                                                                      "--feet); repeated, in order from the transmitter. The "
                                                                      "longest cable piece is the main run (the first of equal "
                                                                      "ones)."), { "loss", "bands", "impedance", "sweep", "tuner" } },
             { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
-                                                                         "adapter; LOSS in dB, 0 to 100."),
+                                                                         "adapter; LOSS in dB, %1.")
+                      .arg(rangeText(parameters::partLoss)),
               { "loss", "bands", "impedance", "sweep", "tuner" } },
             { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
                                                                "(the window's \"Save station...\"); an option given "
@@ -99,18 +110,20 @@ Help makeHelp()
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
             { QStringLiteral("--input Z"), QStringLiteral("The impedance an analyser reads at the transmitter."), { "impedance" } },
-            { QStringLiteral("--vf V"), QStringLiteral("The velocity factor, 0.01 to 1, for a cable file "
-                                                       "without one or instead of the file's."), { "impedance", "sweep", "tuner" } },
+            { QStringLiteral("--vf V"), QStringLiteral("The velocity factor, %1, for a cable file "
+                                                       "without one or instead of the file's.")
+                      .arg(rangeText(parameters::velocityFactor)), { "impedance", "sweep", "tuner" } },
             { QStringLiteral("--measured-at END"), QStringLiteral("Where FILE was taken, transmitter (default) or "
                                                                   "antenna."), { "sweep" } },
             { QStringLiteral("--output OUT"), QStringLiteral("Also write the other end as Touchstone 1.1 (# Hz S RI R "
                                                              "and the cable's nominal impedance)."), { "sweep" } },
-            { QStringLiteral("--accuracy DB"), QStringLiteral("The analyser's error in dB, as a reflection coefficient "
-                                                             "(default -40, a small analyser's directivity): it sets how far "
+            { QStringLiteral("--accuracy DB"), QStringLiteral("The analyser's error in dB, %1, as a reflection coefficient "
+                                                             "(default %2, a small analyser's directivity): it sets how far "
                                                              "each point can be trusted through the line, and the "
-                                                             "uncertainty of a measured loss."), { "sweep", "measure" } },
-            { QStringLiteral("--r R"), QStringLiteral("The load's resistance in ohm, above 0."), { "tuner" } },
-            { QStringLiteral("--x X"), QStringLiteral("The load's reactance in ohm (default 0)."), { "tuner" } },
+                                                             "uncertainty of a measured loss.")
+                      .arg(rangeText(parameters::analyserError), number(parameters::analyserError.fallback)), { "sweep", "measure" } },
+            { QStringLiteral("--r R"), QStringLiteral("The load's resistance in ohm, %1.").arg(rangeText(parameters::resistance)), { "tuner" } },
+            { QStringLiteral("--x X"), QStringLiteral("The load's reactance in ohm, %1 (default 0).").arg(rangeText(parameters::reactance)), { "tuner" } },
             { QStringLiteral("--measured-at END"), QStringLiteral("Where R and X were taken: antenna (default) or transmitter "
                                                                   "(an analyser in the shack; the antenna is found through "
                                                                   "the line)."), { "tuner" } },
@@ -122,36 +135,43 @@ Help makeHelp()
                                                               "the shunt part on the load side), or t (series C1, shunt L, "
                                                               "series C2)."), { "tuner" } },
             { QStringLiteral("--place PLACE"), QStringLiteral("shack, antenna or both (default)."), { "tuner" } },
-            { QStringLiteral("--q-coil Q"), QStringLiteral("The coil's Q (default 100; 20 to 200 in practice); inf for a "
-                                                           "loss-free coil."), { "tuner" } },
-            { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q (default 1000); inf for loss-free "
-                                                          "capacitors."), { "tuner" } },
-            { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor of a T, pF (default 250): it takes its "
-                                                           "least loss with both capacitors up to it."), { "tuner" } },
-            { QStringLiteral("--c-max-l PF"), QStringLiteral("The largest capacitor of an L network, pF (default 4000, as "
-                                                             "relay-switched L tuners have)."), { "tuner" } },
-            { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set: the match with that C2."),
+            { QStringLiteral("--q-coil Q"), QStringLiteral("The coil's Q, %1 (default %2; 20 to 200 in practice); inf for a "
+                                                           "loss-free coil.")
+                      .arg(rangeText(parameters::qCoil), number(parameters::qCoil.fallback)), { "tuner" } },
+            { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q, %1 (default %2); inf for loss-free "
+                                                          "capacitors.")
+                      .arg(rangeText(parameters::qCapacitor), number(parameters::qCapacitor.fallback)), { "tuner" } },
+            { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor of a T, pF, %1 (default %2): it takes its "
+                                                           "least loss with both capacitors up to it.")
+                      .arg(rangeText(parameters::cMaxT), number(parameters::cMaxT.fallback)), { "tuner" } },
+            { QStringLiteral("--c-max-l PF"), QStringLiteral("The largest capacitor of an L network, pF, %1 (default %2, as "
+                                                             "relay-switched L tuners have).")
+                      .arg(rangeText(parameters::cMaxL), number(parameters::cMaxL.fallback)), { "tuner" } },
+            { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set, pF, %1: the match with that C2.").arg(rangeText(parameters::c2)),
               { "tuner" } },
             { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "
                                                             "cable open."), { "measure" } },
             { QStringLiteral("--short SHORT"), QStringLiteral("The sweep with the far end shorted; without it, the "
                                                               "open end's quarter-wave resonances."), { "measure" } },
-            { QStringLiteral("--vf-guess V"), QStringLiteral("The velocity factor roughly, 0.01 to 1, for a sweep that "
-                                                             "starts above the first quarter-wave resonance."), { "measure" } },
-            { QStringLiteral("--impedance R0"), QStringLiteral("The nominal impedance for the open-end method, 1 to "
-                                                               "1000 ohm (default 50)."), { "measure" } },
-            { QStringLiteral("--d MM"), QStringLiteral("The inner conductor's diameter (coax) or each wire's (twin), mm."),
+            { QStringLiteral("--vf-guess V"), QStringLiteral("The velocity factor roughly, %1, for a sweep that "
+                                                             "starts above the first quarter-wave resonance.")
+                      .arg(rangeText(parameters::velocityFactorGuess)), { "measure" } },
+            { QStringLiteral("--impedance R0"), QStringLiteral("The nominal impedance for the open-end method, %1 "
+                                                               "ohm (default %2).")
+                      .arg(rangeText(parameters::nominalImpedance), number(parameters::nominalImpedance.fallback)), { "measure" } },
+            { QStringLiteral("--d MM"), QStringLiteral("The inner conductor's diameter (coax) or each wire's (twin), mm, %1.").arg(rangeText(parameters::conductorDiameter)),
               { "geometry" } },
             { QStringLiteral("--D MM"), QStringLiteral("The inner diameter of the shield, mm, above --d."), { "geometry" } },
             { QStringLiteral("--spacing MM"), QStringLiteral("The wires' centre spacing, mm, above --d."), { "geometry" } },
-            { QStringLiteral("--er E"), QStringLiteral("The relative permittivity, 1 to 100 (a two-wire line's effective one); "
-                                                       "loss tangent 0 unless --tan-delta."), { "geometry" } },
+            { QStringLiteral("--er E"), QStringLiteral("The relative permittivity, %1 (a two-wire line's effective one); "
+                                                       "loss tangent 0 unless --tan-delta.")
+                      .arg(rangeText(parameters::permittivity)), { "geometry" } },
             { QStringLiteral("--dielectric KIND"), QStringLiteral("solid-pe (2.25), foam-pe (VF 0.83), ptfe (2.1) or air "
                                                                   "(spacers, VF 0.98), with their loss tangents."),
               { "geometry" } },
             { QStringLiteral("--surroundings KIND"), QStringLiteral("air (spacers, VF 0.98), window (window line, VF 0.902) "
                                                                     "or twinlead (flat twin-lead, VF 0.82)."), { "geometry" } },
-            { QStringLiteral("--tan-delta T"), QStringLiteral("The loss tangent, 0 to 1, in place of the kind's."),
+            { QStringLiteral("--tan-delta T"), QStringLiteral("The loss tangent, %1, in place of the kind's.").arg(rangeText(parameters::lossTangent)),
               { "geometry" } },
             { QStringLiteral("--material M"), QStringLiteral("copper (default), ccs (copper-clad steel), cca (copper-clad "
                                                              "aluminium) or aluminium."), { "geometry" } },
@@ -159,9 +179,11 @@ Help makeHelp()
                                                               "for ccs, 2.57 % for cca, a tenth of the volume); below the frequency where it is less "
                                                               "than three skin depths the figures are too low, and the "
                                                               "output says from where."), { "geometry" } },
-            { QStringLiteral("--f-low MHZ"), QStringLiteral("The lowest of the ten support points (default 1.8)."),
+            { QStringLiteral("--f-low MHZ"), QStringLiteral("The lowest of the ten support points, %1 (default %2).")
+                      .arg(rangeText(parameters::supportLow), number(parameters::supportLow.fallback)),
               { "geometry" } },
-            { QStringLiteral("--f-high MHZ"), QStringLiteral("The highest of the ten support points (default 450)."),
+            { QStringLiteral("--f-high MHZ"), QStringLiteral("The highest of the ten support points, %1 (default %2).")
+                      .arg(rangeText(parameters::supportHigh), number(parameters::supportHigh.fallback)),
               { "geometry" } },
             { QStringLiteral("--save FILE.cbl"), QStringLiteral("Write the cable type to a new file (never over an existing "
                                                                 "one), named with --name NAME."), { "measure", "geometry" } },

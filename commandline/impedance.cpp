@@ -8,7 +8,7 @@
 #include "reports/linetext.h"
 #include "reports/report.h"
 #include "station/stationfile.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -261,7 +261,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
     if (!p.isSet(QStringLiteral("load")) && !p.isSet(QStringLiteral("input")) && !file.antenna)
         return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
     LineInput in;
-    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency); !f)
+    if (auto f = command.number(QStringLiteral("f"), parameters::frequency, file.frequency.value_or(0), &in.frequency); !f)
         return f;
     if (in.frequency <= 0)
         return command.fail(QStringLiteral("-f: a line has no impedance at 0 MHz"));
@@ -270,7 +270,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
         if (auto f = length(command, &metres, &feet); !f)
             return f;
     }
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power); !f)
+    if (auto f = command.number(QStringLiteral("p"), parameters::power, file.power.value_or(parameters::power.fallback), &in.power); !f)
         return f;
     const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
     if (p.isSet(option)) {
@@ -281,7 +281,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
     }
     in.at = atLoad ? LineEnd::Antenna : LineEnd::Transmitter;
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor); !f)
+        if (auto f = command.number(QStringLiteral("vf"), parameters::velocityFactor, 0, &in.mainVelocityFactor); !f)
             return f;
     }
     // A station's connectors stand before its line, as in the window.

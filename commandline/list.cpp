@@ -4,7 +4,7 @@
 
 #include "cabletypes/cablefolder.h"
 #include "reports/report.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

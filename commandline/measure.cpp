@@ -6,7 +6,7 @@
 #include "reports/figuretext.h"
 #include "reports/measuretext.h"
 #include "reports/report.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QDate>
 #include <QDir>
@@ -46,11 +46,11 @@ CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextSt
         return f;
     if (!(in.length > 0))
         return command.fail(QStringLiteral("-l: the length must be above 0"));
-    if (auto f = command.number(QStringLiteral("vf-guess"), lowestVelocityFactor, 1, undefinedFigure, &in.velocityFactorGuess); !f)
+    if (auto f = command.number(QStringLiteral("vf-guess"), parameters::velocityFactorGuess, undefinedFigure, &in.velocityFactorGuess); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("impedance"), 1, 1000, 50, &in.nominalImpedance); !f)
+    if (auto f = command.number(QStringLiteral("impedance"), parameters::nominalImpedance, parameters::nominalImpedance.fallback, &in.nominalImpedance); !f)
         return f;
-    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, -40, &in.analyserError); !f)
+    if (auto f = command.number(QStringLiteral("accuracy"), parameters::analyserError, parameters::analyserError.fallback, &in.analyserError); !f)
         return f;
     bool saving = false;
     if (auto f = saveOptions(command, &saving); !f)

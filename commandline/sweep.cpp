@@ -10,7 +10,7 @@
 #include "station/stationfile.h"
 #include "physics/sweep.h"
 #include "reports/sweepreport.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStre
     }
     LineInput in;
     double analyserError = defaultAnalyserError;
-    if (auto f = command.number(QStringLiteral("accuracy"), -120, 0, defaultAnalyserError, &analyserError); !f)
+    if (auto f = command.number(QStringLiteral("accuracy"), parameters::analyserError, defaultAnalyserError, &analyserError); !f)
         return f;
     double metres = 0, feet = undefinedFigure;
     if (!pieces) {
@@ -61,7 +61,7 @@ CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStre
     if (p.isSet(QStringLiteral("measured-at")) && end != QLatin1String("transmitter") && end != QLatin1String("antenna"))
         return command.fail(QStringLiteral("--measured-at: '%1' is neither transmitter nor antenna").arg(echo(end)));
     in.at = end == QLatin1String("antenna") ? LineEnd::Antenna : LineEnd::Transmitter;
-    if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, undefinedFigure, &in.mainVelocityFactor); !f)
+    if (auto f = command.number(QStringLiteral("vf"), parameters::velocityFactor, undefinedFigure, &in.mainVelocityFactor); !f)
         return f;
     const QString path = command.argument(0);
     if (!QFileInfo::exists(path))

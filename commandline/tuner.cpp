@@ -9,7 +9,7 @@
 #include "reports/sweepreport.h"
 #include "physics/tunerstation.h"
 #include "reports/tunertext.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,18 +24,18 @@ namespace cli {
 namespace {
 
 // Q: a number above 0, or "inf" for a loss-free part.
-CommandResult quality(const Command &command, const QString &option, double fallback, double *q)
+CommandResult quality(const Command &command, const QString &option, const Parameter &parameter, double *q)
 {
     const QString text = command.parser().value(option);
     if (!command.parser().isSet(option)) {
-        *q = fallback;
+        *q = parameter.fallback;
         return {};
     }
     if (text.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0) {
         *q = infiniteQ;
         return {};
     }
-    if (auto f = command.number(option, 0, 1e9, fallback, q, Command::Bound::Excluded); !f)
+    if (auto f = command.number(option, parameter, parameter.fallback, q); !f)
         return Failure { f.error().code, f.error().message + QStringLiteral("; a loss-free part is inf") };
     return {};
 }
@@ -109,11 +109,11 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     TunerSettings s;
     if (!p.isSet(QStringLiteral("f")) && !file.frequency)
         return command.fail(QStringLiteral("missing -f MHZ"));
-    if (auto f = command.number(QStringLiteral("f"), 0, 100000, file.frequency.value_or(0), &in.frequency); !f)
+    if (auto f = command.number(QStringLiteral("f"), parameters::frequency, file.frequency.value_or(0), &in.frequency); !f)
         return f;
     if (!(in.frequency > 0))
         return command.fail(QStringLiteral("-f: a tuner has no figures at 0 MHz"));
-    if (auto f = command.number(QStringLiteral("p"), 0, 100000, file.power.value_or(100), &in.power); !f)
+    if (auto f = command.number(QStringLiteral("p"), parameters::power, file.power.value_or(parameters::power.fallback), &in.power); !f)
         return f;
     const double connectors = file.extraLoss.value_or(0);
     // The load: --r and --x, or the station's antenna.
@@ -124,9 +124,9 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     if (given) {
         if (!p.isSet(QStringLiteral("r")))
             return command.fail(QStringLiteral("missing --r R"));
-        if (auto f = command.number(QStringLiteral("r"), 0, highestReactance, 0, &r, Command::Bound::Excluded); !f)
+        if (auto f = command.number(QStringLiteral("r"), parameters::resistance, 0, &r); !f)
             return f;
-        if (auto f = command.number(QStringLiteral("x"), -highestReactance, highestReactance, 0, &x); !f)
+        if (auto f = command.number(QStringLiteral("x"), parameters::reactance, 0, &x); !f)
             return f;
     }
     in.impedance = ComplexImpedance(r, x);
@@ -148,24 +148,24 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     if (!known)
         return command.fail(QStringLiteral("--network: no network '%1' (auto, l-lowpass-load, l-lowpass-source, "
                                            "l-highpass-load, l-highpass-source, t)").arg(echo(network)));
-    if (auto f = quality(command, QStringLiteral("q-coil"), 100, &s.qCoil); !f)
+    if (auto f = quality(command, QStringLiteral("q-coil"), parameters::qCoil, &s.qCoil); !f)
         return f;
-    if (auto f = quality(command, QStringLiteral("q-cap"), 1000, &s.qCapacitor); !f)
+    if (auto f = quality(command, QStringLiteral("q-cap"), parameters::qCapacitor, &s.qCapacitor); !f)
         return f;
     // The tuner controls' ranges, in pF.
-    double cMax = 250;
-    if (auto f = command.number(QStringLiteral("c-max"), 0, 100000, 250, &cMax, Command::Bound::Excluded); !f)
+    double cMax = parameters::cMaxT.fallback;
+    if (auto f = command.number(QStringLiteral("c-max"), parameters::cMaxT, parameters::cMaxT.fallback, &cMax); !f)
         return f;
     s.cMax = cMax * 1e-12;
-    double cMaxL = 4000;
-    if (auto f = command.number(QStringLiteral("c-max-l"), 0, 100000, 4000, &cMaxL, Command::Bound::Excluded); !f)
+    double cMaxL = parameters::cMaxL.fallback;
+    if (auto f = command.number(QStringLiteral("c-max-l"), parameters::cMaxL, parameters::cMaxL.fallback, &cMaxL); !f)
         return f;
     s.cMaxL = cMaxL * 1e-12;
     if (p.isSet(QStringLiteral("c2"))) {
         if (s.network != TunerNetwork::T)
             return command.fail(QStringLiteral("--c2: only a T network (--network t) has a C2"));
         double c2 = 0;
-        if (auto f = command.number(QStringLiteral("c2"), 0, 100000, 0, &c2, Command::Bound::Excluded); !f)
+        if (auto f = command.number(QStringLiteral("c2"), parameters::c2, 0, &c2); !f)
             return f;
         s.c2 = c2 * 1e-12;
     }
@@ -189,7 +189,7 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
         line.first().lengthFeet = feet;
     }
     if (p.isSet(QStringLiteral("vf"))) {
-        if (auto f = command.number(QStringLiteral("vf"), lowestVelocityFactor, 1, 0, &in.mainVelocityFactor); !f)
+        if (auto f = command.number(QStringLiteral("vf"), parameters::velocityFactor, 0, &in.mainVelocityFactor); !f)
             return f;
     }
     in.pieces = noLine ? LinePieces() : stationLine(line, connectors);

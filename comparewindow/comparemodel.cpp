@@ -5,7 +5,7 @@
 #include "reports/linetext.h"
 #include "reports/ranking.h"
 #include "physics/linevoltage.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QColor>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "reports/linetext.h"
 #include "widgets/numberspinbox.h"
 #include "widgets/powerbreakdownview.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -204,8 +204,8 @@ void FeedLineDialog::rebuild(int current)
             m_table->setCellWidget(row, NameColumn, choice);
             auto *length = new NumberSpinBox(m_table);
             length->setObjectName(QStringLiteral("pieceLength"));
-            length->setDecimals(3);
-            length->setRange(0.001, m_feet ? longestLineFeet : longestLineMetres);
+            applyParameter(length, m_feet ? parameters::lengthFeet : parameters::length);
+            length->setMinimum(0.001); // a piece has a length
             length->setValue(m_feet ? (std::isfinite(piece.lengthFeet) ? piece.lengthFeet : piece.length / metresPerFoot)
                                     : piece.length);
             connect(length, &QDoubleSpinBox::valueChanged, this, [this, row](double v) {
@@ -225,9 +225,8 @@ void FeedLineDialog::rebuild(int current)
             m_table->setItem(row, LengthColumn, new QTableWidgetItem);
             auto *loss = new NumberSpinBox(m_table);
             loss->setObjectName(QStringLiteral("partLoss"));
-            loss->setDecimals(2);
+            applyParameter(loss, parameters::partLoss);
             loss->setSingleStep(0.05);
-            loss->setRange(0, 100);
             loss->setValue(piece.loss);
             connect(loss, &QDoubleSpinBox::valueChanged, this, [this, row](double v) {
                 m_pieces[row].loss = v;

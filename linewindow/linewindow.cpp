@@ -15,7 +15,7 @@
 #include "chartkit/smithchart.h"
 #include "widgets/tunercontrols.h"
 #include "widgets/tunerpanel.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 #include "widgets/velocityfactorfield.h"
 
 #include <QChart>
@@ -111,15 +111,8 @@ LineWindow::LineWindow(QWidget *parent)
     m_xCaption = new QLabel(m_given);
     m_atCaption = new QLabel(m_given);
     m_vfCaption = new QLabel(m_given);
-    m_r = new NumberSpinBox(m_given);
-    m_r->setObjectName(QStringLiteral("spinBoxR"));
-    m_r->setRange(0, 100000);
-    m_r->setDecimals(2);
-    m_r->setValue(50);
-    m_x = new NumberSpinBox(m_given);
-    m_x->setObjectName(QStringLiteral("spinBoxX"));
-    m_x->setRange(-100000, 100000);
-    m_x->setDecimals(2);
+    m_r = numberField(m_given, "spinBoxR", parameters::resistance, parameters::resistance.fallback);
+    m_x = numberField(m_given, "spinBoxX", parameters::reactance, parameters::reactance.fallback);
     m_at = new QComboBox(m_given);
     m_at->setObjectName(QStringLiteral("comboBoxAt"));
     m_at->addItems({ QString(), QString() });

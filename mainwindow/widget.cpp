@@ -16,7 +16,7 @@
 #include "reports/linetext.h"
 #include "programpaths/programlayout.h"
 #include "programpaths/recentfolders.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -43,6 +43,13 @@ Widget::Widget(QWidget *parent)
     // The form places its widgets where they stand: a smaller window would cut them off.
     setMinimumSize(size());
     comboBoxCable->view()->installEventFilter(this);
+    // The form's ranges are the inputs' of the whole program: the command line and a station
+    // file take the same.
+    applyParameter(spinBoxF, parameters::frequency);
+    applyParameter(spinBoxL, parameters::length);
+    applyParameter(spinBoxSwr, parameters::swr);
+    applyParameter(spinBoxExtraLoss, parameters::connectors);
+    spinBoxPower->setRange(int(parameters::power.low), int(parameters::power.high));
     // Feet where the system measures in US units; nothing is stored. The length field then
     // starts at 100 of the unit in force.
     if (defaultLengthInFeet(QLocale::system())) {
@@ -127,7 +134,7 @@ void Widget::on_comboBoxLengthUnit_currentIndexChanged(int)
     label_3->setText(feet ? tr("Länge / ft") : tr("Länge / m"));
     {
         const QSignalBlocker block(spinBoxL);
-        spinBoxL->setMaximum(feet ? longestLineFeet : longestLineMetres);
+        spinBoxL->setMaximum((feet ? parameters::lengthFeet : parameters::length).high);
         spinBoxL->setValue(feet ? lengthMetres / metresPerFoot : lengthMetres);
     }
     if (compareWindow)

@@ -8,7 +8,7 @@
 #include "chartkit/gappedline.h"
 #include "widgets/numberspinbox.h"
 #include "programpaths/recentfolders.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QChart>
 #include <QChartView>
@@ -73,25 +73,21 @@ MeasureDialog::MeasureDialog(QWidget *parent)
     m_chooseShort->setObjectName(QStringLiteral("chooseShortButton"));
     m_length = new NumberSpinBox(this);
     m_length->setObjectName(QStringLiteral("spinBoxLength"));
-    m_length->setDecimals(3);
-    m_length->setRange(0, longestLineMetres);
+    applyParameter(m_length, parameters::length);
     m_length->setValue(10);
     m_guess = new NumberSpinBox(this);
     m_guess->setObjectName(QStringLiteral("spinBoxVfGuess"));
-    m_guess->setDecimals(2);
-    m_guess->setRange(0, 1);
+    applyParameter(m_guess, parameters::velocityFactorGuess); // 0: none given
     m_guess->setSingleStep(0.01);
     m_r0 = new NumberSpinBox(this);
     m_r0->setObjectName(QStringLiteral("spinBoxR0"));
-    m_r0->setRange(1, 1000);
-    m_r0->setDecimals(1);
-    m_r0->setValue(50);
+    applyParameter(m_r0, parameters::nominalImpedance);
+    m_r0->setValue(parameters::nominalImpedance.fallback);
     m_accuracyCaption = caption();
     m_accuracy = new NumberSpinBox(this);
     m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
-    m_accuracy->setRange(-90, -10);
-    m_accuracy->setDecimals(0);
-    m_accuracy->setValue(-40);
+    applyParameter(m_accuracy, parameters::analyserError);
+    m_accuracy->setValue(parameters::analyserError.fallback);
     m_accuracy->setSuffix(QStringLiteral(" dB"));
     for (auto [label, field] : { std::pair<QLabel *, QWidget *> { m_openCaption, m_open }, { m_shortCaption, m_short },
                                  { m_lengthCaption, m_length }, { m_guessCaption, m_guess }, { m_r0Caption, m_r0 },
@@ -178,7 +174,7 @@ void MeasureDialog::setFeet(bool feet)
     const double metres = m_feet ? m_length->value() * metresPerFoot : m_length->value();
     m_feet = feet;
     const QSignalBlocker block(m_length);
-    m_length->setRange(0, feet ? longestLineFeet : longestLineMetres);
+    m_length->setRange(0, (feet ? parameters::lengthFeet : parameters::length).high);
     m_length->setValue(feet ? metres / metresPerFoot : metres);
     retranslate();
 }

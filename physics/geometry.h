@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cabletypes/cable.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "reports/linetext.h"
 
 #include "reports/figuretext.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

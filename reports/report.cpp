@@ -7,7 +7,7 @@
 #include "physics/tunerstation.h"
 #include "reports/tunertext.h"
 #include "rf/power.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QJsonArray>
 #include <QLocale>

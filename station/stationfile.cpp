@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "station/stationfile.h"
 
+#include "station/parameters.h"
+
 #include "cabletypes/cablefolder.h"
 #include "physics/linevoltage.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -206,15 +208,15 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
     Station &s = r.station;
     QString error;
     Keys keys(top, QString(), &error);
-    const auto optionalNumber = [&](const QString &key, double low, double high) -> std::optional<double> {
+    const auto optionalNumber = [&](const QString &key, const Parameter &p) -> std::optional<double> {
         if (!top.contains(key) || top.value(key).isNull())
             return std::nullopt;
-        return keys.number(key, low, high, undefinedFigure);
+        return keys.number(key, p.low, p.high, undefinedFigure);
     };
-    s.frequency = optionalNumber(QStringLiteral("frequency_mhz"), 0, 100000);
-    s.power = optionalNumber(QStringLiteral("power_w"), 0, 100000);
-    s.swr = optionalNumber(QStringLiteral("swr"), 1, 99);
-    s.extraLoss = optionalNumber(QStringLiteral("extra_loss_db"), 0, 20);
+    s.frequency = optionalNumber(QStringLiteral("frequency_mhz"), parameters::frequency);
+    s.power = optionalNumber(QStringLiteral("power_w"), parameters::power);
+    s.swr = optionalNumber(QStringLiteral("swr"), parameters::swr);
+    s.extraLoss = optionalNumber(QStringLiteral("extra_loss_db"), parameters::connectors);
     if (top.contains(QStringLiteral("swr_at"))) {
         const QString at = keys.text(QStringLiteral("swr_at"));
         if (at == QLatin1String("antenna") || at == QLatin1String("transmitter"))
@@ -236,8 +238,8 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         } else {
             const QJsonObject z = antenna.toObject();
             Keys impedance(z, QStringLiteral("antenna."), &error);
-            const double resistance = impedance.required(QStringLiteral("r"), 0.01, 100000);
-            const double reactance = impedance.required(QStringLiteral("x"), -100000, 100000);
+            const double resistance = impedance.required(QStringLiteral("r"), parameters::resistance.low, parameters::resistance.high);
+            const double reactance = impedance.required(QStringLiteral("x"), parameters::reactance.low, parameters::reactance.high);
             s.antenna = ComplexImpedance(resistance, reactance);
         }
     }
@@ -261,7 +263,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         const QString kind = k.text(QStringLiteral("kind"));
         StationPiece piece;
         if (kind == QLatin1String("part")) {
-            piece.piece = LinePiece::part(k.text(QStringLiteral("name")), k.required(QStringLiteral("loss_db"), 0, 100));
+            piece.piece = LinePiece::part(k.text(QStringLiteral("name")), k.required(QStringLiteral("loss_db"), parameters::partLoss.low, parameters::partLoss.high));
             piece.unknown = unknownOf(o, partKeys);
         } else if (kind == QLatin1String("cable")) {
             Cable c;
@@ -291,12 +293,12 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             }
             for (const auto &[mhz, watts] : k.pairs(QStringLiteral("power_ratings"), Cable::maxPowerRatingPoints, validRatingPoint))
                 c.powerRating.append({ mhz, watts });
-            const double length = k.required(QStringLiteral("length_m"), -longestLineMetres, longestLineMetres);
+            const double length = k.required(QStringLiteral("length_m"), -parameters::length.high, parameters::length.high);
             if (error.isEmpty() && !(length > 0))
                 error = where + QStringLiteral("length_m: %1").arg(QCoreApplication::translate("StationFile", "eine Länge von 0 oder darunter"));
             piece.piece = LinePiece::cablePiece(c, length, k.flag(QStringLiteral("main")));
             // The length as typed in feet, where it was; length_m holds the figure.
-            const double feet = k.number(QStringLiteral("length_ft"), 0, longestLineFeet, undefinedFigure, true);
+            const double feet = k.number(QStringLiteral("length_ft"), parameters::lengthFeet.low, parameters::lengthFeet.high, undefinedFigure, true);
             if (feet * metresPerFoot == length)
                 piece.piece.lengthFeet = feet;
             piece.unknown = unknownOf(o, cableKeys);

@@ -18,7 +18,7 @@
 #include "widgets/tunercontrols.h"
 #include "widgets/tunerpanel.h"
 #include "widgets/tunerschematic.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 #include "widgets/velocityfactorfield.h"
 
 #include <QChart>
@@ -110,9 +110,8 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_accuracyCaption = new QLabel(m_given);
     m_accuracy = new NumberSpinBox(m_given);
     m_accuracy->setObjectName(QStringLiteral("spinBoxAccuracy"));
-    m_accuracy->setRange(-90, -10);
-    m_accuracy->setDecimals(0);
-    m_accuracy->setValue(-40);
+    applyParameter(m_accuracy, parameters::analyserError);
+    m_accuracy->setValue(parameters::analyserError.fallback);
     m_accuracy->setSuffix(QStringLiteral(" dB"));
     m_atCaption->setBuddy(m_at);
     m_vfCaption->setBuddy(m_vf->spinBox());
@@ -135,8 +134,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_tuneAtCaption = new QLabel(m_tunerBox);
     m_tuneAt = new NumberSpinBox(m_tunerBox);
     m_tuneAt->setObjectName(QStringLiteral("spinBoxTuneAt"));
-    m_tuneAt->setRange(0, 100000);
-    m_tuneAt->setDecimals(3);
+    applyParameter(m_tuneAt, parameters::frequency);
     m_tuneAtCaption->setBuddy(m_tuneAt);
     m_tuneAtPointer = new QPushButton(m_tunerBox);
     m_tuneAtPointer->setObjectName(QStringLiteral("tuneAtPointerButton"));

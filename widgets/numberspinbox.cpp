@@ -157,6 +157,17 @@ QString WholeNumberSpinBox::textFromValue(int value) const
     return QString::number(value);
 }
 
+void applyParameter(QDoubleSpinBox *field, const Parameter &parameter)
+{
+    field->setDecimals(parameter.decimals);
+    field->setRange(parameter.fieldLow(), parameter.high);
+}
+
+NumberSpinBox *numberField(QWidget *parent, const char *name, const Parameter &parameter, double value)
+{
+    return numberField(parent, name, parameter.fieldLow(), parameter.high, parameter.decimals, value);
+}
+
 NumberSpinBox *numberField(QWidget *parent, const char *name, double low, double high, int decimals, double value)
 {
     auto *box = new NumberSpinBox(parent);

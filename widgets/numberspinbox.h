@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "station/parameters.h"
+
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -56,3 +58,7 @@ public:
 
 // A number field named `name` (for tests and pictures) with its range, decimals and value.
 NumberSpinBox *numberField(QWidget *parent, const char *name, double low, double high, int decimals, double value);
+// A field of one of the program's inputs: its range and decimals from the table, its value.
+NumberSpinBox *numberField(QWidget *parent, const char *name, const Parameter &parameter, double value);
+// The range and decimals of an input for a field that exists (a form's).
+void applyParameter(QDoubleSpinBox *field, const Parameter &parameter);

@@ -36,11 +36,11 @@ TunerControls::TunerControls(bool compare, QWidget *parent)
     m_network->setObjectName(QStringLiteral("comboBoxTunerNetwork"));
     m_network->addItems(QStringList(int(std::size(networkOrder)), QString()));
     // A Q of 0 stands for a loss-free part: the field then says "unendlich".
-    m_qCoil = numberField(this, "spinBoxQCoil", 0, 10000, 0, 100);
-    m_qCap = numberField(this, "spinBoxQCap", 0, 100000, 0, 1000);
-    m_cMaxL = numberField(this, "spinBoxCMaxL", 1, 100000, 0, 4000);
-    m_cMax = numberField(this, "spinBoxCMax", 1, 100000, 0, 250);
-    m_c2 = numberField(this, "spinBoxC2", 0, 100000, 1, 0);
+    m_qCoil = numberField(this, "spinBoxQCoil", parameters::qCoil, parameters::qCoil.fallback);
+    m_qCap = numberField(this, "spinBoxQCap", parameters::qCapacitor, parameters::qCapacitor.fallback);
+    m_cMaxL = numberField(this, "spinBoxCMaxL", parameters::cMaxL, parameters::cMaxL.fallback);
+    m_cMax = numberField(this, "spinBoxCMax", parameters::cMaxT, parameters::cMaxT.fallback);
+    m_c2 = numberField(this, "spinBoxC2", parameters::c2, parameters::c2.fallback);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_placeCaption, 0, 0);

@@ -2,7 +2,7 @@
 #include "widgets/velocityfactorfield.h"
 
 #include "widgets/numberspinbox.h"
-#include "rf/units.h"
+#include "rf/constants.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -16,8 +16,7 @@ VelocityFactorField::VelocityFactorField(QWidget *parent)
 {
     m_spinBox = new NumberSpinBox(parent);
     m_spinBox->setObjectName(QStringLiteral("spinBoxVf"));
-    m_spinBox->setRange(0, 1);
-    m_spinBox->setDecimals(4);
+    applyParameter(m_spinBox, parameters::velocityFactor); // 0: unknown
     m_spinBox->setSingleStep(0.01);
     m_note = new QLabel(parent);
     m_note->setObjectName(QStringLiteral("vfNoteLabel"));

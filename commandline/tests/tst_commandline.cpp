@@ -724,18 +724,18 @@ void TestCommandLine::badInput_data()
                                             << "p.txt: not a station";
     const QStringList tuner { "tuner", "--no-line", "-f", "7", "--r", "12" };
     QTest::newRow("tuner: Q 0") << tuner + QStringList { "--q-coil", "0" } << 2
-                                << "--q-coil: 0 lies outside 0 (excluded) to 1000000000; a loss-free part is inf";
+                                << "--q-coil: 0 lies outside 0 (excluded) to 10000; a loss-free part is inf";
     QTest::newRow("tuner: Q INF is inf") << tuner + QStringList { "--q-coil", "INF", "--q-coil", "x" } << 2 << "--q-coil given twice";
-    QTest::newRow("tuner: C max 0") << tuner + QStringList { "--c-max", "0" } << 2 << "--c-max: 0 lies outside 0 (excluded) to 100000";
+    QTest::newRow("tuner: C max 0") << tuner + QStringList { "--c-max", "0" } << 2 << "--c-max: 0 lies outside 1 to 100000";
     QTest::newRow("tuner: unknown network") << tuner + QStringList { "--network", "pi" } << 2 << "--network: no network 'pi'";
     QTest::newRow("tuner: unknown place") << QStringList { "tuner", "a", "-l", "10", "-f", "7", "--r", "12", "--place", "roof" }
                                           << 2 << "--place: no place 'roof'";
-    QTest::newRow("tuner: R 0") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "0" } << 2 << "--r: 0 lies outside 0 (excluded) to 100000";
+    QTest::newRow("tuner: R 0") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "0" } << 2 << "--r: 0 lies outside 0.01 to 100000";
     // Messages name the option as it was written, and the range they state is the one taken.
     QTest::newRow("tuner: R not a number, as written") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "abc" } << 2
                                                        << "--r: 'abc' is not a number";
     QTest::newRow("tuner: R too large") << QStringList { "tuner", "--no-line", "-f", "7", "--r", "1e9" } << 2
-                                        << "--r: 1e9 lies outside 0 (excluded) to 100000";
+                                        << "--r: 1e9 lies outside 0.01 to 100000";
     QTest::newRow("a length too large for a number") << QStringList { "loss", "a", "-f", "14", "-l", "1e400" } << 2
                                                      << "-l: '1e400' is too large a number";
     QTest::newRow("an option given twice") << loss + QStringList { "-f", "14", "-l", "20" } << 2 << "-l given twice";
