@@ -475,8 +475,8 @@ void Widget::on_impedanceButton_clicked()
         const int i = comboBoxCable->currentIndex();
         lineWindow->setMainRun(i);
         lineWindow->setLine(windowInput());
-        if (stationAntenna)
-            lineWindow->setGiven(*stationAntenna, LineEnd::Antenna);
+        if (session.antenna())
+            lineWindow->setGiven(*session.antenna(), LineEnd::Antenna);
     }
     lineWindow->show();
     lineWindow->raise();
@@ -530,14 +530,11 @@ Station Widget::station() const
     s.swrAt = comboBoxSwrAt->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
     s.extraLoss = spinBoxExtraLoss->value();
     s.feet = inFeet();
-    s.antenna = stationAntenna;
     if (lineWindow && lineWindow->given().second == LineEnd::Antenna)
         s.antenna = lineWindow->given().first;
-    s.sweepFile = sweepWindow && !sweepWindow->filePath().isEmpty() ? sweepWindow->filePath() : stationSweepFile;
-    s.unknown = stationUnknown;
-    for (const LinePiece &piece : feedLine())
-        s.pieces << StationPiece { piece, pieceUnknown.value(piece.id) };
-    return s;
+    if (sweepWindow && !sweepWindow->filePath().isEmpty())
+        s.sweepFile = sweepWindow->filePath();
+    return session.station(s, feedLine());
 }
 
 SaveResult Widget::saveStation(const QString &path) const
@@ -554,26 +551,8 @@ StationReadResult Widget::openStation(const QString &path)
     const Station &s = read->station;
     // The pieces, each with the keys of a later release it had; the cables the folder lacks
     // stay selectable.
-    pieceUnknown.clear();
-    LinePieces line;
-    for (const StationPiece &sp : s.pieces) {
-        LinePiece piece = sp.piece;
-        piece.id = ++lastPieceId;
-        if (!sp.unknown.isEmpty())
-            pieceUnknown.insert(piece.id, sp.unknown);
-        if (piece.isCable() && piece.cable.filePath.isEmpty()) {
-            bool known = false;
-            for (const Cable &c : std::as_const(stationCables))
-                known = known || (c.name == piece.cable.name && c.k1 == piece.cable.k1 && c.k2 == piece.cable.k2 && c.k3 == piece.cable.k3);
-            if (!known)
-                stationCables << piece.cable;
-        }
-        line << piece;
-    }
+    const LinePieces line = session.open(s, &stationCables);
     rescanCables();
-    stationUnknown = s.unknown;
-    stationAntenna = s.antenna;
-    stationSweepFile = s.sweepFile;
     // The inputs the file gives; the others keep what they show.
     if (s.feet)
         comboBoxLengthUnit->setCurrentIndex(*s.feet ? 1 : 0);
@@ -587,18 +566,9 @@ StationReadResult Widget::openStation(const QString &path)
         comboBoxSwrAt->setCurrentIndex(*s.swrAt == LineEnd::Transmitter ? 1 : 0);
     if (s.extraLoss)
         spinBoxExtraLoss->setValue(*s.extraLoss);
-    const qsizetype main = mainRunIndex(line);
-    const LinePiece &run = line.at(main);
-    for (int i = 0; i < cables.size(); ++i) {
-        const Cable &c = cables.at(i);
-        const bool same = run.cable.filePath.isEmpty() ? c.filePath.isEmpty() && c.name == run.cable.name && c.k1 == run.cable.k1
-                                                                 && c.k2 == run.cable.k2 && c.k3 == run.cable.k3
-                                                       : c.filePath == run.cable.filePath;
-        if (same) {
-            comboBoxCable->setCurrentIndex(i);
-            break;
-        }
-    }
+    const LinePiece &run = line.at(mainRunIndex(line));
+    if (const qsizetype i = cableIndex(cables, run.cable); i >= 0)
+        comboBoxCable->setCurrentIndex(int(i));
     spinBoxL->setValue(inFeet() ? (std::isfinite(run.lengthFeet) ? run.lengthFeet : run.length / metresPerFoot) : run.length);
     lengthMetres = run.length; // to the last digit, whatever the field shows
     if (lineWindow && s.antenna)
@@ -622,8 +592,8 @@ void Widget::on_openStationButton_clicked()
     }
     if (!read->notes.isEmpty())
         QMessageBox::information(this, tr("Station"), read->notes.join(QLatin1Char('\n')), QMessageBox::Ok);
-    if (!stationSweepFile.isEmpty() && QFileInfo::exists(stationSweepFile))
-        openMeasurement(stationSweepFile);
+    if (!session.sweepFile().isEmpty() && QFileInfo::exists(session.sweepFile()))
+        openMeasurement(session.sweepFile());
 }
 
 void Widget::on_saveStationButton_clicked()

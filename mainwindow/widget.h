@@ -5,6 +5,7 @@
 #include "physics/feedlineanalysis.h"
 #include "physics/lineatanalysis.h"
 #include "station/stationfile.h"
+#include "station/stationsession.h"
 #include "ui_widget.h"
 
 #include <QHash>
@@ -122,11 +123,7 @@ private:
     LinePieces pieces;
     // What an opened station had that the window does not show, kept for its next save: the
     // antenna, the sweep file, keys of a later release (the pieces' by their id).
-    std::optional<ComplexImpedance> stationAntenna;
-    QString stationSweepFile;
-    QJsonObject stationUnknown;
-    QHash<quint32, QJsonObject> pieceUnknown;
-    quint32 lastPieceId = 0;
+    StationSession session;
     // The line's length: what the length field shows, in metres to the last digit also when
     // the field shows feet.
     double lengthMetres = 100;

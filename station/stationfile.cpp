@@ -2,6 +2,7 @@
 #include "station/stationfile.h"
 
 #include "station/parameters.h"
+#include "station/stationsession.h"
 
 #include "cabletypes/cablefolder.h"
 #include "physics/linevoltage.h"
@@ -147,22 +148,6 @@ private:
     QString m_where;
     QString *m_error;
 };
-
-// The data of a cable that the station keeps, the same in both.
-bool sameCableData(const Cable &a, const Cable &b)
-{
-    const auto same = [](double x, double y) { return std::isnan(x) ? std::isnan(y) : x == y; };
-    bool ok = a.name == b.name && same(a.k1, b.k1) && same(a.k2, b.k2) && same(a.k3, b.k3)
-            && same(a.impedance, b.impedance) && same(a.velocityFactor, b.velocityFactor)
-            && same(a.capacitance, b.capacitance) && same(a.ambient, b.ambient)
-            && same(a.voltageRating, b.voltageRating) && a.voltageKind == b.voltageKind && same(a.validFrom, b.validFrom)
-            && a.powerRating.size() == b.powerRating.size();
-    for (int i = 0; ok && i < a.powerRating.size(); ++i)
-        ok = same(a.powerRating.at(i).frequency, b.powerRating.at(i).frequency)
-                && same(a.powerRating.at(i).watts, b.powerRating.at(i).watts);
-    const FrequencySpan sa = a.span(), sb = b.span();
-    return ok && sa.valid() == sb.valid() && (!sa.valid() || (sa.low == sb.low && sa.high == sb.high));
-}
 
 // The largest finite double: a coefficient may be any finite number.
 constexpr double maxFigure = std::numeric_limits<double>::max();
