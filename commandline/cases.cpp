@@ -222,7 +222,7 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
 CommandResult runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout)
 {
-    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), true, layout, &err);
+    Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), Command::Tables | Command::Cables, layout, &err);
     addStationOptions(command.parser(), !bands);
     addPieceOptions(command.parser());
     if (auto f = command.parse(arguments); !f)

@@ -20,15 +20,16 @@
 
 namespace cli {
 
-Command::Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout, QTextStream *err)
+Command::Command(const QString &name, const QString &positional, int takes, const ProgramLayout *layout, QTextStream *err)
     : m_name(name)
     , m_layout(layout)
     , m_err(err)
 {
     m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    m_parser.addOption({ QStringLiteral("cable-folder"), QStringLiteral("The cable folder."), QStringLiteral("DIR") });
+    if (takes & Cables)
+        m_parser.addOption({ QStringLiteral("cable-folder"), QStringLiteral("The cable folder."), QStringLiteral("DIR") });
     m_parser.addOption({ QStringLiteral("json"), QStringLiteral("JSON output.") });
-    if (tables)
+    if (takes & Tables)
         m_parser.addOption({ QStringLiteral("csv"), QStringLiteral("CSV output.") });
     // The arguments the command takes, in order: "CABLE", "FILE CABLE".
     m_positional = positional.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -46,9 +47,34 @@ QString Command::written(const QString &option) const
     return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
 }
 
+namespace {
+
+QStringList &declaredOptions()
+{
+    static QStringList options;
+    return options;
+}
+
+} // namespace
+
+QStringList Command::lastDeclaredOptions()
+{
+    return declaredOptions();
+}
+
 CommandResult Command::parse(const QStringList &arguments)
 {
     m_arguments = arguments;
+    // Qt's own help of this parser names every option it was given.
+    QStringList &declared = declaredOptions();
+    declared.clear();
+    static const QRegularExpression option(QStringLiteral("(?:^|, )(--?[A-Za-z][A-Za-z0-9-]*)"));
+    for (const QString &line : m_parser.helpText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().startsWith(QLatin1Char('-')))
+            continue;
+        for (auto it = option.globalMatch(line.trimmed().section(QStringLiteral("  "), 0, 0)); it.hasNext();)
+            declared << it.next().captured(1);
+    }
     if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {

@@ -72,9 +72,12 @@ enum class Format { Plain, Csv, Json };
 class Command
 {
 public:
-    // `positional`: the arguments the command takes, in order ("CABLE", "FILE CABLE");
-    // `tables`: it writes CSV too.
-    Command(const QString &name, const QString &positional, bool tables, const ProgramLayout *layout,
+    // What a command takes beyond --json: --csv where it writes tables, --cable-folder where it
+    // reads cables (and only there: an option that would change nothing is refused).
+    enum Takes { JsonOnly = 0, Tables = 1, Cables = 2 };
+
+    // `positional`: the arguments the command takes, in order ("CABLE", "FILE CABLE").
+    Command(const QString &name, const QString &positional, int takes, const ProgramLayout *layout,
             QTextStream *err = nullptr);
 
     QCommandLineParser &parser() { return m_parser; }
@@ -102,6 +105,10 @@ public:
     CommandResult folder(QString *folder) const;
 
     Failure fail(const QString &why, int code = 2) const;
+
+    // The options the last command parsed had declared, "-f" and "--frequency" alike: what its
+    // help must name, and a test checks that it does.
+    static QStringList lastDeclaredOptions();
 
 private:
     QString m_name;

@@ -24,7 +24,7 @@ namespace cli {
 CommandResult runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                   const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("compare"), QString(), true, layout, &err);
+    Command command(QStringLiteral("compare"), QString(), Command::Tables | Command::Cables, layout, &err);
     addStationOptions(command.parser(), true);
     command.parser().addOption({ QStringLiteral("sort"), QStringLiteral("The key to sort by."), QStringLiteral("KEY") });
     if (auto f = command.parse(arguments); !f)

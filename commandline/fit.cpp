@@ -17,7 +17,7 @@ namespace cli {
 
 CommandResult runFit(const QStringList &arguments, QTextStream &out, QTextStream &, const ProgramLayout *)
 {
-    Command command(QStringLiteral("fit"), QStringLiteral("FILE"), false, nullptr);
+    Command command(QStringLiteral("fit"), QStringLiteral("FILE"), Command::JsonOnly, nullptr);
     if (auto f = command.parse(arguments); !f)
         return f;
     const QString path = command.argument();

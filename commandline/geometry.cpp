@@ -18,7 +18,7 @@ namespace cli {
 
 CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
 {
-    Command command(QStringLiteral("geometry"), QStringLiteral("KIND"), true, nullptr, &err);
+    Command command(QStringLiteral("geometry"), QStringLiteral("KIND"), Command::Tables, nullptr, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ QStringLiteral("d"), QStringLiteral("The inner conductor's or each wire's diameter, mm."), QStringLiteral("MM") });
     p.addOption({ QStringLiteral("D"), QStringLiteral("The shield's inner diameter, mm (coax)."), QStringLiteral("MM") });

@@ -232,7 +232,7 @@ CommandResult writeCable(const Command &command, QTextStream &out, const LineInp
 CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                     const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), true, layout, &err);
+    Command command(QStringLiteral("impedance"), QStringLiteral("CABLE"), Command::Tables | Command::Cables, layout, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
     p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });

@@ -26,7 +26,7 @@ double listedImpedance(const Cable &c)
 CommandResult runList(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("list"), QString(), true, layout, &err);
+    Command command(QStringLiteral("list"), QString(), Command::Tables | Command::Cables, layout, &err);
     if (auto f = command.parse(arguments); !f)
         return f;
     QString folder;

@@ -23,7 +23,7 @@ namespace cli {
 
 CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *)
 {
-    Command command(QStringLiteral("measure"), QString(), true, nullptr, &err);
+    Command command(QStringLiteral("measure"), QString(), Command::Tables, nullptr, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ QStringLiteral("open"), QStringLiteral("The sweep with the far end open."), QStringLiteral("OPEN") });
     p.addOption({ QStringLiteral("short"), QStringLiteral("The sweep with the far end shorted."), QStringLiteral("SHORT") });

@@ -26,7 +26,7 @@ namespace cli {
 CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("sweep"), QStringLiteral("FILE CABLE"), true, layout, &err);
+    Command command(QStringLiteral("sweep"), QStringLiteral("FILE CABLE"), Command::Tables | Command::Cables, layout, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("LENGTH") });
     p.addOption({ QStringLiteral("measured-at"), QStringLiteral("Where the sweep was taken."), QStringLiteral("END") });

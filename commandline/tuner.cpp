@@ -73,7 +73,7 @@ QString partsText(const TunerResult &t)
 
 CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
 {
-    Command command(QStringLiteral("tuner"), QStringLiteral("CABLE"), true, layout, &err);
+    Command command(QStringLiteral("tuner"), QStringLiteral("CABLE"), Command::Tables | Command::Cables, layout, &err);
     QCommandLineParser &p = command.parser();
     p.addOption({ { QStringLiteral("f"), QStringLiteral("frequency") }, QStringLiteral("MHz"), QStringLiteral("MHZ") });
     p.addOption({ { QStringLiteral("l"), QStringLiteral("length") }, QStringLiteral("Metres."), QStringLiteral("M") });

@@ -32,6 +32,8 @@ private slots:
     void everyPieceCounts();
     void phaseMattersWithOneImpedance_data();
     void phaseMattersWithOneImpedance();
+    void ratingDeratedInThePiece_data();
+    void ratingDeratedInThePiece();
 };
 
 // A cable of known figures: its loss model, its nominal impedance and velocity factor.
@@ -526,6 +528,44 @@ void TestLineChain::phaseMattersWithOneImpedance()
     if (file == QLatin1String("rg-174-u.cbl") && !atTransmitter)
         QVERIFY2(std::fabs(t.low - 1.439) < 0.001 && std::fabs(t.high - 5.644) < 0.001,
                  qPrintable(QStringLiteral("%1..%2").arg(t.low).arg(t.high)));
+}
+
+// Each cable's power rating in the exact chain, derated by the SWR in it: the higher of its two
+// ends, never the SWR the transmitter sees.
+void TestLineChain::ratingDeratedInThePiece_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<double>("swr");
+    QTest::addColumn<double>("derated"); // W, the main run's; NaN: only the rule checked
+    for (double swr : { 1.0, 2.0, 5.0 }) {
+        QTest::addRow("one piece, SWR %g", swr) << 1 << swr << std::nan("");
+        QTest::addRow("three pieces, SWR %g", swr) << 3 << swr << std::nan("");
+    }
+    // A load of SWR 2 at the antenna end of 30 m: the rating of 300 W halved, less a hair.
+    QTest::newRow("one piece, SWR 2, the watts") << 1 << 2.0 << 150.0;
+}
+
+void TestLineChain::ratingDeratedInThePiece()
+{
+    QFETCH(int, pieces);
+    QFETCH(double, swr);
+    QFETCH(double, derated);
+    Cable cable = rg58Cable();
+    cable.powerRating = { { 14.2, 300 } };
+    LinePieces line { LinePiece::cablePiece(cable, 30, true) };
+    if (pieces == 3)
+        line = { LinePiece::cablePiece(cable, 2), LinePiece::part(QStringLiteral("switch"), 0.3), LinePiece::cablePiece(cable, 30, true) };
+    const ChainResult r = lineChain(chainOf(line, 14.2, 100, swr * 50.0));
+    QVERIFY(r.valid());
+    for (const ChainPiece &p : r.pieces) {
+        if (std::isnan(p.rating))
+            continue;
+        QCOMPARE(p.rating, 300.0);
+        QCOMPARE(p.deratingSwr, std::max(p.line.swrLoad, p.line.swrInput));
+        QCOMPARE(p.deratedRating, 300.0 / p.deratingSwr);
+    }
+    if (!std::isnan(derated))
+        QVERIFY2(std::fabs(r.pieces.last().deratedRating - derated) < 0.5, qPrintable(QString::number(r.pieces.last().deratedRating)));
 }
 
 QTEST_GUILESS_MAIN(TestLineChain)

@@ -31,6 +31,8 @@ private slots:
     void passiveAtEveryFrequency_data();
     void passiveAtEveryFrequency();
     void everyShippedCableEveryBandIsPassive();
+    void dielectricLossAtMostTheModel_data();
+    void dielectricLossAtMostTheModel();
     void velocityFactorSpread();
     void pathCloseEnoughOnTheChart_data();
     void pathCloseEnoughOnTheChart();
@@ -168,6 +170,39 @@ void TestLineImpedance::inverseReturnsTheLoad()
 // The loss split into its parts adds up to the model, so no line gains power: a fit with k2 < 0
 // (RG-179) or k1 < 0 (RG-58) once clamped one part and kept the whole, and a short piece of
 // RG-179 at 50 MHz delivered 101.7 W out of 100 W.
+// A fit may give k2*f above the model's whole loss (k1 below 0): the dielectric part is then
+// the whole loss and the conductor's none, so no load draws power out of the line.
+void TestLineImpedance::dielectricLossAtMostTheModel_data()
+{
+    QTest::addColumn<ComplexImpedance>("load");
+    QTest::newRow("a short's neighbour, 1 ohm") << ComplexImpedance(1, 0);
+    QTest::newRow("matched") << ComplexImpedance(50, 0);
+    QTest::newRow("high, 2500 ohm") << ComplexImpedance(2500, 0);
+    QTest::newRow("reactive, 5 - j300") << ComplexImpedance(5, -300);
+}
+
+void TestLineImpedance::dielectricLossAtMostTheModel()
+{
+    QFETCH(ComplexImpedance, load);
+    Cable c = rg58Cable();
+    c.k1 = -0.01;
+    c.k2 = 0.001; // 0.014 dB/m at 14 MHz, above the model's 0.004
+    c.k3 = 0;
+    QVERIFY(c.k2 * 14 > c.attenuation(14, 1.0));
+    const LineConstants line = lineConstants(c, 14, 0.66);
+    QCOMPARE(line.gamma.real(), c.attenuation(14, 1.0) * nepersPerDecibel);
+    SectionInput in;
+    in.frequency = 14;
+    in.length = 10;
+    in.power = 100;
+    in.velocityFactor = 0.66;
+    in.impedance = load;
+    const LineImpedanceResult r = lineImpedance(c, in);
+    QVERIFY(r.valid() && r.passive());
+    QVERIFY2(r.totalLoss >= 0, qPrintable(QString::number(r.totalLoss, 'g', 17)));
+    QVERIFY(r.powerLoad <= 100);
+}
+
 void TestLineImpedance::passiveAtEveryFrequency_data()
 {
     QTest::addColumn<QString>("file");

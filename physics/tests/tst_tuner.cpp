@@ -34,6 +34,8 @@ private slots:
     void placesOnAMatchedLineAgree();
     void neitherPlaceWinsAlways();
     void ladderLineOrCoax();
+    void tunedAcrossASweep_data();
+    void tunedAcrossASweep();
 };
 
 static TunerSettings settings(TunerNetwork network, double qCoil = 100, double qCap = 1000, double cMax = 250e-12)
@@ -564,6 +566,43 @@ void TestTuner::ladderLineOrCoax()
     QVERIFY2(coax.lineLoss > 0.9 && coax.lineLoss < 1.4, qPrintable(QString::number(coax.lineLoss)));
     QVERIFY2(ladder.totalLoss < coax.totalLoss,
              qPrintable(QStringLiteral("%1 %2").arg(ladder.totalLoss).arg(coax.totalLoss)));
+}
+
+// A tuner set at one point of a sweep and left there: matched at that point, and the span it
+// carries is the run of points around it whose SWR stays at most 2, no point more.
+void TestTuner::tunedAcrossASweep_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("in the shack") << int(LineEnd::Transmitter);
+    QTest::newRow("at the antenna") << int(LineEnd::Antenna);
+}
+
+void TestTuner::tunedAcrossASweep()
+{
+    QFETCH(int, place);
+    // A 40 m dipole's impedance at its feed point, 6.6 to 7.6 MHz.
+    QList<SweepPoint> antenna;
+    for (int i = 0; i <= 200; ++i) {
+        const double f = 6.6 + i * 0.005;
+        antenna.append({ f, { 65 * f * f / 50.41, 780 * (f / 7.1 - 7.1 / f) }, i + 1 });
+    }
+    LineInput line = cableLine(rg58Cable(), 30, 0, 0);
+    line.at = LineEnd::Antenna;
+    const SweepResult sweep = analyseSweep(line, antenna);
+    const TunedSweep t = tuneSweep(sweep, line, TunerSettings(), LineEnd(place), 7.3);
+    QVERIFY(t.rowHasFigures && t.tuner.matched());
+    QCOMPARE(t.frequency, sweep.rows.at(t.row).frequency);
+    QVERIFY(std::fabs(t.frequency - 7.3) < 0.003);
+    // Matched there; at the antenna to the line's nominal 50 ohm, which the line's complex Zo
+    // shows the transmitter a little off.
+    QVERIFY2(t.swr.at(t.row) < (LineEnd(place) == LineEnd::Transmitter ? 1.001 : 1.05), qPrintable(QString::number(t.swr.at(t.row))));
+    QVERIFY(t.span.valid() && t.span.first <= t.row && t.row <= t.span.last);
+    for (qsizetype i = t.span.first; i <= t.span.last; ++i)
+        QVERIFY(t.swr.at(i) <= tunedSpanSwr);
+    // The span ends where the SWR passes 2 (or with the sweep).
+    QVERIFY(t.span.first == 0 || t.swr.at(t.span.first - 1) > tunedSpanSwr);
+    QVERIFY(t.span.last == t.swr.size() - 1 || t.swr.at(t.span.last + 1) > tunedSpanSwr);
+    QVERIFY2(t.span.last - t.span.first < sweep.rows.size() - 1, "a tuned dipole is no broadband antenna");
 }
 
 QTEST_GUILESS_MAIN(TestTuner)
