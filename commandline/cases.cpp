@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/cases.h"
+#include "commandline/cablelookup.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
 
 #include "station/bandpresets.h"
 #include "cabletypes/cablefolder.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora compare: every cable of the folder for one station, as the comparison window shows them.
 #include "commandline/commands.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
 
 #include "physics/cablefigures.h"
 #include "cabletypes/cablefolder.h"

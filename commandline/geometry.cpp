@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora geometry: a coax or a two-wire line from its dimensions, and its cable type.
 #include "commandline/commands.h"
+#include "commandline/cablelookup.h"
+#include "commandline/options.h"
+#include "commandline/plaintext.h"
 
 #include "physics/geometry.h"
 #include "reports/geometrytext.h"

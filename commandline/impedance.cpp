@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora impedance: an impedance through the lossy line, either way.
 #include "commandline/commands.h"
+#include "commandline/cablelookup.h"
+#include "commandline/options.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
 
 #include "cabletypes/cablefolder.h"
 #include "physics/lineatanalysis.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora list: every cable of the folder.
 #include "commandline/commands.h"
+#include "commandline/plaintext.h"
 
 #include "cabletypes/cablefolder.h"
 #include "reports/report.h"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora measure: a cable type from analyser sweeps of one's own cable.
 #include "commandline/commands.h"
+#include "commandline/cablelookup.h"
+#include "commandline/options.h"
+#include "commandline/plaintext.h"
 
 #include "physics/cablemeasure.h"
 #include "reports/figuretext.h"

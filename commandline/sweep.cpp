@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora sweep: an analyser's sweep through the line.
 #include "commandline/commands.h"
+#include "commandline/cablelookup.h"
+#include "commandline/options.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
 
 #include "cabletypes/atomicfile.h"
 #include "cabletypes/cablefolder.h"

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora tuner: what an antenna tuner loses and where it should go.
 #include "commandline/commands.h"
+#include "commandline/cablelookup.h"
+#include "commandline/options.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
 
 #include "cabletypes/cablefolder.h"
 #include "reports/figuretext.h"
