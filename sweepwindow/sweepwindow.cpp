@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepwindow/sweepwindow.h"
 
-#include "chartkit/chartaxes.h"
 #include "chartkit/chartpicture.h"
 #include "reports/figuretext.h"
 #include "reports/linetext.h"
-#include "reports/tunertext.h"
-#include "chartkit/gappedline.h"
 #include "widgets/numberspinbox.h"
-#include "chartkit/pointerchartview.h"
 #include "programpaths/recentfolders.h"
 #include "widgets/savedialog.h"
 #include "widgets/windowfit.h"
 #include "chartkit/smithchart.h"
 #include "reports/sweepreport.h"
+#include "sweepwindow/sweepcharts.h"
 #include "sweepwindow/sweeptablemodel.h"
-#include "widgets/tunercontrols.h"
-#include "widgets/tunerpanel.h"
-#include "widgets/tunerschematic.h"
+#include "sweepwindow/sweeptunerbox.h"
 #include "rf/constants.h"
 #include "widgets/velocityfactorfield.h"
 
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,54 +30,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-const QColor antennaColour(200, 40, 40);
-const QColor transmitterColour(30, 100, 200);
-const QColor reactanceColour(230, 140, 20);
-
-QLineSeries *lineSeries(QChart *chart, const QColor &colour, Qt::PenStyle style = Qt::SolidLine)
-{
-    auto *series = new QLineSeries(chart);
-    QPen pen(colour, 2, style);
-    series->setPen(pen);
-    chart->addSeries(series);
-    return series;
-}
-
-QScatterSeries *markers(QChart *chart, const QColor &colour, double size)
-{
-    auto *series = new QScatterSeries(chart);
-    series->setColor(colour);
-    series->setBorderColor(colour.darker(150));
-    series->setMarkerSize(size);
-    chart->addSeries(series);
-    return series;
-}
-
-// The highest SWR the chart shows: a mismatch beyond it is a mismatch, whatever the figure.
-constexpr double swrChartTop = 10;
-
-} // namespace
 
 SweepWindow::SweepWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -129,25 +86,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     given->setColumnStretch(1, 1);
 
     // A tuner set at one frequency: how far its setting carries across the band.
-    m_tunerBox = new QGroupBox(this);
-    m_tunerControls = new TunerControls(false, m_tunerBox);
-    m_tuneAtCaption = new QLabel(m_tunerBox);
-    m_tuneAt = new NumberSpinBox(m_tunerBox);
-    m_tuneAt->setObjectName(QStringLiteral("spinBoxTuneAt"));
-    applyParameter(m_tuneAt, parameters::frequency);
-    m_tuneAtCaption->setBuddy(m_tuneAt);
-    m_tuneAtPointer = new QPushButton(m_tunerBox);
-    m_tuneAtPointer->setObjectName(QStringLiteral("tuneAtPointerButton"));
-    m_tunerNote = new QLabel(m_tunerBox);
-    m_tunerNote->setObjectName(QStringLiteral("tunerNoteLabel"));
-    m_tunerNote->setWordWrap(true);
-    auto *tuner = new QGridLayout(m_tunerBox);
-    tuner->addWidget(m_tunerControls, 0, 0, 1, 3);
-    tuner->addWidget(m_tuneAtCaption, 1, 0);
-    tuner->addWidget(m_tuneAt, 1, 1);
-    tuner->addWidget(m_tuneAtPointer, 1, 2);
-    tuner->addWidget(m_tunerNote, 2, 0, 1, 3);
-    tuner->setColumnStretch(1, 1);
+    m_tunerBox = new SweepTunerBox(this);
 
     // What the antenna's sweep tells at a glance.
     m_summary = new QGroupBox(this);
@@ -182,34 +121,8 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_picture->setObjectName(QStringLiteral("pictureButton"));
 
     // The charts and the table.
-    const auto pointed = [this](double x) { pointAt(m_scale.fromChart(x)); };
-    auto *swr = new QChart;
-    swr->legend()->setAlignment(Qt::AlignBottom);
-    // The band first: the curves are drawn over it.
-    m_swrBand = new GappedBand(swr, QColor(200, 40, 40, 50));
-    m_swrAntenna = new GappedLine(swr, QPen(antennaColour, 2));
-    m_swrTransmitter = new GappedLine(swr, QPen(transmitterColour, 2));
-    m_swrTuned = new GappedLine(swr, QPen(QColor(120, 60, 170), 2));
-    m_swrTwo = lineSeries(swr, QColor(120, 120, 120), Qt::DashLine);
-    m_minMarker = markers(swr, antennaColour, 10);
-    m_swrPointer = markers(swr, Qt::black, 7);
-    m_swrView = new PointerChartView(swr, this, pointed);
-    m_swrView->setObjectName(QStringLiteral("swrChart"));
-    auto *impedance = new QChart;
-    impedance->legend()->setAlignment(Qt::AlignBottom);
-    m_rAntenna = new GappedLine(impedance, QPen(antennaColour, 2));
-    m_xAntenna = new GappedLine(impedance, QPen(reactanceColour, 2));
-    m_rTransmitter = new GappedLine(impedance, QPen(transmitterColour, 2, Qt::DashLine));
-    m_xTransmitter = new GappedLine(impedance, QPen(QColor(60, 160, 160), 2, Qt::DashLine));
-    m_resonanceMarkers = markers(impedance, reactanceColour, 10);
-    m_impedancePointer = markers(impedance, Qt::black, 7);
-    m_impedanceView = new PointerChartView(impedance, this, pointed);
-    m_impedanceView->setObjectName(QStringLiteral("impedanceChart"));
-    for (QScatterSeries *s : { m_minMarker, m_swrPointer, m_resonanceMarkers, m_impedancePointer })
-        s->chart()->legend()->markers(s).first()->setVisible(false);
-    swr->legend()->markers(m_swrTwo).first()->setVisible(false);
-    m_smith = new SmithChart(this);
-    connect(m_smith, &SmithChart::pointedAt, this, &SweepWindow::pointAt);
+    m_charts = new SweepCharts(this);
+    connect(m_charts, &SweepCharts::pointedAt, this, &SweepWindow::pointAt);
     m_model = new SweepTableModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("pointTable"));
@@ -221,9 +134,9 @@ SweepWindow::SweepWindow(QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
-    m_tabs->addTab(m_swrView, QString());
-    m_tabs->addTab(m_impedanceView, QString());
-    m_tabs->addTab(m_smith, QString());
+    m_tabs->addTab(m_charts->swrView(), QString());
+    m_tabs->addTab(m_charts->impedanceView(), QString());
+    m_tabs->addTab(m_charts->smith(), QString());
     m_tabs->addTab(m_table, QString());
 
     auto *left = new QVBoxLayout;
@@ -248,15 +161,11 @@ SweepWindow::SweepWindow(QWidget *parent)
     connect(m_vf, &VelocityFactorField::changed, this, &SweepWindow::recompute);
     connect(m_accuracy, &QDoubleSpinBox::valueChanged, this, &SweepWindow::recompute);
     connect(m_showTransmitter, &QCheckBox::toggled, this, &SweepWindow::showCharts);
-    connect(m_tunerControls, &TunerControls::changed, this, [this] {
+    connect(m_tunerBox, &SweepTunerBox::changed, this, [this] {
         retune();
         showCharts();
     });
-    connect(m_tuneAt, &QDoubleSpinBox::valueChanged, this, [this] {
-        retune();
-        showCharts();
-    });
-    connect(m_tuneAtPointer, &QPushButton::clicked, this, [this] {
+    connect(m_tunerBox, &SweepTunerBox::pointerFrequencyWanted, this, [this] {
         if (m_pointed >= 0 && m_pointed < m_result.rows.size())
             setTuneFrequency(m_result.rows.at(m_pointed).frequency);
     });
@@ -273,12 +182,7 @@ SweepWindow::SweepWindow(QWidget *parent)
     fitOnScreen(this);
 }
 
-SweepWindow::~SweepWindow()
-{
-    for (GappedLine *line : { m_swrAntenna, m_swrTransmitter, m_swrTuned, m_rAntenna, m_xAntenna, m_rTransmitter, m_xTransmitter })
-        delete line;
-    delete m_swrBand;
-}
+SweepWindow::~SweepWindow() = default;
 
 Outcome SweepWindow::load(const QString &path)
 {
@@ -288,15 +192,7 @@ Outcome SweepWindow::load(const QString &path)
     m_sweep = read.value();
     m_filePath = path;
     m_pointed = -1;
-    {
-        // A new sweep: the tuner is set at its centre until the user says otherwise, and only
-        // within the sweep (a frequency beyond it would be the nearest end's, unsaid).
-        const QSignalBlocker block(m_tuneAt);
-        const auto [low, high] = std::minmax_element(m_sweep.points.cbegin(), m_sweep.points.cend(),
-                                                     [](const SweepPoint &a, const SweepPoint &b) { return a.frequency < b.frequency; });
-        m_tuneAt->setRange(low->frequency, high->frequency);
-        m_tuneAt->setValue((m_sweep.points.first().frequency + m_sweep.points.last().frequency) / 2);
-    }
+    m_tunerBox->setSpan(m_sweep.points);
     recompute();
     return {};
 }
@@ -409,8 +305,8 @@ void SweepWindow::showResult()
                             + tr("Diese Punkte sind grau und zählen nicht in der Übersicht; das Band zeigt, wie weit "
                                  "das SWR an der Antenne unsicher ist.");
     }
-    if (!m_offChart.isEmpty())
-        notes << m_offChart;
+    if (!m_charts->offChart().isEmpty())
+        notes << m_charts->offChart();
     m_note->setText(notes.join(QLatin1String("\n")));
     m_export->setEnabled(!rows.isEmpty());
     m_picture->setEnabled(m_tabs->currentIndex() < 3 && !m_sweep.points.isEmpty());
@@ -420,168 +316,20 @@ void SweepWindow::showResult()
 
 void SweepWindow::showCharts()
 {
-    const QList<SweepRow> &rows = m_result.rows;
-    const bool atTransmitter = m_input.at == LineEnd::Transmitter;
-    double low = 1, high = 30;
-    if (!rows.isEmpty()) {
-        low = rows.first().frequency;
-        high = rows.last().frequency;
-    } else if (!m_sweep.points.isEmpty()) {
-        low = m_sweep.points.first().frequency;
-        high = m_sweep.points.last().frequency;
-    }
-    m_scale = frequencyScale(low, high);
-
-    // Which rows each end draws: the measured end always (its own reading), the other end
-    // where it has figures; no line where a row draws nothing.
-    const auto antennaShown = [&](const SweepRow &row) { return !atTransmitter || row.hasFigures(); };
-    const auto transmitterShown = [&](const SweepRow &row) { return atTransmitter || row.hasFigures(); };
-    const auto runs = [&](const auto &shown, const auto &value) {
-        QList<QList<QPointF>> all(1);
-        for (const SweepRow &row : rows) {
-            const double y = value(row);
-            if (shown(row) && std::isfinite(y))
-                all.last() << m_scale.point(row.frequency, y);
-            else if (!all.last().isEmpty())
-                all.append(QList<QPointF>());
-        }
-        for (QList<QPointF> &run : all)
-            run = thinned(run);
-        return all;
-    };
-    const auto swrAntenna = runs(antennaShown, [](const SweepRow &r) { return r.swrAntenna; });
-    const auto swrTransmitter = runs(transmitterShown, [](const SweepRow &r) { return r.swrTransmitter; });
-    // The SWR at the transmitter with the tuner as set, where one is.
-    QList<QList<QPointF>> swrTuned(1);
-    const QList<double> &tunedSwr = m_tuned.swr;
-    for (qsizetype i = 0; i < tunedSwr.size() && i < rows.size(); ++i) {
-        if (std::isfinite(tunedSwr.at(i)))
-            swrTuned.last() << m_scale.point(rows.at(i).frequency, std::min(tunedSwr.at(i), swrChartTop));
-        else if (!swrTuned.last().isEmpty())
-            swrTuned.append(QList<QPointF>());
-    }
-    for (QList<QPointF> &run : swrTuned)
-        run = thinned(run);
-    double swrTop = 2.5;
-    int above = 0;
-    for (const QList<QList<QPointF>> *all : { &swrAntenna, &swrTransmitter, static_cast<const QList<QList<QPointF>> *>(&swrTuned) })
-        for (const QList<QPointF> &run : *all)
-            for (const QPointF &p : run) {
-                swrTop = std::max(swrTop, std::min(swrChartTop, p.y()));
-                above += p.y() > swrChartTop;
-            }
-    // The band of the antenna's SWR within the analyser's error, wherever the antenna has one.
-    QList<QList<GappedBand::Point>> band(1);
-    for (const SweepRow &row : rows) {
-        const auto [bandLow, bandHigh] = row.swrAntennaBand();
-        if (std::isfinite(bandLow))
-            band.last().append({ m_scale.toChart(row.frequency), bandLow, std::min(bandHigh, swrChartTop) });
-        else if (!band.last().isEmpty())
-            band.append(QList<GappedBand::Point>());
-    }
-    m_swrBand->setRuns(band);
-    m_swrAntenna->setRuns(swrAntenna);
-    m_swrTransmitter->setRuns(swrTransmitter);
-    m_swrTuned->setRuns(swrTuned);
-    m_swrTuned->setVisible(!tunedSwr.isEmpty());
-    m_swrTuned->setName(tunedSwr.isEmpty() ? QString() : tr("Mit Tuner bei %1 MHz").arg(fixed(m_tuned.frequency, 3)));
-    m_swrTwo->replace({ m_scale.point(low, 2), m_scale.point(high, 2) });
-    const SweepSummary &s = m_result.summary;
-    m_minMarker->replace(std::isfinite(s.minSwrAntenna) ? QList<QPointF> { m_scale.point(s.minSwrFrequency, s.minSwrAntenna) }
-                                                        : QList<QPointF> {});
-    m_offChart = above > 0 ? tr("%1 Werte liegen über SWR %2, oberhalb des Diagramms.").arg(above).arg(swrChartTop) : QString();
-
-    // R and X: the antenna's, and the transmitter's where asked for, or where the antenna has
-    // nothing to show of a sweep taken at the transmitter.
-    const auto rA = runs(antennaShown, [](const SweepRow &r) { return r.antenna.real(); });
-    const auto xA = runs(antennaShown, [](const SweepRow &r) { return r.antenna.imag(); });
-    const bool antennaEmpty = std::all_of(rA.cbegin(), rA.cend(), [](const QList<QPointF> &run) { return run.isEmpty(); });
-    const bool transmitter = m_showTransmitter->isChecked() || (atTransmitter && antennaEmpty);
-    const auto rT = runs(transmitterShown, [](const SweepRow &r) { return r.transmitter.real(); });
-    const auto xT = runs(transmitterShown, [](const SweepRow &r) { return r.transmitter.imag(); });
-    double valueLow = 0, valueHigh = 0;
-    bool any = false;
-    for (const auto *all : { &rA, &xA, &rT, &xT }) {
-        if (!transmitter && (all == &rT || all == &xT))
-            continue;
-        for (const QList<QPointF> &run : *all)
-            for (const QPointF &p : run) {
-                valueLow = any ? std::min(valueLow, p.y()) : p.y();
-                valueHigh = any ? std::max(valueHigh, p.y()) : p.y();
-                any = true;
-            }
-    }
-    m_rAntenna->setRuns(rA);
-    m_xAntenna->setRuns(xA);
-    m_rTransmitter->setRuns(rT);
-    m_xTransmitter->setRuns(xT);
-    m_rTransmitter->setVisible(transmitter);
-    m_xTransmitter->setVisible(transmitter);
-    QList<QPointF> resonances;
-    for (double f : s.resonances)
-        resonances << m_scale.point(f, 0);
-    m_resonanceMarkers->replace(resonances);
-
-    const double top = std::ceil(swrTop * 2) / 2;
-    auto *swrAxis = valueAxis(1, top, tr("SWR (%1 Ω)").arg(QString::number(std::isfinite(m_result.r0) ? m_result.r0 : 50.0)));
-    swrAxis->setRange(1, top);
-    replaceAxes(m_swrView->chart(), frequencyAxis(m_scale, tr("Frequenz / MHz")), swrAxis);
-    const double span = std::max(1.0, valueHigh - valueLow);
-    replaceAxes(m_impedanceView->chart(), frequencyAxis(m_scale, tr("Frequenz / MHz")),
-                valueAxis(std::min(0.0, valueLow - 0.05 * span), valueHigh + 0.05 * span, tr("R, X / Ω")));
-
-    // The Smith chart: every row, a gap where an end shows nothing; so its indices are the rows'.
-    SmithChart::Locus antenna { tr("Antenne"), antennaColour, {}, {} };
-    SmithChart::Locus shack { tr("Sender"), transmitterColour, {}, {} };
-    const ComplexImpedance gap(undefinedFigure, undefinedFigure);
-    for (const SweepRow &row : rows) {
-        antenna.frequencies << row.frequency;
-        antenna.points << (antennaShown(row) ? row.antenna : gap);
-        shack.frequencies << row.frequency;
-        shack.points << (transmitterShown(row) ? row.transmitter : gap);
-    }
-    if (rows.isEmpty())
-        m_smith->clear();
-    else
-        m_smith->setLoci(m_result.r0, { antenna, shack });
+    // The sweep's span where no row has figures yet.
+    const double low = m_sweep.points.isEmpty() ? 1 : m_sweep.points.first().frequency;
+    const double high = m_sweep.points.isEmpty() ? 30 : m_sweep.points.last().frequency;
+    m_charts->show(m_result, low, high, m_input.at, m_showTransmitter->isChecked(), m_tunerBox->tuned());
 }
 
 void SweepWindow::setTuneFrequency(double frequency)
 {
-    m_tuneAt->setValue(frequency);
+    m_tunerBox->setFrequency(frequency);
 }
 
 void SweepWindow::retune()
 {
-    m_tuned = TunedSweep();
-    const TunerControls::Place place = m_tunerControls->place();
-    const bool on = place != TunerControls::None;
-    m_tuneAt->setEnabled(on);
-    m_tuneAtPointer->setEnabled(on);
-    m_tunerNote->setVisible(on);
-    const QList<SweepRow> &rows = m_result.rows;
-    if (!on || rows.isEmpty() || !m_cable)
-        return;
-    const LineEnd where = place == TunerControls::Shack ? LineEnd::Transmitter : LineEnd::Antenna;
-    const TunedSweep tuned = tuneSweep(m_result, m_input, m_tunerControls->settings(), where, m_tuneAt->value());
-    if (!tuned.rowHasFigures) {
-        m_tunerNote->setText(tr("Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.")
-                                     .arg(fixed(tuned.frequency, 3)));
-        return;
-    }
-    if (!tuned.tuner.matched()) {
-        m_tunerNote->setText(tr("Bei %1 MHz: %2").arg(fixed(tuned.frequency, 3), tunerProblemText(tuned.tuner)));
-        return;
-    }
-    m_tuned = tuned;
-    // How far the setting carries: the run of points around it with an SWR of at most 2.
-    const RowSpan &span = tuned.span;
-    const QString parts = tunerPartLabels(tuned.tuner).join(QStringLiteral(", "));
-    m_tunerNote->setText(tr("%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.")
-                                 .arg(tunerNetworkName(tuned.tuner.kind), fixed(tuned.frequency, 3),
-                                      parts.isEmpty() ? tr("keine Bauteile") : parts,
-                                      fixed(span.valid() ? rows.at(span.first).frequency : undefinedFigure, 3),
-                                      fixed(span.valid() ? rows.at(span.last).frequency : undefinedFigure, 3)));
+    m_tunerBox->retune(m_result, m_input, m_cable.has_value());
 }
 
 void SweepWindow::pointAt(double frequency)
@@ -592,9 +340,7 @@ void SweepWindow::pointAt(double frequency)
         m_pointed = int(i);
     if (m_pointed < 0) {
         m_readOut->setText(rows.isEmpty() ? QString() : tr("Zeiger auf ein Diagramm: die Werte des Punkts."));
-        m_swrPointer->clear();
-        m_impedancePointer->clear();
-        m_smith->setHighlight(-1);
+        m_charts->point(m_result, -1, m_input.at);
         return;
     }
     const SweepRow &row = rows.at(m_pointed);
@@ -607,20 +353,37 @@ void SweepWindow::pointAt(double frequency)
     if (row.uncertain)
         text += QLatin1Char('\n') + tr("Unsicher: die Leitung verdeckt die Antenne hier.");
     m_readOut->setText(text);
-    const bool atTransmitter = m_input.at == LineEnd::Transmitter;
-    const bool antennaShown = !atTransmitter || row.hasFigures();
-    if (antennaShown && std::isfinite(row.swrAntenna))
-        m_swrPointer->replace({ m_scale.point(row.frequency, std::min(row.swrAntenna, swrChartTop)) });
-    else if (atTransmitter && std::isfinite(row.swrTransmitter))
-        m_swrPointer->replace({ m_scale.point(row.frequency, std::min(row.swrTransmitter, swrChartTop)) });
-    else
-        m_swrPointer->clear();
-    const ComplexImpedance shown = antennaShown ? row.antenna : row.transmitter;
-    if (std::isfinite(shown.real()) && std::isfinite(shown.imag()))
-        m_impedancePointer->replace({ m_scale.point(row.frequency, shown.real()), m_scale.point(row.frequency, shown.imag()) });
-    else
-        m_impedancePointer->clear();
-    m_smith->setHighlight(m_pointed);
+    m_charts->point(m_result, m_pointed, m_input.at);
+}
+
+SmithChart *SweepWindow::smithChart() const
+{
+    return m_charts->smith();
+}
+
+QChartView *SweepWindow::swrChart() const
+{
+    return m_charts->swrView();
+}
+
+QChartView *SweepWindow::impedanceChart() const
+{
+    return m_charts->impedanceView();
+}
+
+TunerControls *SweepWindow::tunerControls() const
+{
+    return m_tunerBox->controls();
+}
+
+const TunerResult &SweepWindow::tuned() const
+{
+    return m_tunerBox->tuned().tuner;
+}
+
+const QList<double> &SweepWindow::tunedSwr() const
+{
+    return m_tunerBox->tuned().swr;
 }
 
 QString SweepWindow::readOut() const
@@ -650,9 +413,9 @@ Outcome SweepWindow::savePicture(const QString &path) const
 {
     QImage image;
     if (m_tabs->currentIndex() == 2) {
-        image = m_smith->picture(m_smith->size().expandedTo(QSize(600, 600)));
+        image = m_charts->smith()->picture(m_charts->smith()->size().expandedTo(QSize(600, 600)));
     } else {
-        QChartView *view = m_tabs->currentIndex() == 1 ? m_impedanceView : m_swrView;
+        QChartView *view = m_tabs->currentIndex() == 1 ? m_charts->impedanceView() : m_charts->swrView();
         image = view->grab().toImage();
     }
     return saveCaptionedPicture(image, pictureCaption(), path);
@@ -738,10 +501,7 @@ void SweepWindow::retranslate()
                               "und Ähnliches); kleine Analysatoren etwa −40 dB. Durch eine verlustreiche Leitung "
                               "wächst der Fehler an der Antenne mit der Dämpfung hin und zurück."));
     m_showTransmitter->setText(tr("R und X am Sender zeigen"));
-    m_tunerBox->setTitle(tr("Tuner"));
-    m_tuneAtCaption->setText(tr("Abgestimmt bei / MHz:"));
-    m_tuneAtPointer->setText(tr("Zeiger übernehmen"));
-    m_tuneAtPointer->setToolTip(tr("Den Tuner bei der Frequenz abstimmen, auf die der Zeiger im Diagramm zeigt."));
+    m_tunerBox->retranslate();
     m_summary->setTitle(tr("An der Antenne"));
     m_minCaption->setText(tr("Kleinstes SWR:"));
     m_resonanceCaption->setText(tr("Resonanz (X = 0):"));
@@ -753,14 +513,7 @@ void SweepWindow::retranslate()
     m_tabs->setTabText(1, tr("R und X"));
     m_tabs->setTabText(2, tr("Smith-Diagramm"));
     m_tabs->setTabText(3, tr("Tabelle"));
-    m_swrAntenna->setName(tr("SWR an der Antenne"));
-    m_swrTwo->setName(QString());
-    m_swrTransmitter->setName(tr("SWR am Sender"));
-    m_rAntenna->setName(tr("R Antenne"));
-    m_xAntenna->setName(tr("X Antenne"));
-    m_rTransmitter->setName(tr("R Sender"));
-    m_xTransmitter->setName(tr("X Sender"));
-    m_smith->setEndNames(tr("Antenne"), tr("Sender"));
+    m_charts->retranslate();
     m_model->retranslate();
     // The tuner's note too: it said German among English captions after a switch.
     retune();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "cabletypes/cable.h"
-#include "chartkit/chartaxes.h"
 #include "sweepfile/sweepfile.h"
 #include "physics/lineinput.h"
 #include "physics/sweep.h"
@@ -13,23 +12,20 @@
 #include <limits>
 #include <optional>
 
-class GappedBand;
-class GappedLine;
 class QCheckBox;
 class QDoubleSpinBox;
-class QChart;
 class QChartView;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QTabWidget;
 class QTableView;
 class TunerControls;
 class SmithChart;
+class SweepCharts;
 class SweepTableModel;
+class SweepTunerBox;
 class VelocityFactorField;
 
 // An analyser's sweep through the main window's line: the antenna across the band, or what
@@ -66,18 +62,18 @@ public:
     // factor of this window's fields; and the analyser's error, dB.
     const LineInput &input() const { return m_input; }
     double analyserError() const { return m_analyserError; }
-    SmithChart *smithChart() const { return m_smith; }
-    QChartView *swrChart() const { return m_swrView; }
-    QChartView *impedanceChart() const { return m_impedanceView; }
+    SmithChart *smithChart() const;
+    QChartView *swrChart() const;
+    QChartView *impedanceChart() const;
     // The read-out of the point nearest to `frequency` MHz: what the pointer on a chart shows.
     void pointAt(double frequency);
     QString readOut() const;
     // The tuner set at one frequency (where a place is chosen), and the SWR the transmitter
     // sees with it at every point.
-    TunerControls *tunerControls() const { return m_tunerControls; }
+    TunerControls *tunerControls() const;
     void setTuneFrequency(double frequency);
-    const TunerResult &tuned() const { return m_tuned.tuner; }
-    const QList<double> &tunedSwr() const { return m_tuned.swr; }
+    const TunerResult &tuned() const;
+    const QList<double> &tunedSwr() const;
 
     // Writes the data of the end that was computed (the antenna for a sweep taken at the
     // transmitter) as Touchstone 1.1, or every column as CSV by the name's suffix; empty
@@ -115,8 +111,6 @@ private:
     double m_analyserError = defaultAnalyserError;
     SweepResult m_result;
     int m_pointed = -1;
-    FrequencyScale m_scale;
-    QString m_offChart; // what the SWR chart leaves out above its top
 
     QLabel *m_fileLabel;
     QLabel *m_stationLabel;
@@ -126,6 +120,7 @@ private:
     QComboBox *m_at;
     VelocityFactorField *m_vf;
     QCheckBox *m_showTransmitter;
+    SweepTunerBox *m_tunerBox;
     QGroupBox *m_summary;
     QLabel *m_minCaption, *m_resonanceCaption, *m_bandwidthCaption;
     QLabel *m_min, *m_resonance, *m_bandwidth;
@@ -133,21 +128,7 @@ private:
     QLabel *m_note;
     QPushButton *m_open, *m_export, *m_picture;
     QTabWidget *m_tabs;
-    QChartView *m_swrView;
-    QChartView *m_impedanceView;
-    SmithChart *m_smith;
+    SweepCharts *m_charts;
     QTableView *m_table;
     SweepTableModel *m_model;
-    GappedBand *m_swrBand;
-    GappedLine *m_swrAntenna, *m_swrTransmitter, *m_swrTuned;
-    QGroupBox *m_tunerBox;
-    TunerControls *m_tunerControls;
-    QLabel *m_tuneAtCaption;
-    QDoubleSpinBox *m_tuneAt;
-    QPushButton *m_tuneAtPointer;
-    QLabel *m_tunerNote;
-    TunedSweep m_tuned; // the tuner set at one point, and the SWR with it at every point
-    QLineSeries *m_swrTwo;
-    GappedLine *m_rAntenna, *m_xAntenna, *m_rTransmitter, *m_xTransmitter;
-    QScatterSeries *m_minMarker, *m_resonanceMarkers, *m_swrPointer, *m_impedancePointer;
 };

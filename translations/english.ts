@@ -1675,6 +1675,61 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SweepCharts</name>
+    <message>
+        <source>Mit Tuner bei %1 MHz</source>
+        <translation>With the tuner at %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 Werte liegen über SWR %2, oberhalb des Diagramms.</source>
+        <translation>%1 values lie above SWR %2, above the chart.</translation>
+    </message>
+    <message>
+        <source>SWR (%1 Ω)</source>
+        <translation>SWR (%1 Ω)</translation>
+    </message>
+    <message>
+        <source>Frequenz / MHz</source>
+        <translation>Frequency / MHz</translation>
+    </message>
+    <message>
+        <source>R, X / Ω</source>
+        <translation>R, X / Ω</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>SWR an der Antenne</source>
+        <translation>SWR at the antenna</translation>
+    </message>
+    <message>
+        <source>SWR am Sender</source>
+        <translation>SWR at the transmitter</translation>
+    </message>
+    <message>
+        <source>R Antenne</source>
+        <translation>R antenna</translation>
+    </message>
+    <message>
+        <source>X Antenne</source>
+        <translation>X antenna</translation>
+    </message>
+    <message>
+        <source>R Sender</source>
+        <translation>R transmitter</translation>
+    </message>
+    <message>
+        <source>X Sender</source>
+        <translation>X transmitter</translation>
+    </message>
+</context>
+<context>
     <name>SweepFile</name>
     <message>
         <source>Zeile länger als %1 Zeichen</source>
@@ -1885,6 +1940,41 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SweepTunerBox</name>
+    <message>
+        <source>Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.</source>
+        <translation>At %1 MHz the sweep has no figures: no tuner can be set there.</translation>
+    </message>
+    <message>
+        <source>Bei %1 MHz: %2</source>
+        <translation>At %1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.</source>
+        <translation>%1, set at %2 MHz: %3. SWR at the transmitter up to 2 from %4 to %5 MHz.</translation>
+    </message>
+    <message>
+        <source>keine Bauteile</source>
+        <translation>no parts</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>Abgestimmt bei / MHz:</source>
+        <translation>Set at / MHz:</translation>
+    </message>
+    <message>
+        <source>Zeiger übernehmen</source>
+        <translation>Take the pointer&apos;s</translation>
+    </message>
+    <message>
+        <source>Den Tuner bei der Frequenz abstimmen, auf die der Zeiger im Diagramm zeigt.</source>
+        <translation>Set the tuner at the frequency the pointer on the chart points to.</translation>
+    </message>
+</context>
+<context>
     <name>SweepWindow</name>
     <message>
         <source>Achtung!</source>
@@ -1941,26 +2031,6 @@ Do you want to replace it?</translation>
     <message>
         <source>nicht innerhalb der Messung</source>
         <translation>not inside the sweep</translation>
-    </message>
-    <message>
-        <source>SWR (%1 Ω)</source>
-        <translation>SWR (%1 Ω)</translation>
-    </message>
-    <message>
-        <source>Frequenz / MHz</source>
-        <translation>Frequency / MHz</translation>
-    </message>
-    <message>
-        <source>R, X / Ω</source>
-        <translation>R, X / Ω</translation>
-    </message>
-    <message>
-        <source>Antenne</source>
-        <translation>Antenna</translation>
-    </message>
-    <message>
-        <source>Sender</source>
-        <translation>Transmitter</translation>
     </message>
     <message>
         <source>Zeiger auf ein Diagramm: die Werte des Punkts.</source>
@@ -2077,30 +2147,6 @@ Total loss: %6 dB</translation>
         <translation>Table</translation>
     </message>
     <message>
-        <source>SWR an der Antenne</source>
-        <translation>SWR at the antenna</translation>
-    </message>
-    <message>
-        <source>SWR am Sender</source>
-        <translation>SWR at the transmitter</translation>
-    </message>
-    <message>
-        <source>R Antenne</source>
-        <translation>R antenna</translation>
-    </message>
-    <message>
-        <source>X Antenne</source>
-        <translation>X antenna</translation>
-    </message>
-    <message>
-        <source>R Sender</source>
-        <translation>R transmitter</translation>
-    </message>
-    <message>
-        <source>X Sender</source>
-        <translation>X transmitter</translation>
-    </message>
-    <message>
         <source>%1 von %2 Punkten ohne Werte am anderen Ende: keine passive Antenne und Leitung ergeben sie (eine aktive oder fehlerhafte Messung). Die Tabelle nennt den Grund.</source>
         <translation>%1 of %2 points without figures at the other end: no passive antenna and line give them (an active or faulty reading). The table says why.</translation>
     </message>
@@ -2111,10 +2157,6 @@ Total loss: %6 dB</translation>
     <message>
         <source>Diese Punkte sind grau und zählen nicht in der Übersicht; das Band zeigt, wie weit das SWR an der Antenne unsicher ist.</source>
         <translation>Those points are grey and count in no summary figure; the band shows how uncertain the SWR at the antenna is.</translation>
-    </message>
-    <message>
-        <source>%1 Werte liegen über SWR %2, oberhalb des Diagramms.</source>
-        <translation>%1 values lie above SWR %2, above the chart.</translation>
     </message>
     <message>
         <source>Unsicher: die Leitung verdeckt die Antenne hier.</source>
@@ -2154,42 +2196,6 @@ Total loss: %6 dB</translation>
     <message>
         <source>%1 Stücke, %2; Hauptleitung %3, Nennimpedanz %4 Ω</source>
         <translation>%1 pieces, %2; main run %3, nominal impedance %4 Ω</translation>
-    </message>
-    <message>
-        <source>Bei %1 MHz hat die Messung keine Werte: dort lässt sich kein Tuner einstellen.</source>
-        <translation>At %1 MHz the sweep has no figures: no tuner can be set there.</translation>
-    </message>
-    <message>
-        <source>Bei %1 MHz: %2</source>
-        <translation>At %1 MHz: %2</translation>
-    </message>
-    <message>
-        <source>%1, abgestimmt bei %2 MHz: %3. SWR am Sender bis 2 von %4 bis %5 MHz.</source>
-        <translation>%1, set at %2 MHz: %3. SWR at the transmitter up to 2 from %4 to %5 MHz.</translation>
-    </message>
-    <message>
-        <source>keine Bauteile</source>
-        <translation>no parts</translation>
-    </message>
-    <message>
-        <source>Tuner</source>
-        <translation>Tuner</translation>
-    </message>
-    <message>
-        <source>Abgestimmt bei / MHz:</source>
-        <translation>Set at / MHz:</translation>
-    </message>
-    <message>
-        <source>Zeiger übernehmen</source>
-        <translation>Take the pointer&apos;s</translation>
-    </message>
-    <message>
-        <source>Den Tuner bei der Frequenz abstimmen, auf die der Zeiger im Diagramm zeigt.</source>
-        <translation>Set the tuner at the frequency the pointer on the chart points to.</translation>
-    </message>
-    <message>
-        <source>Mit Tuner bei %1 MHz</source>
-        <translation>With the tuner at %1 MHz</translation>
     </message>
 </context>
 <context>
