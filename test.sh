@@ -3,8 +3,8 @@
 # Installs what is missing, builds the program with its tests and runs the whole suite:
 # once as built for users, then the installed program and its Debian package, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then a short run of
-# the fuzzers.
-#   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzer
+# each fuzzer. The test builds are strict: any warning, a shadowed name too, stops them.
+#   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzers (default: 15 s each)
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
@@ -15,7 +15,7 @@ velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev fi
 jobs=$(nproc)
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELMORA_STRICT=ON
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
 
@@ -25,7 +25,7 @@ echo "== The installed program and its Debian package"
 
 echo "== The suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$root/build/asan"
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVELMORA_STRICT=ON \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 cmake --build "$asan" --parallel "$jobs"
@@ -35,10 +35,10 @@ cmake --build "$asan" --parallel "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure --parallel "$jobs")
 
-# The fuzz targets share the time: the cable file with the line model, and the analyser files.
-seconds=${VELMORA_FUZZ_SECONDS:-60}
+# Every fuzz target from its seeds: the cable file with the line model, the analyser files,
+# the station file with its line, the tuner's solver.
+seconds=${VELMORA_FUZZ_SECONDS:-15}
 if [ "$seconds" -gt 0 ]; then
-    echo "== The fuzzers for $seconds s"
-    "$root/fuzz/run.sh" cableload $(( (seconds + 1) / 2 ))
-    "$root/fuzz/run.sh" sweepfile $(( seconds / 2 ))
+    echo "== The fuzzers, $seconds s each"
+    "$root/fuzz/run.sh" all "$seconds"
 fi

@@ -169,8 +169,8 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
         header << QStringLiteral("Band");
         right << false;
     }
-    const bool feet = !cases.isEmpty() && std::isfinite(lineLengthFeet(cases.first().input.pieces));
-    header << QStringLiteral("f/MHz") << (feet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m"))
+    const bool inFeet = !cases.isEmpty() && std::isfinite(lineLengthFeet(cases.first().input.pieces));
+    header << QStringLiteral("f/MHz") << (inFeet ? QStringLiteral("Length/ft") : QStringLiteral("Length/m"))
            << QStringLiteral("Power/W")
            << QStringLiteral("Cable/dB") << QStringLiteral("Extra/dB") << QStringLiteral("Added by SWR/dB")
            << QStringLiteral("Total/dB") << QStringLiteral("SWR ant.") << QStringLiteral("SWR TX")

@@ -28,8 +28,8 @@ Command::Command(const QString &name, const QString &positional, int takes, cons
         m_parser.addOption({ QStringLiteral("csv"), QStringLiteral("CSV output.") });
     // The arguments the command takes, in order: "CABLE", "FILE CABLE".
     m_positional = positional.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &name : std::as_const(m_positional))
-        m_parser.addPositionalArgument(name, name);
+    for (const QString &argument : std::as_const(m_positional))
+        m_parser.addPositionalArgument(argument, argument);
 }
 
 QString Command::written(const QString &option) const
@@ -63,11 +63,11 @@ CommandResult Command::parse(const QStringList &arguments)
     // Qt's own help of this parser names every option it was given.
     QStringList &declared = declaredOptions();
     declared.clear();
-    static const QRegularExpression option(QStringLiteral("(?:^|, )(--?[A-Za-z][A-Za-z0-9-]*)"));
+    static const QRegularExpression optionWord(QStringLiteral("(?:^|, )(--?[A-Za-z][A-Za-z0-9-]*)"));
     for (const QString &line : m_parser.helpText().split(QLatin1Char('\n'))) {
         if (!line.trimmed().startsWith(QLatin1Char('-')))
             continue;
-        for (auto it = option.globalMatch(line.trimmed().section(QStringLiteral("  "), 0, 0)); it.hasNext();)
+        for (auto it = optionWord.globalMatch(line.trimmed().section(QStringLiteral("  "), 0, 0)); it.hasNext();)
             declared << it.next().captured(1);
     }
     if (!m_parser.parse(QStringList { QStringLiteral("velmora") } + arguments)) {

@@ -7,14 +7,9 @@ class QTextStream;
 struct ProgramLayout;
 
 // The command line: the window's computation for scripts, on machines without a display.
-//
-//   velmora list [--csv|--json]
-//   velmora loss CABLE -f MHZ -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]
-//   velmora bands CABLE -l M [-p W] [--swr S [--swr-at-transmitter]] [--extra-loss DB] [--csv|--json]
-//   velmora fit FILE [--json]
-//   velmora --help | --version
-//
-// Every command takes --cable-folder DIR; without it, the window's cable folder.
+// The commands are in commandTable() (commands.h), their usage and options in the help
+// table (help.cpp): `velmora --help` prints them. A command that reads cables takes
+// --cable-folder DIR; without it, the window's cable folder.
 
 // True when the first argument asks for the command line rather than the window: a
 // command, --help or --version, or anything that is not an option (which is an error

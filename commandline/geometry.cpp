@@ -76,8 +76,8 @@ CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextS
         const QString key = p.value(filling);
         const QList<Surroundings> kinds = surroundingsOf(g.shape);
         QStringList keys;
-        for (Surroundings kind : kinds)
-            keys << surroundingsKey(kind);
+        for (Surroundings offered : kinds)
+            keys << surroundingsKey(offered);
         if (!surroundingsOfKey(key, &s) || !kinds.contains(s))
             return command.fail(QStringLiteral("--%1: '%2' is none of %3").arg(filling, echo(key), keys.join(QLatin1String(", "))));
         const DielectricFigures figures = dielectricFigures(s);

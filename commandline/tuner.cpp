@@ -274,10 +274,10 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
                                                                                        : QStringLiteral("At the antenna"));
     QList<QStringList> table;
     const auto row = [&](const QString &caption, const std::function<QString(const TunerStation &)> &cell) {
-        QStringList r { caption };
+        QStringList cells { caption };
         for (const TunerStation &t : std::as_const(places))
-            r << cell(t);
-        table << r;
+            cells << cell(t);
+        table << cells;
     };
     row(QStringLiteral("Network"), [&](const TunerStation &t) { return t.valid() ? tunerKindKey(t.tuner.kind) : QStringLiteral("***"); });
     row(QStringLiteral("Tuner loss/dB"), [&](const TunerStation &t) { return value(t, QStringLiteral("tuner_loss_db"), 2); });

@@ -12,7 +12,6 @@
 #include <optional>
 
 class GappedLine;
-
 class PowerBreakdownView;
 class QChartView;
 class QScatterSeries;
@@ -27,10 +26,11 @@ class SmithChart;
 class TunerPanel;
 class VelocityFactorField;
 
-// What an antenna analyser reads in the shack, and what the antenna is: an impedance at one
-// end of the main window's line (cable, frequency, length, power less the connectors'
-// loss), seen at the other end through the lossy line with its complex characteristic
-// impedance, on a Smith chart. Not modal; the main window keeps it up to date.
+// The main window's line at one frequency: what an antenna analyser reads in the shack and
+// what the antenna is (an impedance at one end, seen at the other through the lossy line with
+// its complex characteristic impedance, on a Smith chart), the voltage and current along the
+// line, where the watts go, and the tuner in the shack or at the antenna. Not modal; the
+// main window keeps it up to date.
 class LineWindow : public QWidget
 {
     Q_OBJECT

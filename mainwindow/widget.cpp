@@ -284,17 +284,17 @@ void Widget::showFigures(const FeedLineAnalysis &line)
     const bool cable = r.problem != LineProblem::NoCable;
     // Undefined figures (no cable, an empty file, coefficients that are nan or inf, a model
     // without loss, an impossible reading) show " *** ".
-    const auto show = [&](QLabel *label, double value, int decimals) {
-        label->setText(cable ? fixed(value, decimals) : undefinedText());
+    const auto show = [&](QLabel *field, double value, int decimals) {
+        field->setText(cable ? fixed(value, decimals) : undefinedText());
     };
     // Where the pieces differ in impedance, a figure that depends on the load's phase is its
     // range; never one figure that pretends to be exact.
     const bool ranged = cable && line.line.ranged;
-    const auto showRange = [&](QLabel *label, double value, const FigureRange &range, int decimals) {
+    const auto showRange = [&](QLabel *field, double value, const FigureRange &range, int decimals) {
         if (ranged && range.valid())
-            label->setText(rangeText(range, decimals));
+            field->setText(rangeText(range, decimals));
         else
-            show(label, value, decimals);
+            show(field, value, decimals);
     };
     const bool atTransmitter = comboBoxSwrAt->currentIndex() == 1;
     const FeedLineFigures &l = line.line;
@@ -305,10 +305,10 @@ void Widget::showFigures(const FeedLineAnalysis &line)
     showRange(dbmLabel, r.powerAntennaDbm, l.powerAntennaDbm, 1);
     showRange(ratingLabel, r.valid() ? f.deratedRating : undefinedFigure, line.ratingRange, 0);
     // A range in the big figures' place takes a smaller type.
-    for (QLabel *label : { resultLabel, powerLabel }) {
-        QFont font = label->font();
+    for (QLabel *field : { resultLabel, powerLabel }) {
+        QFont font = field->font();
         font.setPointSize(ranged ? 10 : 14);
-        label->setFont(font);
+        field->setFont(font);
     }
     rangeNoteLabel->setText(feedLineNote(line, spinBoxF->value()));
     // The voltage at the transmitter, estimated from its SWR, and the share of the cable's

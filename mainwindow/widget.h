@@ -97,8 +97,8 @@ private:
     // Takes an accepted editor's cable: fits it when its points changed since the last
     // fit, writes its file and reads the cable folder again.
     void storeCable(CableDialog &dialog);
-    // Writes the line's loss, the power at the antenna and the mismatch figures for the
-    // current inputs.
+    // The line of the current inputs, analysed: its figures here, and the same line handed to
+    // the comparison, line and sweep windows where they are open.
     void recalculate();
     // Shows the figures of the line (no cable: " *** " everywhere) and what the notes say.
     void showFigures(const FeedLineAnalysis &line);

@@ -106,8 +106,8 @@ LineVoltage lineVoltage(const SectionInput &in, const LineImpedanceResult &r)
             const double high = positions.at(std::min(i + 1, n - 1));
             const double z = high > low ? goldenMaximum(g, low, high) : positions.at(i);
             for (const double candidate : { z, positions.at(i) }) {
-                if (const double value = g(candidate); value > best) {
-                    best = value;
+                if (const double found = g(candidate); found > best) {
+                    best = found;
                     where = candidate;
                 }
             }

@@ -118,8 +118,8 @@ public:
             return fail(key, QCoreApplication::translate("StationFile", "ist weder true noch false")), false;
         return v.toBool();
     }
-    // Pairs of numbers ([[a, b], ...]) of at most `most`, each pair `valid`.
-    QList<std::pair<double, double>> pairs(const QString &key, int most, bool (*valid)(double, double))
+    // Pairs of numbers ([[a, b], ...]) of at most `most`, each pair `accepted`.
+    QList<std::pair<double, double>> pairs(const QString &key, int most, bool (*accepted)(double, double))
     {
         QList<std::pair<double, double>> list;
         const QJsonValue v = m_object.value(key);
@@ -130,7 +130,7 @@ public:
         for (const QJsonValue &pair : v.toArray()) {
             const QJsonArray p = pair.toArray();
             if (!pair.isArray() || p.size() != 2 || !p.at(0).isDouble() || !p.at(1).isDouble()
-                || !valid(p.at(0).toDouble(), p.at(1).toDouble()))
+                || !accepted(p.at(0).toDouble(), p.at(1).toDouble()))
                 return fail(key, QCoreApplication::translate("StationFile", "hält ein Paar, das keine zwei gültigen Zahlen über 0 sind")), list;
             list.append({ p.at(0).toDouble(), p.at(1).toDouble() });
         }
