@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -25,10 +26,19 @@ public:
     }
 
     explicit operator bool() const { return m_value.has_value(); }
-    const T &value() const { return *m_value; }
-    T &value() { return *m_value; }
-    const T *operator->() const { return &*m_value; }
-    T *operator->() { return &*m_value; }
+    // A failure has no value to read: asking for one is the caller's fault.
+    const T &value() const
+    {
+        Q_ASSERT(m_value);
+        return *m_value;
+    }
+    T &value()
+    {
+        Q_ASSERT(m_value);
+        return *m_value;
+    }
+    const T *operator->() const { return &value(); }
+    T *operator->() { return &value(); }
     const E &error() const { return m_error; }
 
 private:

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const SweepReadResult r = parseSweep(bytes, name);
     if (!r) {
-        if (!r.error().startsWith(name + QLatin1Char(':')) || !r->points.isEmpty())
+        if (!r.error().startsWith(name + QLatin1Char(':')))
             std::abort();
         return 0;
     }
