@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartkit/cablechart.h"
 
+#include "physics/modeldeviation.h"
 #include "rf/constants.h"
 
 #include <QCursor>
@@ -131,7 +132,7 @@ std::pair<double, double> CableChart::frequencyRange() const
 
 double CableChart::deviation(const ChartCable &cable, const QPointF &point)
 {
-    return (cable.per100m(point.x()) - point.y()) / point.y() * 100.0;
+    return modelDeviation(cable.per100m(point.x()), point.y());
 }
 
 QString CableChart::deviationText(double percent)
@@ -219,7 +220,7 @@ void CableChart::rebuild()
         QList<QPointF> met, missed;
         for (const QPointF &p : cable.points) {
             include(p.y());
-            const bool bad = m_markDeviations && cable.hasModel && std::fabs(deviation(cable, p)) > 10.0;
+            const bool bad = m_markDeviations && cable.hasModel && isLargeModelDeviation(deviation(cable, p));
             (bad ? missed : met) << p;
         }
         const auto scatter = [&](const QList<QPointF> &points, const QColor &colour) {

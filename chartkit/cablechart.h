@@ -36,8 +36,8 @@ struct ChartCable
 // every drawn point and the current frequency): per cable
 // the model, solid over the span of its support points and dashed outside it, the points
 // as markers in the same colour, and a vertical line at the current frequency. With
-// deviation marking on, a point that the model misses by more than 10 % is drawn in red
-// and tells its deviation when the pointer rests on it.
+// deviation marking on, a point that the model misses by much (physics/modeldeviation.h) is
+// drawn in red and tells its deviation when the pointer rests on it.
 class CableChart : public QChartView
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
         QLineSeries *solid = nullptr;
         QList<QLineSeries *> dashed;
         QScatterSeries *points = nullptr;     // the points the model meets
-        QScatterSeries *badPoints = nullptr;  // missed by more than 10 % (deviation marking)
+        QScatterSeries *badPoints = nullptr;  // missed by much (deviation marking)
     };
     QList<Curve> curves() const { return m_curves; }
     QLineSeries *frequencyLine() const { return m_frequencyLine; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/cablefigures.h"
 #include "physics/feedlineanalysis.h"
+#include "physics/modeldeviation.h"
 
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void deratedForTheSwrAtTheAntenna();
     void wavelengthAndElectricalLength();
     void emptyFileHasNoFigures();
+    void modelAgainstItsDatasheet_data();
+    void modelAgainstItsDatasheet();
 };
 
 // 1 dB per 100 m at 1 MHz, 10 dB at 100 MHz: A(f) = 0.01 * sqrt(f) dB/m. Ratings at 10,
@@ -141,6 +144,43 @@ void TestCableFigures::emptyFileHasNoFigures()
     QVERIFY(!f.hasFigures());
     QCOMPARE(f.line.problem, LineProblem::EmptyFile);
     QVERIFY(std::isnan(f.line.totalLoss) && std::isnan(f.impedance) && std::isnan(f.per100m));
+}
+
+// How far the model lies from a datasheet point: within 10 % it is met, beyond missed;
+// over several points the rms and the point missed most, with its sign.
+void TestCableFigures::modelAgainstItsDatasheet_data()
+{
+    QTest::addColumn<QList<QPointF>>("points"); // MHz, dB per 100 m; the model is 1 + 0.01 f per 100 m
+    QTest::addColumn<double>("rms");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("missed");
+    // Model at 100 MHz: 2 dB.
+    QTest::newRow("exact") << QList<QPointF> { { 100, 2 } } << 0.0 << 0.0 << qQNaN() << false;
+    QTest::newRow("9.9 % above: met") << QList<QPointF> { { 100, 2 / 1.099 } } << 9.9 << 9.9 << 100.0 << false;
+    QTest::newRow("10.1 % above: missed") << QList<QPointF> { { 100, 2 / 1.101 } } << 10.1 << 10.1 << 100.0 << true;
+    QTest::newRow("20 % below: missed") << QList<QPointF> { { 100, 2.5 } } << 20.0 << -20.0 << 100.0 << true;
+    // +10 % at 100 MHz, −20 % at 400 MHz (model 5 dB): rms √((100 + 400) / 2).
+    QTest::newRow("two points") << QList<QPointF> { { 100, 2 / 1.1 }, { 400, 6.25 } } << std::sqrt(250.0) << -20.0 << 400.0
+                                << true;
+}
+
+void TestCableFigures::modelAgainstItsDatasheet()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(double, rms);
+    QFETCH(double, largest);
+    QFETCH(double, at);
+    QFETCH(bool, missed);
+    const double k[3] = { 0.01, 0.0001, 0 }; // per metre
+    const ModelDeviations d = modelDeviations(k, points);
+    QVERIFY2(std::fabs(d.rms - rms) < 1e-9, qPrintable(QString::number(d.rms)));
+    QVERIFY2(std::fabs(d.largest - largest) < 1e-9, qPrintable(QString::number(d.largest)));
+    QCOMPARE(std::isnan(d.at), std::isnan(at));
+    if (!std::isnan(at))
+        QCOMPARE(d.at, at);
+    QCOMPARE(isLargeModelDeviation(d.largest), missed);
+    QVERIFY(std::isnan(modelDeviations(k, {}).rms));
 }
 
 QTEST_GUILESS_MAIN(TestCableFigures)

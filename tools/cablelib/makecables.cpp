@@ -11,6 +11,7 @@
 #include "cabletypes/fit.h"
 #include "physics/geometry.h"
 #include "physics/linevoltage.h"
+#include "physics/modeldeviation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,28 +49,13 @@ QStringList sourcesOf(const DatasheetCable &cable)
 }
 
 // How far the fitted model lies from the published figures.
-struct Deviation
-{
-    double rms = 0;       // %
-    double largest = 0;   // %, signed
-    double at = 0;        // MHz
-};
-
-Deviation deviationOf(const DatasheetCable &cable, const FitResult &fit)
+ModelDeviations deviationOf(const DatasheetCable &cable, const FitResult &fit)
 {
     const double k[3] = { fit.k1, fit.k2, fit.k3 };
-    Deviation d;
-    double sum = 0;
-    for (const DatasheetRow &row : cable.rows) {
-        const double off = (attenuationModel(row.frequency, k) - row.attenuation) / row.attenuation * 100;
-        sum += off * off;
-        if (std::fabs(off) > std::fabs(d.largest)) {
-            d.largest = off;
-            d.at = row.frequency;
-        }
-    }
-    d.rms = std::sqrt(sum / cable.rows.size());
-    return d;
+    QList<QPointF> points;
+    for (const DatasheetRow &row : cable.rows)
+        points << QPointF(row.frequency, row.attenuation);
+    return modelDeviations(k, points);
 }
 
 QString percent(double value, bool sign = false)
@@ -140,7 +126,7 @@ QString remarksFor(const DatasheetCable &cable, const QList<DatasheetRow> &point
         lines << QStringLiteral("Source: %1").arg(source);
     lines << (converted ? QStringLiteral("Converted from the published dB per 100 ft (x 3.2808); not published metric figures.")
                         : QStringLiteral("Published in dB per 100 m."));
-    const Deviation dev = deviationOf(cable, fit);
+    const ModelDeviations dev = deviationOf(cable, fit);
     lines << QStringLiteral("Fit: RMS deviation %1 from the published figures; largest %2 at %3 MHz.")
                      .arg(percent(dev.rms), percent(dev.largest, true)).arg(dev.at);
     lines << notes;
@@ -463,7 +449,7 @@ int main(int argc, char *argv[])
             return 1;
         }
 
-        const Deviation dev = deviationOf(sheet, fit);
+        const ModelDeviations dev = deviationOf(sheet, fit);
         const QString fitText = terms == FitTerms::All ? QStringLiteral("free")
                 : terms == FitTerms::WithoutConstant ? QStringLiteral("k1 = 0")
                                                       : QStringLiteral("k1 = k2 = 0");
