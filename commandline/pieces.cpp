@@ -13,10 +13,7 @@ namespace cli {
 
 LineInput StationInputs::line(const LinePieces &pieces) const
 {
-    LineInput in;
-    in.pieces = stationLine(pieces, connectors);
-    in.frequency = frequency;
-    in.power = power;
+    LineInput in = piecesLine(pieces, frequency, power, connectors);
     in.swr = swr;
     in.at = at;
     return in;

@@ -125,10 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         pieces << sp.piece;
     if (pieces.size() > 64)
         return 0; // the energy is checked on lines of a station's size
-    LineInput in;
-    in.pieces = stationLine(pieces, s.extraLoss.value_or(0));
-    in.frequency = s.frequency.value_or(14.2);
-    in.power = s.power.value_or(100);
+    LineInput in = piecesLine(pieces, s.frequency.value_or(14.2), s.power.value_or(100), s.extraLoss.value_or(0));
     in.swr = s.swr.value_or(1.5);
     in.at = s.swrAt.value_or(LineEnd::Antenna);
     checkLine(in);

@@ -213,10 +213,7 @@ void Widget::showCableTips()
 
 LineInput Widget::lineInput() const
 {
-    LineInput in;
-    in.pieces = stationLine(feedLine(), spinBoxExtraLoss->value());
-    in.frequency = spinBoxF->value();
-    in.power = spinBoxPower->value();
+    LineInput in = piecesLine(feedLine(), spinBoxF->value(), spinBoxPower->value(), spinBoxExtraLoss->value());
     in.swr = spinBoxSwr->value();
     in.at = comboBoxSwrAt->currentIndex() == 1 ? LineEnd::Transmitter : LineEnd::Antenna;
     return in;

@@ -5,13 +5,18 @@
 
 #include <cmath>
 
-LineInput cableLine(const Cable &cable, double length, double frequency, double power, double connectors)
+LineInput piecesLine(const LinePieces &pieces, double frequency, double power, double connectors)
 {
     LineInput in;
-    in.pieces = stationLine({ LinePiece::cablePiece(cable, length, true) }, connectors);
+    in.pieces = stationLine(pieces, connectors);
     in.frequency = frequency;
     in.power = power;
     return in;
+}
+
+LineInput cableLine(const Cable &cable, double length, double frequency, double power, double connectors)
+{
+    return piecesLine({ LinePiece::cablePiece(cable, length, true) }, frequency, power, connectors);
 }
 
 LineInput withMainCable(LineInput in, const Cable &cable)

@@ -24,6 +24,9 @@ struct LineInput
     double mainVelocityFactor = undefinedFigure;
 };
 
+// The station's line of `pieces` from the transmitter, with the connectors (`connectors` dB)
+// before them, at `frequency` MHz with `power` W from the transmitter.
+LineInput piecesLine(const LinePieces &pieces, double frequency, double power, double connectors = 0);
 // The station's line of one cable `length` m long (the main run), with the connectors
 // (`connectors` dB) before it, at `frequency` MHz with `power` W from the transmitter.
 LineInput cableLine(const Cable &cable, double length, double frequency, double power, double connectors = 0);

@@ -41,3 +41,16 @@ inline Cable cableOf(const QString &path, const QString &name, double k1, double
     c.velocityFactor = vf;
     return c;
 }
+
+// A cable with a power rating that falls with frequency (300 W at 100 MHz) at 40 °C, and a
+// loss of 0.01·√f dB/m.
+inline Cable ratedCable()
+{
+    Cable c(QStringLiteral("rated.cbl"));
+    c.k1 = 0;
+    c.k2 = 0;
+    c.k3 = 0.01;
+    c.powerRating = { { 100, 300 }, { 10, 3000 }, { 1000, 50 } };
+    c.ambient = 40;
+    return c;
+}

@@ -2,6 +2,7 @@
 #include "physics/cablefigures.h"
 #include "physics/feedlineanalysis.h"
 #include "physics/modeldeviation.h"
+#include "testsupport/testcables.h"
 
 #include <QTest>
 
@@ -26,18 +27,8 @@ private slots:
     void modelAgainstItsDatasheet();
 };
 
-// 1 dB per 100 m at 1 MHz, 10 dB at 100 MHz: A(f) = 0.01 * sqrt(f) dB/m. Ratings at 10,
-// 100 and 1000 MHz, given out of order.
-static Cable rated()
-{
-    Cable c(QStringLiteral("rated.cbl"));
-    c.k1 = 0;
-    c.k2 = 0;
-    c.k3 = 0.01;
-    c.powerRating = { { 100, 300 }, { 10, 3000 }, { 1000, 50 } };
-    c.ambient = 40;
-    return c;
-}
+// ratedCable(): 1 dB per 100 m at 1 MHz, 10 dB at 100 MHz; ratings at 10, 100 and
+// 1000 MHz, given out of order.
 
 // The figures of a line of one cable, as every view computes them.
 static CableFigures figuresOf(const Cable &cable, double length, double frequency, double power, double swr = 1,
@@ -69,17 +60,17 @@ void TestCableFigures::powerRating()
 {
     QFETCH(double, frequency);
     QFETCH(double, watts);
-    const double got = ::powerRating(rated(), frequency);
+    const double got = ::powerRating(ratedCable(), frequency);
     if (std::isnan(watts))
         QVERIFY(std::isnan(got));
     else
         QVERIFY2(std::fabs(got - watts) <= 1e-9 * watts, qPrintable(QString::number(got, 'g', 17)));
 
     // No points: no rating, never a guess. A model without loss there: none either.
-    Cable bare = rated();
+    Cable bare = ratedCable();
     bare.powerRating.clear();
     QVERIFY(std::isnan(::powerRating(bare, frequency)));
-    Cable lossless = rated();
+    Cable lossless = ratedCable();
     lossless.k1 = -1; // no loss anywhere up to 10 GHz: no line to rate, also between the points
     QVERIFY(std::isnan(::powerRating(lossless, frequency)));
 }
@@ -102,7 +93,7 @@ void TestCableFigures::deratedForTheSwrAtTheAntenna()
     QFETCH(LineEnd, at);
     QFETCH(double, power);
     QFETCH(bool, over);
-    const CableFigures f = figuresOf(rated(), 30, 100, power, swr, at);
+    const CableFigures f = figuresOf(ratedCable(), 30, 100, power, swr, at);
     QCOMPARE(f.rating, 300.0);
     QVERIFY(f.line.swrAntenna >= swr);
     QCOMPARE(f.deratedRating, 300.0 / f.line.swrAntenna);
@@ -110,7 +101,7 @@ void TestCableFigures::deratedForTheSwrAtTheAntenna()
 
     // Where the SWR at the antenna is unknown (an impossible reading), so is the derated
     // figure, and nobody is told they are over it.
-    const CableFigures impossible = figuresOf(rated(), 30, 100, power, 99, LineEnd::Transmitter);
+    const CableFigures impossible = figuresOf(ratedCable(), 30, 100, power, 99, LineEnd::Transmitter);
     QVERIFY(impossible.line.impossible);
     QVERIFY(std::isnan(impossible.deratedRating));
     QVERIFY(!impossible.overRating);
@@ -118,7 +109,7 @@ void TestCableFigures::deratedForTheSwrAtTheAntenna()
 
 void TestCableFigures::wavelengthAndElectricalLength()
 {
-    Cable c = rated();
+    Cable c = ratedCable();
     c.velocityFactor = 0.660197;
     const double length = 30.48; // 100 ft
     const CableFigures f = figuresOf(c, length, 14, 0);
@@ -138,7 +129,7 @@ void TestCableFigures::wavelengthAndElectricalLength()
 // An empty cable file is listed but holds no cable: no figures, no impedance, and the note.
 void TestCableFigures::emptyFileHasNoFigures()
 {
-    Cable empty = rated();
+    Cable empty = ratedCable();
     empty.emptyFile = true;
     const CableFigures f = figuresOf(empty, 10, 145, 100);
     QVERIFY(!f.hasFigures());

@@ -51,10 +51,7 @@ static bool same(double a, double b)
 static LineInput stationOf(const LinePieces &pieces, double frequency, double power, double swr = 1,
                            LineEnd at = LineEnd::Antenna, double connectors = 0)
 {
-    LineInput in;
-    in.pieces = stationLine(pieces, connectors);
-    in.frequency = frequency;
-    in.power = power;
+    LineInput in = piecesLine(pieces, frequency, power, connectors);
     in.swr = swr;
     in.at = at;
     return in;

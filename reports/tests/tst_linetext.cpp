@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/feedlineanalysis.h"
 #include "reports/linetext.h"
+#include "testsupport/testcables.h"
 
 #include <QTest>
 
@@ -17,12 +18,7 @@ private slots:
 // The note names the SWR with two decimals, however large: never in exponent form.
 void TestLineText::overRatingNote()
 {
-    Cable c(QStringLiteral("rated.cbl"));
-    c.k1 = 0;
-    c.k2 = 0;
-    c.k3 = 0.01;
-    c.powerRating = { { 100, 300 }, { 10, 3000 }, { 1000, 50 } };
-    c.ambient = 40;
+    const Cable c = ratedCable();
     LineInput in = cableLine(c, 1, 28.5, 5000);
     in.swr = 1.5;
     const CableFigures f = analyseFeedLine(in).figures;
