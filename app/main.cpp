@@ -16,7 +16,53 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_WIN
+// A Windows console shows bytes in its own code page, and the command line writes UTF-8
+// ("Ω", "–", "°"): the console takes UTF-8 while a command runs and its own code page again
+// after, so the user's console is left as it was.
+class ConsoleInUtf8
+{
+public:
+    ConsoleInUtf8()
+        : m_before(GetConsoleOutputCP())
+    {
+        if (m_before != 0)
+            SetConsoleOutputCP(CP_UTF8);
+    }
+    ~ConsoleInUtf8()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        if (m_before != 0)
+            SetConsoleOutputCP(m_before);
+    }
+    ConsoleInUtf8(const ConsoleInUtf8 &) = delete;
+    ConsoleInUtf8 &operator=(const ConsoleInUtf8 &) = delete;
+
+private:
+    UINT m_before;
+};
+#endif
+
+#ifdef VELMORA_WINDOW_PROGRAM
+// velmora.exe has no console of its own: a command given to it prints into the console it
+// was started from, where there is one and its output goes nowhere else (velmora.com is the
+// program for consoles, and waits).
+void useParentConsole()
+{
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        (void)std::freopen("CONOUT$", "w", stdout);
+        (void)std::freopen("CONOUT$", "w", stderr);
+    }
+}
+#endif
 
 // Whether the window has a display to go to. Without one the toolkit aborts with a page of
 // plugin names (over ssh, say); the program says it in one line instead. Platforms that need
@@ -41,6 +87,12 @@ int main(int argc, char *argv[])
 {
     // A command runs without a window and needs no display.
     if (argc > 1 && wantsCommandLine(QString::fromLocal8Bit(argv[1]))) {
+#ifdef VELMORA_WINDOW_PROGRAM
+        useParentConsole();
+#endif
+#ifdef Q_OS_WIN
+        const ConsoleInUtf8 utf8; // made before the streams, so it goes after they flush
+#endif
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("velmora"));
         // The cable folder is prepared only by a command that reads it: --help writes nothing.

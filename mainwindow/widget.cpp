@@ -51,8 +51,9 @@ Widget::Widget(QWidget *parent)
     applyParameter(spinBoxExtraLoss, parameters::connectors);
     spinBoxPower->setRange(int(parameters::power.low), int(parameters::power.high));
     // Feet where the system measures in US units; nothing is stored. The length field then
-    // starts at 100 of the unit in force.
-    if (defaultLengthInFeet(QLocale::system())) {
+    // starts at 100 of the unit in force. QLocale() is the system's unless a test sets another:
+    // on Windows the system's comes from the regional settings, which no test can set.
+    if (defaultLengthInFeet(QLocale())) {
         lengthMetres = spinBoxL->value() * metresPerFoot;
         comboBoxLengthUnit->setCurrentIndex(1);
     }

@@ -81,7 +81,7 @@ velmora_mingw_qt() {
         qtcharts=$(find . -maxdepth 1 -type d -name 'qt6-charts-*' | head -1)
         cminpack=$(find . -maxdepth 1 -type d -name 'cminpack-*' | head -1)
 
-        # Only what the program links: Core, Gui, Widgets, Test and Charts. FreeType is
+        # Only what the program links: Core, Gui, Widgets, PrintSupport, Test and Charts. FreeType is
         # needed for the offscreen platform the tests use; Direct2D, DirectWrite 3 and
         # tablets are off because Debian's source has no wintab headers.
         mkdir -p build-qtbase
@@ -91,7 +91,7 @@ velmora_mingw_qt() {
             -no-opengl -no-dbus -no-icu -no-glib -no-openssl \
             -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-doubleconversion \
             -qt-freetype -no-fontconfig \
-            -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent \
+            -no-feature-sql -no-feature-network -no-feature-concurrent \
             -no-feature-xml -no-feature-zstd -no-feature-tabletevent -no-feature-direct2d \
             -no-feature-directwrite3 \
             -- -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$dir/toolchain.cmake" \

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-
 // Cable files survive a program killed in the middle of a save, and two programs saving
 // new cables into one folder at the same moment.
 class TestCrashSafety : public QObject
@@ -58,7 +56,7 @@ void TestCrashSafety::killedSaveLeavesOldOrNewRecord()
         QVERIFY(saver.waitForStarted());
         QVERIFY(saver.waitForReadyRead(10000)); // "ready": saving from now on
         QThread::usleep(random.bounded(1000, 40000));
-        ::kill(pid_t(saver.processId()), SIGKILL);
+        saver.kill(); // SIGKILL, or TerminateProcess on Windows: no chance to tidy up
         QVERIFY(saver.waitForFinished());
 
         if (!QFile::exists(path))

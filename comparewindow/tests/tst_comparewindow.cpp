@@ -460,7 +460,7 @@ void TestCompareWindow::textsInBothLanguagesFit()
 int main(int argc, char *argv[])
 {
     // A decimal comma around: the CSV must still use points.
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TestCompareWindow test;

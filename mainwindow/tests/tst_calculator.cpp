@@ -633,9 +633,10 @@ void TestCalculator::cableTips()
 
 int main(int argc, char *argv[])
 {
-    // The C library's locale too, as a user's session would set it.
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    // A German user's session: the C library's locale (on Linux) and Qt's.
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TestCalculator test;
     return QTest::qExec(&test, argc, argv);
 }

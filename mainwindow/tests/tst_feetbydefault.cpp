@@ -66,10 +66,12 @@ void TestFeetByDefault::startsInFeet()
 
 int main(int argc, char *argv[])
 {
-    // A US user's session.
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    setenv("LANG", "en_US.UTF-8", 1);
+    // A US user's session: the environment on Linux, Qt's default locale everywhere (Windows
+    // takes the system's from its regional settings).
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TestFeetByDefault test;
     return QTest::qExec(&test, argc, argv);
 }
