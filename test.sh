@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program with its tests and runs the whole suite:
 # once as built for users, then the installed program and its Debian package, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then a short run of
-# each fuzzer. The test builds are strict: any warning, a shadowed name too, stops them.
+# the Windows build with its suite under Wine (scripts/windows.sh), once with AddressSanitizer
+# and UndefinedBehaviorSanitizer (any report fails), then a short run of each fuzzer. The
+# test builds are strict: any warning, a shadowed name too, stops them.
 #   VELMORA_FUZZ_SECONDS=0 ./test.sh    skips the fuzzers (default: 15 s each)
+#   VELMORA_WINDOWS=0 ./test.sh         skips the Windows build
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
@@ -22,6 +24,13 @@ cmake --build "$build" --parallel "$jobs"
 echo "== The installed program and its Debian package"
 "$root/scripts/package.sh"
 "$root/scripts/installtest.sh" "$build" "$(ls "$root"/build/package/velmora_*.deb | head -1)"
+
+# Qt for Windows is cross-built once into ~/.cache/velmora-mingw/ (about 17 minutes on two
+# cores), and reused while its recipe and Debian's packages stay the same.
+if [ "${VELMORA_WINDOWS:-1}" != 0 ]; then
+    echo "== Windows: the cross build, its suite under Wine, the zip, the same figures"
+    "$root/scripts/windows.sh" "$build/velmora"
+fi
 
 echo "== The suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$root/build/asan"

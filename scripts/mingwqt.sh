@@ -81,9 +81,11 @@ velmora_mingw_qt() {
         qtcharts=$(find . -maxdepth 1 -type d -name 'qt6-charts-*' | head -1)
         cminpack=$(find . -maxdepth 1 -type d -name 'cminpack-*' | head -1)
 
-        # Only what the program links: Core, Gui, Widgets, PrintSupport, Test and Charts. FreeType is
-        # needed for the offscreen platform the tests use; Direct2D, DirectWrite 3 and
-        # tablets are off because Debian's source has no wintab headers.
+        # Only what the program links: Core, Gui, Widgets, PrintSupport, Test and Charts.
+        # FreeType is needed for the offscreen platform the tests use. Tablets are off because
+        # Debian's source has no wintab headers; Direct2D needs them, and Qt builds its
+        # DirectWrite font engine only with Direct2D, so DirectWrite is off too (the print
+        # engine would ask for it; windows draw text with GDI, Qt 6.4's default).
         mkdir -p build-qtbase
         (cd build-qtbase && "$work/$qtbase/configure" \
             -prefix "$dir/qt" -qt-host-path /usr -xplatform win32-g++ \
@@ -93,19 +95,19 @@ velmora_mingw_qt() {
             -qt-freetype -no-fontconfig \
             -no-feature-sql -no-feature-network -no-feature-concurrent \
             -no-feature-xml -no-feature-zstd -no-feature-tabletevent -no-feature-direct2d \
-            -no-feature-directwrite3 \
+            -no-feature-directwrite -no-feature-directwrite3 \
             -- -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$dir/toolchain.cmake" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 \
             || { tail -40 configure.log; exit 1; })
         cmake --build build-qtbase --parallel "$jobs" >build-qtbase.log 2>&1 \
-            || { tail -40 build-qtbase.log; exit 1; }
+            || { grep -E -m 20 -A 3 'error:|FAILED:' build-qtbase.log; exit 1; }
         cmake --install build-qtbase >/dev/null
 
         mkdir -p build-qtcharts
         (cd build-qtcharts && "$dir/qt/bin/qt-configure-module" "$work/$qtcharts" -- -G Ninja \
             >configure.log 2>&1 || { tail -40 configure.log; exit 1; })
         cmake --build build-qtcharts --parallel "$jobs" >build-qtcharts.log 2>&1 \
-            || { tail -40 build-qtcharts.log; exit 1; }
+            || { grep -E -m 20 -A 3 'error:|FAILED:' build-qtcharts.log; exit 1; }
         cmake --install build-qtcharts >/dev/null
 
         cmake -G Ninja -S "$cminpack" -B build-cminpack \
@@ -118,5 +120,7 @@ velmora_mingw_qt() {
     ) >&2 || { rm -rf "$work" "$dir"; return 1; }
     rm -rf "$work"
     touch "$dir/complete"
+    # Builds of an older recipe are never used again.
+    find "$velmora_mingw_cache" -mindepth 1 -maxdepth 1 -name 'qt6.4.2-*' ! -path "$dir" -exec rm -rf {} +
     echo "$dir"
 }

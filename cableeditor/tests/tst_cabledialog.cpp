@@ -338,6 +338,7 @@ void TestCableDialog::noClippedText_data()
 
 void TestCableDialog::noClippedText()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);

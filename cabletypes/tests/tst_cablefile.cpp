@@ -2,6 +2,7 @@
 #include "cabletypes/atomicfile.h"
 #include "cabletypes/cable.h"
 #include "cabletypes/cablefolder.h"
+#include "cabletypes/inilines.h"
 #include "cabletypes/publishlink.h"
 
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <QTest>
 
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -262,9 +266,14 @@ void TestCableFile::saveReportsFailure()
     const QString notAFolder = writeFile(QStringLiteral("plain"), "x");
     Cable c;
     c.filePath = notAFolder + QLatin1String("/y.cbl");
+#ifdef Q_OS_WIN
+    const QString said = qt_error_string(ERROR_PATH_NOT_FOUND); // Windows' own words
+#else
+    const QString said = systemErrorText(ENOTDIR);
+#endif
     for (const SaveResult &saved : { c.save(), c.saveAsNew() }) {
         QVERIFY(!saved);
-        QCOMPARE(saved.error().reason, systemErrorText(ENOTDIR)); // the system's words, not a guess
+        QCOMPARE(saved.error().reason, said); // the system's words, not a guess
     }
 }
 
@@ -439,9 +448,9 @@ void TestCableFile::electricalDataRoundTrip()
     c.filePath = m_dir->filePath(QStringLiteral("rg6.cbl"));
     QVERIFY(c.save());
     const QByteArray raw = readFile(c.filePath);
-    for (const char *line : { "impedance=75\n", "velocityfactor=0.66\n", "pambient=40\n", "pf0=1.8\n", "pw0=2000.5\n",
-                              "pf2=145\n", "validfrom=2.33\n" })
-        QVERIFY2(raw.contains(line), line);
+    for (const char *line : { "impedance=75", "velocityfactor=0.66", "pambient=40", "pf0=1.8", "pw0=2000.5", "pf2=145",
+                              "validfrom=2.33" })
+        QVERIFY2(raw.contains(line + iniLineBreak()), line);
 
     Cable back;
     back.load(c.filePath);
@@ -502,9 +511,9 @@ void TestCableFile::invalidElectricalValuesKept()
     QCOMPARE(back.keptTexts.value(QStringLiteral("pw12")), QStringLiteral("450"));
     QCOMPARE(back.powerRating.size(), 2);
     const QByteArray raw = readFile(path);
-    for (const char *line : { "velocityfactor=1.5\n", "impedance=fifty\n", "pambient=-300\n", "pw0=0\n", "pf2=28\n",
-                              "pf70=1\n" })
-        QVERIFY2(raw.contains(line), line);
+    for (const char *line : { "velocityfactor=1.5", "impedance=fifty", "pambient=-300", "pw0=0", "pf2=28" })
+        QVERIFY2(raw.contains(line + iniLineBreak()), line);
+    QVERIFY(raw.contains("pf70=1\n")); // no key of the program's: the line as it was
 }
 
 // Whatever invalid text a file holds comes back after a save exactly as it was read; a
@@ -581,9 +590,11 @@ void TestCableFile::otherLinesKeptAsTheyAre()
         QVERIFY(c.save());
         const QByteArray raw = readFile(path);
         QVERIFY2(raw.startsWith("; a comment at the top\r\n[General]\r\n"), raw.constData());
-        for (const char *kept : { "used0=true\r\n", "  x%41=\\555555  ; after a value\r\n", "vmax=\\555555\n",
-                                  "[Other]\r\nname=Theirs\r\nk1=\"5\"\r\n", "\nname=New\n" })
-            QVERIFY2(raw.contains(kept), kept);
+        // The lines the program writes end as the system's do.
+        for (const QByteArray &kept : { QByteArray("used0=true\r\n"), QByteArray("  x%41=\\555555  ; after a value\r\n"),
+                                        "vmax=\\555555" + iniLineBreak(), QByteArray("[Other]\r\nname=Theirs\r\nk1=\"5\"\r\n"),
+                                        "\nname=New" + iniLineBreak() })
+            QVERIFY2(raw.contains(kept), kept.constData());
         for (const char *gone : { "name=Old", "v%6Dax", "1e9" })
             QVERIFY2(!raw.contains(gone), gone);
         Cable back;

@@ -18,6 +18,7 @@
 #include "sweepfile/sweepfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,8 @@ void TestCliHelp::everyExampleRuns()
 {
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
+    // Taken whole before the folder changes (on Windows, /path names the current drive's).
+    const QString cables = QFileInfo(QStringLiteral(VELMORA_SOURCE_DIR "/cables")).absoluteFilePath();
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QFile sweep(dir.filePath(QStringLiteral("shack.s1p")));
@@ -102,7 +105,7 @@ void TestCliHelp::everyExampleRuns()
             QStringList arguments = QProcess::splitCommand(line);
             QCOMPARE(arguments.takeFirst(), QStringLiteral("velmora"));
             if (commandHelpText(arguments.value(0)).contains(QLatin1String("--cable-folder")))
-                arguments << QStringLiteral("--cable-folder") << QStringLiteral(VELMORA_SOURCE_DIR "/cables");
+                arguments << QStringLiteral("--cable-folder") << cables;
             const Run r = run(arguments);
             QVERIFY2(r.code == 0, qPrintable(line + QLatin1String(": ") + r.err));
             ++examples;

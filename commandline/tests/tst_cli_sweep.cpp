@@ -111,7 +111,7 @@ void TestCliSweep::sweepRefused_data()
                                         << 2 << "sweep.s1p:3: the frequency 7 MHz again (first on line 2)";
     QTest::newRow("an output that cannot be written") << good
                                                       << QStringList { "a", "-l", "30", "--vf", "0.66", "--output", "/nonexistent/x.s1p" }
-                                                      << 1 << "cannot write /nonexistent/x.s1p";
+                                                      << 1 << "cannot write " + QDir::toNativeSeparators("/nonexistent/x.s1p");
     // Never over a file: the analyser's own (SELF) was replaced by the computed end.
     QTest::newRow("the output is the input") << good << QStringList { "a", "-l", "30", "--vf", "0.66", "--output", "SELF" } << 1
                                              << "exists; velmora sweep never replaces a file";

@@ -440,6 +440,7 @@ void TestCompareWindow::doubleClickChoosesTheCable()
 
 void TestCompareWindow::textsInBothLanguagesFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELMORA_QM_FILE)));
     CompareWindow w;

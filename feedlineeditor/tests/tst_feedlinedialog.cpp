@@ -156,6 +156,7 @@ void TestFeedLineDialog::textsFit_data()
 
 void TestFeedLineDialog::textsFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);

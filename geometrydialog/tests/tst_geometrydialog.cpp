@@ -129,6 +129,7 @@ void TestGeometryDialog::textsInBothLanguagesFit_data()
 
 void TestGeometryDialog::textsInBothLanguagesFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     QFETCH(int, shape);
     if (english)

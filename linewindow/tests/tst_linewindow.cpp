@@ -518,6 +518,7 @@ void TestLineWindow::textsInBothLanguagesFit_data()
 
 void TestLineWindow::textsInBothLanguagesFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);

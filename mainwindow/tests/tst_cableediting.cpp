@@ -392,7 +392,7 @@ void TestCableEditing::cableFolderWarning()
     QCoreApplication::removeTranslator(&translation);
     QCOMPARE(said, lastLine);
     QCOMPARE(m_boxes.texts.size(), 1);
-    QVERIFY2(m_boxes.texts.first().contains(folder), qPrintable(m_boxes.texts.first()));
+    QVERIFY2(m_boxes.texts.first().contains(QDir::toNativeSeparators(folder)), qPrintable(m_boxes.texts.first()));
     QCOMPARE(m_boxes.texts.first().section(QLatin1Char('\n'), -1), lastLine);
 }
 

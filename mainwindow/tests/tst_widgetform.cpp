@@ -217,6 +217,7 @@ void TestWidgetForm::noClippedText_data()
 
 void TestWidgetForm::noClippedText()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&translator);

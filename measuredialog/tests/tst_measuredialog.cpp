@@ -149,6 +149,7 @@ void TestMeasureDialog::textsInBothLanguagesFit_data()
 
 void TestMeasureDialog::textsInBothLanguagesFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);

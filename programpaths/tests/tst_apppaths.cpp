@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,17 +37,24 @@ private slots:
 
 };
 
+// An absolute path below the root of the current drive: "/" here, "C:/" on Windows (Wine's
+// Unix folders are on "Z:/").
+static QString atRoot(const QString &rest)
+{
+    return QFileInfo(QStringLiteral("/x")).absolutePath() + rest;
+}
+
 void TestAppPaths::setAllFromFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("folder") << "/opt/tools/calc/velmora" << "/opt/tools/calc/";
-    QTest::newRow("root") << "/velmora" << "/";
+    QTest::newRow("folder") << "/opt/tools/calc/velmora" << atRoot("opt/tools/calc/");
+    QTest::newRow("root") << "/velmora" << atRoot("");
     QTest::newRow("bare name") << "velmora" << QDir::currentPath() + QLatin1Char('/');
     QTest::newRow("relative") << "sub/velmora" << QDir::currentPath() + QLatin1String("/sub/");
     QTest::newRow("umlaut") << QString::fromUtf8("/home/jörg/calc/velmora")
-                            << QString::fromUtf8("/home/jörg/calc/");
+                            << atRoot(QString::fromUtf8("home/jörg/calc/"));
 }
 
 void TestAppPaths::setAllFromFile()
@@ -83,7 +92,7 @@ void TestAppPaths::setFolder()
              stored + QLatin1String("x.cbl"));
     // Every other slot keeps the program folder, kind 6 (stored last) included.
     for (unsigned kind : { 1u, 2u, 4u, 5u, 6u, 7u, 8u })
-        QCOMPARE(AppPaths::folder(kind), QStringLiteral("/prog/"));
+        QCOMPARE(AppPaths::folder(kind), atRoot("prog/"));
 }
 
 void TestAppPaths::kindsOutsideRange()
@@ -92,7 +101,7 @@ void TestAppPaths::kindsOutsideRange()
     AppPaths::setFolder(QStringLiteral("/elsewhere/"), 0);
     AppPaths::setFolder(QStringLiteral("/elsewhere/"), 9);
     for (unsigned kind = 1; kind <= 8; ++kind)
-        QCOMPARE(AppPaths::folder(kind), QStringLiteral("/prog/"));
+        QCOMPARE(AppPaths::folder(kind), atRoot("prog/"));
 
     for (unsigned kind : { 0u, 9u }) {
         QVERIFY(AppPaths::folder(kind).isEmpty());
@@ -163,28 +172,47 @@ void TestAppPaths::installedStartUp()
     QVERIFY(qm.open(QIODevice::ReadOnly));
     QVERIFY(put(prefix + QLatin1String("/share/velmora/translations/english.qm"), qm.readAll()));
     const QStringList installed = tree(prefix);
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home/.local/share")).toUtf8());
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+#ifdef Q_OS_WIN
+    // The user's data live in %APPDATA%; Qt's test mode points that at a folder of its own.
+    QStandardPaths::setTestModeEnabled(true);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString user = data + QLatin1String("/cable/");
+    QDir(data).removeRecursively(); // the cables and the manifest of an earlier run
+    const auto tidy = qScopeGuard([&] {
+        QDir(data).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+    });
+#else
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home/.local/share")).toUtf8());
+    const QString user = dir.filePath(QStringLiteral("home/.local/share/velmora/cable/"));
+    const auto tidy = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+#endif
 
     const ProgramLayout layout = setUpProgramPaths(prefix + QLatin1String("/bin/velmora"));
     QVERIFY(layout.installed);
-    const QString user = dir.filePath(QStringLiteral("home/.local/share/velmora/cable/"));
     QCOMPARE(AppPaths::folder(CableFolder), user);
     QCOMPARE(AppPaths::folder(AppFolder), prefix + QLatin1String("/bin/"));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("home")))); // nothing written yet
+    QVERIFY(!QFileInfo::exists(user)); // nothing written yet
     QCOMPARE(prepareCableFolder(layout), QString());
     QCOMPARE(tree(user), QStringList { QStringLiteral("lmr-400.cbl") });
     QVERIFY(!translator.isEmpty()); // english.qm found in share/velmora/translations
     QCOMPARE(tree(prefix), installed); // nothing written below the prefix
-    qunsetenv("XDG_DATA_HOME");
 }
 
 void TestAppPaths::userDataFolderFollowsXdg_data()
 {
     QTest::addColumn<QByteArray>("xdg");
     QTest::addColumn<QString>("folder");
+#ifdef Q_OS_WIN
+    // Windows has no XDG folders: the user's data are in %APPDATA%, whatever the variable says.
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QTest::newRow("absolute") << QByteArray("/srv/data/") << home;
+#else
     const QString home = QDir::homePath() + QLatin1String("/.local/share/velmora");
     QTest::newRow("absolute") << QByteArray("/srv/data/") << "/srv/data/velmora";
+#endif
     QTest::newRow("unset") << QByteArray() << home;
     // Invalid by the XDG rules: ignored, not taken relative to the current folder.
     QTest::newRow("relative") << QByteArray("data/here") << home;

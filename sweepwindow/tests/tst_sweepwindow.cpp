@@ -349,6 +349,7 @@ void TestSweepWindow::textsInBothLanguagesFit_data()
 
 void TestSweepWindow::textsInBothLanguagesFit()
 {
+    SKIP_UNLESS_TEXT_IS_MEASURED_AS_DRAWN();
     QFETCH(bool, english);
     if (english)
         QCoreApplication::installTranslator(&m_english);

@@ -62,6 +62,16 @@ void TestShippedCables::initTestCase()
     m_entries = libraryEntries(m_sheets);
 }
 
+// A cable file made here: its lines end as the system's do (CRLF on Windows), the shipped
+// ones as they were made, on Linux.
+static QByteArray asShipped(QByteArray bytes)
+{
+#ifdef Q_OS_WIN
+    bytes.replace("\r\n", "\n");
+#endif
+    return bytes;
+}
+
 void TestShippedCables::filesAreCurrent()
 {
     QTemporaryDir out;
@@ -81,12 +91,12 @@ void TestShippedCables::filesAreCurrent()
     for (const QString &name : names) {
         QFile a(shipped.filePath(name)), b(QDir(out.path()).filePath(name));
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QVERIFY2(a.readAll() == b.readAll(),
+        QVERIFY2(a.readAll() == asShipped(b.readAll()),
                  qPrintable(name + QLatin1String(" differs from the table: run makecables again")));
     }
     QFile shippedDoc(m_sourceDir + QLatin1String("/docs/cables.md")), madeDoc(doc);
     QVERIFY(shippedDoc.open(QIODevice::ReadOnly) && madeDoc.open(QIODevice::ReadOnly));
-    const QByteArray list = madeDoc.readAll();
+    const QByteArray list = asShipped(madeDoc.readAll());
     QVERIFY2(shippedDoc.readAll() == list, "docs/cables.md differs from the table: run makecables again");
     for (const LibraryEntry &entry : std::as_const(m_entries))
         QVERIFY(list.contains("`" + entry.file.toUtf8() + "`"));
