@@ -260,12 +260,13 @@ void SmithChart::draw(QPainter &p, const QSize &size) const
         p.drawEllipse(c, 5, 5);
         p.setPen(colour.darker(140));
         // Right of the point, or left of it where the name would run past the edge (an open
-        // at the chart's right rim).
+        // at the chart's right rim). Not clipped to its box: the width measured and the width
+        // drawn differ by a pixel with some fonts (Windows' GDI).
         const double width = p.fontMetrics().horizontalAdvance(name) + 2;
         if (c.x() + 7 + width <= size.width())
-            p.drawText(QRectF(c.x() + 7, c.y() - 16, width, 16), Qt::AlignLeft | Qt::AlignBottom, name);
+            p.drawText(QRectF(c.x() + 7, c.y() - 16, width, 16), Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, name);
         else
-            p.drawText(QRectF(c.x() - 7 - width, c.y() - 16, width, 16), Qt::AlignRight | Qt::AlignBottom, name);
+            p.drawText(QRectF(c.x() - 7 - width, c.y() - 16, width, 16), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, name);
     };
     end(m_load, loadColour, m_loadName);
     end(m_input, inputColour, m_inputName);

@@ -68,7 +68,7 @@ cmake -G Ninja -S "$root" -B "$build/velmora" \
     "-DCMINPACK_INCLUDE_DIR=$cache/deps/include/cminpack-1" \
     "-DCMINPACK_LIBRARY=$cache/deps/lib/libcminpack_s.a" -DCMINPACK_IS_STATIC=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$build/wine-run.sh" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMORA_STRICT=ON | { grep -v '^--' || true; }
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMORA_STRICT=ON -DVELMORA_SCREENSHOTS=ON | { grep -v '^--' || true; }
 cmake --build "$build/velmora" --parallel "$jobs"
 
 if [ "${VELMORA_WINDOWS_TESTS:-1}" != 0 ]; then

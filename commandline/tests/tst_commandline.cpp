@@ -38,6 +38,7 @@ class TestCommandLine : public CommandFixture
 private slots:
     void initTestCase() { setUpFolder(); }
     void sameBytesInAnyLocaleWithoutADisplay();
+    void windowProgramPrintsToo();
 };
 
 void TestCommandLine::sameBytesInAnyLocaleWithoutADisplay()
@@ -59,6 +60,28 @@ void TestCommandLine::sameBytesInAnyLocaleWithoutADisplay()
     QCOMPARE(c.first, 0);
     QVERIFY(c.second.contains("145.000"));
     QCOMPARE(de.second, c.second);
+}
+
+// On Windows the window's program (velmora.exe, no console of its own) runs a command all the
+// same and prints where its output goes, as the console's program (velmora.com) does: UTF-8,
+// the dash of a range of frequencies included.
+void TestCommandLine::windowProgramPrintsToo()
+{
+#ifndef VELMORA_WINDOW_EXE
+    QSKIP("one program for the window and the console here");
+#else
+    const auto output = [&](const QString &program) {
+        QProcess p;
+        p.start(program, { "list", "--cable-folder", m_folder });
+        p.waitForFinished(30000);
+        return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+    };
+    const auto console = output(QStringLiteral(VELMORA_EXE));
+    const auto window = output(QStringLiteral(VELMORA_WINDOW_EXE));
+    QCOMPARE(console.first, 0);
+    QVERIFY(console.second.contains("\xe2\x80\x93")); // – in UTF-8
+    QCOMPARE(window, console);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
