@@ -220,7 +220,6 @@ void TestSweepFile::refused()
     QFETCH(QString, said);
     const SweepReadResult r = parseSweep(content, name);
     QVERIFY(!r);
-    QVERIFY(r->points.isEmpty());
     QVERIFY2(r.error().startsWith(name + QLatin1Char(':') + said), qPrintable(r.error()));
 }
 
