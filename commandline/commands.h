@@ -29,6 +29,7 @@ CommandResult runBands(const QStringList &arguments, QTextStream &out, QTextStre
 CommandResult runCompare(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);

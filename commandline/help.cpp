@@ -30,6 +30,10 @@ Help makeHelp()
         QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ --r R [--x X] "
                        "[--measured-at antenna|transmitter] [--network NET] [--place shack|antenna|both] [--q-coil Q|inf] "
                        "[--q-cap Q|inf] [--c-max PF] [--c-max-l PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
+        QStringLiteral("exposure (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) (-f MHZ | --bands) "
+                       "%1 (--gain-dbi G | --gain-dbd G) [--mode ssb|ssb-processed|cw|fm|rtty|digital|carrier | --duty D] "
+                       "[--on-minutes M --off-minutes N] [--standard fcc|bemfv|icnirp] [--no-ground-reflection] "
+                       "[--pattern-db A] [--distance M] [--csv|--json]").arg(station),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("geometry coax --d MM --D MM (--er E | --dielectric solid-pe|foam-pe|ptfe|air) [--tan-delta T] "
@@ -66,6 +70,13 @@ Help makeHelp()
                                                       "capacitors' peak voltages, and the station's figures with it in the "
                                                       "shack and at the antenna, side by side. No match is a result: the "
                                                       "limit that stops it is named.") },
+            { QStringLiteral("exposure"), QStringLiteral("The RF exposure evaluation in the far field from the average "
+                                                         "power that reaches the antenna through the line: for each "
+                                                         "class of the standard the limit, the distance to it and the "
+                                                         "reactive near field's edge (no distance where the far field "
+                                                         "does not hold there), at --distance the exposure and its share "
+                                                         "of the limit, the FCC's exemption and whether a German station "
+                                                         "must be notified. An estimate, not legal advice.") },
             { QStringLiteral("measure"), QStringLiteral("A cable type from analyser sweeps of a cable of one's own: with the "
                                                         "far end open and shorted, its characteristic impedance, velocity "
                                                         "factor and loss at every frequency both share; with the open end "
@@ -91,21 +102,22 @@ Help makeHelp()
             { QStringLiteral("--swr S"), QStringLiteral("SWR, %1 (default %2), read at the antenna.").arg(rangeText(parameters::swr), number(parameters::swr.fallback)) },
             { QStringLiteral("--swr-at-transmitter"), QStringLiteral("The SWR was read at the transmitter.") },
             { QStringLiteral("--extra-loss DB"), QStringLiteral("Loss of connectors, switches and other parts in dB, %1 "
-                                                                "(default 0): a part at the transmitter's end.")
+                                                                "(default 0): a part at the transmitter's end; "
+                                                                "with --no-line the whole loss to the antenna.")
                       .arg(rangeText(parameters::connectors)),
-              { "loss", "bands", "compare" } },
+              { "loss", "bands", "compare", "exposure" } },
             { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
                                                                      "--feet); repeated, in order from the transmitter. The "
                                                                      "longest cable piece is the main run (the first of equal "
-                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner" } },
+                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
             { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
                                                                          "adapter; LOSS in dB, %1.")
                       .arg(rangeText(parameters::partLoss)),
-              { "loss", "bands", "impedance", "sweep", "tuner" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
             { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
                                                                "(the window's \"Save station...\"); an option given "
                                                                "overrides the file's figure."),
-              { "loss", "bands", "impedance", "sweep", "tuner" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
             { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
@@ -129,6 +141,35 @@ Help makeHelp()
                                                                   "the line)."), { "tuner" } },
             { QStringLiteral("--no-line"), QStringLiteral("No line: the tuner right at the load, R + jX what it sees."),
               { "tuner" } },
+            { QStringLiteral("--no-line"), QStringLiteral("No line: -p reaches the antenna through --extra-loss dB."),
+              { "exposure" } },
+            { QStringLiteral("--bands"), QStringLiteral("Every band from 160 m to 13 cm, and the site's distance: the largest."),
+              { "exposure" } },
+            { QStringLiteral("--gain-dbi G"), QStringLiteral("The antenna's gain over an isotropic antenna, %1 dBi.")
+                      .arg(rangeText(parameters::gainDbi)), { "exposure" } },
+            { QStringLiteral("--gain-dbd G"), QStringLiteral("The gain over a half-wave dipole (dBi - 2.15)."), { "exposure" } },
+            { QStringLiteral("--mode MODE"), QStringLiteral("The mode's duty factor: ssb 0.2, ssb-processed 0.5, cw 0.4, fm, "
+                                                            "rtty, digital and carrier 1 (OET 65; for bemfv cw and ssb 0.5); "
+                                                            "default carrier, the safe side."), { "exposure" } },
+            { QStringLiteral("--duty D"), QStringLiteral("A duty factor, %1, in place of the mode's.").arg(rangeText(parameters::dutyFactor)),
+              { "exposure" } },
+            { QStringLiteral("--on-minutes M"), QStringLiteral("Minutes transmitting, %1, then --off-minutes N off, "
+                                                               "over and over: the share of the averaging time (6 "
+                                                               "minutes, 30 for the FCC's uncontrolled class) in the "
+                                                               "worst window, which starts with a transmission.")
+                      .arg(rangeText(parameters::onMinutes)), { "exposure" } },
+            { QStringLiteral("--off-minutes N"), QStringLiteral("Minutes off, %1.").arg(rangeText(parameters::offMinutes)),
+              { "exposure" } },
+            { QStringLiteral("--standard STD"), QStringLiteral("fcc (47 CFR 1.1310, OET 65), bemfv (26. BImSchV, the "
+                                                               "Bundesnetzagentur's formula) or icnirp (1998); default "
+                                                               "bemfv on a German locale, fcc otherwise."), { "exposure" } },
+            { QStringLiteral("--no-ground-reflection"), QStringLiteral("Without the FCC's ground reflection factor 2.56."),
+              { "exposure" } },
+            { QStringLiteral("--pattern-db A"), QStringLiteral("The antenna pattern's attenuation toward the place, %1 dB.")
+                      .arg(rangeText(parameters::patternAttenuation)), { "exposure" } },
+            { QStringLiteral("--distance M"), QStringLiteral("A distance from the antenna in metres (feet with --feet), "
+                                                             "%1: the exposure there and its share of the limit.")
+                      .arg(rangeText(parameters::distance)), { "exposure" } },
             { QStringLiteral("--network NET"), QStringLiteral("auto (default: every two-part L network that matches, also with "
                                                               "two coils or two capacitors, the least loss), l-lowpass-load, "
                                                               "l-lowpass-source, l-highpass-load, l-highpass-source (-load: "

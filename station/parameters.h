@@ -67,6 +67,15 @@ inline constexpr Parameter cladding { 0.1, 10000, false, 0.1, 1 };        // um
 inline constexpr Parameter supportLow { 0.001, 100000, false, 1.8, 3 };   // MHz
 inline constexpr Parameter supportHigh { 0.001, 100000, false, 450, 3 };  // MHz
 
+// The RF exposure evaluation: the antenna's gain (dBi), its pattern's attenuation toward the
+// place (dB), a duty factor, minutes on and off, a distance from the antenna (m).
+inline constexpr Parameter gainDbi { -30, 60, false, 2.15, 2 };
+inline constexpr Parameter patternAttenuation { 0, 60, false, 0, 1 };
+inline constexpr Parameter dutyFactor { 0, 1, false, 1, 2 };
+inline constexpr Parameter onMinutes { 0, 1440, true, 6, 1 };
+inline constexpr Parameter offMinutes { 0, 1440, false, 0, 1 };
+inline constexpr Parameter distance { 0, 100000, true, 10, 2 };
+
 } // namespace parameters
 
 // The range for people, as the help and the messages give it: "0 to 100000", "0 (excluded) to

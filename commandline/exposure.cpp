@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora exposure: the RF exposure evaluation from the power that reaches the antenna.
+#include "commandline/cablelookup.h"
+#include "commandline/commands.h"
+#include "commandline/pieces.h"
+#include "commandline/plaintext.h"
+
+#include "physics/exposureanalysis.h"
+#include "reports/exposurereport.h"
+#include "reports/figuretext.h"
+#include "station/bandpresets.h"
+#include "station/stationfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+struct ModeName
+{
+    const char *name;
+    Mode mode;
+};
+const ModeName modeNames[] = { { "ssb", Mode::Ssb },   { "ssb-processed", Mode::SsbProcessed }, { "cw", Mode::Cw },
+                               { "fm", Mode::Fm },     { "rtty", Mode::Rtty },                  { "digital", Mode::Digital },
+                               { "carrier", Mode::Carrier } };
+
+CommandResult settingsOf(const Command &command, ExposureSettings *s)
+{
+    const QCommandLineParser &p = command.parser();
+    if (p.isSet(QStringLiteral("gain-dbi")) == p.isSet(QStringLiteral("gain-dbd")))
+        return command.fail(QStringLiteral("give the antenna's gain: --gain-dbi G or --gain-dbd G"));
+    if (p.isSet(QStringLiteral("gain-dbi"))) {
+        if (auto f = command.number(QStringLiteral("gain-dbi"), parameters::gainDbi, 0, &s->gainDbi); !f)
+            return f;
+    } else {
+        const Parameter dbd { parameters::gainDbi.low - dipoleGainDbi, parameters::gainDbi.high - dipoleGainDbi, false, 0, 2 };
+        double g = 0;
+        if (auto f = command.number(QStringLiteral("gain-dbd"), dbd, 0, &g); !f)
+            return f;
+        s->gainDbi = g + dipoleGainDbi;
+    }
+    if (p.isSet(QStringLiteral("mode")) && p.isSet(QStringLiteral("duty")))
+        return command.fail(QStringLiteral("--mode and --duty exclude each other"));
+    if (p.isSet(QStringLiteral("mode"))) {
+        const QString given = p.value(QStringLiteral("mode"));
+        bool found = false;
+        for (const ModeName &m : modeNames) {
+            if (given == QLatin1String(m.name)) {
+                s->mode = m.mode;
+                found = true;
+            }
+        }
+        if (!found)
+            return command.fail(QStringLiteral("--mode: '%1' is none of ssb, ssb-processed, cw, fm, rtty, digital, carrier")
+                                        .arg(echo(given)));
+    }
+    if (p.isSet(QStringLiteral("duty"))) {
+        if (auto f = command.number(QStringLiteral("duty"), parameters::dutyFactor, 1, &s->duty); !f)
+            return f;
+    }
+    if (p.isSet(QStringLiteral("on-minutes")) != p.isSet(QStringLiteral("off-minutes")))
+        return command.fail(QStringLiteral("--on-minutes and --off-minutes go together"));
+    if (p.isSet(QStringLiteral("on-minutes"))) {
+        if (auto f = command.number(QStringLiteral("on-minutes"), parameters::onMinutes, 0, &s->onMinutes); !f)
+            return f;
+        if (auto f = command.number(QStringLiteral("off-minutes"), parameters::offMinutes, 0, &s->offMinutes); !f)
+            return f;
+    }
+    if (auto f = command.number(QStringLiteral("pattern-db"), parameters::patternAttenuation, 0, &s->patternDb); !f)
+        return f;
+    if (p.isSet(QStringLiteral("distance"))) {
+        if (auto f = command.number(QStringLiteral("distance"), parameters::distance, 0, &s->distance); !f)
+            return f;
+        if (p.isSet(QStringLiteral("feet")))
+            s->distance *= metresPerFoot;
+    }
+    s->groundReflection = !p.isSet(QStringLiteral("no-ground-reflection"));
+    // The standard of the user's country where none is named.
+    const QString standard = p.isSet(QStringLiteral("standard")) ? p.value(QStringLiteral("standard"))
+            : QLocale().language() == QLocale::German                  ? QStringLiteral("bemfv")
+                                                                       : QStringLiteral("fcc");
+    if (standard == QLatin1String("fcc"))
+        s->standards = { ExposureStandard::Fcc };
+    else if (standard == QLatin1String("bemfv"))
+        s->standards = { ExposureStandard::Bemfv };
+    else if (standard == QLatin1String("icnirp"))
+        s->standards = { ExposureStandard::Icnirp };
+    else
+        return command.fail(QStringLiteral("--standard: '%1' is none of fcc, bemfv, icnirp").arg(echo(standard)));
+    return {};
+}
+
+QString classText(const ExposureAssessment &a)
+{
+    return exposureStandardKey(a.standard) + QLatin1Char(' ') + exposureClassKey(a.cls);
+}
+
+void writePlain(QTextStream &out, const QList<ExposureResult> &results, const QStringList &bands, const ExposureSettings &s)
+{
+    const bool withDistance = std::isfinite(s.distance);
+    QStringList header;
+    QList<bool> right;
+    if (!bands.isEmpty()) {
+        header << QStringLiteral("Band");
+        right << false;
+    }
+    header << QStringLiteral("f/MHz") << QStringLiteral("Total/dB") << QStringLiteral("At antenna/W")
+           << QStringLiteral("Class") << QStringLiteral("Average/W") << QStringLiteral("EIRP/W") << QStringLiteral("Limit")
+           << QStringLiteral("Distance/m") << QStringLiteral("Near field/m");
+    right << true << true << true << false << true << true << true << true << true;
+    if (withDistance) {
+        header << QStringLiteral("At distance") << QStringLiteral("Of limit/%");
+        right << true << true;
+    }
+    QList<QStringList> rows;
+    bool inside = false;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const ExposureResult &r = results.at(i);
+        for (const ExposureAssessment &a : r.assessments) {
+            QStringList row;
+            if (!bands.isEmpty())
+                row << bands.at(i);
+            row << plain(r.frequency, 3) << plain(r.totalLoss, 2) << plain(r.powerAntenna, 1) << classText(a)
+                << plain(a.averagePower, 1) << plain(a.eirp, 1)
+                << (std::isnan(a.limit.value) ? QString() : plain(a.limit.value, 3) + QLatin1Char(' ') + limitUnitKey(a.limit.unit))
+                << (a.farFieldValid ? plain(a.farFieldDistance, 2) : QStringLiteral("near field"))
+                << plain(a.nearFieldEdge, 2);
+            if (withDistance)
+                row << plain(a.valueAtDistance, 3) << plain(100 * a.shareOfLimit, 1);
+            inside = inside || (!a.farFieldValid && !std::isnan(a.limit.value));
+            rows << row;
+        }
+    }
+    out << alignedTable(header, rows, right);
+    if (!bands.isEmpty()) {
+        for (const ExposureStandard standard : s.standards) {
+            for (const ExposureClass cls : exposureClasses(standard)) {
+                const double site = siteDistance(results, standard, cls);
+                out << "Site, " << exposureStandardKey(standard) << ' ' << exposureClassKey(cls) << ": "
+                    << (std::isnan(site) ? QStringLiteral("no far-field distance (a band's lies in the near field)")
+                                         : plain(site, 2) + QStringLiteral(" m, the largest over the bands"))
+                    << '\n';
+            }
+        }
+    }
+    if (inside)
+        out << "Note: \"near field\": the far-field distance lies inside the reactive near field (lambda/2pi), "
+               "where the far-field method does not hold; a near-field evaluation is needed there.\n";
+    out << "Far-field estimates from the average power at the antenna; the operator is responsible for the "
+           "station's evaluation.\n";
+}
+
+} // namespace
+
+CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout)
+{
+    Command command(QStringLiteral("exposure"), QStringLiteral("CABLE"), Command::Tables | Command::Cables, layout, &err);
+    QCommandLineParser &p = command.parser();
+    addStationOptions(p, true);
+    addPieceOptions(p);
+    p.addOption({ QStringLiteral("no-line"), QStringLiteral("No line.") });
+    p.addOption({ QStringLiteral("bands"), QStringLiteral("Every band.") });
+    p.addOption({ QStringLiteral("gain-dbi"), QStringLiteral("dBi."), QStringLiteral("G") });
+    p.addOption({ QStringLiteral("gain-dbd"), QStringLiteral("dBd."), QStringLiteral("G") });
+    p.addOption({ QStringLiteral("mode"), QStringLiteral("Mode."), QStringLiteral("MODE") });
+    p.addOption({ QStringLiteral("duty"), QStringLiteral("Duty factor."), QStringLiteral("D") });
+    p.addOption({ QStringLiteral("on-minutes"), QStringLiteral("Minutes on."), QStringLiteral("M") });
+    p.addOption({ QStringLiteral("off-minutes"), QStringLiteral("Minutes off."), QStringLiteral("N") });
+    p.addOption({ QStringLiteral("standard"), QStringLiteral("Standard."), QStringLiteral("STD") });
+    p.addOption({ QStringLiteral("no-ground-reflection"), QStringLiteral("No ground reflection.") });
+    p.addOption({ QStringLiteral("pattern-db"), QStringLiteral("Pattern attenuation."), QStringLiteral("A") });
+    p.addOption({ QStringLiteral("distance"), QStringLiteral("Distance."), QStringLiteral("M") });
+    if (auto f = command.parse(arguments); !f)
+        return f;
+    const bool bands = p.isSet(QStringLiteral("bands"));
+    if (bands && p.isSet(QStringLiteral("f")))
+        return command.fail(QStringLiteral("-f and --bands exclude each other"));
+    ExposureSettings settings;
+    if (auto f = settingsOf(command, &settings); !f)
+        return f;
+
+    QList<double> frequencies;
+    QStringList bandNames;
+    if (bands) {
+        for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
+            frequencies << preset->frequency;
+            bandNames << preset->band;
+        }
+    }
+    QList<ExposureResult> results;
+    if (p.isSet(QStringLiteral("no-line"))) {
+        // The examination's cases: the transmitter's power and the whole loss to the antenna.
+        for (const char *option : { "piece", "station", "l", "swr", "swr-at-transmitter" }) {
+            if (p.isSet(QLatin1String(option)))
+                return command.fail(QStringLiteral("--no-line: %1 names a line").arg(command.written(QLatin1String(option))));
+        }
+        if (!command.argument().isEmpty())
+            return command.fail(QStringLiteral("--no-line: CABLE names a line"));
+        if (!bands) {
+            if (!p.isSet(QStringLiteral("f")))
+                return command.fail(QStringLiteral("missing -f MHZ"));
+            double f = 0;
+            if (auto r = command.number(QStringLiteral("f"), parameters::frequency, 0, &f); !r)
+                return r;
+            if (!(f > 0))
+                return command.fail(QStringLiteral("%1: no exposure at 0 MHz").arg(command.written(QStringLiteral("f"))));
+            frequencies << f;
+        }
+        double power = 0, loss = 0;
+        if (auto r = command.number(QStringLiteral("p"), parameters::power, parameters::power.fallback, &power); !r)
+            return r;
+        if (auto r = command.number(QStringLiteral("extra-loss"), parameters::connectors, 0, &loss); !r)
+            return r;
+        for (const double f : frequencies)
+            results << analyseExposureWithoutLine(f, power, loss, settings);
+    } else {
+        const bool pieces = piecesGiven(command);
+        LinePieces line;
+        Station file;
+        if (auto f = linePieces(command, &line, &file); !f)
+            return f;
+        StationInputs given;
+        if (auto f = station(command, !bands, &given, &file); !f)
+            return f;
+        Cable cable;
+        if (!pieces) {
+            if (auto f = theCable(command, &cable); !f)
+                return f;
+        }
+        LineInput in = pieces ? given.line(line) : given.line(cable);
+        if (!bands)
+            frequencies << in.frequency;
+        for (const double f : frequencies) {
+            in.frequency = f;
+            results << analyseExposure(in, settings);
+        }
+        for (const ExposureResult &r : results) {
+            if (!r.valid() && !bands)
+                return command.fail(QStringLiteral("the line has no figures at %1 MHz").arg(shortestNumber(r.frequency)), 1);
+        }
+    }
+
+    const bool withDistance = std::isfinite(settings.distance);
+    switch (command.format()) {
+    case Format::Json: {
+        if (!bands) {
+            out << QJsonDocument(exposureObject(results.first(), withDistance, settings.distance)).toJson(QJsonDocument::Indented);
+            break;
+        }
+        QJsonArray array;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            QJsonObject object = exposureObject(results.at(i), withDistance, settings.distance);
+            object.insert(QStringLiteral("band"), bandNames.at(i));
+            array.append(object);
+        }
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        break;
+    }
+    case Format::Csv: {
+        // One line per frequency and class.
+        QList<ReportRow> rows;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            for (const ExposureAssessment &a : results.at(i).assessments) {
+                ReportRow row = exposureReport(results.at(i));
+                row.removeIf([](const ReportField &field) { return field.first == QLatin1String("duty_factor"); });
+                if (bands)
+                    row.prepend({ QStringLiteral("band"), bandNames.at(i) });
+                row << assessmentReport(results.at(i), a, withDistance, settings.distance);
+                rows << row;
+            }
+        }
+        QStringList keys;
+        if (!rows.isEmpty()) {
+            for (const ReportField &field : rows.first())
+                keys << field.first;
+        }
+        out << QString::fromUtf8(reportCsv(keys, rows));
+        break;
+    }
+    case Format::Plain:
+        writePlain(out, results, bandNames, settings);
+        break;
+    }
+    return {};
+}
+
+} // namespace cli

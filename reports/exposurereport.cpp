@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/exposurereport.h"
+
+#include "rf/constants.h"
+
+QString exposureStandardKey(ExposureStandard standard)
+{
+    switch (standard) {
+    case ExposureStandard::Fcc:
+        return QStringLiteral("fcc");
+    case ExposureStandard::Bemfv:
+        return QStringLiteral("bemfv");
+    case ExposureStandard::Icnirp:
+        break;
+    }
+    return QStringLiteral("icnirp");
+}
+
+QString exposureClassKey(ExposureClass cls)
+{
+    switch (cls) {
+    case ExposureClass::Controlled:
+        return QStringLiteral("controlled");
+    case ExposureClass::Uncontrolled:
+        return QStringLiteral("uncontrolled");
+    case ExposureClass::GeneralPublic:
+        return QStringLiteral("general-public");
+    case ExposureClass::Occupational:
+        break;
+    }
+    return QStringLiteral("occupational");
+}
+
+QString limitUnitKey(LimitUnit unit)
+{
+    return unit == LimitUnit::PowerDensity ? QStringLiteral("mW/cm2") : QStringLiteral("V/m");
+}
+
+ReportRow exposureReport(const ExposureResult &r)
+{
+    return { { QStringLiteral("frequency_mhz"), reportNumber(r.frequency) },
+             { QStringLiteral("power_w"), reportNumber(r.power) },
+             { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
+             { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
+             { QStringLiteral("duty_factor"),
+               reportNumber(r.assessments.isEmpty() ? undefinedFigure : r.assessments.first().dutyFactor) },
+             { QStringLiteral("gain_dbi"), reportNumber(r.gainDbi) },
+             { QStringLiteral("eirp_peak_w"), reportNumber(r.eirpPeak) } };
+}
+
+ReportRow assessmentReport(const ExposureResult &r, const ExposureAssessment &a, bool withDistance, double distance)
+{
+    ReportRow row { { QStringLiteral("standard"), exposureStandardKey(a.standard) },
+                    { QStringLiteral("class"), exposureClassKey(a.cls) },
+                    { QStringLiteral("averaging_min"), reportNumber(a.averagingMinutes) },
+                    { QStringLiteral("time_factor"), reportNumber(a.timeFactor) },
+                    { QStringLiteral("duty_factor"), reportNumber(a.dutyFactor) },
+                    { QStringLiteral("average_power_w"), reportNumber(a.averagePower) },
+                    { QStringLiteral("eirp_w"), reportNumber(a.eirp) },
+                    { QStringLiteral("erp_w"), reportNumber(a.erp) },
+                    { QStringLiteral("limit"), reportNumber(a.limit.value) },
+                    { QStringLiteral("limit_unit"), limitUnitKey(a.limit.unit) },
+                    { QStringLiteral("ground_reflection_factor"), reportNumber(a.reflection) },
+                    { QStringLiteral("safe_distance_m"), reportNumber(a.safeDistance()) },
+                    { QStringLiteral("safe_distance_ft"), reportNumber(a.safeDistance() / metresPerFoot) },
+                    { QStringLiteral("near_field_m"), reportNumber(a.nearFieldEdge) },
+                    { QStringLiteral("far_field_valid"), a.farFieldValid } };
+    if (a.standard == ExposureStandard::Bemfv)
+        row << ReportField { QStringLiteral("notification_required"), r.notificationRequired };
+    if (withDistance) {
+        row << ReportField { QStringLiteral("distance_m"), reportNumber(distance) }
+            << ReportField { QStringLiteral("value_at_distance"), reportNumber(a.valueAtDistance) }
+            << ReportField { QStringLiteral("share_of_limit"), reportNumber(a.shareOfLimit) }
+            << ReportField { QStringLiteral("within_limit"), a.withinLimit };
+        if (a.exemptionErp)
+            row << ReportField { QStringLiteral("exemption_erp_w"), reportNumber(*a.exemptionErp) }
+                << ReportField { QStringLiteral("exempt"), a.exempt.value_or(false) };
+    }
+    return row;
+}
+
+QJsonObject exposureObject(const ExposureResult &r, bool withDistance, double distance)
+{
+    QJsonObject object = reportObject(exposureReport(r));
+    QJsonArray assessments;
+    for (const ExposureAssessment &a : r.assessments)
+        assessments.append(reportObject(assessmentReport(r, a, withDistance, distance)));
+    object.insert(QStringLiteral("assessments"), assessments);
+    return object;
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "physics/exposureanalysis.h"
+#include "reports/report.h"
+
+// The exposure evaluation for programs (the command line's JSON and CSV) and the words of
+// its standards and classes.
+
+// "fcc", "bemfv", "icnirp"; "controlled", "uncontrolled", "general-public", "occupational".
+QString exposureStandardKey(ExposureStandard standard);
+QString exposureClassKey(ExposureClass cls);
+// "mW/cm2" or "V/m".
+QString limitUnitKey(LimitUnit unit);
+
+// One frequency: frequency_mhz, power_w, total_loss_db, power_antenna_w, duty_factor (the
+// first assessment's), gain_dbi, eirp_peak_w.
+ReportRow exposureReport(const ExposureResult &r);
+// One standard and class of `r`, with the figures at the distance where one was asked for;
+// BEMFV's with whether the station must be notified.
+ReportRow assessmentReport(const ExposureResult &r, const ExposureAssessment &a, bool withDistance, double distance);
+// The whole object of one frequency, its assessments in an array.
+QJsonObject exposureObject(const ExposureResult &r, bool withDistance, double distance);
