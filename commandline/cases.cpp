@@ -231,21 +231,10 @@ CommandResult runCases(const QStringList &arguments, bool bands, QTextStream &ou
     if (auto f = command.parse(arguments); !f)
         return f;
     const bool pieces = piecesGiven(command);
-    LinePieces line;
-    Station file;
-    if (auto f = linePieces(command, &line, &file); !f)
-        return f;
-    StationInputs given;
-    if (auto f = station(command, !bands, &given, &file); !f)
-        return f;
+    LineInput in;
     Cable cable;
-    if (pieces)
-        cable = line.at(mainRunIndex(line)).cable;
-    else if (auto f = theCable(command, &cable); !f)
+    if (auto f = stationLineInput(command, !bands, &in, &cable); !f)
         return f;
-
-    // One cable is a line of one piece.
-    LineInput in = pieces ? given.line(line) : given.line(cable);
     const auto figuresAt = [&](const QString &band) { return Case { band, in, analyseFeedLine(in) }; };
     QList<Case> cases;
     if (bands) {

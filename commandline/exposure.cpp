@@ -221,20 +221,10 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
         for (const double f : frequencies)
             results << analyseExposureWithoutLine(f, power, loss, settings);
     } else {
-        const bool pieces = piecesGiven(command);
-        LinePieces line;
-        Station file;
-        if (auto f = linePieces(command, &line, &file); !f)
-            return f;
-        StationInputs given;
-        if (auto f = station(command, !bands, &given, &file); !f)
-            return f;
+        LineInput in;
         Cable cable;
-        if (!pieces) {
-            if (auto f = theCable(command, &cable); !f)
-                return f;
-        }
-        LineInput in = pieces ? given.line(line) : given.line(cable);
+        if (auto f = stationLineInput(command, !bands, &in, &cable); !f)
+            return f;
         if (!bands)
             frequencies << in.frequency;
         for (const double f : frequencies) {

@@ -155,6 +155,25 @@ CommandResult linePieces(const Command &command, LinePieces *pieces, Station *fi
     return {};
 }
 
+CommandResult stationLineInput(const Command &command, bool withFrequency, LineInput *in, Cable *mainRun)
+{
+    const bool pieces = piecesGiven(command);
+    LinePieces line;
+    Station file;
+    if (auto f = linePieces(command, &line, &file); !f)
+        return f;
+    StationInputs given;
+    if (auto f = station(command, withFrequency, &given, &file); !f)
+        return f;
+    if (pieces)
+        *mainRun = line.at(mainRunIndex(line)).cable;
+    else if (auto f = theCable(command, mainRun); !f)
+        return f;
+    // One cable is a line of one piece.
+    *in = pieces ? given.line(line) : given.line(*mainRun);
+    return {};
+}
+
 void addStationOptions(QCommandLineParser &p, bool withFrequency)
 {
     if (withFrequency)
