@@ -9,6 +9,7 @@
 #include "comparewindow/comparewindow.h"
 #include "linewindow/linewindow.h"
 #include "sweepwindow/sweepwindow.h"
+#include "exposurewindow/exposurewindow.h"
 #include "physics/feedline.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "widgets/savedialog.h"
@@ -144,6 +145,8 @@ void Widget::on_comboBoxLengthUnit_currentIndexChanged(int)
         lineWindow->setFeet(feet);
     if (sweepWindow)
         sweepWindow->setFeet(feet);
+    if (exposureWindow)
+        exposureWindow->setFeet(feet);
     recalculate();
 }
 
@@ -264,6 +267,8 @@ void Widget::recalculate()
     }
     if (sweepWindow)
         sweepWindow->setLine(windowInput());
+    if (exposureWindow)
+        exposureWindow->setLine(windowInput());
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
     swrReference = cable ? endImpedance(in.pieces, in.at) : 50.0;
     showSwrCaption();
@@ -508,6 +513,18 @@ void Widget::selectCable(const QString &filePath)
 void Widget::on_webButton_clicked()
 {
     QDesktopServices::openUrl(QUrl(homePage()));
+}
+
+void Widget::on_exposureButton_clicked()
+{
+    if (!exposureWindow) {
+        exposureWindow = new ExposureWindow(this);
+        exposureWindow->setFeet(inFeet());
+        exposureWindow->setLine(windowInput());
+    }
+    exposureWindow->show();
+    exposureWindow->raise();
+    exposureWindow->activateWindow();
 }
 
 void Widget::on_feedLineButton_clicked()

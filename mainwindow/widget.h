@@ -21,6 +21,7 @@ class CableDialog;
 class CompareWindow;
 class LineWindow;
 class SweepWindow;
+class ExposureWindow;
 struct CableFigures;
 
 // The calculator window.
@@ -63,6 +64,7 @@ public slots:
     void on_impedanceButton_clicked();
     void on_comboBoxLengthUnit_currentIndexChanged(int index);
     void on_feedLineButton_clicked();
+    void on_exposureButton_clicked();
     void on_openStationButton_clicked();
     void on_saveStationButton_clicked();
 
@@ -134,4 +136,6 @@ private:
     QPointer<LineWindow> lineWindow;
     // The sweep window, once a measurement was opened; it follows the cable and the length.
     QPointer<SweepWindow> sweepWindow;
+    // The RF exposure window, once opened; it follows the station's line.
+    QPointer<ExposureWindow> exposureWindow;
 };

@@ -97,3 +97,30 @@ double siteDistance(const QList<ExposureResult> &bands, ExposureStandard standar
     }
     return largest;
 }
+
+ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings)
+{
+    ExposureTable table;
+    QList<ExposureResult> used;
+    for (const ExposureBand &band : bands) {
+        if (!band.used) {
+            ExposureResult none;
+            none.frequency = band.frequency;
+            table.bands << none;
+            continue;
+        }
+        LineInput in = line;
+        in.frequency = band.frequency;
+        in.swr = band.swr;
+        ExposureSettings s = settings;
+        s.gainDbi = band.gainDbi;
+        s.mode = band.mode;
+        table.bands << analyseExposure(in, s);
+        used << table.bands.last();
+    }
+    for (const ExposureStandard standard : settings.standards) {
+        for (const ExposureClass cls : exposureClasses(standard))
+            table.site << ExposureTable::Site { standard, cls, used.isEmpty() ? undefinedFigure : siteDistance(used, standard, cls) };
+    }
+    return table;
+}

@@ -71,3 +71,30 @@ ExposureResult analyseExposureWithoutLine(double frequency, double power, double
 // The site's distance: the largest distance to a limit over its bands for one standard and
 // class; NaN where any band has no valid far-field figure.
 double siteDistance(const QList<ExposureResult> &bands, ExposureStandard standard, ExposureClass cls);
+
+// One band of a station's exposure table: whether the station uses it, and its antenna's
+// gain, its mode and the SWR there.
+struct ExposureBand
+{
+    double frequency = 0; // MHz
+    bool used = true;
+    double gainDbi = dipoleGainDbi;
+    Mode mode = Mode::Carrier;
+    double swr = 1;
+};
+
+// The table a station keeps: each band evaluated with its own gain, mode and SWR through the
+// station's line (its SWR's end, power and pieces from `line`), the rest of `settings` for
+// all; the site's distance per class over the bands used.
+struct ExposureTable
+{
+    QList<ExposureResult> bands; // in the order given; a band not used has no figures
+    struct Site
+    {
+        ExposureStandard standard;
+        ExposureClass cls;
+        double distance; // NaN: a band used lies in its near field
+    };
+    QList<Site> site;
+};
+ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings);

@@ -448,6 +448,173 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
     </message>
 </context>
 <context>
+    <name>ExposureWindow</name>
+    <message>
+        <source>SSB</source>
+        <translation>SSB</translation>
+    </message>
+    <message>
+        <source>SSB mit Kompressor</source>
+        <translation>SSB, processed</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>RTTY</source>
+        <translation>RTTY</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Träger</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>kontrolliert</source>
+        <translation>controlled</translation>
+    </message>
+    <message>
+        <source>unkontrolliert</source>
+        <translation>uncontrolled</translation>
+    </message>
+    <message>
+        <source>Allgemeinbevölkerung</source>
+        <translation>general public</translation>
+    </message>
+    <message>
+        <source>beruflich</source>
+        <translation>occupational</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabstand</source>
+        <translation>RF exposure</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>FCC (USA, 47 CFR §1.1310)</source>
+        <translation>FCC (USA, 47 CFR §1.1310)</translation>
+    </message>
+    <message>
+        <source>BEMFV (26. BImSchV)</source>
+        <translation>BEMFV (Germany, 26. BImSchV)</translation>
+    </message>
+    <message>
+        <source>ICNIRP 1998</source>
+        <translation>ICNIRP 1998</translation>
+    </message>
+    <message>
+        <source>mit Bodenreflexion (FCC: Faktor 2.56)</source>
+        <translation>with ground reflection (FCC: factor 2.56)</translation>
+    </message>
+    <message>
+        <source>Minuten Senden:</source>
+        <translation>Minutes on:</translation>
+    </message>
+    <message>
+        <source>Minuten Pause (0: dauernd):</source>
+        <translation>Minutes off (0: always on):</translation>
+    </message>
+    <message>
+        <source>Im Abstand / m:</source>
+        <translation>At a distance / m:</translation>
+    </message>
+    <message>
+        <source>Kein Kabel gewählt.</source>
+        <translation>No cable chosen.</translation>
+    </message>
+    <message>
+        <source>%1; %2 W am Sender, SWR %3 %4</source>
+        <translation>%1; %2 W at the transmitter, SWR %3 %4</translation>
+    </message>
+    <message>
+        <source>an der Antenne</source>
+        <translation>at the antenna</translation>
+    </message>
+    <message>
+        <source>am Sender</source>
+        <translation>at the transmitter</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>f / MHz</source>
+        <translation>f / MHz</translation>
+    </message>
+    <message>
+        <source>Gewinn / dBi</source>
+        <translation>Gain / dBi</translation>
+    </message>
+    <message>
+        <source>Betriebsart</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Dämpfung / dB</source>
+        <translation>Loss / dB</translation>
+    </message>
+    <message>
+        <source>An der Antenne / W</source>
+        <translation>At the antenna / W</translation>
+    </message>
+    <message>
+        <source>Mittel / W</source>
+        <translation>Average / W</translation>
+    </message>
+    <message>
+        <source>EIRP / W</source>
+        <translation>EIRP / W</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Abstand %1 / m</source>
+        <translation>Distance %1 / m</translation>
+    </message>
+    <message>
+        <source>Nahfeld</source>
+        <translation>near field</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>keine Fernfeld-Angabe (ein Band im Nahfeld)</source>
+        <translation>no far-field figure (a band in the near field)</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabstand des Standorts (der größte über die Bänder): %1</source>
+        <translation>The site&apos;s safety distance (the largest over the bands): %1</translation>
+    </message>
+    <message>
+        <source>Fernfeld-Abschätzung aus der mittleren Leistung an der Antenne; keine Rechtsberatung: verantwortlich ist der Betreiber.</source>
+        <translation>A far-field estimate from the average power at the antenna; not legal advice: the operator is responsible.</translation>
+    </message>
+    <message>
+        <source>&quot;Nahfeld&quot;: Der Abstand läge im reaktiven Nahfeld (λ/2π), wo die Fernfeld-Rechnung nicht gilt; dort ist eine Nahfeld-Bewertung nötig. </source>
+        <translation>&quot;near field&quot;: the distance would lie in the reactive near field (λ/2π), where the far-field calculation does not hold; a near-field evaluation is needed there. </translation>
+    </message>
+</context>
+<context>
     <name>FeedLineDialog</name>
     <message>
         <source>%1 Stücke, %2 ft</source>
@@ -2748,6 +2915,10 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>SWR (%1 Ω):</source>
         <translation>SWR (%1 Ω):</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabstand...</source>
+        <translation>RF exposure...</translation>
     </message>
 </context>
 </TS>

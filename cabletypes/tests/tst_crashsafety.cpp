@@ -52,8 +52,15 @@ void TestCrashSafety::killedSaveLeavesOldOrNewRecord()
     QString seen;
     for (int round = 0; round < rounds; ++round) {
         QProcess saver;
-        saver.start(QStringLiteral(CABLESAVER_EXE), { QStringLiteral("loop"), path });
-        QVERIFY(saver.waitForStarted());
+        // Under Wine a process start now and then fails while the killed one is torn down;
+        // the start is not what is tested, so it gets a second and third try.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            saver.start(QStringLiteral(CABLESAVER_EXE), { QStringLiteral("loop"), path });
+            if (saver.waitForStarted())
+                break;
+            QThread::msleep(200);
+        }
+        QVERIFY2(saver.state() == QProcess::Running, qPrintable(saver.errorString()));
         QVERIFY(saver.waitForReadyRead(10000)); // "ready": saving from now on
         QThread::usleep(random.bounded(1000, 40000));
         saver.kill(); // SIGKILL, or TerminateProcess on Windows: no chance to tidy up

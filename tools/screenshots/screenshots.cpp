@@ -2,12 +2,13 @@
 // Pictures of every window in a given state, for the README and for looking at a change in
 // both languages:
 //   screenshots <output folder> <de|en> <cable folder> <sweep file> <open-end sweep> <shorted-end sweep>
-// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare,
+// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare, exposure,
 // impedance, sweep, cabledialog, measure, geometry and feed-line pictures (suffix -de for German).
 
 #include "programpaths/apppaths.h"
 #include "cableeditor/cabledialog.h"
 #include "comparewindow/comparewindow.h"
+#include "exposurewindow/exposurewindow.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "linewindow/linewindow.h"
 #include "geometrydialog/geometrydialog.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/widget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -166,6 +168,13 @@ int main(int argc, char *argv[])
     compare->resize(1400, 620);
     save(compare, QStringLiteral("compare"));
     compare->hide();
+
+    // The RF exposure window for the same station, at 10 m from the antenna.
+    QTest::mouseClick(child<QPushButton>(&w, "exposureButton"), Qt::LeftButton);
+    auto *exposure = w.findChild<ExposureWindow *>();
+    exposure->findChild<QCheckBox *>(QStringLiteral("atDistanceBox"))->setChecked(true);
+    save(exposure, QStringLiteral("exposure"));
+    exposure->hide();
 
     // The line window: an analyser's reading in the shack, 30 m of RG-58 on 160 m.
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-58-u.cbl"));
