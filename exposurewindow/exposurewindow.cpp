@@ -180,6 +180,7 @@ void ExposureWindow::buildTable()
 void ExposureWindow::setLine(const LineInput &station)
 {
     m_line = station;
+    // The SWR of the line for every band (the station's own per band come after it).
     const QSignalBlocker blocker(m_view);
     for (int row = 0; row < m_view->rowCount(); ++row) {
         auto *swr = static_cast<QDoubleSpinBox *>(m_view->cellWidget(row, SwrColumn));
@@ -223,6 +224,50 @@ QList<ExposureBand> ExposureWindow::bands() const
         list << band;
     }
     return list;
+}
+
+StationExposure ExposureWindow::stationExposure() const
+{
+    return { settings(), bands() };
+}
+
+void ExposureWindow::setStationExposure(const StationExposure &exposure)
+{
+    const ExposureSettings &s = exposure.settings;
+    {
+        const QSignalBlocker a(m_standard), b(m_ground), c(m_on), d(m_off), e(m_atDistance), f(m_distance), g(m_view);
+        for (int i = 0; i < 3; ++i) {
+            if (!s.standards.isEmpty() && s.standards.first() == standards[i])
+                m_standard->setCurrentIndex(i);
+        }
+        m_ground->setChecked(s.groundReflection);
+        const bool periodic = std::isfinite(s.onMinutes) && std::isfinite(s.offMinutes);
+        m_on->setValue(periodic ? s.onMinutes : parameters::onMinutes.fallback);
+        m_off->setValue(periodic ? s.offMinutes : 0);
+        m_atDistance->setChecked(std::isfinite(s.distance));
+        m_distance->setEnabled(std::isfinite(s.distance));
+        if (std::isfinite(s.distance))
+            m_distance->setValue(s.distance);
+        for (const ExposureBand &band : exposure.bands) {
+            int row = 0;
+            for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset, ++row) {
+                if (preset->frequency != band.frequency)
+                    continue;
+                m_view->item(row, BandColumn)->setCheckState(band.used ? Qt::Checked : Qt::Unchecked);
+                auto *gain = static_cast<QDoubleSpinBox *>(m_view->cellWidget(row, GainColumn));
+                auto *mode = static_cast<QComboBox *>(m_view->cellWidget(row, ModeColumn));
+                auto *swr = static_cast<QDoubleSpinBox *>(m_view->cellWidget(row, SwrColumn));
+                const QSignalBlocker h(gain), i(mode), j(swr);
+                gain->setValue(band.gainDbi);
+                for (int m = 0; m < int(std::size(modes)); ++m) {
+                    if (modes[m] == band.mode)
+                        mode->setCurrentIndex(m);
+                }
+                swr->setValue(band.swr);
+            }
+        }
+    }
+    recalculate();
 }
 
 void ExposureWindow::changeEvent(QEvent *event)

@@ -3,6 +3,7 @@
 
 #include "physics/exposureanalysis.h"
 #include "physics/lineinput.h"
+#include "station/stationfile.h"
 
 #include <QWidget>
 
@@ -31,6 +32,10 @@ public:
     void setFeet(bool feet);
 
     const ExposureTable &table() const { return m_table; }
+    // What a station file keeps of this window, and a station's settings shown (its bands by
+    // their frequency; bands it does not name keep what they show).
+    StationExposure stationExposure() const;
+    void setStationExposure(const StationExposure &exposure);
     ExposureSettings settings() const;
     QList<ExposureBand> bands() const;
 

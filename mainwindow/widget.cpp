@@ -521,6 +521,8 @@ void Widget::on_exposureButton_clicked()
         exposureWindow = new ExposureWindow(this);
         exposureWindow->setFeet(inFeet());
         exposureWindow->setLine(windowInput());
+        if (session.exposure())
+            exposureWindow->setStationExposure(*session.exposure());
     }
     exposureWindow->show();
     exposureWindow->raise();
@@ -549,6 +551,8 @@ Station Widget::station() const
         s.antenna = lineWindow->given().first;
     if (sweepWindow && !sweepWindow->filePath().isEmpty())
         s.sweepFile = sweepWindow->filePath();
+    if (exposureWindow)
+        s.exposure = exposureWindow->stationExposure();
     return session.station(s, feedLine());
 }
 
@@ -589,6 +593,8 @@ StationReadResult Widget::openStation(const QString &path)
     if (lineWindow && s.antenna)
         lineWindow->setGiven(*s.antenna, LineEnd::Antenna);
     setFeedLine(line);
+    if (exposureWindow && s.exposure)
+        exposureWindow->setStationExposure(*s.exposure);
     return read;
 }
 

@@ -27,7 +27,12 @@ const QString formatName = QStringLiteral("velmora-station");
 const QStringList topKeys { QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("frequency_mhz"),
                             QStringLiteral("power_w"), QStringLiteral("swr"), QStringLiteral("swr_at"),
                             QStringLiteral("extra_loss_db"), QStringLiteral("length_unit"), QStringLiteral("antenna"),
-                            QStringLiteral("sweep_file"), QStringLiteral("pieces") };
+                            QStringLiteral("sweep_file"), QStringLiteral("pieces"), QStringLiteral("exposure") };
+
+const char *const modeKeys[] = { "ssb", "ssb-processed", "cw", "fm", "rtty", "digital", "carrier" };
+const Mode modeValues[] = { Mode::Ssb, Mode::SsbProcessed, Mode::Cw, Mode::Fm, Mode::Rtty, Mode::Digital, Mode::Carrier };
+const char *const standardKeys[] = { "fcc", "bemfv", "icnirp" };
+const ExposureStandard standardValues[] = { ExposureStandard::Fcc, ExposureStandard::Bemfv, ExposureStandard::Icnirp };
 const QStringList cableKeys { QStringLiteral("kind"), QStringLiteral("file"), QStringLiteral("name"),
                               QStringLiteral("length_m"), QStringLiteral("length_ft"), QStringLiteral("main"), QStringLiteral("k1"), QStringLiteral("k2"),
                               QStringLiteral("k3"), QStringLiteral("impedance_ohm"), QStringLiteral("velocity_factor"),
@@ -229,6 +234,69 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         }
     }
     s.sweepFile = keys.text(QStringLiteral("sweep_file"), true);
+    if (const QJsonValue exposure = top.value(QStringLiteral("exposure")); !exposure.isUndefined() && !exposure.isNull()) {
+        if (!exposure.isObject()) {
+            if (error.isEmpty())
+                error = QStringLiteral("exposure: %1").arg(QCoreApplication::translate("StationFile", "ist weder ein Objekt noch null"));
+        } else {
+            const QJsonObject e = exposure.toObject();
+            Keys ek(e, QStringLiteral("exposure."), &error);
+            StationExposure x;
+            const QString standard = ek.text(QStringLiteral("standard"));
+            bool known = false;
+            for (int i = 0; i < 3; ++i) {
+                if (standard == QLatin1String(standardKeys[i])) {
+                    x.settings.standards = { standardValues[i] };
+                    known = true;
+                }
+            }
+            if (!known && error.isEmpty())
+                error = QStringLiteral("exposure.standard: %1").arg(QCoreApplication::translate("StationFile", "weder \"fcc\" noch \"bemfv\" noch \"icnirp\""));
+            x.settings.groundReflection = !e.contains(QStringLiteral("ground_reflection")) || ek.flag(QStringLiteral("ground_reflection"));
+            x.settings.onMinutes = ek.number(QStringLiteral("on_minutes"), parameters::onMinutes.low, parameters::onMinutes.high, undefinedFigure, true);
+            x.settings.offMinutes = ek.number(QStringLiteral("off_minutes"), parameters::offMinutes.low, parameters::offMinutes.high, undefinedFigure, true);
+            if (x.settings.onMinutes == 0 && error.isEmpty())
+                error = QStringLiteral("exposure.on_minutes: %1").arg(QCoreApplication::translate("StationFile", "0 Minuten Senden"));
+            x.settings.distance = ek.number(QStringLiteral("distance_m"), parameters::distance.low, parameters::distance.high, undefinedFigure, true);
+            if (x.settings.distance == 0 && error.isEmpty())
+                error = QStringLiteral("exposure.distance_m: %1").arg(QCoreApplication::translate("StationFile", "ein Abstand von 0"));
+            const QJsonValue bands = e.value(QStringLiteral("bands"));
+            if (!bands.isUndefined() && (!bands.isArray() || bands.toArray().size() > maxExposureBands)) {
+                if (error.isEmpty())
+                    error = QStringLiteral("exposure.bands: %1").arg(QCoreApplication::translate("StationFile", "ist keine Liste von höchstens %1 Bändern").arg(maxExposureBands));
+            } else {
+                const QJsonArray list = bands.toArray();
+                for (qsizetype i = 0; error.isEmpty() && i < list.size(); ++i) {
+                    const QString where = QStringLiteral("exposure.bands[%1].").arg(i);
+                    if (!list.at(i).isObject()) {
+                        error = where.chopped(1) + QStringLiteral(": ") + QCoreApplication::translate("StationFile", "ist kein Objekt");
+                        break;
+                    }
+                    const QJsonObject b = list.at(i).toObject();
+                    Keys bk(b, where, &error);
+                    ExposureBand band;
+                    band.frequency = bk.required(QStringLiteral("frequency_mhz"), parameters::frequency.low, parameters::frequency.high);
+                    if (band.frequency == 0 && error.isEmpty())
+                        error = where + QStringLiteral("frequency_mhz: ") + QCoreApplication::translate("StationFile", "0 MHz");
+                    band.used = bk.flag(QStringLiteral("used"));
+                    band.gainDbi = bk.number(QStringLiteral("gain_dbi"), parameters::gainDbi.low, parameters::gainDbi.high, parameters::gainDbi.fallback);
+                    band.swr = bk.number(QStringLiteral("swr"), parameters::swr.low, parameters::swr.high, parameters::swr.fallback);
+                    const QString mode = bk.text(QStringLiteral("mode"));
+                    bool found = mode.isEmpty();
+                    for (int m = 0; m < 7; ++m) {
+                        if (mode == QLatin1String(modeKeys[m])) {
+                            band.mode = modeValues[m];
+                            found = true;
+                        }
+                    }
+                    if (!found && error.isEmpty())
+                        error = where + QStringLiteral("mode: ") + QCoreApplication::translate("StationFile", "keine bekannte Betriebsart");
+                    x.bands << band;
+                }
+            }
+            s.exposure = x;
+        }
+    }
 
     const QJsonValue pieces = top.value(QStringLiteral("pieces"));
     if (error.isEmpty() && (!pieces.isArray() || pieces.toArray().isEmpty()))
@@ -352,7 +420,7 @@ QByteArray stationJson(const Station &s)
 {
     QJsonObject top = s.unknown;
     top.insert(QStringLiteral("format"), formatName);
-    top.insert(QStringLiteral("version"), stationFileVersion);
+    top.insert(QStringLiteral("version"), s.exposure ? 2 : 1);
     const auto optional = [&](const QString &key, const std::optional<double> &value) {
         if (value)
             top.insert(key, orNull(*value));
@@ -369,6 +437,31 @@ QByteArray stationJson(const Station &s)
                                                                              { QStringLiteral("x"), s.antenna->imag() } })
                                                     : QJsonValue(QJsonValue::Null));
     top.insert(QStringLiteral("sweep_file"), s.sweepFile.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s.sweepFile));
+    if (s.exposure) {
+        const ExposureSettings &e = s.exposure->settings;
+        QJsonObject o;
+        for (int i = 0; i < 3; ++i) {
+            if (!e.standards.isEmpty() && e.standards.first() == standardValues[i])
+                o.insert(QStringLiteral("standard"), QLatin1String(standardKeys[i]));
+        }
+        o.insert(QStringLiteral("ground_reflection"), e.groundReflection);
+        o.insert(QStringLiteral("on_minutes"), orNull(e.onMinutes));
+        o.insert(QStringLiteral("off_minutes"), orNull(e.offMinutes));
+        o.insert(QStringLiteral("distance_m"), orNull(e.distance));
+        QJsonArray bands;
+        for (const ExposureBand &b : s.exposure->bands) {
+            QString mode;
+            for (int m = 0; m < 7; ++m) {
+                if (b.mode == modeValues[m])
+                    mode = QLatin1String(modeKeys[m]);
+            }
+            bands.append(QJsonObject { { QStringLiteral("frequency_mhz"), b.frequency }, { QStringLiteral("used"), b.used },
+                                       { QStringLiteral("gain_dbi"), b.gainDbi }, { QStringLiteral("mode"), mode },
+                                       { QStringLiteral("swr"), b.swr } });
+        }
+        o.insert(QStringLiteral("bands"), bands);
+        top.insert(QStringLiteral("exposure"), o);
+    }
     QJsonArray pieces;
     for (const StationPiece &sp : s.pieces) {
         QJsonObject o = sp.unknown;

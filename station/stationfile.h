@@ -6,6 +6,7 @@
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
 #include "physics/lineimpedance.h"
+#include "physics/exposureanalysis.h"
 #include "physics/feedlineanalysis.h"
 #include "physics/lineatanalysis.h"
 
@@ -29,9 +30,23 @@
 //                "k3", "impedance_ohm", "velocity_factor", "capacitance_pf_per_m",
 //                "points", "power_ratings", "power_ambient_c", "voltage_rating_v",
 //                "voltage_rating_kind", "remarks"},
-//               {"kind": "part", "name", "loss_db"}, ...]}
+//               {"kind": "part", "name", "loss_db"}, ...],
+//    "exposure": {"standard": "fcc"|"bemfv"|"icnirp", "ground_reflection", "on_minutes",
+//                 "off_minutes", "distance_m" (null: none),
+//                 "bands": [{"frequency_mhz", "used", "gain_dbi", "mode", "swr"}, ...]}}
+//
+// A file with the exposure evaluation is of version 2 (a release before reads none of it and
+// refuses it rather than drop it unsaid); one without stays version 1.
 
-constexpr int stationFileVersion = 1;
+constexpr int stationFileVersion = 2; // the newest this release reads
+constexpr int maxExposureBands = 64;
+
+// The RF exposure window's settings, as a station keeps them.
+struct StationExposure
+{
+    ExposureSettings settings; // the standard, the reflection, the minutes, the distance
+    QList<ExposureBand> bands;
+};
 // A station file larger than this is no station: refused before it is read.
 constexpr qint64 maxStationBytes = 4 * 1024 * 1024;
 constexpr int maxStationPieces = 1000;
@@ -55,6 +70,7 @@ struct Station
     std::optional<ComplexImpedance> antenna;
     QString sweepFile;               // empty: none
     QList<StationPiece> pieces;      // from the transmitter; one is the main run
+    std::optional<StationExposure> exposure;
     QJsonObject unknown;             // top-level keys of a later release, kept
 };
 

@@ -44,6 +44,7 @@ LinePieces StationSession::open(const Station &station, QList<Cable> *copies)
     m_unknown = station.unknown;
     m_antenna = station.antenna;
     m_sweepFile = station.sweepFile;
+    m_exposure = station.exposure;
     return line;
 }
 
@@ -54,6 +55,8 @@ Station StationSession::station(const Station &inputs, const LinePieces &line) c
         s.antenna = m_antenna;
     if (s.sweepFile.isEmpty())
         s.sweepFile = m_sweepFile;
+    if (!s.exposure)
+        s.exposure = m_exposure;
     s.unknown = m_unknown;
     s.pieces.clear();
     for (const LinePiece &piece : line)

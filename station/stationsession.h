@@ -34,12 +34,13 @@ public:
 
     // The station to save: `inputs` (the window's figures), `line` (its pieces), and what the
     // opened file had that the window does not show: the keys of a later release, the
-    // antenna and the sweep file where the window gives none.
+    // antenna, the sweep file and the exposure evaluation where the window gives none.
     Station station(const Station &inputs, const LinePieces &line) const;
 
     // What the opened station had: the antenna's impedance, the sweep file.
     const std::optional<ComplexImpedance> &antenna() const { return m_antenna; }
     const QString &sweepFile() const { return m_sweepFile; }
+    const std::optional<StationExposure> &exposure() const { return m_exposure; }
 
 private:
     QJsonObject m_unknown;
@@ -47,4 +48,5 @@ private:
     quint32 m_lastId = 0;
     std::optional<ComplexImpedance> m_antenna;
     QString m_sweepFile;
+    std::optional<StationExposure> m_exposure;
 };

@@ -1829,6 +1829,34 @@ Do you want to replace it?</translation>
         <source>größer als %1 MiB: keine Station</source>
         <translation>larger than %1 MiB: not a station</translation>
     </message>
+    <message>
+        <source>ist weder ein Objekt noch null</source>
+        <translation>is neither an object nor null</translation>
+    </message>
+    <message>
+        <source>weder &quot;fcc&quot; noch &quot;bemfv&quot; noch &quot;icnirp&quot;</source>
+        <translation>none of &quot;fcc&quot;, &quot;bemfv&quot;, &quot;icnirp&quot;</translation>
+    </message>
+    <message>
+        <source>0 Minuten Senden</source>
+        <translation>0 minutes on</translation>
+    </message>
+    <message>
+        <source>ein Abstand von 0</source>
+        <translation>a distance of 0</translation>
+    </message>
+    <message>
+        <source>ist keine Liste von höchstens %1 Bändern</source>
+        <translation>is no list of at most %1 bands</translation>
+    </message>
+    <message>
+        <source>0 MHz</source>
+        <translation>0 MHz</translation>
+    </message>
+    <message>
+        <source>keine bekannte Betriebsart</source>
+        <translation>no known mode</translation>
+    </message>
 </context>
 <context>
     <name>Sweep</name>

@@ -18,6 +18,7 @@ class TestExposureWindow : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE))); }
     void showsTheTablesFigures();
+    void keptInTheStationFile();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -61,6 +62,44 @@ void TestExposureWindow::showsTheTablesFigures()
     const double before = w.table().bands.at(4).assessments.first().eirp;
     gain->setValue(gain->value() + 3);
     QVERIFY(std::fabs(w.table().bands.at(4).assessments.first().eirp / before - std::pow(10.0, 0.3)) < 1e-12);
+}
+
+// What a station file keeps comes back into the window as it was: the settings and the
+// bands it names; the others keep theirs.
+void TestExposureWindow::keptInTheStationFile()
+{
+    ExposureWindow w;
+    w.setLine(station());
+    StationExposure x;
+    x.settings.standards = { ExposureStandard::Icnirp };
+    x.settings.groundReflection = false;
+    x.settings.onMinutes = 2;
+    x.settings.offMinutes = 3;
+    x.settings.distance = 12.5;
+    x.bands = { { 7.1, false, 4.5, Mode::Cw, 2.2 }, { 50.5, true, 9.0, Mode::Fm, 1.3 } };
+    w.setStationExposure(x);
+    const StationExposure back = w.stationExposure();
+    QCOMPARE(back.settings.standards, x.settings.standards);
+    QCOMPARE(back.settings.groundReflection, false);
+    QCOMPARE(back.settings.onMinutes, 2.0);
+    QCOMPARE(back.settings.offMinutes, 3.0);
+    QCOMPARE(back.settings.distance, 12.5);
+    for (const ExposureBand &want : x.bands) {
+        bool found = false;
+        for (const ExposureBand &b : back.bands) {
+            if (b.frequency != want.frequency)
+                continue;
+            found = true;
+            QCOMPARE(b.used, want.used);
+            QCOMPARE(b.gainDbi, want.gainDbi);
+            QCOMPARE(b.mode, want.mode);
+            QCOMPARE(b.swr, want.swr);
+        }
+        QVERIFY(found);
+    }
+    QCOMPARE(back.bands.size(), 14);
+    // The table follows: the 6 m band is used now, with its gain.
+    QCOMPARE(w.table().bands.at(9).gainDbi, 9.0);
 }
 
 void TestExposureWindow::textsInBothLanguagesFit_data()

@@ -132,6 +132,38 @@ void TestStationFile::everyFieldComesBack()
     QCOMPARE(r->notes.size(), 2);
     QVERIFY(r->notes.at(0).contains(QLatin1String("rg-58-u.cbl")));
 
+    QVERIFY(stationJson(s).contains("\"version\": 1")); // no exposure: a file every release reads
+    QVERIFY(!back.exposure);
+
+    // The exposure evaluation comes back whole, in a file of version 2.
+    Station e = s;
+    StationExposure x;
+    x.settings.standards = { ExposureStandard::Bemfv };
+    x.settings.groundReflection = false;
+    x.settings.onMinutes = 2;
+    x.settings.offMinutes = 3;
+    x.settings.distance = 7.5;
+    x.bands = { { 3.6, true, 5.1, Mode::Cw, 2.5 }, { 14.2, false, 2.15, Mode::SsbProcessed, 1.2 } };
+    e.exposure = x;
+    QVERIFY(stationJson(e).contains("\"version\": 2"));
+    const StationReadResult er = parseStation(stationJson(e), QStringLiteral("e.station"), {});
+    QVERIFY2(er, qPrintable(er.error()));
+    QVERIFY(er->station.exposure);
+    const StationExposure &ex = *er->station.exposure;
+    QCOMPARE(ex.settings.standards, x.settings.standards);
+    QCOMPARE(ex.settings.groundReflection, false);
+    QCOMPARE(ex.settings.onMinutes, 2.0);
+    QCOMPARE(ex.settings.offMinutes, 3.0);
+    QCOMPARE(ex.settings.distance, 7.5);
+    QCOMPARE(ex.bands.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(ex.bands.at(i).frequency, x.bands.at(i).frequency);
+        QCOMPARE(ex.bands.at(i).used, x.bands.at(i).used);
+        QCOMPARE(ex.bands.at(i).gainDbi, x.bands.at(i).gainDbi);
+        QCOMPARE(ex.bands.at(i).mode, x.bands.at(i).mode);
+        QCOMPARE(ex.bands.at(i).swr, x.bands.at(i).swr);
+    }
+
     // Missing optional keys stay missing: the window keeps its defaults for them.
     const QByteArray minimal = R"({"format": "velmora-station", "version": 1,
         "pieces": [{"kind": "cable", "file": "x.cbl", "name": "X", "length_m": 10, "k1": 0, "k2": 0.001, "k3": 0.01}]})";
@@ -201,8 +233,21 @@ void TestStationFile::refused_data()
     QTest::newRow("a list") << QByteArray("[]") << QStringLiteral("s.station: keine Station: kein JSON-Objekt");
     QTest::newRow("another format") << QByteArray(R"({"format": "cable", "version": 1})")
                                     << QStringLiteral("s.station: keine Station: \"format\"");
-    QTest::newRow("a later version") << QByteArray(R"({"format": "velmora-station", "version": 2, "pieces": "new"})")
-                                     << QStringLiteral("s.station: eine Datei der Version 2");
+    QTest::newRow("a later version") << QByteArray(R"({"format": "velmora-station", "version": 3, "pieces": "new"})")
+                                     << QStringLiteral("s.station: eine Datei der Version 3");
+    QTest::newRow("exposure: unknown standard") << station(cable, R"("exposure": {"standard": "iec"}, )")
+                                                << QStringLiteral("s.station: exposure.standard:");
+    QTest::newRow("exposure: no minutes on") << station(cable, R"("exposure": {"standard": "fcc", "on_minutes": 0, "off_minutes": 5}, )")
+                                             << QStringLiteral("s.station: exposure.on_minutes:");
+    QTest::newRow("exposure: a gain too high")
+            << station(cable, R"("exposure": {"standard": "fcc", "bands": [{"frequency_mhz": 14.2, "gain_dbi": 61}]}, )")
+            << QStringLiteral("s.station: exposure.bands[0].gain_dbi: 61 liegt außerhalb");
+    QTest::newRow("exposure: an unknown mode")
+            << station(cable, R"("exposure": {"standard": "fcc", "bands": [{"frequency_mhz": 14.2, "mode": "psk"}]}, )")
+            << QStringLiteral("s.station: exposure.bands[0].mode:");
+    QTest::newRow("exposure: a band without frequency")
+            << station(cable, R"("exposure": {"standard": "fcc", "bands": [{"used": true}]}, )")
+            << QStringLiteral("s.station: exposure.bands[0].frequency_mhz: fehlt");
     QTest::newRow("power as text") << station(cable, R"("power_w": "100", )")
                                    << QStringLiteral("s.station: power_w: ist keine Zahl");
     QTest::newRow("SWR below 1") << station(cable, R"("swr": 0.5, )") << QStringLiteral("s.station: swr: 0.5 liegt außerhalb");
