@@ -3,10 +3,12 @@
 // the file. A station that is read writes back to a file that reads the same. Its line,
 // whatever the pieces, keeps the energy: the pieces' losses and the power at the antenna add
 // up to the power put in, in the carried figures and in the exact chain for a few loads, and
-// a range runs from its low to its high end.
+// a range runs from its low to its high end. Its exposure evaluation, where it has one, gives
+// a distance only outside the near field and never more average power than reaches the antenna.
 
 #include "physics/feedlineanalysis.h"
 #include "physics/lineatanalysis.h"
+#include "physics/exposureanalysis.h"
 #include "station/stationfile.h"
 
 #include <cmath>
@@ -129,5 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.swr = s.swr.value_or(1.5);
     in.at = s.swrAt.value_or(LineEnd::Antenna);
     checkLine(in);
+    // The exposure evaluation of the station's bands: a distance given only outside the near
+    // field, a share of the time within (0, 1], never more average power than at the antenna.
+    if (s.exposure) {
+        const ExposureTable table = analyseExposureTable(in, s.exposure->bands, s.exposure->settings);
+        for (const ExposureResult &band : table.bands) {
+            for (const ExposureAssessment &a : band.assessments) {
+                if (a.farFieldValid && !(a.farFieldDistance >= a.nearFieldEdge))
+                    std::abort();
+                if (!(a.timeFactor > 0 && a.timeFactor <= 1) || !(a.dutyFactor > 0 && a.dutyFactor <= 1))
+                    std::abort();
+                if (std::isfinite(band.powerAntenna) && !(a.averagePower <= band.powerAntenna * (1 + 1e-12)))
+                    std::abort();
+            }
+        }
+    }
     return 0;
 }
