@@ -85,6 +85,7 @@ if [ "${VELMORA_WINDOWS_TESTS:-1}" != 0 ]; then
         cd "$1/velmora"
         for test in cableeditor/tests/tst_cabledialog.exe:noClippedText \
                     comparewindow/tests/tst_comparewindow.exe:textsInBothLanguagesFit \
+                    exposurewindow/tests/tst_exposurewindow.exe:textsInBothLanguagesFit \
                     feedlineeditor/tests/tst_feedlinedialog.exe:textsFit \
                     geometrydialog/tests/tst_geometrydialog.exe:textsInBothLanguagesFit \
                     linewindow/tests/tst_linewindow.exe:textsInBothLanguagesFit \

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -21,6 +22,7 @@ private slots:
     void examinationCaseWithoutALine();
     void stationLineAtADistance();
     void everyBandAndTheNearField();
+    void standardOfTheLocale();
     void badInputNamed_data();
     void badInputNamed();
 };
@@ -99,6 +101,18 @@ void TestCliExposure::everyBandAndTheNearField()
     QCOMPARE(plain.code, 0);
     QVERIFY(plain.out.contains(QLatin1String("near field")));
     QVERIFY(plain.out.contains(QLatin1String("no far-field distance")));
+}
+
+// No standard named: the German one in a German locale, the FCC's elsewhere.
+void TestCliExposure::standardOfTheLocale()
+{
+    const QStringList args { "exposure", "--no-line", "-f", "14.2", "--gain-dbi", "2.15" };
+    const QString fcc = json(args).object().value("assessments").toArray().first().toObject().value("standard").toString();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = json(args).object().value("assessments").toArray().first().toObject().value("standard").toString();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(fcc, QStringLiteral("fcc"));
+    QCOMPARE(german, QStringLiteral("bemfv"));
 }
 
 void TestCliExposure::badInputNamed_data()
