@@ -5,6 +5,7 @@
 #include "reports/figuretext.h"
 #include "reports/linetext.h"
 #include "reports/report.h"
+#include "rf/constants.h"
 #include "station/bandpresets.h"
 #include "station/parameters.h"
 #include "widgets/numberspinbox.h"
@@ -192,6 +193,11 @@ void ExposureWindow::setLine(const LineInput &station)
 
 void ExposureWindow::setFeet(bool feet)
 {
+    // The distance typed stays the same distance in the other unit.
+    if (feet != m_feet) {
+        const QSignalBlocker quiet(m_distance);
+        m_distance->setValue(feet ? m_distance->value() / metresPerFoot : m_distance->value() * metresPerFoot);
+    }
     m_feet = feet;
     retranslate();
 }
@@ -206,7 +212,7 @@ ExposureSettings ExposureWindow::settings() const
         s.offMinutes = m_off->value();
     }
     if (m_atDistance->isChecked())
-        s.distance = m_distance->value();
+        s.distance = m_feet ? m_distance->value() * metresPerFoot : m_distance->value();
     return s;
 }
 
@@ -247,7 +253,7 @@ void ExposureWindow::setStationExposure(const StationExposure &exposure)
         m_atDistance->setChecked(std::isfinite(s.distance));
         m_distance->setEnabled(std::isfinite(s.distance));
         if (std::isfinite(s.distance))
-            m_distance->setValue(s.distance);
+            m_distance->setValue(m_feet ? s.distance / metresPerFoot : s.distance);
         for (const ExposureBand &band : exposure.bands) {
             int row = 0;
             for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset, ++row) {
@@ -287,7 +293,7 @@ void ExposureWindow::retranslate()
     m_ground->setText(tr("mit Bodenreflexion (FCC: Faktor 2.56)"));
     m_onLabel->setText(tr("Minuten Senden:"));
     m_offLabel->setText(tr("Minuten Pause (0: dauernd):"));
-    m_atDistance->setText(tr("Im Abstand / m:"));
+    m_atDistance->setText(m_feet ? tr("Im Abstand / ft:") : tr("Im Abstand / m:"));
     for (int row = 0; row < m_view->rowCount(); ++row) {
         auto *mode = static_cast<QComboBox *>(m_view->cellWidget(row, ModeColumn));
         for (int i = 0; i < mode->count(); ++i)
@@ -304,6 +310,8 @@ void ExposureWindow::retranslate()
 
 void ExposureWindow::recalculate()
 {
+    // Distances in the window's length unit.
+    const auto inUnit = [this](double metres) { return m_feet ? metres / metresPerFoot : metres; };
     const ExposureSettings s = settings();
     const QList<ExposureBand> list = bands();
     m_table = analyseExposureTable(m_line, list, s);
@@ -312,7 +320,7 @@ void ExposureWindow::recalculate()
     QStringList header { tr("Band"), tr("f / MHz"), tr("Gewinn / dBi"), tr("Betriebsart"), tr("SWR"), tr("Dämpfung / dB"),
                          tr("An der Antenne / W"), tr("Mittel / W"), tr("EIRP / W"), tr("Grenzwert") };
     for (const ExposureClass cls : classes)
-        header << tr("Abstand %1 / m").arg(className(cls));
+        header << (m_feet ? tr("Abstand %1 / ft") : tr("Abstand %1 / m")).arg(className(cls));
     // Two lines where a header is long: the table fits the window.
     for (QString &h : header)
         h.replace(QLatin1String(" / "), QLatin1String("\n/ "));
@@ -342,7 +350,7 @@ void ExposureWindow::recalculate()
             QString text;
             if (i < r.assessments.size()) {
                 const ExposureAssessment &a = r.assessments.at(i);
-                text = a.farFieldValid ? fixed(a.farFieldDistance, 2) : std::isnan(a.limit.value) ? QString() : tr("Nahfeld");
+                text = a.farFieldValid ? fixed(inUnit(a.farFieldDistance), 2) : std::isnan(a.limit.value) ? QString() : tr("Nahfeld");
                 nearField = nearField || (shown && !a.farFieldValid && !std::isnan(a.limit.value));
                 if (std::isfinite(s.distance) && a.farFieldValid)
                     text += QStringLiteral(" (%1 %)").arg(fixed(100 * a.shareOfLimit, 0));
@@ -362,7 +370,7 @@ void ExposureWindow::recalculate()
     QStringList site;
     for (const ExposureTable::Site &s2 : m_table.site)
         site << tr("%1: %2").arg(className(s2.cls), std::isnan(s2.distance) ? tr("keine Fernfeld-Angabe (ein Band im Nahfeld)")
-                                                                            : fixed(s2.distance, 2) + QStringLiteral(" m"));
+                                                                            : fixed(inUnit(s2.distance), 2) + (m_feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
     m_siteLabel->setText(tr("Sicherheitsabstand des Standorts (der größte über die Bänder): %1").arg(site.join(QStringLiteral("; "))));
     QString note = tr("Fernfeld-Abschätzung aus der mittleren Leistung an der Antenne; keine Rechtsberatung: verantwortlich "
                       "ist der Betreiber.");

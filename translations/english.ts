@@ -613,6 +613,14 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>&quot;Nahfeld&quot;: Der Abstand läge im reaktiven Nahfeld (λ/2π), wo die Fernfeld-Rechnung nicht gilt; dort ist eine Nahfeld-Bewertung nötig. </source>
         <translation>&quot;near field&quot;: the distance would lie in the reactive near field (λ/2π), where the far-field calculation does not hold; a near-field evaluation is needed there. </translation>
     </message>
+    <message>
+        <source>Im Abstand / ft:</source>
+        <translation>At a distance / ft:</translation>
+    </message>
+    <message>
+        <source>Abstand %1 / ft</source>
+        <translation>Distance %1 / ft</translation>
+    </message>
 </context>
 <context>
     <name>FeedLineDialog</name>

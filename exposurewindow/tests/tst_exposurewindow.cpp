@@ -57,6 +57,18 @@ void TestExposureWindow::showsTheTablesFigures()
     // BEMFV: one class, the second column hidden.
     standard->setCurrentIndex(1);
     QVERIFY(view->isColumnHidden(ExposureWindow::SecondDistanceColumn));
+    // In feet: the distances and the distance asked for in feet, the same distance.
+    standard->setCurrentIndex(0);
+    const double metres = w.table().bands.at(8).assessments.at(0).farFieldDistance;
+    w.setFeet(true);
+    QVERIFY(view->horizontalHeaderItem(ExposureWindow::FirstDistanceColumn)->text().endsWith(QLatin1String("/ ft")));
+    QCOMPARE(view->item(8, ExposureWindow::FirstDistanceColumn)->text(), QString::number(metres / 0.3048, 'f', 2));
+    w.findChild<QCheckBox *>(QStringLiteral("atDistanceBox"))->setChecked(true);
+    w.findChild<QDoubleSpinBox *>(QStringLiteral("distanceField"))->setValue(32.8);
+    QCOMPARE(w.settings().distance, 32.8 * 0.3048);
+    w.setFeet(false); // the field's two decimals in metres
+    QVERIFY(std::fabs(w.settings().distance - 32.8 * 0.3048) < 0.005);
+    standard->setCurrentIndex(1);
     // A band's own gain counts.
     auto *gain = static_cast<QDoubleSpinBox *>(view->cellWidget(4, ExposureWindow::GainColumn));
     const double before = w.table().bands.at(4).assessments.first().eirp;
