@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     const Cable rg58 = rg58Cable();
     const Cable rg213 = cableOf(QStringLiteral("/cables/rg-213.cbl"), QStringLiteral("RG-213"), 0, 0.00018, 0.0044, 50, 0.66);
     const LineInput line = piecesLine({ LinePiece::cablePiece(rg58, 2), LinePiece::part(QStringLiteral("switch"), 0.2),
-                                        LinePiece::cablePiece(rg213, 30, true) },
-                                      14.2, 750, 0.3);
+                                          LinePiece::cablePiece(rg213, 30, true) },
+        14.2, 750, 0.3);
     QList<ExposureBand> bands;
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset)
         bands << ExposureBand { preset->frequency, true, 2.15, Mode::Ssb, 1.8 };

@@ -22,14 +22,12 @@ namespace cli {
 
 namespace {
 
-struct ModeName
-{
+struct ModeName {
     const char *name;
     Mode mode;
 };
-const ModeName modeNames[] = { { "ssb", Mode::Ssb },   { "ssb-processed", Mode::SsbProcessed }, { "cw", Mode::Cw },
-                               { "fm", Mode::Fm },     { "rtty", Mode::Rtty },                  { "digital", Mode::Digital },
-                               { "carrier", Mode::Carrier } };
+const ModeName modeNames[] = { { "ssb", Mode::Ssb }, { "ssb-processed", Mode::SsbProcessed }, { "cw", Mode::Cw },
+    { "fm", Mode::Fm }, { "rtty", Mode::Rtty }, { "digital", Mode::Digital }, { "carrier", Mode::Carrier } };
 
 CommandResult settingsOf(const Command &command, ExposureSettings *s)
 {
@@ -58,8 +56,8 @@ CommandResult settingsOf(const Command &command, ExposureSettings *s)
             }
         }
         if (!found)
-            return command.fail(QStringLiteral("--mode: '%1' is none of ssb, ssb-processed, cw, fm, rtty, digital, carrier")
-                                        .arg(echo(given)));
+            return command.fail(
+                QStringLiteral("--mode: '%1' is none of ssb, ssb-processed, cw, fm, rtty, digital, carrier").arg(echo(given)));
     }
     if (p.isSet(QStringLiteral("duty"))) {
         if (auto f = command.number(QStringLiteral("duty"), parameters::dutyFactor, 1, &s->duty); !f)
@@ -84,8 +82,8 @@ CommandResult settingsOf(const Command &command, ExposureSettings *s)
     s->groundReflection = !p.isSet(QStringLiteral("no-ground-reflection"));
     // The standard of the user's country where none is named.
     const QString standard = p.isSet(QStringLiteral("standard")) ? p.value(QStringLiteral("standard"))
-            : QLocale().language() == QLocale::German                  ? QStringLiteral("bemfv")
-                                                                       : QStringLiteral("fcc");
+        : QLocale().language() == QLocale::German                ? QStringLiteral("bemfv")
+                                                                 : QStringLiteral("fcc");
     if (standard == QLatin1String("fcc"))
         s->standards = { ExposureStandard::Fcc };
     else if (standard == QLatin1String("bemfv"))
@@ -111,9 +109,9 @@ void writePlain(QTextStream &out, const QList<ExposureResult> &results, const QS
         header << QStringLiteral("Band");
         right << false;
     }
-    header << QStringLiteral("f/MHz") << QStringLiteral("Total/dB") << QStringLiteral("At antenna/W")
-           << QStringLiteral("Class") << QStringLiteral("Average/W") << QStringLiteral("EIRP/W") << QStringLiteral("Limit")
-           << QStringLiteral("Distance/m") << QStringLiteral("Near field/m");
+    header << QStringLiteral("f/MHz") << QStringLiteral("Total/dB") << QStringLiteral("At antenna/W") << QStringLiteral("Class")
+           << QStringLiteral("Average/W") << QStringLiteral("EIRP/W") << QStringLiteral("Limit") << QStringLiteral("Distance/m")
+           << QStringLiteral("Near field/m");
     right << true << true << true << false << true << true << true << true << true;
     if (withDistance) {
         header << QStringLiteral("At distance") << QStringLiteral("Of limit/%");
@@ -129,9 +127,9 @@ void writePlain(QTextStream &out, const QList<ExposureResult> &results, const QS
                 row << bands.at(i);
             row << plain(r.frequency, 3) << plain(r.totalLoss, 2) << plain(r.powerAntenna, 1) << classText(a)
                 << plain(a.averagePower, 1) << plain(a.eirp, 1)
-                << (std::isnan(a.limit.value) ? QString() : plain(a.limit.value, 3) + QLatin1Char(' ') + limitUnitKey(a.limit.unit))
-                << (a.farFieldValid ? plain(a.farFieldDistance, 2) : QStringLiteral("near field"))
-                << plain(a.nearFieldEdge, 2);
+                << (std::isnan(a.limit.value) ? QString()
+                                              : plain(a.limit.value, 3) + QLatin1Char(' ') + limitUnitKey(a.limit.unit))
+                << (a.farFieldValid ? plain(a.farFieldDistance, 2) : QStringLiteral("near field")) << plain(a.nearFieldEdge, 2);
             if (withDistance)
                 row << plain(a.valueAtDistance, 3) << plain(100 * a.shareOfLimit, 1);
             inside = inside || (!a.farFieldValid && !std::isnan(a.limit.value));
@@ -241,7 +239,8 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
     switch (command.format()) {
     case Format::Json: {
         if (!bands) {
-            out << QJsonDocument(exposureObject(results.first(), withDistance, settings.distance)).toJson(QJsonDocument::Indented);
+            out << QJsonDocument(exposureObject(results.first(), withDistance, settings.distance))
+                       .toJson(QJsonDocument::Indented);
             break;
         }
         QJsonArray array;

@@ -300,11 +300,10 @@ void ExposureWindow::retranslate()
             mode->setItemText(i, modeName(modes[i]));
     }
     m_stationLabel->setText(mainRunIndex(m_line.pieces) < 0
-                                    ? tr("Kein Kabel gewählt.")
-                                    : tr("%1; %2 W am Sender, SWR %3 %4")
-                                              .arg(piecesText(m_line.pieces, m_feet), shortestNumber(m_line.power),
-                                                   fixed(m_line.swr, 2),
-                                                   m_line.at == LineEnd::Antenna ? tr("an der Antenne") : tr("am Sender")));
+            ? tr("Kein Kabel gewählt.")
+            : tr("%1; %2 W am Sender, SWR %3 %4")
+                  .arg(piecesText(m_line.pieces, m_feet), shortestNumber(m_line.power), fixed(m_line.swr, 2),
+                      m_line.at == LineEnd::Antenna ? tr("an der Antenne") : tr("am Sender")));
     recalculate();
 }
 
@@ -318,7 +317,7 @@ void ExposureWindow::recalculate()
     const QList<ExposureClass> classes = exposureClasses(s.standards.first());
     m_ground->setEnabled(s.standards.first() == ExposureStandard::Fcc); // the FCC's factor alone
     QStringList header { tr("Band"), tr("f / MHz"), tr("Gewinn / dBi"), tr("Betriebsart"), tr("SWR"), tr("Dämpfung / dB"),
-                         tr("An der Antenne / W"), tr("Mittel / W"), tr("EIRP / W"), tr("Grenzwert") };
+        tr("An der Antenne / W"), tr("Mittel / W"), tr("EIRP / W"), tr("Grenzwert") };
     for (const ExposureClass cls : classes)
         header << (m_feet ? tr("Abstand %1 / ft") : tr("Abstand %1 / m")).arg(className(cls));
     // Two lines where a header is long: the table fits the window.
@@ -345,12 +344,17 @@ void ExposureWindow::recalculate()
         const ExposureAssessment &first = r.assessments.first();
         put(AverageColumn, fixed(first.averagePower, 1));
         put(EirpColumn, fixed(first.eirp, 1));
-        put(LimitColumn, std::isnan(first.limit.value) ? QString() : QString::number(first.limit.value, 'g', 4) + QLatin1Char(' ') + (first.limit.unit == LimitUnit::PowerDensity ? QStringLiteral("mW/cm²") : QStringLiteral("V/m")));
+        put(LimitColumn,
+            std::isnan(first.limit.value) ? QString()
+                                          : QString::number(first.limit.value, 'g', 4) + QLatin1Char(' ')
+                    + (first.limit.unit == LimitUnit::PowerDensity ? QStringLiteral("mW/cm²") : QStringLiteral("V/m")));
         for (int i = 0; i < 2; ++i) {
             QString text;
             if (i < r.assessments.size()) {
                 const ExposureAssessment &a = r.assessments.at(i);
-                text = a.farFieldValid ? fixed(inUnit(a.farFieldDistance), 2) : std::isnan(a.limit.value) ? QString() : tr("Nahfeld");
+                text = a.farFieldValid          ? fixed(inUnit(a.farFieldDistance), 2)
+                    : std::isnan(a.limit.value) ? QString()
+                                                : tr("Nahfeld");
                 nearField = nearField || (shown && !a.farFieldValid && !std::isnan(a.limit.value));
                 if (std::isfinite(s.distance) && a.farFieldValid)
                     text += QStringLiteral(" (%1 %)").arg(fixed(100 * a.shareOfLimit, 0));
@@ -369,13 +373,16 @@ void ExposureWindow::recalculate()
 
     QStringList site;
     for (const ExposureTable::Site &s2 : m_table.site)
-        site << tr("%1: %2").arg(className(s2.cls), std::isnan(s2.distance) ? tr("keine Fernfeld-Angabe (ein Band im Nahfeld)")
-                                                                            : fixed(inUnit(s2.distance), 2) + (m_feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
-    m_siteLabel->setText(tr("Sicherheitsabstand des Standorts (der größte über die Bänder): %1").arg(site.join(QStringLiteral("; "))));
+        site << tr("%1: %2").arg(className(s2.cls),
+            std::isnan(s2.distance) ? tr("keine Fernfeld-Angabe (ein Band im Nahfeld)")
+                                    : fixed(inUnit(s2.distance), 2) + (m_feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
+    m_siteLabel->setText(
+        tr("Sicherheitsabstand des Standorts (der größte über die Bänder): %1").arg(site.join(QStringLiteral("; "))));
     QString note = tr("Fernfeld-Abschätzung aus der mittleren Leistung an der Antenne; keine Rechtsberatung: verantwortlich "
                       "ist der Betreiber.");
     if (nearField)
         note = tr("\"Nahfeld\": Der Abstand läge im reaktiven Nahfeld (λ/2π), wo die Fernfeld-Rechnung nicht gilt; dort "
-                  "ist eine Nahfeld-Bewertung nötig. ") + note;
+                  "ist eine Nahfeld-Bewertung nötig. ")
+            + note;
     m_noteLabel->setText(note);
 }

@@ -16,13 +16,25 @@ class QTableWidget;
 // "Sicherheitsabstand": the RF exposure evaluation of the station's line, band by band. The
 // figures follow every change; the bands ticked are the ones the station uses, and each has
 // its own gain, mode and SWR.
-class ExposureWindow : public QWidget
-{
+class ExposureWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum Column { BandColumn, FrequencyColumn, GainColumn, ModeColumn, SwrColumn, LossColumn, AntennaColumn,
-                  AverageColumn, EirpColumn, LimitColumn, FirstDistanceColumn, SecondDistanceColumn, ColumnCount };
+    enum Column {
+        BandColumn,
+        FrequencyColumn,
+        GainColumn,
+        ModeColumn,
+        SwrColumn,
+        LossColumn,
+        AntennaColumn,
+        AverageColumn,
+        EirpColumn,
+        LimitColumn,
+        FirstDistanceColumn,
+        SecondDistanceColumn,
+        ColumnCount
+    };
 
     explicit ExposureWindow(QWidget *parent = nullptr);
 

@@ -8,15 +8,13 @@
 
 namespace {
 
-struct LimitRow
-{
+struct LimitRow {
     double low, high; // MHz, both ends included
     double (*value)(double f);
 };
 
 // The rows that hold `mhz`; at a boundary both, and the stricter counts.
-template<size_t N>
-double fromTable(const LimitRow (&rows)[N], double mhz)
+template <size_t N> double fromTable(const LimitRow (&rows)[N], double mhz)
 {
     double limit = undefinedFigure;
     for (const LimitRow &row : rows) {

@@ -19,8 +19,7 @@ enum class LimitUnit { PowerDensity, FieldStrength }; // mW/cm², V/m
 // The classes a standard sets limits for, the stricter one last.
 QList<ExposureClass> exposureClasses(ExposureStandard standard);
 
-struct ExposureLimit
-{
+struct ExposureLimit {
     double value = undefinedFigure; // NaN: the standard's table does not reach the frequency
     LimitUnit unit = LimitUnit::PowerDensity;
 };

@@ -120,7 +120,8 @@ ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBa
     }
     for (const ExposureStandard standard : settings.standards) {
         for (const ExposureClass cls : exposureClasses(standard))
-            table.site << ExposureTable::Site { standard, cls, used.isEmpty() ? undefinedFigure : siteDistance(used, standard, cls) };
+            table.site << ExposureTable::Site { standard, cls,
+                used.isEmpty() ? undefinedFigure : siteDistance(used, standard, cls) };
     }
     return table;
 }

@@ -11,54 +11,51 @@
 // antenna (every piece, the SWR, the connectors), then for each standard and class the
 // average power, EIRP, the limit, the distance to it and whether the far field holds there.
 
-struct ExposureSettings
-{
+struct ExposureSettings {
     QList<ExposureStandard> standards { ExposureStandard::Fcc };
     double gainDbi = dipoleGainDbi;
-    double patternDb = 0;           // the pattern's attenuation toward the place, dB (0 or more)
-    Mode mode = Mode::Carrier;      // the safe side where nothing is said
-    double duty = undefinedFigure;  // a typed duty factor (0 to 1) in place of the mode's
-    double onMinutes = undefinedFigure;  // minutes on and off; NaN: always on
+    double patternDb = 0; // the pattern's attenuation toward the place, dB (0 or more)
+    Mode mode = Mode::Carrier; // the safe side where nothing is said
+    double duty = undefinedFigure; // a typed duty factor (0 to 1) in place of the mode's
+    double onMinutes = undefinedFigure; // minutes on and off; NaN: always on
     double offMinutes = undefinedFigure;
-    bool groundReflection = true;   // the FCC's 2.56
+    bool groundReflection = true; // the FCC's 2.56
     double distance = undefinedFigure; // m, where the exposure there is wanted
 };
 
-struct ExposureAssessment
-{
+struct ExposureAssessment {
     ExposureStandard standard = ExposureStandard::Fcc;
     ExposureClass cls = ExposureClass::Uncontrolled;
     double averagingMinutes = 6;
-    double timeFactor = 1;          // the share of the averaging time spent transmitting
+    double timeFactor = 1; // the share of the averaging time spent transmitting
     double dutyFactor = 1;
     double averagePower = undefinedFigure; // W at the antenna
-    double eirp = undefinedFigure;  // W, from the average power, toward the place
+    double eirp = undefinedFigure; // W, from the average power, toward the place
     double erp = undefinedFigure;
     ExposureLimit limit;
-    double reflection = 1;          // the ground reflection factor applied
+    double reflection = 1; // the ground reflection factor applied
     double nearFieldEdge = undefinedFigure; // m, λ/2π
     double farFieldDistance = undefinedFigure; // m, as the far-field formula gives it
-    bool farFieldValid = false;     // that distance lies outside the reactive near field
+    bool farFieldValid = false; // that distance lies outside the reactive near field
     // The distance to the limit: NaN where the far field does not hold there.
     double safeDistance() const { return farFieldValid ? farFieldDistance : undefinedFigure; }
     // At the distance asked for.
     double valueAtDistance = undefinedFigure; // mW/cm² or V/m
-    double shareOfLimit = undefinedFigure;    // of the limit, 1 = at it (by power for S, field for E)
+    double shareOfLimit = undefinedFigure; // of the limit, 1 = at it (by power for S, field for E)
     bool withinLimit = false;
     std::optional<double> exemptionErp; // FCC uncontrolled, at the distance
     std::optional<bool> exempt;
 };
 
-struct ExposureResult
-{
+struct ExposureResult {
     LineProblem problem = LineProblem::NoCable; // None: figures
-    double frequency = 0;           // MHz
-    double power = 0;               // W from the transmitter (peak envelope)
-    double totalLoss = undefinedFigure;      // dB, transmitter to antenna
-    double powerAntenna = undefinedFigure;   // W PEP at the antenna (the higher end of a range)
+    double frequency = 0; // MHz
+    double power = 0; // W from the transmitter (peak envelope)
+    double totalLoss = undefinedFigure; // dB, transmitter to antenna
+    double powerAntenna = undefinedFigure; // W PEP at the antenna (the higher end of a range)
     double gainDbi = dipoleGainDbi;
-    double eirpPeak = undefinedFigure;       // W, PEP at the antenna times the gain
-    bool notificationRequired = false;       // BEMFV §9, from the peak EIRP
+    double eirpPeak = undefinedFigure; // W, PEP at the antenna times the gain
+    bool notificationRequired = false; // BEMFV §9, from the peak EIRP
     QList<ExposureAssessment> assessments;
     bool valid() const { return problem == LineProblem::None; }
 };
@@ -74,8 +71,7 @@ double siteDistance(const QList<ExposureResult> &bands, ExposureStandard standar
 
 // One band of a station's exposure table: whether the station uses it, and its antenna's
 // gain, its mode and the SWR there.
-struct ExposureBand
-{
+struct ExposureBand {
     double frequency = 0; // MHz
     bool used = true;
     double gainDbi = dipoleGainDbi;
@@ -86,11 +82,9 @@ struct ExposureBand
 // The table a station keeps: each band evaluated with its own gain, mode and SWR through the
 // station's line (its SWR's end, power and pieces from `line`), the rest of `settings` for
 // all; the site's distance per class over the bands used.
-struct ExposureTable
-{
+struct ExposureTable {
     QList<ExposureResult> bands; // in the order given; a band not used has no figures
-    struct Site
-    {
+    struct Site {
         ExposureStandard standard;
         ExposureClass cls;
         double distance; // NaN: a band used lies in its near field

@@ -18,11 +18,10 @@ double modelDeviation(double modelLoss, double pointLoss);
 // Whether the model misses a point by more than `largeModelDeviation`.
 bool isLargeModelDeviation(double percent);
 
-struct ModelDeviations
-{
-    double rms = undefinedFigure;     // %, over the points
+struct ModelDeviations {
+    double rms = undefinedFigure; // %, over the points
     double largest = undefinedFigure; // %, signed: the point missed most
-    double at = undefinedFigure;      // MHz, where that is
+    double at = undefinedFigure; // MHz, where that is
 };
 
 // The model `k` (k1, k2, k3) against `points` (MHz, loss in the model's unit).

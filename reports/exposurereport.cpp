@@ -38,33 +38,29 @@ QString limitUnitKey(LimitUnit unit)
 
 ReportRow exposureReport(const ExposureResult &r)
 {
-    return { { QStringLiteral("frequency_mhz"), reportNumber(r.frequency) },
-             { QStringLiteral("power_w"), reportNumber(r.power) },
-             { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
-             { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
-             { QStringLiteral("duty_factor"),
-               reportNumber(r.assessments.isEmpty() ? undefinedFigure : r.assessments.first().dutyFactor) },
-             { QStringLiteral("gain_dbi"), reportNumber(r.gainDbi) },
-             { QStringLiteral("eirp_peak_w"), reportNumber(r.eirpPeak) } };
+    return { { QStringLiteral("frequency_mhz"), reportNumber(r.frequency) }, { QStringLiteral("power_w"), reportNumber(r.power) },
+        { QStringLiteral("total_loss_db"), reportNumber(r.totalLoss) },
+        { QStringLiteral("power_antenna_w"), reportNumber(r.powerAntenna) },
+        { QStringLiteral("duty_factor"),
+            reportNumber(r.assessments.isEmpty() ? undefinedFigure : r.assessments.first().dutyFactor) },
+        { QStringLiteral("gain_dbi"), reportNumber(r.gainDbi) }, { QStringLiteral("eirp_peak_w"), reportNumber(r.eirpPeak) } };
 }
 
 ReportRow assessmentReport(const ExposureResult &r, const ExposureAssessment &a, bool withDistance, double distance)
 {
     ReportRow row { { QStringLiteral("standard"), exposureStandardKey(a.standard) },
-                    { QStringLiteral("class"), exposureClassKey(a.cls) },
-                    { QStringLiteral("averaging_min"), reportNumber(a.averagingMinutes) },
-                    { QStringLiteral("time_factor"), reportNumber(a.timeFactor) },
-                    { QStringLiteral("duty_factor"), reportNumber(a.dutyFactor) },
-                    { QStringLiteral("average_power_w"), reportNumber(a.averagePower) },
-                    { QStringLiteral("eirp_w"), reportNumber(a.eirp) },
-                    { QStringLiteral("erp_w"), reportNumber(a.erp) },
-                    { QStringLiteral("limit"), reportNumber(a.limit.value) },
-                    { QStringLiteral("limit_unit"), limitUnitKey(a.limit.unit) },
-                    { QStringLiteral("ground_reflection_factor"), reportNumber(a.reflection) },
-                    { QStringLiteral("safe_distance_m"), reportNumber(a.safeDistance()) },
-                    { QStringLiteral("safe_distance_ft"), reportNumber(a.safeDistance() / metresPerFoot) },
-                    { QStringLiteral("near_field_m"), reportNumber(a.nearFieldEdge) },
-                    { QStringLiteral("far_field_valid"), a.farFieldValid } };
+        { QStringLiteral("class"), exposureClassKey(a.cls) },
+        { QStringLiteral("averaging_min"), reportNumber(a.averagingMinutes) },
+        { QStringLiteral("time_factor"), reportNumber(a.timeFactor) },
+        { QStringLiteral("duty_factor"), reportNumber(a.dutyFactor) },
+        { QStringLiteral("average_power_w"), reportNumber(a.averagePower) }, { QStringLiteral("eirp_w"), reportNumber(a.eirp) },
+        { QStringLiteral("erp_w"), reportNumber(a.erp) }, { QStringLiteral("limit"), reportNumber(a.limit.value) },
+        { QStringLiteral("limit_unit"), limitUnitKey(a.limit.unit) },
+        { QStringLiteral("ground_reflection_factor"), reportNumber(a.reflection) },
+        { QStringLiteral("safe_distance_m"), reportNumber(a.safeDistance()) },
+        { QStringLiteral("safe_distance_ft"), reportNumber(a.safeDistance() / metresPerFoot) },
+        { QStringLiteral("near_field_m"), reportNumber(a.nearFieldEdge) },
+        { QStringLiteral("far_field_valid"), a.farFieldValid } };
     if (a.standard == ExposureStandard::Bemfv)
         row << ReportField { QStringLiteral("notification_required"), r.notificationRequired };
     if (withDistance) {

@@ -13,8 +13,7 @@
 
 // `velmora exposure`: the evaluation's keys for scripts, the physics' figures unrounded, the
 // near field, and the refusals.
-class TestCliExposure : public CommandFixture
-{
+class TestCliExposure : public CommandFixture {
     Q_OBJECT
 
 private slots:
@@ -31,8 +30,8 @@ private slots:
 void TestCliExposure::examinationCaseWithoutALine()
 {
     const QJsonObject o = json({ "exposure", "--no-line", "-f", "14.2", "-p", "300", "--extra-loss", "0.5", "--gain-dbd", "0",
-                                 "--mode", "rtty", "--standard", "bemfv" })
-                                  .object();
+                                   "--mode", "rtty", "--standard", "bemfv" })
+                              .object();
     QCOMPARE(o.value("frequency_mhz").toDouble(), 14.2);
     QCOMPARE(o.value("power_w").toDouble(), 300.0);
     QCOMPARE(o.value("gain_dbi").toDouble(), 2.15);
@@ -53,10 +52,10 @@ void TestCliExposure::examinationCaseWithoutALine()
 // and its exemption.
 void TestCliExposure::stationLineAtADistance()
 {
-    const QJsonObject o = json({ "exposure", "a", "-l", "30", "-f", "14.2", "-p", "750", "--swr", "2", "--gain-dbi", "5",
-                                 "--mode", "ssb", "--on-minutes", "2", "--off-minutes", "3", "--distance", "20", "--standard",
-                                 "fcc" })
-                                  .object();
+    const QJsonObject o
+        = json({ "exposure", "a", "-l", "30", "-f", "14.2", "-p", "750", "--swr", "2", "--gain-dbi", "5", "--mode", "ssb",
+                   "--on-minutes", "2", "--off-minutes", "3", "--distance", "20", "--standard", "fcc" })
+              .object();
     Cable cable = alpha();
     LineInput in = cableLine(cable, 30, 14.2, 750);
     in.swr = 2;
@@ -88,7 +87,8 @@ void TestCliExposure::stationLineAtADistance()
 // Every band, in order; 1.5 kW on 160 m lies in the near field: no distance as if it held.
 void TestCliExposure::everyBandAndTheNearField()
 {
-    const QJsonArray bands = json({ "exposure", "--no-line", "--bands", "-p", "1500", "--gain-dbi", "2.15", "--standard", "bemfv" }).array();
+    const QJsonArray bands
+        = json({ "exposure", "--no-line", "--bands", "-p", "1500", "--gain-dbi", "2.15", "--standard", "bemfv" }).array();
     qsizetype count = 0;
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset, ++count)
         QCOMPARE(bands.at(count).toObject().value("band").toString(), preset->band);
@@ -97,7 +97,8 @@ void TestCliExposure::everyBandAndTheNearField()
     QVERIFY(!low.value("far_field_valid").toBool());
     QVERIFY(low.value("safe_distance_m").isNull());
     QVERIFY(low.value("near_field_m").toDouble() > 20);
-    const Run plain = run(withFolder({ "exposure", "--no-line", "--bands", "-p", "1500", "--gain-dbi", "2.15", "--standard", "bemfv" }));
+    const Run plain
+        = run(withFolder({ "exposure", "--no-line", "--bands", "-p", "1500", "--gain-dbi", "2.15", "--standard", "bemfv" }));
     QCOMPARE(plain.code, 0);
     QVERIFY(plain.out.contains(QLatin1String("near field")));
     QVERIFY(plain.out.contains(QLatin1String("no far-field distance")));

@@ -11,8 +11,7 @@
 #include <QTranslator>
 
 // The exposure window shows the evaluation physics makes of the station's line, band by band.
-class TestExposureWindow : public QObject
-{
+class TestExposureWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,7 +47,7 @@ void TestExposureWindow::showsTheTablesFigures()
     QCOMPARE(w.table().bands.at(5).powerAntenna, twenty.powerAntenna);
     QCOMPARE(view->item(5, ExposureWindow::AntennaColumn)->text(), QString::number(twenty.powerAntenna, 'f', 1));
     QCOMPARE(view->item(5, ExposureWindow::FirstDistanceColumn)->text(),
-             QString::number(twenty.assessments.at(0).farFieldDistance, 'f', 2));
+        QString::number(twenty.assessments.at(0).farFieldDistance, 'f', 2));
     QVERIFY(!view->isColumnHidden(ExposureWindow::SecondDistanceColumn));
     // Not ticked: no figures, and the site's distance leaves it out.
     view->item(5, ExposureWindow::BandColumn)->setCheckState(Qt::Unchecked);
@@ -134,7 +133,7 @@ void TestExposureWindow::textsInBothLanguagesFit()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY2(clippedTexts(&w).isEmpty(), qPrintable(clippedTexts(&w).join(QLatin1Char('\n'))));
     QVERIFY2(clippedCells(w.findChild<QTableWidget *>(QStringLiteral("bandTable"))).isEmpty(),
-             qPrintable(clippedCells(w.findChild<QTableWidget *>(QStringLiteral("bandTable"))).join(QLatin1Char('\n'))));
+        qPrintable(clippedCells(w.findChild<QTableWidget *>(QStringLiteral("bandTable"))).join(QLatin1Char('\n'))));
     if (english) {
         QCOMPARE(w.windowTitle(), QStringLiteral("RF exposure"));
         QCoreApplication::removeTranslator(&m_english);

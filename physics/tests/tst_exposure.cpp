@@ -11,8 +11,7 @@ Q_DECLARE_METATYPE(ExposureStandard)
 Q_DECLARE_METATYPE(ExposureClass)
 
 // The exposure evaluation against the published cases and the limit tables' edges.
-class TestExposure : public QObject
-{
+class TestExposure : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,16 +52,16 @@ void TestExposure::publishedCases_data()
     QTest::addColumn<double>("lossDb");
     QTest::addColumn<double>("distance");
     QTest::addColumn<double>("within");
-    QTest::newRow("AK106: 10 m, 100 W") << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 28.5 << 100.0 << 0.0
-                                        << 2.50 << 0.01;
-    QTest::newRow("AK108: 20 m, 300 W, 0.5 dB") << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 14.2 << 300.0
-                                                << 0.5 << 4.10 << 0.01;
-    QTest::newRow("AK109: 20 m, 700 W, 0.5 dB") << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 14.2 << 700.0
-                                                << 0.5 << 6.26 << 0.01;
-    QTest::newRow("FCC controlled, 14.2 MHz") << ExposureStandard::Fcc << ExposureClass::Controlled << 14.2 << 100.0 << 0.0
-                                              << 0.865 << 0.0005;
-    QTest::newRow("FCC uncontrolled, 14.2 MHz") << ExposureStandard::Fcc << ExposureClass::Uncontrolled << 14.2 << 100.0
-                                                << 0.0 << 1.935 << 0.0005;
+    QTest::newRow("AK106: 10 m, 100 W") << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 28.5 << 100.0 << 0.0 << 2.50
+                                        << 0.01;
+    QTest::newRow("AK108: 20 m, 300 W, 0.5 dB")
+        << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 14.2 << 300.0 << 0.5 << 4.10 << 0.01;
+    QTest::newRow("AK109: 20 m, 700 W, 0.5 dB")
+        << ExposureStandard::Bemfv << ExposureClass::GeneralPublic << 14.2 << 700.0 << 0.5 << 6.26 << 0.01;
+    QTest::newRow("FCC controlled, 14.2 MHz")
+        << ExposureStandard::Fcc << ExposureClass::Controlled << 14.2 << 100.0 << 0.0 << 0.865 << 0.0005;
+    QTest::newRow("FCC uncontrolled, 14.2 MHz")
+        << ExposureStandard::Fcc << ExposureClass::Uncontrolled << 14.2 << 100.0 << 0.0 << 1.935 << 0.0005;
 }
 
 void TestExposure::publishedCases()
@@ -122,13 +121,11 @@ void TestExposure::limitEdges_data()
     QTest::newRow("BEMFV 400") << bemfv << g << 400.0 << 28.0 << 27.5 << 27.5;
     QTest::newRow("BEMFV 2000") << bemfv << g << 2000.0 << 1.375 * std::sqrt(2000.0) << 61.0 << 61.0;
     QTest::newRow("BEMFV 300000") << bemfv << g << 300000.0 << 61.0 << 61.0 << nan;
-    QTest::newRow("ICNIRP general public 10") << icnirp << g << 10.0 << 87 / std::sqrt(10.0) << 87 / std::sqrt(10.0)
-                                              << 28.0;
+    QTest::newRow("ICNIRP general public 10") << icnirp << g << 10.0 << 87 / std::sqrt(10.0) << 87 / std::sqrt(10.0) << 28.0;
     QTest::newRow("ICNIRP occupational 1") << icnirp << o << 1.0 << nan << 610.0 << 610.0;
     QTest::newRow("ICNIRP occupational 10") << icnirp << o << 10.0 << 61.0 << 61.0 << 61.0;
     QTest::newRow("ICNIRP occupational 400") << icnirp << o << 400.0 << 61.0 << 60.0 << 60.0;
-    QTest::newRow("ICNIRP occupational 2000") << icnirp << o << 2000.0 << 3 * std::sqrt(2000.0) << 3 * std::sqrt(2000.0)
-                                              << 137.0;
+    QTest::newRow("ICNIRP occupational 2000") << icnirp << o << 2000.0 << 3 * std::sqrt(2000.0) << 3 * std::sqrt(2000.0) << 137.0;
 }
 
 void TestExposure::limitEdges()
@@ -144,7 +141,7 @@ void TestExposure::limitEdges()
     };
     const double step = 1e-9;
     const double got[3] = { exposureLimit(standard, cls, mhz * (1 - step)).value, exposureLimit(standard, cls, mhz).value,
-                            exposureLimit(standard, cls, mhz * (1 + step)).value };
+        exposureLimit(standard, cls, mhz * (1 + step)).value };
     QVERIFY2(same(got[0], below), qPrintable(QString::number(got[0])));
     QVERIFY2(same(got[1], on), qPrintable(QString::number(got[1])));
     QVERIFY2(same(got[2], above), qPrintable(QString::number(got[2])));
@@ -165,7 +162,8 @@ void TestExposure::exemptionIsTheUncontrolledLimit()
     const double r = 3;
     const double s = exposureLimit(ExposureStandard::Fcc, ExposureClass::Uncontrolled, mhz).value * 10;
     const double fromLimit = 4 * 3.141592653589793 * r * r * s / (4 * 1.64);
-    QVERIFY2(std::fabs(exemptionErp(mhz, r) / fromLimit - 1) < 0.005, qPrintable(QString::number(exemptionErp(mhz, r) / fromLimit)));
+    QVERIFY2(
+        std::fabs(exemptionErp(mhz, r) / fromLimit - 1) < 0.005, qPrintable(QString::number(exemptionErp(mhz, r) / fromLimit)));
 }
 
 // The distance meets the limit exactly; twice the power goes √2 as far; the exposure at a
@@ -173,7 +171,7 @@ void TestExposure::exemptionIsTheUncontrolledLimit()
 void TestExposure::distanceAndExposureAreInverse()
 {
     for (const ExposureLimit limit : { exposureLimit(ExposureStandard::Fcc, ExposureClass::Uncontrolled, 14.2),
-                                       exposureLimit(ExposureStandard::Bemfv, ExposureClass::GeneralPublic, 7.1) }) {
+             exposureLimit(ExposureStandard::Bemfv, ExposureClass::GeneralPublic, 7.1) }) {
         for (const double reflection : { 1.0, groundReflectionFactor }) {
             const double d = distanceToLimit(250, limit, reflection);
             QVERIFY(std::fabs(exposureAt(250, limit.unit, d, reflection) / limit.value - 1) < 1e-12);
