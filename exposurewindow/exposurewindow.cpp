@@ -85,6 +85,8 @@ ExposureWindow::ExposureWindow(QWidget *parent)
     , m_on(numberField(this, "onMinutesField", parameters::onMinutes, parameters::onMinutes.fallback))
     , m_offLabel(new QLabel(this))
     , m_off(numberField(this, "offMinutesField", parameters::offMinutes, parameters::offMinutes.fallback))
+    , m_ownDuty(new QCheckBox(this))
+    , m_duty(numberField(this, "dutyField", parameters::dutyFactor, parameters::dutyFactor.fallback))
     , m_atDistance(new QCheckBox(this))
     , m_distance(numberField(this, "distanceField", parameters::distance, parameters::distance.fallback))
     , m_view(new QTableWidget(this))
@@ -96,6 +98,7 @@ ExposureWindow::ExposureWindow(QWidget *parent)
     m_standard->setObjectName(QStringLiteral("standardBox"));
     m_ground->setObjectName(QStringLiteral("groundReflectionBox"));
     m_atDistance->setObjectName(QStringLiteral("atDistanceBox"));
+    m_ownDuty->setObjectName(QStringLiteral("ownDutyBox"));
     m_view->setObjectName(QStringLiteral("bandTable"));
     m_siteLabel->setObjectName(QStringLiteral("siteLabel"));
     m_noteLabel->setObjectName(QStringLiteral("noteLabel"));
@@ -109,6 +112,7 @@ ExposureWindow::ExposureWindow(QWidget *parent)
     m_standard->setCurrentIndex(german || QLocale().language() == QLocale::German ? 1 : 0);
     m_ground->setChecked(true);
     m_distance->setEnabled(false);
+    m_duty->setEnabled(false);
 
     auto *settings = new QGridLayout;
     settings->addWidget(m_standardLabel, 0, 0);
@@ -120,6 +124,8 @@ ExposureWindow::ExposureWindow(QWidget *parent)
     settings->addWidget(m_off, 1, 3);
     settings->addWidget(m_atDistance, 2, 0);
     settings->addWidget(m_distance, 2, 1);
+    settings->addWidget(m_ownDuty, 2, 2);
+    settings->addWidget(m_duty, 2, 3);
     settings->setColumnStretch(4, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_stationLabel);
@@ -135,6 +141,11 @@ ExposureWindow::ExposureWindow(QWidget *parent)
     connect(m_on, &QDoubleSpinBox::valueChanged, this, &ExposureWindow::recalculate);
     connect(m_off, &QDoubleSpinBox::valueChanged, this, &ExposureWindow::recalculate);
     connect(m_distance, &QDoubleSpinBox::valueChanged, this, &ExposureWindow::recalculate);
+    connect(m_duty, &QDoubleSpinBox::valueChanged, this, &ExposureWindow::recalculate);
+    connect(m_ownDuty, &QCheckBox::toggled, this, [this](bool on) {
+        m_duty->setEnabled(on);
+        recalculate();
+    });
     connect(m_atDistance, &QCheckBox::toggled, this, [this](bool on) {
         m_distance->setEnabled(on);
         recalculate();
@@ -211,6 +222,8 @@ ExposureSettings ExposureWindow::settings() const
         s.onMinutes = m_on->value();
         s.offMinutes = m_off->value();
     }
+    if (m_ownDuty->isChecked())
+        s.duty = m_duty->value();
     if (m_atDistance->isChecked())
         s.distance = m_feet ? m_distance->value() * metresPerFoot : m_distance->value();
     return s;
@@ -241,7 +254,12 @@ void ExposureWindow::setStationExposure(const StationExposure &exposure)
 {
     const ExposureSettings &s = exposure.settings;
     {
-        const QSignalBlocker a(m_standard), b(m_ground), c(m_on), d(m_off), e(m_atDistance), f(m_distance), g(m_view);
+        const QSignalBlocker a(m_standard), b(m_ground), c(m_on), d(m_off), e(m_atDistance), f(m_distance), g(m_view),
+                k(m_ownDuty), l(m_duty);
+        m_ownDuty->setChecked(std::isfinite(s.duty));
+        m_duty->setEnabled(std::isfinite(s.duty));
+        if (std::isfinite(s.duty))
+            m_duty->setValue(s.duty);
         for (int i = 0; i < 3; ++i) {
             if (!s.standards.isEmpty() && s.standards.first() == standards[i])
                 m_standard->setCurrentIndex(i);
@@ -293,6 +311,7 @@ void ExposureWindow::retranslate()
     m_ground->setText(tr("mit Bodenreflexion (FCC: Faktor 2.56)"));
     m_onLabel->setText(tr("Minuten Senden:"));
     m_offLabel->setText(tr("Minuten Pause (0: dauernd):"));
+    m_ownDuty->setText(tr("Tastgrad statt der Betriebsarten:"));
     m_atDistance->setText(m_feet ? tr("Im Abstand / ft:") : tr("Im Abstand / m:"));
     for (int row = 0; row < m_view->rowCount(); ++row) {
         auto *mode = static_cast<QComboBox *>(m_view->cellWidget(row, ModeColumn));

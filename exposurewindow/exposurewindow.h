@@ -67,6 +67,8 @@ private:
     QDoubleSpinBox *m_on;
     QLabel *m_offLabel;
     QDoubleSpinBox *m_off;
+    QCheckBox *m_ownDuty;
+    QDoubleSpinBox *m_duty;
     QCheckBox *m_atDistance;
     QDoubleSpinBox *m_distance;
     QTableWidget *m_view;

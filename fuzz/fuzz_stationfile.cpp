@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const ExposureAssessment &a : band.assessments) {
                 if (a.farFieldValid && !(a.farFieldDistance >= a.nearFieldEdge))
                     std::abort();
-                if (!(a.timeFactor > 0 && a.timeFactor <= 1) || !(a.dutyFactor > 0 && a.dutyFactor <= 1))
+                if (!(a.timeFactor > 0 && a.timeFactor <= 1) || !(a.dutyFactor >= 0 && a.dutyFactor <= 1))
                     std::abort();
                 if (std::isfinite(band.powerAntenna) && !(a.averagePower <= band.powerAntenna * (1 + 1e-12)))
                     std::abort();

@@ -253,6 +253,7 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             if (!known && error.isEmpty())
                 error = QStringLiteral("exposure.standard: %1").arg(QCoreApplication::translate("StationFile", "weder \"fcc\" noch \"bemfv\" noch \"icnirp\""));
             x.settings.groundReflection = !e.contains(QStringLiteral("ground_reflection")) || ek.flag(QStringLiteral("ground_reflection"));
+            x.settings.duty = ek.number(QStringLiteral("duty"), parameters::dutyFactor.low, parameters::dutyFactor.high, undefinedFigure, true);
             x.settings.onMinutes = ek.number(QStringLiteral("on_minutes"), parameters::onMinutes.low, parameters::onMinutes.high, undefinedFigure, true);
             x.settings.offMinutes = ek.number(QStringLiteral("off_minutes"), parameters::offMinutes.low, parameters::offMinutes.high, undefinedFigure, true);
             if (x.settings.onMinutes == 0 && error.isEmpty())
@@ -445,6 +446,7 @@ QByteArray stationJson(const Station &s)
                 o.insert(QStringLiteral("standard"), QLatin1String(standardKeys[i]));
         }
         o.insert(QStringLiteral("ground_reflection"), e.groundReflection);
+        o.insert(QStringLiteral("duty"), orNull(e.duty));
         o.insert(QStringLiteral("on_minutes"), orNull(e.onMinutes));
         o.insert(QStringLiteral("off_minutes"), orNull(e.offMinutes));
         o.insert(QStringLiteral("distance_m"), orNull(e.distance));

@@ -31,8 +31,8 @@
 //                "points", "power_ratings", "power_ambient_c", "voltage_rating_v",
 //                "voltage_rating_kind", "remarks"},
 //               {"kind": "part", "name", "loss_db"}, ...],
-//    "exposure": {"standard": "fcc"|"bemfv"|"icnirp", "ground_reflection", "on_minutes",
-//                 "off_minutes", "distance_m" (null: none),
+//    "exposure": {"standard": "fcc"|"bemfv"|"icnirp", "ground_reflection", "duty" (null: the
+//                 modes'), "on_minutes", "off_minutes", "distance_m" (null: none),
 //                 "bands": [{"frequency_mhz", "used", "gain_dbi", "mode", "swr"}, ...]}}
 //
 // A file with the exposure evaluation is of version 2 (a release before reads none of it and

@@ -621,6 +621,10 @@ The accuracy of the interpolated values will suffer somewhat.</translation>
         <source>Abstand %1 / ft</source>
         <translation>Distance %1 / ft</translation>
     </message>
+    <message>
+        <source>Tastgrad statt der Betriebsarten:</source>
+        <translation>Duty factor instead of the modes:</translation>
+    </message>
 </context>
 <context>
     <name>FeedLineDialog</name>

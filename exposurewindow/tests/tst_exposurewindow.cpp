@@ -87,6 +87,7 @@ void TestExposureWindow::keptInTheStationFile()
     x.settings.onMinutes = 2;
     x.settings.offMinutes = 3;
     x.settings.distance = 12.5;
+    x.settings.duty = 0.3;
     x.bands = { { 7.1, false, 4.5, Mode::Cw, 2.2 }, { 50.5, true, 9.0, Mode::Fm, 1.3 } };
     w.setStationExposure(x);
     const StationExposure back = w.stationExposure();
@@ -95,6 +96,8 @@ void TestExposureWindow::keptInTheStationFile()
     QCOMPARE(back.settings.onMinutes, 2.0);
     QCOMPARE(back.settings.offMinutes, 3.0);
     QCOMPARE(back.settings.distance, 12.5);
+    QCOMPARE(back.settings.duty, 0.3);
+    QCOMPARE(w.table().bands.at(9).assessments.first().dutyFactor, 0.3); // over every mode
     for (const ExposureBand &want : x.bands) {
         bool found = false;
         for (const ExposureBand &b : back.bands) {

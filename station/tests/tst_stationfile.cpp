@@ -143,6 +143,7 @@ void TestStationFile::everyFieldComesBack()
     x.settings.onMinutes = 2;
     x.settings.offMinutes = 3;
     x.settings.distance = 7.5;
+    x.settings.duty = 0.4;
     x.bands = { { 3.6, true, 5.1, Mode::Cw, 2.5 }, { 14.2, false, 2.15, Mode::SsbProcessed, 1.2 } };
     e.exposure = x;
     QVERIFY(stationJson(e).contains("\"version\": 2"));
@@ -155,6 +156,7 @@ void TestStationFile::everyFieldComesBack()
     QCOMPARE(ex.settings.onMinutes, 2.0);
     QCOMPARE(ex.settings.offMinutes, 3.0);
     QCOMPARE(ex.settings.distance, 7.5);
+    QCOMPARE(ex.settings.duty, 0.4);
     QCOMPARE(ex.bands.size(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(ex.bands.at(i).frequency, x.bands.at(i).frequency);
