@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exposurewindow/exposurewindow.h"
+#include "testsupport/exposurecompare.h"
 #include "testsupport/testcables.h"
 #include "testsupport/textfit.h"
 
@@ -91,12 +92,7 @@ void TestExposureWindow::keptInTheStationFile()
     x.bands = { { 7.1, false, 4.5, Mode::Cw, 2.2 }, { 50.5, true, 9.0, Mode::Fm, 1.3 } };
     w.setStationExposure(x);
     const StationExposure back = w.stationExposure();
-    QCOMPARE(back.settings.standards, x.settings.standards);
-    QCOMPARE(back.settings.groundReflection, false);
-    QCOMPARE(back.settings.onMinutes, 2.0);
-    QCOMPARE(back.settings.offMinutes, 3.0);
-    QCOMPARE(back.settings.distance, 12.5);
-    QCOMPARE(back.settings.duty, 0.3);
+    QCOMPARE(exposureDifference(back.settings, x.settings), QString());
     QCOMPARE(w.table().bands.at(9).assessments.first().dutyFactor, 0.3); // over every mode
     for (const ExposureBand &want : x.bands) {
         bool found = false;
@@ -104,10 +100,7 @@ void TestExposureWindow::keptInTheStationFile()
             if (b.frequency != want.frequency)
                 continue;
             found = true;
-            QCOMPARE(b.used, want.used);
-            QCOMPARE(b.gainDbi, want.gainDbi);
-            QCOMPARE(b.mode, want.mode);
-            QCOMPARE(b.swr, want.swr);
+            QCOMPARE(bandDifference(b, want), QString());
         }
         QVERIFY(found);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "station/stationfile.h"
+#include "testsupport/exposurecompare.h"
 #include "testsupport/testcables.h"
 
 #include <QFile>
@@ -151,20 +152,10 @@ void TestStationFile::everyFieldComesBack()
     QVERIFY2(er, qPrintable(er.error()));
     QVERIFY(er->station.exposure);
     const StationExposure &ex = *er->station.exposure;
-    QCOMPARE(ex.settings.standards, x.settings.standards);
-    QCOMPARE(ex.settings.groundReflection, false);
-    QCOMPARE(ex.settings.onMinutes, 2.0);
-    QCOMPARE(ex.settings.offMinutes, 3.0);
-    QCOMPARE(ex.settings.distance, 7.5);
-    QCOMPARE(ex.settings.duty, 0.4);
+    QCOMPARE(exposureDifference(ex.settings, x.settings), QString());
     QCOMPARE(ex.bands.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        QCOMPARE(ex.bands.at(i).frequency, x.bands.at(i).frequency);
-        QCOMPARE(ex.bands.at(i).used, x.bands.at(i).used);
-        QCOMPARE(ex.bands.at(i).gainDbi, x.bands.at(i).gainDbi);
-        QCOMPARE(ex.bands.at(i).mode, x.bands.at(i).mode);
-        QCOMPARE(ex.bands.at(i).swr, x.bands.at(i).swr);
-    }
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(bandDifference(ex.bands.at(i), x.bands.at(i)), QString());
 
     // Missing optional keys stay missing: the window keeps its defaults for them.
     const QByteArray minimal = R"({"format": "velmora-station", "version": 1,
