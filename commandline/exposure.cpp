@@ -22,13 +22,6 @@ namespace cli {
 
 namespace {
 
-struct ModeName {
-    const char *name;
-    Mode mode;
-};
-const ModeName modeNames[] = { { "ssb", Mode::Ssb }, { "ssb-processed", Mode::SsbProcessed }, { "cw", Mode::Cw },
-    { "fm", Mode::Fm }, { "rtty", Mode::Rtty }, { "digital", Mode::Digital }, { "carrier", Mode::Carrier } };
-
 CommandResult settingsOf(const Command &command, ExposureSettings *s)
 {
     const QCommandLineParser &p = command.parser();
@@ -48,14 +41,10 @@ CommandResult settingsOf(const Command &command, ExposureSettings *s)
         return command.fail(QStringLiteral("--mode and --duty exclude each other"));
     if (p.isSet(QStringLiteral("mode"))) {
         const QString given = p.value(QStringLiteral("mode"));
-        bool found = false;
-        for (const ModeName &m : modeNames) {
-            if (given == QLatin1String(m.name)) {
-                s->mode = m.mode;
-                found = true;
-            }
-        }
-        if (!found)
+        const std::optional<Mode> mode = modeOfKey(given);
+        if (mode)
+            s->mode = *mode;
+        else
             return command.fail(
                 QStringLiteral("--mode: '%1' is none of ssb, ssb-processed, cw, fm, rtty, digital, carrier").arg(echo(given)));
     }
@@ -84,12 +73,8 @@ CommandResult settingsOf(const Command &command, ExposureSettings *s)
     const QString standard = p.isSet(QStringLiteral("standard")) ? p.value(QStringLiteral("standard"))
         : QLocale().language() == QLocale::German                ? QStringLiteral("bemfv")
                                                                  : QStringLiteral("fcc");
-    if (standard == QLatin1String("fcc"))
-        s->standards = { ExposureStandard::Fcc };
-    else if (standard == QLatin1String("bemfv"))
-        s->standards = { ExposureStandard::Bemfv };
-    else if (standard == QLatin1String("icnirp"))
-        s->standards = { ExposureStandard::Icnirp };
+    if (const std::optional<ExposureStandard> named = exposureStandardOfKey(standard))
+        s->standards = { *named };
     else
         return command.fail(QStringLiteral("--standard: '%1' is none of fcc, bemfv, icnirp").arg(echo(standard)));
     return {};

@@ -4,6 +4,7 @@
 #include "rf/constants.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -113,6 +114,58 @@ double transmitShare(double on, double off, double window)
     const double periods = std::floor(window / period);
     const double rest = window - periods * period;
     return std::min(1.0, (periods * on + std::min(rest, on)) / window);
+}
+
+namespace {
+
+const std::pair<ExposureStandard, const char *> standardKeys[] = {
+    { ExposureStandard::Fcc, "fcc" }, { ExposureStandard::Bemfv, "bemfv" }, { ExposureStandard::Icnirp, "icnirp" }
+};
+const std::pair<Mode, const char *> modeKeys[] = { { Mode::Ssb, "ssb" }, { Mode::SsbProcessed, "ssb-processed" },
+                                                   { Mode::Cw, "cw" },   { Mode::Fm, "fm" },
+                                                   { Mode::Rtty, "rtty" }, { Mode::Digital, "digital" },
+                                                   { Mode::Carrier, "carrier" } };
+
+template<class T, size_t N>
+QString keyOf(const std::pair<T, const char *> (&keys)[N], T value)
+{
+    for (const auto &[v, key] : keys) {
+        if (v == value)
+            return QLatin1String(key);
+    }
+    return QString();
+}
+
+template<class T, size_t N>
+std::optional<T> valueOf(const std::pair<T, const char *> (&keys)[N], const QString &key)
+{
+    for (const auto &[v, k] : keys) {
+        if (key == QLatin1String(k))
+            return v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString exposureStandardKey(ExposureStandard standard)
+{
+    return keyOf(standardKeys, standard);
+}
+
+std::optional<ExposureStandard> exposureStandardOfKey(const QString &key)
+{
+    return valueOf(standardKeys, key);
+}
+
+QString modeKey(Mode mode)
+{
+    return keyOf(modeKeys, mode);
+}
+
+std::optional<Mode> modeOfKey(const QString &key)
+{
+    return valueOf(modeKeys, key);
 }
 
 double modeDutyFactor(ExposureStandard standard, Mode mode)

@@ -4,6 +4,9 @@
 #include "rf/constants.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // RF exposure in the far field, from the average power at the antenna: the limits of three
 // standards, the distance to a limit, the reactive near field's edge, the power density or
@@ -36,6 +39,13 @@ double averagingMinutes(ExposureStandard standard, ExposureClass cls);
 double transmitShare(double on, double off, double window);
 
 enum class Mode { Ssb, SsbProcessed, Cw, Fm, Rtty, Digital, Carrier };
+// The keys of the standards and modes in files and on the command line: "fcc", "bemfv",
+// "icnirp"; "ssb", "ssb-processed", "cw", "fm", "rtty", "digital", "carrier".
+QString exposureStandardKey(ExposureStandard standard);
+std::optional<ExposureStandard> exposureStandardOfKey(const QString &key);
+QString modeKey(Mode mode);
+std::optional<Mode> modeOfKey(const QString &key);
+
 // A mode's duty factor. FCC and ICNIRP: OET Bulletin 65 Supplement B (SSB 0.2, processed SSB
 // 0.5, CW 0.4, FM, RTTY and data 1.0, a carrier 1.0). BEMFV: the Bundesnetzagentur's mode
 // factor (CW and SSB 0.5, the others 1.0).

@@ -3,19 +3,6 @@
 
 #include "rf/constants.h"
 
-QString exposureStandardKey(ExposureStandard standard)
-{
-    switch (standard) {
-    case ExposureStandard::Fcc:
-        return QStringLiteral("fcc");
-    case ExposureStandard::Bemfv:
-        return QStringLiteral("bemfv");
-    case ExposureStandard::Icnirp:
-        break;
-    }
-    return QStringLiteral("icnirp");
-}
-
 QString exposureClassKey(ExposureClass cls)
 {
     switch (cls) {

@@ -7,8 +7,8 @@
 // The exposure evaluation for programs (the command line's JSON and CSV) and the words of
 // its standards and classes.
 
-// "fcc", "bemfv", "icnirp"; "controlled", "uncontrolled", "general-public", "occupational".
-QString exposureStandardKey(ExposureStandard standard);
+// "controlled", "uncontrolled", "general-public", "occupational" (the standards' keys:
+// exposureStandardKey()).
 QString exposureClassKey(ExposureClass cls);
 // "mW/cm2" or "V/m".
 QString limitUnitKey(LimitUnit unit);

@@ -29,10 +29,6 @@ const QStringList topKeys { QStringLiteral("format"), QStringLiteral("version"),
                             QStringLiteral("extra_loss_db"), QStringLiteral("length_unit"), QStringLiteral("antenna"),
                             QStringLiteral("sweep_file"), QStringLiteral("pieces"), QStringLiteral("exposure") };
 
-const char *const modeKeys[] = { "ssb", "ssb-processed", "cw", "fm", "rtty", "digital", "carrier" };
-const Mode modeValues[] = { Mode::Ssb, Mode::SsbProcessed, Mode::Cw, Mode::Fm, Mode::Rtty, Mode::Digital, Mode::Carrier };
-const char *const standardKeys[] = { "fcc", "bemfv", "icnirp" };
-const ExposureStandard standardValues[] = { ExposureStandard::Fcc, ExposureStandard::Bemfv, ExposureStandard::Icnirp };
 const QStringList cableKeys { QStringLiteral("kind"), QStringLiteral("file"), QStringLiteral("name"),
                               QStringLiteral("length_m"), QStringLiteral("length_ft"), QStringLiteral("main"), QStringLiteral("k1"), QStringLiteral("k2"),
                               QStringLiteral("k3"), QStringLiteral("impedance_ohm"), QStringLiteral("velocity_factor"),
@@ -242,15 +238,10 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
             const QJsonObject e = exposure.toObject();
             Keys ek(e, QStringLiteral("exposure."), &error);
             StationExposure x;
-            const QString standard = ek.text(QStringLiteral("standard"));
-            bool known = false;
-            for (int i = 0; i < 3; ++i) {
-                if (standard == QLatin1String(standardKeys[i])) {
-                    x.settings.standards = { standardValues[i] };
-                    known = true;
-                }
-            }
-            if (!known && error.isEmpty())
+            const std::optional<ExposureStandard> standard = exposureStandardOfKey(ek.text(QStringLiteral("standard")));
+            if (standard)
+                x.settings.standards = { *standard };
+            else if (error.isEmpty())
                 error = QStringLiteral("exposure.standard: %1").arg(QCoreApplication::translate("StationFile", "weder \"fcc\" noch \"bemfv\" noch \"icnirp\""));
             x.settings.groundReflection = !e.contains(QStringLiteral("ground_reflection")) || ek.flag(QStringLiteral("ground_reflection"));
             x.settings.duty = ek.number(QStringLiteral("duty"), parameters::dutyFactor.low, parameters::dutyFactor.high, undefinedFigure, true);
@@ -283,14 +274,10 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
                     band.gainDbi = bk.number(QStringLiteral("gain_dbi"), parameters::gainDbi.low, parameters::gainDbi.high, parameters::gainDbi.fallback);
                     band.swr = bk.number(QStringLiteral("swr"), parameters::swr.low, parameters::swr.high, parameters::swr.fallback);
                     const QString mode = bk.text(QStringLiteral("mode"));
-                    bool found = mode.isEmpty();
-                    for (int m = 0; m < 7; ++m) {
-                        if (mode == QLatin1String(modeKeys[m])) {
-                            band.mode = modeValues[m];
-                            found = true;
-                        }
-                    }
-                    if (!found && error.isEmpty())
+                    const std::optional<Mode> known = modeOfKey(mode);
+                    if (known)
+                        band.mode = *known;
+                    else if (!mode.isEmpty() && error.isEmpty())
                         error = where + QStringLiteral("mode: ") + QCoreApplication::translate("StationFile", "keine bekannte Betriebsart");
                     x.bands << band;
                 }
@@ -441,10 +428,8 @@ QByteArray stationJson(const Station &s)
     if (s.exposure) {
         const ExposureSettings &e = s.exposure->settings;
         QJsonObject o;
-        for (int i = 0; i < 3; ++i) {
-            if (!e.standards.isEmpty() && e.standards.first() == standardValues[i])
-                o.insert(QStringLiteral("standard"), QLatin1String(standardKeys[i]));
-        }
+        if (!e.standards.isEmpty())
+            o.insert(QStringLiteral("standard"), exposureStandardKey(e.standards.first()));
         o.insert(QStringLiteral("ground_reflection"), e.groundReflection);
         o.insert(QStringLiteral("duty"), orNull(e.duty));
         o.insert(QStringLiteral("on_minutes"), orNull(e.onMinutes));
@@ -452,13 +437,8 @@ QByteArray stationJson(const Station &s)
         o.insert(QStringLiteral("distance_m"), orNull(e.distance));
         QJsonArray bands;
         for (const ExposureBand &b : s.exposure->bands) {
-            QString mode;
-            for (int m = 0; m < 7; ++m) {
-                if (b.mode == modeValues[m])
-                    mode = QLatin1String(modeKeys[m]);
-            }
             bands.append(QJsonObject { { QStringLiteral("frequency_mhz"), b.frequency }, { QStringLiteral("used"), b.used },
-                                       { QStringLiteral("gain_dbi"), b.gainDbi }, { QStringLiteral("mode"), mode },
+                                       { QStringLiteral("gain_dbi"), b.gainDbi }, { QStringLiteral("mode"), modeKey(b.mode) },
                                        { QStringLiteral("swr"), b.swr } });
         }
         o.insert(QStringLiteral("bands"), bands);
