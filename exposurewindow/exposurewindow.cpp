@@ -29,42 +29,6 @@ namespace {
 const ExposureStandard standards[] = { ExposureStandard::Fcc, ExposureStandard::Bemfv, ExposureStandard::Icnirp };
 const Mode modes[] = { Mode::Carrier, Mode::Ssb, Mode::SsbProcessed, Mode::Cw, Mode::Fm, Mode::Rtty, Mode::Digital };
 
-QString modeName(Mode mode)
-{
-    switch (mode) {
-    case Mode::Ssb:
-        return ExposureWindow::tr("SSB");
-    case Mode::SsbProcessed:
-        return ExposureWindow::tr("SSB mit Kompressor");
-    case Mode::Cw:
-        return ExposureWindow::tr("CW");
-    case Mode::Fm:
-        return ExposureWindow::tr("FM");
-    case Mode::Rtty:
-        return ExposureWindow::tr("RTTY");
-    case Mode::Digital:
-        return ExposureWindow::tr("Digital");
-    case Mode::Carrier:
-        break;
-    }
-    return ExposureWindow::tr("Träger");
-}
-
-QString className(ExposureClass cls)
-{
-    switch (cls) {
-    case ExposureClass::Controlled:
-        return ExposureWindow::tr("kontrolliert");
-    case ExposureClass::Uncontrolled:
-        return ExposureWindow::tr("unkontrolliert");
-    case ExposureClass::GeneralPublic:
-        return ExposureWindow::tr("Allgemeinbevölkerung");
-    case ExposureClass::Occupational:
-        break;
-    }
-    return ExposureWindow::tr("beruflich");
-}
-
 QTableWidgetItem *readOnly(const QString &text = QString())
 {
     auto *item = new QTableWidgetItem(text);
@@ -338,7 +302,7 @@ void ExposureWindow::recalculate()
     QStringList header { tr("Band"), tr("f / MHz"), tr("Gewinn / dBi"), tr("Betriebsart"), tr("SWR"), tr("Dämpfung / dB"),
         tr("An der Antenne / W"), tr("Mittel / W"), tr("EIRP / W"), tr("Grenzwert") };
     for (const ExposureClass cls : classes)
-        header << (m_feet ? tr("Abstand %1 / ft") : tr("Abstand %1 / m")).arg(className(cls));
+        header << (m_feet ? tr("Abstand %1 / ft") : tr("Abstand %1 / m")).arg(exposureClassName(cls));
     // Two lines where a header is long: the table fits the window.
     for (QString &h : header)
         h.replace(QLatin1String(" / "), QLatin1String("\n/ "));
@@ -363,10 +327,7 @@ void ExposureWindow::recalculate()
         const ExposureAssessment &first = r.assessments.first();
         put(AverageColumn, fixed(first.averagePower, 1));
         put(EirpColumn, fixed(first.eirp, 1));
-        put(LimitColumn,
-            std::isnan(first.limit.value) ? QString()
-                                          : QString::number(first.limit.value, 'g', 4) + QLatin1Char(' ')
-                    + (first.limit.unit == LimitUnit::PowerDensity ? QStringLiteral("mW/cm²") : QStringLiteral("V/m")));
+        put(LimitColumn, limitText(first.limit));
         for (int i = 0; i < 2; ++i) {
             QString text;
             if (i < r.assessments.size()) {
@@ -392,9 +353,7 @@ void ExposureWindow::recalculate()
 
     QStringList site;
     for (const ExposureTable::Site &s2 : m_table.site)
-        site << tr("%1: %2").arg(className(s2.cls),
-            std::isnan(s2.distance) ? tr("keine Fernfeld-Angabe (ein Band im Nahfeld)")
-                                    : fixed(inUnit(s2.distance), 2) + (m_feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
+        site << siteDistanceText(s2, m_feet);
     m_siteLabel->setText(
         tr("Sicherheitsabstand des Standorts (der größte über die Bänder): %1").arg(site.join(QStringLiteral("; "))));
     QString note = tr("Fernfeld-Abschätzung aus der mittleren Leistung an der Antenne; keine Rechtsberatung: verantwortlich "

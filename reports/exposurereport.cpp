@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/exposurereport.h"
 
+#include "reports/figuretext.h"
 #include "rf/constants.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
 
 QString exposureClassKey(ExposureClass cls)
 {
@@ -70,4 +75,58 @@ QJsonObject exposureObject(const ExposureResult &r, bool withDistance, double di
         assessments.append(reportObject(assessmentReport(r, a, withDistance, distance)));
     object.insert(QStringLiteral("assessments"), assessments);
     return object;
+}
+
+QString modeName(Mode mode)
+{
+    switch (mode) {
+    case Mode::Ssb:
+        return QCoreApplication::translate("ExposureWindow", "SSB");
+    case Mode::SsbProcessed:
+        return QCoreApplication::translate("ExposureWindow", "SSB mit Kompressor");
+    case Mode::Cw:
+        return QCoreApplication::translate("ExposureWindow", "CW");
+    case Mode::Fm:
+        return QCoreApplication::translate("ExposureWindow", "FM");
+    case Mode::Rtty:
+        return QCoreApplication::translate("ExposureWindow", "RTTY");
+    case Mode::Digital:
+        return QCoreApplication::translate("ExposureWindow", "Digital");
+    case Mode::Carrier:
+        break;
+    }
+    return QCoreApplication::translate("ExposureWindow", "Träger");
+}
+
+QString exposureClassName(ExposureClass cls)
+{
+    switch (cls) {
+    case ExposureClass::Controlled:
+        return QCoreApplication::translate("ExposureWindow", "kontrolliert");
+    case ExposureClass::Uncontrolled:
+        return QCoreApplication::translate("ExposureWindow", "unkontrolliert");
+    case ExposureClass::GeneralPublic:
+        return QCoreApplication::translate("ExposureWindow", "Allgemeinbevölkerung");
+    case ExposureClass::Occupational:
+        break;
+    }
+    return QCoreApplication::translate("ExposureWindow", "beruflich");
+}
+
+QString limitText(const ExposureLimit &limit)
+{
+    if (std::isnan(limit.value))
+        return QString();
+    return QString::number(limit.value, 'g', 4) + QLatin1Char(' ')
+        + (limit.unit == LimitUnit::PowerDensity ? QStringLiteral("mW/cm²") : QStringLiteral("V/m"));
+}
+
+QString siteDistanceText(const ExposureTable::Site &site, bool feet)
+{
+    return QCoreApplication::translate("ExposureWindow", "%1: %2")
+        .arg(exposureClassName(site.cls),
+            std::isnan(site.distance)
+                ? QCoreApplication::translate("ExposureWindow", "keine Fernfeld-Angabe (ein Band im Nahfeld)")
+                : fixed(feet ? site.distance / metresPerFoot : site.distance, 2)
+                    + (feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
 }

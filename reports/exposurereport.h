@@ -10,6 +10,14 @@
 // "controlled", "uncontrolled", "general-public", "occupational" (the standards' keys:
 // exposureStandardKey()).
 QString exposureClassKey(ExposureClass cls);
+// A mode and a class for people, in the language in force ("SSB", "unkontrolliert").
+QString modeName(Mode mode);
+QString exposureClassName(ExposureClass cls);
+// A limit for people: "0.2 mW/cm²", "28 V/m" (four digits); empty where there is none.
+QString limitText(const ExposureLimit &limit);
+// The site's distance of one class for people, in metres or feet: "unkontrolliert: 12.34 m",
+// or that a band lies in its near field.
+QString siteDistanceText(const ExposureTable::Site &site, bool feet);
 // "mW/cm2" or "V/m".
 QString limitUnitKey(LimitUnit unit);
 
