@@ -12,8 +12,8 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
 . "$root/scripts/deps.sh"
 # Besides the build: the checks of the installed program and of the package.
 # dosfstools and fusefat: a FAT image for the test of new cables on a file system without hard links.
-# man-db: the check that the installed manual page renders.
-velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file dosfstools fusefat man-db
+# man-db: the check that the installed manual page renders. poppler-utils: the station report read back.
+velmora_install_deps desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file dosfstools fusefat man-db poppler-utils
 jobs=$(nproc)
 
 build="$root/build/test"

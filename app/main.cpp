@@ -3,8 +3,10 @@
 #include "commandline/commandline.h"
 #include "programpaths/programlayout.h"
 #include "mainwindow/widget.h"
+#include "reportprinter/reportprinter.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -15,6 +17,8 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -93,7 +97,18 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WIN
         const ConsoleInUtf8 utf8; // made before the streams, so it goes after they flush
 #endif
-        QCoreApplication app(argc, argv);
+        // The report paints its pages: the toolkit's painter, with no display (offscreen).
+        const bool paints = std::strcmp(argv[1], "report") == 0;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        if (paints)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        std::unique_ptr<QCoreApplication> app;
+        if (paints)
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        else
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        setReportPdfMaker(localeReportPdf);
         QCoreApplication::setApplicationName(QStringLiteral("velmora"));
         // The cable folder is prepared only by a command that reads it: --help writes nothing.
         const ProgramLayout layout = setUpProgramPaths(QCoreApplication::applicationFilePath());

@@ -12,7 +12,8 @@ const QList<CommandEntry> &cli::commandTable()
 {
     static const QList<CommandEntry> table {
         { "list", runList },           { "loss", runLoss },       { "bands", runBands }, { "compare", runCompare },
-        { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "exposure", runExposure },     { "measure", runMeasure },
+        { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "exposure", runExposure },     { "report", runReport },
+        { "measure", runMeasure },
         { "geometry", runGeometry }, { "fit", runFit },
     };
     return table;

@@ -24,3 +24,13 @@ bool wantsCommandLine(const QString &firstArgument);
 // is. Nothing else is written.
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
                    const ProgramLayout *layout = nullptr);
+
+struct StationReportDocument;
+class QByteArray;
+// What makes the station report's PDF from its content and the station file to attach: the
+// toolkit's painter, which this QtCore room has not. The program sets it before a command
+// runs; without one, `report` says so and writes nothing.
+using ReportPdfMaker = QByteArray (*)(const StationReportDocument &doc, const QString &attachment,
+                                      const QByteArray &station);
+void setReportPdfMaker(ReportPdfMaker maker);
+ReportPdfMaker reportPdfMaker();

@@ -34,6 +34,10 @@ Help makeHelp()
                        "%1 (--gain-dbi G | --gain-dbd G) [--mode ssb|ssb-processed|cw|fm|rtty|digital|carrier | --duty D] "
                        "[--on-minutes M --off-minutes N] [--standard fcc|bemfv|icnirp] [--no-ground-reflection] "
                        "[--pattern-db A] [--distance M] [--csv|--json]").arg(station),
+        QStringLiteral("report (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--bands | -f MHZ] %1 "
+                       "[--gain-dbi G | --gain-dbd G] [--mode MODE | --duty D] [--on-minutes M --off-minutes N] [--standard STD] "
+                       "[--no-ground-reflection] [--pattern-db A] [--distance M] [--title TEXT] [--language de|en] "
+                       "-o FILE.pdf [--json]").arg(station),
         QStringLiteral("measure --open OPEN [--short SHORT] -l LENGTH [--feet] [--vf-guess V] [--impedance R0] [--accuracy DB] "
                        "[--csv|--json] [--save FILE.cbl --name NAME]"),
         QStringLiteral("geometry coax --d MM --D MM (--er E | --dielectric solid-pe|foam-pe|ptfe|air) [--tan-delta T] "
@@ -77,6 +81,14 @@ Help makeHelp()
                                                          "does not hold there), at --distance the exposure and its share "
                                                          "of the limit, the FCC's exemption and whether a German station "
                                                          "must be notified. An estimate, not legal advice.") },
+            { QStringLiteral("report"), QStringLiteral("The station report, one PDF for the station's records: the "
+                                                       "line drawn piece by piece with each piece's length, matched loss "
+                                                       "and datasheet, the table of the bands (--bands: those the "
+                                                       "station's exposure evaluation ticks, or every band) or of one "
+                                                       "frequency, the exposure evaluation where the station has one or "
+                                                       "its options are given, the assumptions and formulas with their "
+                                                       "sources; the station file attached. A4, Letter on a US locale; "
+                                                       "never over an existing file.") },
             { QStringLiteral("measure"), QStringLiteral("A cable type from analyser sweeps of a cable of one's own: with the "
                                                         "far end open and shorted, its characteristic impedance, velocity "
                                                         "factor and loss at every frequency both share; with the open end "
@@ -105,19 +117,19 @@ Help makeHelp()
                                                                 "(default 0): a part at the transmitter's end; "
                                                                 "with --no-line the whole loss to the antenna.")
                       .arg(rangeText(parameters::connectors)),
-              { "loss", "bands", "compare", "exposure" } },
+              { "loss", "bands", "compare", "exposure", "report" } },
             { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
                                                                      "--feet); repeated, in order from the transmitter. The "
                                                                      "longest cable piece is the main run (the first of equal "
-                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
+                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
             { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
                                                                          "adapter; LOSS in dB, %1.")
                       .arg(rangeText(parameters::partLoss)),
-              { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
             { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
                                                                "(the window's \"Save station...\"); an option given "
                                                                "overrides the file's figure."),
-              { "loss", "bands", "impedance", "sweep", "tuner", "exposure" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
             { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
@@ -145,31 +157,38 @@ Help makeHelp()
               { "exposure" } },
             { QStringLiteral("--bands"), QStringLiteral("Every band from 160 m to 13 cm, and the site's distance: the largest."),
               { "exposure" } },
+            { QStringLiteral("--bands"), QStringLiteral("The bands the station uses: those its exposure evaluation "
+                                                        "ticks (each with its SWR, gain and mode), every band without one."),
+              { "report" } },
+            { QStringLiteral("--title TEXT"), QStringLiteral("The report's title (default the station file's name)."), { "report" } },
+            { QStringLiteral("--language LANG"), QStringLiteral("de or en: the report's language (default de on a German "
+                                                                "locale, en otherwise)."), { "report" } },
+            { QStringLiteral("-o, --output FILE.pdf"), QStringLiteral("The PDF to write; never over an existing file."), { "report" } },
             { QStringLiteral("--gain-dbi G"), QStringLiteral("The antenna's gain over an isotropic antenna, %1 dBi.")
-                      .arg(rangeText(parameters::gainDbi)), { "exposure" } },
-            { QStringLiteral("--gain-dbd G"), QStringLiteral("The gain over a half-wave dipole (dBi - 2.15)."), { "exposure" } },
+                      .arg(rangeText(parameters::gainDbi)), { "exposure", "report" } },
+            { QStringLiteral("--gain-dbd G"), QStringLiteral("The gain over a half-wave dipole (dBi - 2.15)."), { "exposure", "report" } },
             { QStringLiteral("--mode MODE"), QStringLiteral("The mode's duty factor: ssb 0.2, ssb-processed 0.5, cw 0.4, fm, "
                                                             "rtty, digital and carrier 1 (OET 65; for bemfv cw and ssb 0.5); "
-                                                            "default carrier, the safe side."), { "exposure" } },
+                                                            "default carrier, the safe side."), { "exposure", "report" } },
             { QStringLiteral("--duty D"), QStringLiteral("A duty factor, %1, in place of the mode's.").arg(rangeText(parameters::dutyFactor)),
-              { "exposure" } },
+              { "exposure", "report" } },
             { QStringLiteral("--on-minutes M"), QStringLiteral("Minutes transmitting, %1, then --off-minutes N off, "
                                                                "over and over: the share of the averaging time (6 "
                                                                "minutes, 30 for the FCC's uncontrolled class) in the "
                                                                "worst window, which starts with a transmission.")
-                      .arg(rangeText(parameters::onMinutes)), { "exposure" } },
+                      .arg(rangeText(parameters::onMinutes)), { "exposure", "report" } },
             { QStringLiteral("--off-minutes N"), QStringLiteral("Minutes off, %1.").arg(rangeText(parameters::offMinutes)),
-              { "exposure" } },
+              { "exposure", "report" } },
             { QStringLiteral("--standard STD"), QStringLiteral("fcc (47 CFR 1.1310, OET 65), bemfv (26. BImSchV, the "
                                                                "Bundesnetzagentur's formula) or icnirp (1998); default "
-                                                               "bemfv on a German locale, fcc otherwise."), { "exposure" } },
+                                                               "bemfv on a German locale, fcc otherwise."), { "exposure", "report" } },
             { QStringLiteral("--no-ground-reflection"), QStringLiteral("Without the FCC's ground reflection factor 2.56."),
-              { "exposure" } },
+              { "exposure", "report" } },
             { QStringLiteral("--pattern-db A"), QStringLiteral("The antenna pattern's attenuation toward the place, %1 dB.")
-                      .arg(rangeText(parameters::patternAttenuation)), { "exposure" } },
+                      .arg(rangeText(parameters::patternAttenuation)), { "exposure", "report" } },
             { QStringLiteral("--distance M"), QStringLiteral("A distance from the antenna in metres (feet with --feet), "
                                                              "%1: the exposure there and its share of the limit.")
-                      .arg(rangeText(parameters::distance)), { "exposure" } },
+                      .arg(rangeText(parameters::distance)), { "exposure", "report" } },
             { QStringLiteral("--network NET"), QStringLiteral("auto (default: every two-part L network that matches, also with "
                                                               "two coils or two capacitors, the least loss), l-lowpass-load, "
                                                               "l-lowpass-source, l-highpass-load, l-highpass-source (-load: "

@@ -155,16 +155,18 @@ CommandResult linePieces(const Command &command, LinePieces *pieces, Station *fi
     return {};
 }
 
-CommandResult stationLineInput(const Command &command, bool withFrequency, LineInput *in, Cable *mainRun)
+CommandResult stationLineInput(const Command &command, bool withFrequency, LineInput *in, Cable *mainRun, Station *file)
 {
     const bool pieces = piecesGiven(command);
     LinePieces line;
-    Station file;
-    if (auto f = linePieces(command, &line, &file); !f)
+    Station read;
+    if (auto f = linePieces(command, &line, &read); !f)
         return f;
     StationInputs given;
-    if (auto f = station(command, withFrequency, &given, &file); !f)
+    if (auto f = station(command, withFrequency, &given, &read); !f)
         return f;
+    if (file)
+        *file = read;
     if (pieces)
         *mainRun = line.at(mainRunIndex(line)).cable;
     else if (auto f = theCable(command, mainRun); !f)

@@ -34,7 +34,9 @@ CommandResult station(const Command &command, bool withFrequency, StationInputs 
 void addStationOptions(QCommandLineParser &p, bool withFrequency);
 // The station's line of loss, bands and exposure: CABLE and -l, or the pieces (--piece,
 // --station), with the station's inputs; `mainRun` the main run's cable.
-CommandResult stationLineInput(const Command &command, bool withFrequency, LineInput *in, Cable *mainRun);
+// `file`, where given, gets the station file read (empty without --station).
+CommandResult stationLineInput(const Command &command, bool withFrequency, LineInput *in, Cable *mainRun,
+                               Station *file = nullptr);
 
 // The line as pieces in place of CABLE and -l: --piece CABLE:LENGTH (m, or ft with --feet) and
 // --piece part:LOSS[:NAME], repeated, in order from the transmitter; or --station FILE.

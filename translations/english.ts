@@ -1871,6 +1871,229 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>StationReport</name>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Die Leitung</source>
+        <translation>The line</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Stecker, Schalter</source>
+        <translation>Connectors, switches</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Sender: %1 W. SWR gemessen %2 (der Wert jedes Bandes in der Tabelle der Bänder). %3, vom Sender zur Antenne.</source>
+        <translation>Transmitter: %1 W. SWR measured %2 (each band&apos;s value in the table of the bands). %3, from the transmitter to the antenna.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Länge / ft</source>
+        <translation>Length / ft</translation>
+    </message>
+    <message>
+        <source>Länge / m</source>
+        <translation>Length / m</translation>
+    </message>
+    <message>
+        <source>Angepasst bei %1 MHz / dB</source>
+        <translation>Matched at %1 MHz / dB</translation>
+    </message>
+    <message>
+        <source>, Hauptleitung</source>
+        <translation>, main run</translation>
+    </message>
+    <message>
+        <source>%1: %2, Datenblatt: %3</source>
+        <translation>%1: %2, datasheet: %3</translation>
+    </message>
+    <message>
+        <source>Kopie in der Stationsdatei</source>
+        <translation>copy in the station file</translation>
+    </message>
+    <message>
+        <source>keine Angabe in der Kabeldatei</source>
+        <translation>not given in the cable file</translation>
+    </message>
+    <message>
+        <source>%1: eingegebene Dämpfung</source>
+        <translation>%1: loss as typed</translation>
+    </message>
+    <message>
+        <source>Quellen der Stücke: %1.</source>
+        <translation>Sources of the pieces: %1.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz</source>
+        <translation>The frequency</translation>
+    </message>
+    <message>
+        <source>Die Bänder</source>
+        <translation>The bands</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>f / MHz</source>
+        <translation>f / MHz</translation>
+    </message>
+    <message>
+        <source>SWR Antenne</source>
+        <translation>SWR antenna</translation>
+    </message>
+    <message>
+        <source>SWR Sender</source>
+        <translation>SWR transmitter</translation>
+    </message>
+    <message>
+        <source>Gesamt / dB</source>
+        <translation>Total / dB</translation>
+    </message>
+    <message>
+        <source>An der Antenne / W</source>
+        <translation>At the antenna / W</translation>
+    </message>
+    <message>
+        <source>U Spitze / V</source>
+        <translation>V peak / V</translation>
+    </message>
+    <message>
+        <source>Festigkeit / %</source>
+        <translation>Of rating / %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;***&quot;: keine Zahl, der Grund steht darunter. U Spitze: die höchste Spitzenspannung auf der Leitung, eine Schranke: √(2 · P · R0 · SWR an der Antenne), P hinter den Steckern; Festigkeit: ihr Anteil an der Spannungsfestigkeit des Kabels (* darüber; leer, wo die Kabeldatei keine für HF angibt).</source>
+        <translation>&quot;***&quot;: no figure, the reason is given below. V peak: the highest peak voltage on the line, a bound: √(2 · P · R0 · SWR at the antenna), P behind the connectors; of rating: its share of the cable&apos;s voltage rating (* above it; empty where the cable file gives none for RF).</translation>
+    </message>
+    <message>
+        <source>Die Bewertung der Station hat kein Band dieser Frequenz: kein Sicherheitsabstand hier (der Bericht über die Bänder der Station gibt ihn).</source>
+        <translation>The station&apos;s evaluation has no band of this frequency: no safety distance here (the report over the station&apos;s bands gives it).</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingestellt (Fenster &quot;Sicherheitsabstand&quot;).</source>
+        <translation>No evaluation set (window &quot;RF exposure&quot;).</translation>
+    </message>
+    <message>
+        <source>Norm: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>mit Bodenreflexion (Faktor 2.56)</source>
+        <translation>with ground reflection (factor 2.56)</translation>
+    </message>
+    <message>
+        <source>ohne Bodenreflexion</source>
+        <translation>without ground reflection</translation>
+    </message>
+    <message>
+        <source>Tastgrad %1 für alle Bänder</source>
+        <translation>duty factor %1 on every band</translation>
+    </message>
+    <message>
+        <source>Tastgrad der Betriebsart je Band</source>
+        <translation>each band&apos;s duty factor of its mode</translation>
+    </message>
+    <message>
+        <source>%1 Minuten Senden, %2 Minuten Pause</source>
+        <translation>%1 minutes on, %2 minutes off</translation>
+    </message>
+    <message>
+        <source>dauernd Senden</source>
+        <translation>transmitting all the time</translation>
+    </message>
+    <message>
+        <source>Dämpfung des Diagramms zum Ort: %1 dB</source>
+        <translation>pattern attenuation toward the place: %1 dB</translation>
+    </message>
+    <message>
+        <source>im Abstand %1</source>
+        <translation>at a distance of %1</translation>
+    </message>
+    <message>
+        <source>Tastgrad</source>
+        <translation>Duty factor</translation>
+    </message>
+    <message>
+        <source>Zeitanteil</source>
+        <translation>Time share</translation>
+    </message>
+    <message>
+        <source>Anzeigepflicht nach BEMFV §9 (ab %1 W EIRP): ja.</source>
+        <translation>Notification under BEMFV §9 (from %1 W EIRP): required.</translation>
+    </message>
+    <message>
+        <source>Anzeigepflicht nach BEMFV §9 (ab %1 W EIRP): nein.</source>
+        <translation>Notification under BEMFV §9 (from %1 W EIRP): not required.</translation>
+    </message>
+    <message>
+        <source>Annahmen und Formeln</source>
+        <translation>Assumptions and formulas</translation>
+    </message>
+    <message>
+        <source>Kabel: Dämpfung je Meter k1 + k2 · f + k3 · √f (f in MHz), an die Datenblattwerte der Kabeldatei angepasst (Levenberg-Marquardt); außerhalb der Datenblattwerte ein Schätzwert. Quelle: das Datenblatt jedes Stücks (oben).</source>
+        <translation>Cables: loss per metre k1 + k2 · f + k3 · √f (f in MHz), fitted to the datasheet figures of the cable file (Levenberg-Marquardt); outside the datasheet figures an estimate. Source: each piece&apos;s datasheet (above).</translation>
+    </message>
+    <message>
+        <source>SWR: Gesamtdämpfung 10 · log10[(a² − r²) / (a · (1 − r²))], a = 10^(angepasste Dämpfung / 10 dB), r = (SWR − 1) / (SWR + 1): die reflektierte Leistung durchläuft die verlustbehaftete Leitung mehrmals (ARRL Antenna Book, &quot;Transmission Lines&quot;). Das setzt ein reelles Zo voraus; wo das komplexe Zo der Kabel oder Stücke verschiedener Impedanz die Dämpfung von der Phase der Antenne abhängig machen, stehen Bereiche über jede Phase.</source>
+        <translation>SWR: total loss 10 · log10[(a² − r²) / (a · (1 − r²))], a = 10^(matched loss / 10 dB), r = (SWR − 1) / (SWR + 1): the reflected power passes the lossy line again and again (ARRL Antenna Book, &quot;Transmission Lines&quot;). This assumes a real Zo; where the cables&apos; complex Zo or pieces of different impedance make the loss depend on the antenna&apos;s phase, ranges over every phase are given.</translation>
+    </message>
+    <message>
+        <source>Spannung: U Spitze ≤ √(2 · P · R0 · SWR) auf einer verlustlosen Leitung, eine Schranke; verglichen mit der Spannungsfestigkeit der Kabeldatei.</source>
+        <translation>Voltage: V peak ≤ √(2 · P · R0 · SWR) on a lossless line, a bound; compared with the cable file&apos;s voltage rating.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabstand im Fernfeld aus der mittleren Leistung an der Antenne (Leistung des Senders, Dämpfung der Leitung wie oben, Tastgrad, Zeitanteil): R = √(F · EIRP / (4π · S)) (FCC OET Bulletin 65, Gleichungen 3 und 6, F = 2.56 mit Bodenreflexion), d = √(30 Ω · EIRP) / E (Bundesnetzagentur, Formel 5). Grenzwerte: 47 CFR §1.1310 Tabelle 1, 26. BImSchV Anhang 1b, ICNIRP 1998; an einer Tabellengrenze gilt der strengere Wert. Tastgrade: OET 65 Supplement B (FCC, ICNIRP), Betriebsartfaktoren der Bundesnetzagentur (BEMFV). Das Fernfeld beginnt hier bei λ/2π; näher gilt die Rechnung nicht.</source>
+        <translation>Safety distance in the far field from the average power at the antenna (the transmitter&apos;s power, the line&apos;s loss as above, duty factor, time share): R = √(F · EIRP / (4π · S)) (FCC OET Bulletin 65, equations 3 and 6, F = 2.56 with ground reflection), d = √(30 Ω · EIRP) / E (Bundesnetzagentur, formula 5). Limits: 47 CFR §1.1310 Table 1, 26. BImSchV Anhang 1b, ICNIRP 1998; at a boundary of a table the stricter value holds. Duty factors: OET 65 Supplement B (FCC, ICNIRP), the Bundesnetzagentur&apos;s mode factors (BEMFV). The far field is taken to begin at λ/2π; nearer, the calculation does not hold.</translation>
+    </message>
+    <message>
+        <source>Alle Werte sind Rechnungen aus den Eingaben dieses Berichts, keine Messung und keine Rechtsberatung. Verantwortlich für die Bewertung der Station und ihre Dokumentation ist der Betreiber.</source>
+        <translation>All figures are calculations from this report&apos;s inputs, not measurements and not legal advice. The operator is responsible for the station&apos;s evaluation and its documentation.</translation>
+    </message>
+    <message>
+        <source>Die Station ist diesem Dokument als Datei %1 angehängt; &quot;Station öffnen...&quot; in Velmora liest sie wieder ein.</source>
+        <translation>The station is attached to this document as the file %1; &quot;Open station...&quot; in Velmora reads it back.</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 mit %2</source>
+        <translation>Made on %1 with %2</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Kabel angepasst / dB</source>
+        <translation>Cables matched / dB</translation>
+    </message>
+    <message>
+        <source>Stecker, Teile / dB</source>
+        <translation>Connectors, parts / dB</translation>
+    </message>
+</context>
+<context>
     <name>Sweep</name>
     <message>
         <source>Die Leitung verdeckt die Antenne bei allen Frequenzen der Messung (Messfehler %1 dB).</source>
@@ -2959,6 +3182,34 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Sicherheitsabstand...</source>
         <translation>RF exposure...</translation>
+    </message>
+    <message>
+        <source>Bericht (PDF)...</source>
+        <translation>Report (PDF)...</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht erstellt werden.</source>
+        <translation>The PDF could not be made.</translation>
+    </message>
+    <message>
+        <source>Bericht drucken</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Der Bericht wurde nicht gedruckt.</source>
+        <translation>The report was not printed.</translation>
     </message>
 </context>
 </TS>
