@@ -13,6 +13,8 @@
 #include "physics/feedline.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "widgets/savedialog.h"
+#include "reportprinter/reportprinter.h"
+#include "station/reportbands.h"
 #include "reports/figuretext.h"
 #include "reports/linetext.h"
 #include "programpaths/programlayout.h"
@@ -28,6 +30,8 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTranslator>
 
 #include <algorithm>
@@ -595,6 +599,7 @@ StationReadResult Widget::openStation(const QString &path)
     setFeedLine(line);
     if (exposureWindow && s.exposure)
         exposureWindow->setStationExposure(*s.exposure);
+    stationPath = path;
     return read;
 }
 
@@ -617,6 +622,64 @@ void Widget::on_openStationButton_clicked()
         openMeasurement(session.sweepFile());
 }
 
+StationReportDocument Widget::report() const
+{
+    const Station s = station();
+    const LineInput in = lineInput();
+    const ReportBands list = s.exposure ? stationBands(s.exposure, in.swr) : oneFrequency(in.frequency, std::nullopt, in.swr);
+    std::optional<ExposureSettings> settings;
+    if (s.exposure && !list.bands.isEmpty())
+        settings = s.exposure->settings;
+    StationReportInput r;
+    r.title = stationPath.isEmpty() ? QCoreApplication::translate("StationReport", "Station") : QFileInfo(stationPath).fileName();
+    r.date = QDate::currentDate();
+    r.line = in;
+    r.bandNames = list.names;
+    r.exposure = settings;
+    r.feet = inFeet();
+    r.stationFileName = attachmentName(stationPath.isEmpty() ? QString() : QFileInfo(stationPath).fileName());
+    // No band ticked: the window's one frequency.
+    const ReportBands used = list.bands.isEmpty() ? oneFrequency(in.frequency, std::nullopt, in.swr) : list;
+    r.bandNames = used.names;
+    return stationReport(r, analyseStationReport(in, used.bands, settings));
+}
+
+QByteArray Widget::reportPdf() const
+{
+    const StationReportDocument doc = report();
+    return ::reportPdf(doc, reportPageSize(QLocale()),
+                       attachmentName(stationPath.isEmpty() ? QString() : QFileInfo(stationPath).fileName()),
+                       stationJson(station()));
+}
+
+void Widget::on_reportButton_clicked()
+{
+    const QString name = stationPath.isEmpty() ? tr("station", "a file name") : QFileInfo(stationPath).completeBaseName();
+    const SaveChoice choice = askSaveFile(this, tr("Bericht speichern"), FileKind::Report, name + QStringLiteral(".pdf"),
+                                          { { tr("PDF (*.pdf)"), QStringLiteral("pdf") } });
+    if (!choice.chosen())
+        return;
+    const QByteArray pdf = reportPdf();
+    // The user agreed to replace a file of the name; the new one takes its place whole.
+    const SaveResult saved = pdf.isEmpty() ? SaveResult::failure({ tr("Das PDF konnte nicht erstellt werden.") })
+                                           : writeReport(choice.path, pdf);
+    if (!saved)
+        warnNotWritten(this, choice.path, Outcome(reasonText(saved.error().reason)));
+}
+
+void Widget::on_printButton_clicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(reportPageSize(QLocale()));
+    printer.setDocName(report().title);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Bericht drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printReport(report(), &printer))
+        QMessageBox::warning(this, tr("Achtung!"), tr("Der Bericht wurde nicht gedruckt."), QMessageBox::Ok);
+}
+
 void Widget::on_saveStationButton_clicked()
 {
     const SaveChoice choice = askSaveFile(this, tr("Station speichern"), FileKind::Station,
@@ -627,4 +690,6 @@ void Widget::on_saveStationButton_clicked()
     const SaveResult saved = saveStation(choice.path);
     if (!saved)
         warnNotWritten(this, choice.path, Outcome(reasonText(saved.error().reason)));
+    else
+        stationPath = choice.path;
 }

@@ -4,6 +4,7 @@
 #include "cabletypes/cable.h"
 #include "physics/feedlineanalysis.h"
 #include "physics/lineatanalysis.h"
+#include "reports/stationreport.h"
 #include "station/stationfile.h"
 #include "station/stationsession.h"
 #include "ui_widget.h"
@@ -67,6 +68,8 @@ public slots:
     void on_exposureButton_clicked();
     void on_openStationButton_clicked();
     void on_saveStationButton_clicked();
+    void on_reportButton_clicked();
+    void on_printButton_clicked();
 
 public:
     // The feed line: its pieces from the transmitter, the main run's cable and length those
@@ -79,6 +82,11 @@ public:
     Station station() const;
     StationReadResult openStation(const QString &path);
     SaveResult saveStation(const QString &path) const;
+    // The station report of the window's station: its bands where the exposure window is
+    // open (the bands ticked there), its one frequency otherwise, in the window's language.
+    StationReportDocument report() const;
+    // The report as a PDF, with the station file attached.
+    QByteArray reportPdf() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -130,6 +138,8 @@ private:
     // the field shows feet.
     double lengthMetres = 100;
     double swrReference = 50.0; // ohm: the nominal impedance the SWR field refers to
+    // The station file last opened or saved: the report's title and attachment name.
+    QString stationPath;
     // The comparison window, once opened; it follows the inputs and the library.
     QPointer<CompareWindow> compareWindow;
     // The line and impedance window, once opened; it follows the cable and the station.

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The kinds of file the windows ask for, each with the folder it was last taken from.
-enum class FileKind { Measurement, Export, Picture, Table, Station };
+enum class FileKind { Measurement, Export, Picture, Table, Station, Report };
 
 // Where a file dialog for `kind` opens: the folder of the last such file in this run, the
 // user's home folder before the first; with `name`, a path to that name there.

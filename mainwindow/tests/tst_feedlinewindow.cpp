@@ -203,6 +203,23 @@ void TestFeedLineWindow::stationSavedAndOpened()
         QCOMPARE(back.at(i).cable.filePath, saved.at(i).cable.filePath);
     }
     QCOMPARE(child<QLabel>(w, "piecesLabel")->text(), QStringLiteral("3 Stücke, 114.8 ft"));
+    // Its report: named after the file, the window's one frequency (no exposure evaluation),
+    // the window's line drawn.
+    const StationReportDocument doc = w.report();
+    QCOMPARE(doc.title, QStringLiteral("dl1abc.station"));
+    const auto block = [&](ReportBlock::Kind kind, int skip = 0) {
+        for (const ReportBlock &b : doc.blocks) {
+            if (b.kind == kind && skip-- == 0)
+                return b;
+        }
+        return ReportBlock();
+    };
+    // The transmitter, the connectors, three pieces, the antenna.
+    QCOMPARE(block(ReportBlock::Kind::Schematic).boxes.size(), 6);
+    const ReportTable bands = block(ReportBlock::Kind::Table, 1).table;
+    QCOMPARE(bands.rows.size(), 1);
+    QCOMPARE(bands.rows.first().value(1), QStringLiteral("14.200"));
+    QVERIFY(w.reportPdf().startsWith("%PDF-"));
     // Saved again, the key of the later release is still there.
     QVERIFY(w.saveStation(path));
     QVERIFY(f.open(QIODevice::ReadOnly));
