@@ -95,6 +95,9 @@ CommandResult runReport(const QStringList &arguments, QTextStream &out, QTextStr
     // As --save: a file of that name is never replaced, a dangling link no more than a file.
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         return command.fail(QStringLiteral("-o: %1 exists; the report never replaces a file").arg(QDir::toNativeSeparators(target)), 1);
+    constexpr int longestTitle = 200;
+    if (p.value(QStringLiteral("title")).size() > longestTitle)
+        return command.fail(QStringLiteral("--title: at most %1 characters").arg(longestTitle));
     bool german = QLocale().language() == QLocale::German;
     if (p.isSet(QStringLiteral("language"))) {
         const QString language = p.value(QStringLiteral("language"));

@@ -132,8 +132,11 @@ private:
         m_painter->setFont(f);
         m_painter->setPen(Qt::black);
         const QRectF line(0, m_area.bottom() + pt(textSize), m_area.width(), pt(textSize * 1.2));
-        m_painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_doc.title);
-        m_painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, m_doc.pageFormat.arg(m_page).arg(m_pages));
+        const QString page = m_doc.pageFormat.arg(m_page).arg(m_pages);
+        const QFontMetricsF m(f, m_device);
+        const QString title = m.elidedText(m_doc.title, Qt::ElideRight, line.width() - m.horizontalAdvance(page) - pt(12));
+        m_painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
+        m_painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, page);
     }
 
     // `text` wrapped to `width`, at word boundaries where it can be, anywhere where a word is
@@ -309,10 +312,17 @@ private:
             double width, height;
         };
         std::vector<Placed> placed;
+        const QFontMetricsF m(bold, m_device);
+        const QFontMetricsF n(f, m_device);
+        // Names on one line where the whole line fits the page so; broken at their blanks
+        // otherwise, so that fewer rows are needed.
+        double natural = -gap;
+        for (const SchematicBox &box : boxes)
+            natural += gap + std::clamp(std::max(widths(box.name, m).second, n.horizontalAdvance(box.detail)) + 2 * pad + pt(1), least, most);
+        const bool byWords = natural > m_area.width();
         for (const SchematicBox &box : boxes) {
-            const QFontMetricsF m(bold, m_device);
-            const QFontMetricsF n(f, m_device);
-            const double text = std::max(widths(box.name, m).second, n.horizontalAdvance(box.detail));
+            const auto [word, whole] = widths(box.name, m);
+            const double text = std::max(byWords ? word : whole, n.horizontalAdvance(box.detail));
             const double w = std::clamp(text + 2 * pad + pt(1), least, most);
             auto name = wrap(box.name, bold, w - 2 * pad, Qt::AlignHCenter);
             auto detail = wrap(box.detail, f, w - 2 * pad, Qt::AlignHCenter);

@@ -48,6 +48,13 @@ ReportBlock table(ReportTable t)
     return b;
 }
 
+// A name from a station file as the report sets it: at most `most` characters, an ellipsis
+// where it had more (the attached station keeps it whole); a box or a row stays on its page.
+QString shortName(const QString &name, int most)
+{
+    return name.size() <= most ? name : name.left(most - 1) + QChar(0x2026);
+}
+
 QString trimmedFixed(double value, int decimals)
 {
     return fixed(value, decimals).trimmed();
@@ -91,9 +98,9 @@ void addLine(StationReportDocument *doc, const StationReportInput &in, const Sta
     schematic.boxes << SchematicBox { Role::Transmitter, Text::tr("Sender"), shortestNumber(in.line.power) + QStringLiteral(" W") };
     for (const LinePiece &piece : pieces) {
         if (piece.isCable())
-            schematic.boxes << SchematicBox { Role::Cable, piece.cable.name, lengthWithUnit(piece, in.feet) };
+            schematic.boxes << SchematicBox { Role::Cable, shortName(piece.cable.name, 40), lengthWithUnit(piece, in.feet) };
         else
-            schematic.boxes << SchematicBox { Role::Part, piece.connectors ? Text::tr("Stecker, Schalter") : pieceName(piece),
+            schematic.boxes << SchematicBox { Role::Part, piece.connectors ? Text::tr("Stecker, Schalter") : shortName(pieceName(piece), 40),
                                               trimmedFixed(piece.loss, 2) + QStringLiteral(" dB") };
     }
     schematic.boxes << SchematicBox { Role::Antenna, Text::tr("Antenne"), QString() };
@@ -128,7 +135,7 @@ void addLine(StationReportDocument *doc, const StationReportInput &in, const Sta
         const LinePiece &piece = pieces.at(i);
         QStringList row { QString::number(i + 1) };
         if (piece.isCable()) {
-            row << cableLabel(piece.cable) + (i == main ? Text::tr(", Hauptleitung") : QString())
+            row << shortName(cableLabel(piece.cable), 120) + (i == main ? Text::tr(", Hauptleitung") : QString())
                 << QString::number(in.feet && std::isfinite(piece.lengthFeet) ? piece.lengthFeet
                                        : in.feet                           ? piece.length / metresPerFoot
                                                                            : piece.length,
@@ -137,9 +144,9 @@ void addLine(StationReportDocument *doc, const StationReportInput &in, const Sta
             sources << Text::tr("%1: %2, Datenblatt: %3")
                            .arg(QString::number(i + 1),
                                piece.cable.filePath.isEmpty() ? Text::tr("Kopie in der Stationsdatei") : fileNameOf(piece.cable),
-                               address.isEmpty() ? Text::tr("keine Angabe in der Kabeldatei") : address);
+                               address.isEmpty() ? Text::tr("keine Angabe in der Kabeldatei") : shortName(address, 300));
         } else {
-            row << (piece.connectors ? Text::tr("Stecker, Schalter") : pieceName(piece)) << QString();
+            row << (piece.connectors ? Text::tr("Stecker, Schalter") : shortName(pieceName(piece), 120)) << QString();
             sources << Text::tr("%1: eingegebene Dämpfung").arg(i + 1);
         }
         for (const double f : at)
