@@ -269,9 +269,8 @@ void ExposureWindow::retranslate()
 {
     setWindowTitle(tr("Sicherheitsabstand"));
     m_standardLabel->setText(tr("Norm:"));
-    m_standard->setItemText(0, tr("FCC (USA, 47 CFR §1.1310)"));
-    m_standard->setItemText(1, tr("BEMFV (26. BImSchV)"));
-    m_standard->setItemText(2, tr("ICNIRP 1998"));
+    for (int i = 0; i < 3; ++i)
+        m_standard->setItemText(i, exposureStandardName(standards[i]));
     m_ground->setText(tr("mit Bodenreflexion (FCC: Faktor 2.56)"));
     m_onLabel->setText(tr("Minuten Senden:"));
     m_offLabel->setText(tr("Minuten Pause (0: dauernd):"));
@@ -292,8 +291,6 @@ void ExposureWindow::retranslate()
 
 void ExposureWindow::recalculate()
 {
-    // Distances in the window's length unit.
-    const auto inUnit = [this](double metres) { return m_feet ? metres / metresPerFoot : metres; };
     const ExposureSettings s = settings();
     const QList<ExposureBand> list = bands();
     m_table = analyseExposureTable(m_line, list, s);
@@ -332,12 +329,8 @@ void ExposureWindow::recalculate()
             QString text;
             if (i < r.assessments.size()) {
                 const ExposureAssessment &a = r.assessments.at(i);
-                text = a.farFieldValid          ? fixed(inUnit(a.farFieldDistance), 2)
-                    : std::isnan(a.limit.value) ? QString()
-                                                : tr("Nahfeld");
+                text = distanceCellText(a, m_feet, s.distance);
                 nearField = nearField || (shown && !a.farFieldValid && !std::isnan(a.limit.value));
-                if (std::isfinite(s.distance) && a.farFieldValid)
-                    text += QStringLiteral(" (%1 %)").arg(fixed(100 * a.shareOfLimit, 0));
             }
             put(FirstDistanceColumn + i, text);
         }

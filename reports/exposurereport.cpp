@@ -130,3 +130,26 @@ QString siteDistanceText(const ExposureTable::Site &site, bool feet)
                 : fixed(feet ? site.distance / metresPerFoot : site.distance, 2)
                     + (feet ? QStringLiteral(" ft") : QStringLiteral(" m")));
 }
+
+QString exposureStandardName(ExposureStandard standard)
+{
+    switch (standard) {
+    case ExposureStandard::Bemfv:
+        return QCoreApplication::translate("ExposureWindow", "BEMFV (26. BImSchV)");
+    case ExposureStandard::Icnirp:
+        return QCoreApplication::translate("ExposureWindow", "ICNIRP 1998");
+    case ExposureStandard::Fcc:
+        break;
+    }
+    return QCoreApplication::translate("ExposureWindow", "FCC (USA, 47 CFR §1.1310)");
+}
+
+QString distanceCellText(const ExposureAssessment &a, bool feet, double distance)
+{
+    if (!a.farFieldValid)
+        return std::isnan(a.limit.value) ? QString() : QCoreApplication::translate("ExposureWindow", "Nahfeld");
+    QString text = fixed(feet ? a.farFieldDistance / metresPerFoot : a.farFieldDistance, 2);
+    if (std::isfinite(distance))
+        text += QStringLiteral(" (%1 %)").arg(fixed(100 * a.shareOfLimit, 0));
+    return text;
+}

@@ -13,6 +13,12 @@ QString exposureClassKey(ExposureClass cls);
 // A mode and a class for people, in the language in force ("SSB", "unkontrolliert").
 QString modeName(Mode mode);
 QString exposureClassName(ExposureClass cls);
+// A standard for people: "FCC (USA, 47 CFR §1.1310)", "BEMFV (26. BImSchV)", "ICNIRP 1998".
+QString exposureStandardName(ExposureStandard standard);
+// A class's distance to its limit as the exposure table shows it, in metres or feet: the
+// distance (with the share of the limit at `distance` where one is asked for), "Nahfeld"
+// where the far field does not hold there, empty where there is no limit.
+QString distanceCellText(const ExposureAssessment &a, bool feet, double distance);
 // A limit for people: "0.2 mW/cm²", "28 V/m" (four digits); empty where there is none.
 QString limitText(const ExposureLimit &limit);
 // The site's distance of one class for people, in metres or feet: "unkontrolliert: 12.34 m",

@@ -74,19 +74,6 @@ QString lengthWithUnit(const LinePiece &piece, bool feet)
     return QString::number(piece.length, 'f', 3) + QStringLiteral(" m");
 }
 
-QString standardName(ExposureStandard s)
-{
-    switch (s) {
-    case ExposureStandard::Bemfv:
-        return ewTr("BEMFV (26. BImSchV)");
-    case ExposureStandard::Icnirp:
-        return ewTr("ICNIRP 1998");
-    case ExposureStandard::Fcc:
-        break;
-    }
-    return ewTr("FCC (USA, 47 CFR §1.1310)");
-}
-
 void addLine(StationReportDocument *doc, const StationReportInput &in, const StationReportAnalysis &a)
 {
     doc->blocks << heading(Text::tr("Die Leitung"));
@@ -216,7 +203,7 @@ void addExposure(StationReportDocument *doc, const StationReportInput &in, const
     const ExposureTable &e = *a.exposure;
     const auto inUnit = [&](double metres) { return in.feet ? metres / metresPerFoot : metres; };
     QStringList factors;
-    factors << Text::tr("Norm: %1").arg(standardName(standard));
+    factors << Text::tr("Norm: %1").arg(exposureStandardName(standard));
     if (standard == ExposureStandard::Fcc)
         factors << (s.groundReflection ? Text::tr("mit Bodenreflexion (Faktor 2.56)") : Text::tr("ohne Bodenreflexion"));
     factors << (std::isfinite(s.duty) ? Text::tr("Tastgrad %1 für alle Bänder").arg(shortestNumber(s.duty))
@@ -254,12 +241,8 @@ void addExposure(StationReportDocument *doc, const StationReportInput &in, const
             QString text;
             if (c < r.assessments.size()) {
                 const ExposureAssessment &x = r.assessments.at(c);
-                text = x.farFieldValid          ? trimmedFixed(inUnit(x.farFieldDistance), 2)
-                    : std::isnan(x.limit.value) ? QString()
-                                                : ewTr("Nahfeld");
+                text = distanceCellText(x, in.feet, s.distance).trimmed();
                 nearField = nearField || (!x.farFieldValid && !std::isnan(x.limit.value));
-                if (std::isfinite(s.distance) && x.farFieldValid)
-                    text += QStringLiteral(" (%1 %)").arg(trimmedFixed(100 * x.shareOfLimit, 0));
             }
             row << text;
         }

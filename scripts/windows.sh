@@ -12,10 +12,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 linux_program=${1:-}
 . "$root/scripts/deps.sh"
-# dpkg-dev: apt-get source; python3: the comparison of the figures.
+# dpkg-dev: apt-get source; python3: the comparison of the figures; poppler-utils: the report read back.
 # fonts-wine: Wine's own Tahoma, which stands for Windows' dialog font.
 velmora_install_deps g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 ninja-build \
-    dpkg-dev python3 fonts-dejavu-core fonts-wine xvfb xauth
+    dpkg-dev python3 fonts-dejavu-core fonts-wine xvfb xauth poppler-utils
 . "$root/scripts/mingwqt.sh"
 jobs=$(nproc)
 cache=$(velmora_mingw_qt "$jobs")
@@ -143,4 +143,18 @@ if [ -n "$linux_program" ] && [ "${VELMORA_WINDOWS_TESTS:-1}" != 0 ]; then
     echo "== The same figures on Windows and on Linux"
     python3 "$root/scripts/samefigures.py" "$linux_program" "$build/wine-run.sh $build/velmora/velmora.com" \
         "$build/figures"
+    # The report is painted: written by the Windows program, read back with poppler-utils here,
+    # its station attached and its tables the Linux program's.
+    echo "== The station report on Windows, read back on Linux"
+    report=(report --cable-folder "$root/cables" --piece ecoflex-10.cbl:3 --piece part:0.2:Switch --piece rg-213-u.cbl:25
+            -p 750 --swr 1.5 --extra-loss 0.3 --bands --gain-dbi 5 --mode ssb --standard bemfv --title Report --language en)
+    rm -f "$build/report-windows.pdf" "$build/report-linux.pdf"
+    "$build/wine-run.sh" "$build/velmora/velmora.com" "${report[@]}" -o "$build/report-windows.pdf" >/dev/null
+    "$linux_program" "${report[@]}" -o "$build/report-linux.pdf" >/dev/null 2>&1
+    pdfdetach -list "$build/report-windows.pdf" | grep -q 'report-windows.station' \
+        || { echo "the Windows report has no station attached"; exit 1; }
+    rows() { pdftotext -layout "$1" - | grep -E '^(160|80|40|30|20|17|15|12|10|6|2)m |^(70|23|13)cm '; }
+    diff <(rows "$build/report-linux.pdf") <(rows "$build/report-windows.pdf") \
+        || { echo "the Windows report's tables differ from the Linux one's"; exit 1; }
+    echo "Both reports' tables alike: $(rows "$build/report-windows.pdf" | wc -l) rows"
 fi

@@ -96,9 +96,11 @@ void TestReport::initTestCase()
     QCoreApplication::installTranslator(&translator);
     QVERIFY(addLineCables());
     setReportPdfMaker(localeReportPdf);
+#ifndef Q_OS_WIN
     for (const char *tool : { "pdftotext", "pdfdetach", "pdfinfo" })
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
                  "poppler-utils reads the report back: apt-get install poppler-utils (./test.sh does)");
+#endif
     // Three pieces and the connectors, every band evaluated with one gain, mode and SWR (as
     // `bands` and `exposure` take them for all bands).
     Cable s50(m_folder + QStringLiteral("/s50.cbl"));
@@ -118,6 +120,14 @@ void TestReport::initTestCase()
     m_station.exposure = exposure;
     QVERIFY(writeStationFile(station(), m_station));
 }
+
+// Debian's poppler-utils are Linux programs: under Wine the report is read back by
+// scripts/windows.sh on Linux instead.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_POPPLER() QSKIP("poppler-utils read the report on Linux (scripts/windows.sh reads this build's there)")
+#else
+#define SKIP_WITHOUT_POPPLER()
+#endif
 
 QString TestReport::report(const QStringList &arguments, const QString &name) const
 {
@@ -151,6 +161,7 @@ void TestReport::figuresAreTheCommands_data()
 // the report shows it.
 void TestReport::figuresAreTheCommands()
 {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QString, language);
     QFETCH(QStringList, headings);
     QFETCH(QString, nearField);
@@ -202,6 +213,7 @@ void TestReport::figuresAreTheCommands()
 
 void TestReport::attachedStationOpensAgain()
 {
+    SKIP_WITHOUT_POPPLER();
     const QString pdf = report({ "--station", station(), "--bands" }, "attached.pdf");
     QVERIFY(!pdf.isEmpty());
     QVERIFY(poppler("pdfdetach", { "-list", pdf }).contains("home.station"));
@@ -250,6 +262,7 @@ void TestReport::bandsStayOnOnePage_data()
 // A table of fourteen bands is never broken over two pages; the paper is the locale's.
 void TestReport::bandsStayOnOnePage()
 {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QString, language);
     QFETCH(QStringList, headings);
     QFETCH(QString, locale);
@@ -280,6 +293,7 @@ void TestReport::bandsStayOnOnePage()
 // The schematic's boxes in a row from the transmitter, through every piece, to the antenna.
 void TestReport::schematicFromTransmitterToAntenna()
 {
+    SKIP_WITHOUT_POPPLER();
     const QString pdf = report({ "--station", station(), "-f", "7.1", "--language", "en" }, "schematic.pdf");
     QVERIFY(!pdf.isEmpty());
     const QString html = poppler("pdftotext", { "-bbox", "-f", "1", "-l", "1", pdf, "-" });
@@ -301,6 +315,7 @@ void TestReport::schematicFromTransmitterToAntenna()
 // A band without figures shows "***" and the window's reason beneath.
 void TestReport::noFigureSaysWhy()
 {
+    SKIP_WITHOUT_POPPLER();
     Cable none(m_folder + QStringLiteral("/none.cbl"));
     none.name = QStringLiteral("None");
     none.k1 = -0.5;
