@@ -153,7 +153,8 @@ if [ -n "$linux_program" ] && [ "${VELMORA_WINDOWS_TESTS:-1}" != 0 ]; then
     "$linux_program" "${report[@]}" -o "$build/report-linux.pdf" >/dev/null 2>&1
     pdfdetach -list "$build/report-windows.pdf" | grep -q 'report-windows.station' \
         || { echo "the Windows report has no station attached"; exit 1; }
-    rows() { pdftotext -layout "$1" - | grep -E '^(160|80|40|30|20|17|15|12|10|6|2)m |^(70|23|13)cm '; }
+    # Word by word: the two systems' fonts set the columns a little apart.
+    rows() { pdftotext -layout "$1" - | grep -E '^(160|80|40|30|20|17|15|12|10|6|2)m |^(70|23|13)cm ' | tr -s ' '; }
     diff <(rows "$build/report-linux.pdf") <(rows "$build/report-windows.pdf") \
         || { echo "the Windows report's tables differ from the Linux one's"; exit 1; }
     echo "Both reports' tables alike: $(rows "$build/report-windows.pdf" | wc -l) rows"
