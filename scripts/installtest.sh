@@ -118,6 +118,7 @@ if [ -n "$deb" ]; then
     dpkg-deb --contents "$deb" > "$work/contents"
     check "package depends on the Qt libraries it links" grep -q 'Depends:.*libqt6widgets6' "$work/info"
     check "package depends on Qt's German texts" grep -q 'Depends:.*qt6-translations-l10n' "$work/info"
+    check "package depends on nec2c (the antenna's engine)" grep -q 'Depends:.*nec2c' "$work/info"
     for f in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
              ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
              ./usr/share/velmora/translations/english.qm ./usr/share/velmora/library/lmr-400.cbl \

@@ -144,6 +144,7 @@ public:
 
     SweepReadResult touchstone(int ports, bool mustBeVersion2);
     SweepReadResult csv();
+    SweepReadResult nec();
 
 private:
     SweepReadResult fail(const QString &why, int line = -1) const
@@ -465,7 +466,77 @@ SweepReadResult Reader::csv()
     return finish(points, QString());
 }
 
-enum class Format { Touchstone1Port, Touchstone2Port, Touchstone2, Csv, Sniff };
+// NEC-2's output: each frequency's "FREQUENCY : 14.2 MHz" (nec2c) or "FREQUENCY= 1.42E+01 MHZ"
+// (the Fortran engine), then its "ANTENNA INPUT PARAMETERS": two lines of header and a row
+// per source, TAG SEG, the voltage, the current, the impedance, the admittance (real and
+// imaginary each) and the power. One source only: which one the line is fed at is not the
+// reader's guess.
+SweepReadResult Reader::nec()
+{
+    static const QRegularExpression frequencyLine(QStringLiteral("FREQUENCY\\s*[:=]\\s*(\\S+)\\s*MHZ"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression figure(QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[Ee][-+]?\\d+)?"));
+    QList<SweepPoint> points;
+    double frequency = undefinedFigure; // the block's; NaN before its line
+    int frequencyLineNumber = 0;
+    enum class State { Outside, Header, Rows } state = State::Outside;
+    int header = 0;
+    int rows = 0;
+    QByteArray line;
+    while (m_lines.next(&line)) {
+        const QString text = QString::fromLatin1(line);
+        if (state == State::Outside) {
+            const QRegularExpressionMatch m = frequencyLine.match(text);
+            if (m.hasMatch()) {
+                const std::optional<double> f = number(m.captured(1).toLatin1());
+                if (!f)
+                    return fail(QCoreApplication::translate("SweepFile", "keine Frequenz: %1").arg(m.captured(1).left(20)));
+                frequency = *f;
+                frequencyLineNumber = m_lines.number();
+            } else if (text.contains(QLatin1String("ANTENNA INPUT PARAMETERS"))) {
+                if (std::isnan(frequency))
+                    return fail(QCoreApplication::translate("SweepFile", "Eingangswerte der Antenne vor einer Frequenz"));
+                state = State::Header;
+                header = 0;
+                rows = 0;
+            }
+            continue;
+        }
+        if (state == State::Header) {
+            // "TAG SEG ..." and "No: No: REAL IMAGINARY ...".
+            if (++header == 2)
+                state = State::Rows;
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            if (rows == 0)
+                return fail(QCoreApplication::translate("SweepFile", "Eingangswerte der Antenne ohne Zeile"));
+            state = State::Outside;
+            frequency = undefinedFigure;
+            continue;
+        }
+        if (++rows > 1)
+            return fail(QCoreApplication::translate("SweepFile", "mehr als eine Quelle: das Modell braucht genau eine"));
+        QList<double> values;
+        for (auto it = figure.globalMatch(text); it.hasNext() && values.size() < 12;) {
+            const std::optional<double> v = number(it.next().captured().toLatin1());
+            if (!v)
+                return fail(QCoreApplication::translate("SweepFile", "keine endliche Zahl"));
+            values << *v;
+        }
+        if (values.size() != 11)
+            return fail(QCoreApplication::translate("SweepFile", "%1 Werte statt 11 (TAG, SEG, Spannung, Strom, Impedanz, "
+                                                                 "Admittanz, Leistung)").arg(values.size()));
+        if (auto failed = add(points, frequency, ComplexImpedance(values.at(6), values.at(7))))
+            return *failed;
+        points.last().line = frequencyLineNumber;
+    }
+    if (state != State::Outside && rows == 0 && m_lines.error().isEmpty())
+        return fail(QCoreApplication::translate("SweepFile", "Eingangswerte der Antenne ohne Zeile"));
+    return finish(std::move(points), QString());
+}
+
+enum class Format { Touchstone1Port, Touchstone2Port, Touchstone2, Csv, Nec, Sniff };
 
 Format formatOf(const QString &fileName)
 {
@@ -478,6 +549,8 @@ Format formatOf(const QString &fileName)
         return Format::Touchstone2;
     if (suffix == QLatin1String("csv"))
         return Format::Csv;
+    if (suffix == QLatin1String("out"))
+        return Format::Nec;
     return Format::Sniff;
 }
 
@@ -515,6 +588,14 @@ SweepReadResult read(QIODevice *device, const QString &fileName)
                 continue;
             if (text.startsWith('#') || text.startsWith('['))
                 format = Format::Touchstone1Port;
+            // NEC-2's banner: a box of underscores around its name.
+            const QByteArray name = "NUMERICAL ELECTROMAGNETICS CODE";
+            if (text.contains(name))
+                format = Format::Nec;
+            for (int j = 0; j < 4 && text.startsWith("__") && format != Format::Nec && !device->atEnd(); ++j) {
+                if (device->readLine(maxSweepLine + 2).contains(name))
+                    format = Format::Nec;
+            }
             break;
         }
         device->seek(start);
@@ -527,6 +608,8 @@ SweepReadResult read(QIODevice *device, const QString &fileName)
         return reader.touchstone(1, true);
     case Format::Csv:
         return reader.csv();
+    case Format::Nec:
+        return reader.nec();
     default:
         return reader.touchstone(1, false);
     }

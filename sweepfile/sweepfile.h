@@ -27,6 +27,9 @@
 //   kHz, MHz or GHz, MHz when it names none; R or Rs; X or Xs), separated by commas,
 //   semicolons or tabs, other columns ignored; or three numeric columns without a header
 //   (MHz, R, X). With semicolons or tabs a decimal comma reads as a point.
+// - NEC-2 output (.out, or a file that starts with the engine's banner): the impedance of the
+//   one source in each frequency's "ANTENNA INPUT PARAMETERS" (an antenna computed, read as
+//   if measured at its feed point).
 //
 // Frequencies come sorted. A point at 0 Hz (simulators write one) is left out, and the
 // note says so; so are a two-port file's noise parameters. An ideal open (S11 exactly 1)

@@ -1618,6 +1618,128 @@ Largest deviation: %6 %5 at %7 MHz</translation>
     </message>
 </context>
 <context>
+    <name>NecDeck</name>
+    <message>
+        <source>größer als %1 KiB</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>Zeile länger als %1 Zeichen</source>
+        <translation>a line longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>kein NEC-Deck: Binärdaten (Steuerzeichen %1)</source>
+        <translation>no NEC deck: binary data (control character %1)</translation>
+    </message>
+    <message>
+        <source>unbekannte Karte &quot;%1&quot;</source>
+        <translation>unknown card &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Zahl</source>
+        <translation>&quot;%1&quot; is no number</translation>
+    </message>
+    <message>
+        <source>mehr als 20 Felder</source>
+        <translation>more than 20 fields</translation>
+    </message>
+    <message>
+        <source>Geometrie nach GE</source>
+        <translation>geometry after GE</translation>
+    </message>
+    <message>
+        <source>%1 ohne Segmente</source>
+        <translation>%1 without segments</translation>
+    </message>
+    <message>
+        <source>mehr als eine GE-Karte</source>
+        <translation>more than one GE card</translation>
+    </message>
+    <message>
+        <source>mehr als eine Quelle (EX): das Programm liest die Impedanz einer einzigen</source>
+        <translation>more than one source (EX): the program reads the impedance of a single one</translation>
+    </message>
+    <message>
+        <source>die Quelle (EX) ist keine Spannungsquelle (Typ 0 oder 5)</source>
+        <translation>the source (EX) is no voltage source (type 0 or 5)</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Segmente</source>
+        <translation>more than %1 segments</translation>
+    </message>
+    <message>
+        <source>keine GE-Karte (Ende der Geometrie)</source>
+        <translation>no GE card (the end of the geometry)</translation>
+    </message>
+    <message>
+        <source>keine Quelle (EX-Karte)</source>
+        <translation>no source (EX card)</translation>
+    </message>
+</context>
+<context>
+    <name>NecRun</name>
+    <message>
+        <source>ohne Angabe</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Das Rechenprogramm nec2c ist nicht installiert: unter Debian &quot;apt-get install nec2c&quot;, dann noch einmal.</source>
+        <translation>The engine nec2c is not installed: on Debian &quot;apt-get install nec2c&quot;, then try again.</translation>
+    </message>
+    <message>
+        <source>Kein temporärer Ordner für nec2c: %1</source>
+        <translation>No temporary folder for nec2c: %1</translation>
+    </message>
+    <message>
+        <source>Das Deck für nec2c wurde nicht geschrieben: %1</source>
+        <translation>The deck for nec2c was not written: %1</translation>
+    </message>
+    <message>
+        <source>nec2c startet nicht: %1</source>
+        <translation>nec2c does not start: %1</translation>
+    </message>
+    <message>
+        <source>nec2c rechnete länger als %1 s und wurde beendet: weniger Segmente oder Frequenzen, dann noch einmal.</source>
+        <translation>nec2c computed for longer than %1 s and was stopped: fewer segments or frequencies, then try again.</translation>
+    </message>
+    <message>
+        <source>nec2c lehnt das Deck ab: %1</source>
+        <translation>nec2c refuses the deck: %1</translation>
+    </message>
+    <message>
+        <source>nec2c gab keine Impedanz: %1</source>
+        <translation>nec2c gave no impedance: %1</translation>
+    </message>
+    <message>
+        <source>nec2c gab keine Impedanz bei %1 MHz</source>
+        <translation>nec2c gave no impedance at %1 MHz</translation>
+    </message>
+    <message>
+        <source>Ein Maß der Antenne liegt außerhalb seines Bereichs (Längen %1 bis %2 m, Winkel 10° bis 180°).</source>
+        <translation>A size of the antenna lies outside its range (lengths %1 to %2 m, angles 10° to 180°).</translation>
+    </message>
+    <message>
+        <source>Der Drahtdurchmesser liegt außerhalb von %1 bis %2 mm.</source>
+        <translation>The wire&apos;s diameter lies outside %1 to %2 mm.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Radials liegt außerhalb von 0 bis %1.</source>
+        <translation>The number of radials lies outside 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Ein Draht liegt tiefer als %1 cm über dem Boden: NEC-2 rechnet keine Drähte im oder am Boden. Höher legen, oder ohne Boden (Freiraum).</source>
+        <translation>A wire lies less than %1 cm above the ground: NEC-2 computes no wires in or on the ground. Raise it, or take no ground (free space).</translation>
+    </message>
+    <message>
+        <source>Der Draht ist für seine Länge zu dick: die Segmente wären kürzer als vier Radien.</source>
+        <translation>The wire is too thick for its length: the segments would be shorter than four radii.</translation>
+    </message>
+    <message>
+        <source>Ein eigenes Deck hat seine eigenen Drähte.</source>
+        <translation>A deck of one&apos;s own has its own wires.</translation>
+    </message>
+</context>
+<context>
     <name>NumberSpinBox</name>
     <message>
         <source>Höchstens %1</source>
@@ -2308,6 +2430,30 @@ Do you want to replace it?</translation>
     <message>
         <source>ist ein Ordner</source>
         <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>keine Frequenz: %1</source>
+        <translation>no frequency: %1</translation>
+    </message>
+    <message>
+        <source>Eingangswerte der Antenne vor einer Frequenz</source>
+        <translation>antenna input parameters before a frequency</translation>
+    </message>
+    <message>
+        <source>Eingangswerte der Antenne ohne Zeile</source>
+        <translation>antenna input parameters without a row</translation>
+    </message>
+    <message>
+        <source>mehr als eine Quelle: das Modell braucht genau eine</source>
+        <translation>more than one source: the model needs exactly one</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>no finite number</translation>
+    </message>
+    <message>
+        <source>%1 Werte statt 11 (TAG, SEG, Spannung, Strom, Impedanz, Admittanz, Leistung)</source>
+        <translation>%1 values instead of 11 (TAG, SEG, voltage, current, impedance, admittance, power)</translation>
     </message>
 </context>
 <context>
