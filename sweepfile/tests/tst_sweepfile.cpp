@@ -45,6 +45,32 @@ struct Expected
 using ExpectedPoints = QList<Expected>;
 Q_DECLARE_METATYPE(ExpectedPoints)
 
+namespace {
+
+// The part of nec2c's output the reader takes: the banner, each frequency and its antenna
+// input parameters (the lines between left out but one).
+QByteArray necOutput(const QByteArray &rows = "    1    11  1.0000E+00  0.0000E+00  7.7181E-03  7.6861E-03  6.5052E+01 -6.4783E+01"
+                                              "  7.7181E-03  7.6861E-03  3.8590E-03\n")
+{
+    return "                               __________________________________________\n"
+           "                              |                                          |\n"
+           "                              |  NUMERICAL ELECTROMAGNETICS CODE (nec2c) |\n"
+           "     TOTAL SEGMENTS USED: 21   SEGMENTS IN A SYMMETRIC CELL: 21   SYMMETRY FLAG: 0\n"
+           "                                FREQUENCY : 1.4000E+01 MHz\n"
+           "                                WAVELENGTH: 2.1414E+01 Mtr\n"
+           "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
+           "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n"
+           "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   (WATTS)\n"
+        + rows + "\n\n"
+           "                                FREQUENCY= 1.4100E+01 MHZ\n"
+           "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
+           "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n"
+           "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   (WATTS)\n"
+           "    1    11  1.0000E+00  0.0000E+00  8.9818E-03  7.4482E-03  6.5971E+01-5.4706E+01  8.9818E-03  7.4482E-03  4.4909E-03\n\n";
+}
+
+} // namespace
+
 void TestSweepFile::reads_data()
 {
     QTest::addColumn<QString>("name");
@@ -52,6 +78,12 @@ void TestSweepFile::reads_data()
     QTest::addColumn<ExpectedPoints>("points");
     QTest::addColumn<QString>("note");
 
+    // An antenna computed: the one source's impedance per frequency, whichever engine's words
+    // ("FREQUENCY :" or "FREQUENCY="), numbers run together where a minus leaves no blank.
+    QTest::newRow("NEC-2 output, by its suffix") << "dipole.out" << necOutput()
+                                                 << ExpectedPoints { { 14, 65.052, -64.783 }, { 14.1, 65.971, -54.706 } } << "";
+    QTest::newRow("NEC-2 output, by its banner") << "dipole.txt" << necOutput()
+                                                 << ExpectedPoints { { 14, 65.052, -64.783 }, { 14.1, 65.971, -54.706 } } << "";
     QTest::newRow("s1p, S in RI, MHz") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n14 0.2 0.1\n")
                                       << ExpectedPoints { { 7, 50, 0 }, { 14, 50 * 0.95 / 0.65, 50 * 0.2 / 0.65 } } << "";
     QTest::newRow("defaults: GHz, S, MA, R 50") << "a.s1p" << QByteArray("0.0071 0.5 0\n")
@@ -163,6 +195,13 @@ void TestSweepFile::refused_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("said"); // after "name:"
 
+    QTest::newRow("NEC-2: two sources") << "a.out"
+        << necOutput("    1    11  1 0 1 0 50 0 1 0 1\n    2     3  1 0 1 0 50 0 1 0 1\n")
+        << "11: more than one source: the model needs exactly one";
+    QTest::newRow("NEC-2: a row cut short") << "a.out" << necOutput("    1    11  1 0 1 0 50\n")
+                                           << "10: 7 values instead of 11 (TAG, SEG, voltage, current, impedance, admittance, power)";
+    QTest::newRow("NEC-2: no row") << "a.out" << necOutput("") << "10: antenna input parameters without a row";
+    QTest::newRow("NEC-2: nothing computed") << "a.out" << QByteArray("NUMERICAL ELECTROMAGNETICS CODE\n") << "1: no point in the file";
     QTest::newRow("a frequency twice") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n14 0 0\n7 0.1 0\n")
                                       << "4: the frequency 7 MHz again (first on line 2)";
     QTest::newRow("a value too few") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0\n") << "2: 2 values where a row has 3";
