@@ -11,13 +11,14 @@
 #   fuzz/run.sh <target> [seconds] [jobs] [seeds|empty|dict]
 #                                  target: cableload (cable files, the line) or
 #                                  sweepfile (analyser files), stationfile (station
-#                                  files and their line), tuner (the tuner's solver);
+#                                  files and their line), tuner (the tuner's solver),
+#                                  necoutput (NEC-2's output), necdeck (a user's deck);
 #                                  all: each in turn
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 . "$root/scripts/deps.sh"
 velmora_install_deps clang libclang-rt-14-dev
-targets=(cableload sweepfile stationfile tuner)
+targets=(cableload sweepfile stationfile tuner necoutput necdeck)
 target=${1:-}
 seconds=${2:-60}
 jobs=${3:-1}
@@ -28,7 +29,7 @@ if [ "$target" = all ]; then
 fi
 case " ${targets[*]} " in
     *" $target "*) ;;
-    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|tuner|all> [seconds] [jobs] [seeds|empty|dict]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh <cableload|sweepfile|stationfile|tuner|necoutput|necdeck|all> [seconds] [jobs] [seeds|empty|dict]" >&2; exit 2 ;;
 esac
 case "$start" in
     seeds|empty|dict) ;;

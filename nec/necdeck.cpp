@@ -128,6 +128,14 @@ Result<UserDeck> readUserDeck(const QByteArray &bytes, const QString &fileName)
             fields << v;
         }
         const auto field = [&](int i) { return i < fields.size() ? fields.at(i) : 0.0; };
+        // An integer field (a tag, a segment, a flag): a whole number of sensible size.
+        const auto integer = [&](int i, int *value) {
+            const double v = field(i);
+            if (v != std::floor(v) || std::fabs(v) > 1e6)
+                return false;
+            *value = int(v);
+            return true;
+        };
         const bool geometry = card.startsWith('G') && card != "GN" && card != "GD" && card != "GE";
         if (geometry && geometryEnded)
             return fail(Text::tr("Geometrie nach GE"));
@@ -142,19 +150,23 @@ Result<UserDeck> readUserDeck(const QByteArray &bytes, const QString &fileName)
             copies *= std::max(1.0, field(1));
         } else if (card == "GX") {
             // Reflections in up to three planes, each doubling.
-            const int planes = int(std::fabs(field(1)));
+            int planes = 0;
+            if (!integer(1, &planes) || planes < 0)
+                return fail(Text::tr("%1: ein Feld ist keine ganze Zahl").arg(QString::fromLatin1(card)));
             copies *= (planes / 100 % 10 ? 2 : 1) * (planes / 10 % 10 ? 2 : 1) * (planes % 10 ? 2 : 1);
         } else if (card == "GE") {
             if (geometryEnded)
                 return fail(Text::tr("mehr als eine GE-Karte"));
+            if (segments == 0)
+                return fail(Text::tr("kein Draht (GW, GA, GH) vor GE"));
             geometryEnded = true;
         } else if (card == "EX") {
             if (++sources > 1)
                 return fail(Text::tr("mehr als eine Quelle (EX): das Programm liest die Impedanz einer einzigen"));
             if (field(0) != 0 && field(0) != 5)
                 return fail(Text::tr("die Quelle (EX) ist keine Spannungsquelle (Typ 0 oder 5)"));
-            deck.sourceTag = int(field(1));
-            deck.sourceSegment = int(field(2));
+            if (!integer(1, &deck.sourceTag) || !integer(2, &deck.sourceSegment))
+                return fail(Text::tr("%1: ein Feld ist keine ganze Zahl").arg(QString::fromLatin1(card)));
         }
         if (segments * copies > maxDeckSegments)
             return fail(Text::tr("mehr als %1 Segmente").arg(maxDeckSegments));

@@ -1675,6 +1675,14 @@ Largest deviation: %6 %5 at %7 MHz</translation>
         <source>keine Quelle (EX-Karte)</source>
         <translation>no source (EX card)</translation>
     </message>
+    <message>
+        <source>kein Draht (GW, GA, GH) vor GE</source>
+        <translation>no wire (GW, GA, GH) before GE</translation>
+    </message>
+    <message>
+        <source>%1: ein Feld ist keine ganze Zahl</source>
+        <translation>%1: a field is no whole number</translation>
+    </message>
 </context>
 <context>
     <name>NecRun</name>

@@ -159,9 +159,12 @@ void TestNecDeck::userDeckRefused_data()
     QTest::newRow("unknown card") << QByteArray("CM x\nCE\nWG out.ngf\n") << "my.nec:3: unknown card \"WG\"";
     QTest::newRow("no number") << QByteArray("GW 1 21 0 -5 ten 0 5 10 .001\n") << "my.nec:1: \"ten\" is no number";
     QTest::newRow("two sources") << (wire + "GE 0\nEX 0 1 1 0 1 0\nEX 0 1 2 0 1 0\n") << "my.nec:4: more than one source";
+    QTest::newRow("a source on no whole segment") << (wire + "GE 0\nEX 0 1 1e300 0 1 0\n") << "my.nec:3: EX: a field is no whole number";
     QTest::newRow("a current source") << (wire + "GE 0\nEX 1 1 1 0 1 0\n") << "my.nec:3: the source (EX) is no voltage source";
     QTest::newRow("no source") << (wire + "GE 0\nEN\n") << "my.nec:3: no source (EX card)";
     QTest::newRow("no GE") << (wire + "EX 0 1 1 0 1 0\n") << "no GE card";
+    // A comment card takes the whole line (the fuzzer's find: a GW written after CE's letters).
+    QTest::newRow("no wire") << QByteArray("CE121 0 -15 20 0 15 20 .001\nGE 1\nEX 0 1 61 0 1 0\n") << "my.nec:2: no wire (GW, GA, GH) before GE";
     QTest::newRow("too many segments") << QByteArray("GW 1 1500 0 -5 10 0 5 10 .001\nGR 1 2\n") << "my.nec:2: more than 2000 segments";
     QTest::newRow("binary") << QByteArray("GW 1 2\x01\n") << "my.nec:1: no NEC deck: binary data";
     QTest::newRow("too large") << QByteArray(maxDeckBytes + 1, 'C') << "larger than 256 KiB";
