@@ -5,6 +5,7 @@
 #include "station/stationsession.h"
 
 #include "cabletypes/cablefolder.h"
+#include "physics/geometry.h"
 #include "physics/linevoltage.h"
 #include "rf/constants.h"
 
@@ -170,6 +171,172 @@ StationReadResult refused(const QString &error)
 
 } // namespace
 
+namespace {
+
+const struct
+{
+    const char *key;
+    AntennaShape shape;
+} shapeKeys[] = { { "dipole", AntennaShape::Dipole }, { "invv", AntennaShape::InvertedV },
+                  { "vertical", AntennaShape::Vertical }, { "deck", AntennaShape::Deck } };
+
+QString shapeKey(AntennaShape shape)
+{
+    for (const auto &k : shapeKeys) {
+        if (k.shape == shape)
+            return QLatin1String(k.key);
+    }
+    return QString();
+}
+
+const char *const antennaModelFormat = "velmora-antenna";
+
+} // namespace
+
+QJsonObject antennaModelObject(const AntennaModel &m)
+{
+    QJsonObject o { { QStringLiteral("shape"), shapeKey(m.shape) } };
+    switch (m.shape) {
+    case AntennaShape::Dipole:
+        o.insert(QStringLiteral("length_m"), m.length);
+        o.insert(QStringLiteral("height_m"), m.height);
+        break;
+    case AntennaShape::InvertedV:
+        o.insert(QStringLiteral("length_m"), m.length);
+        o.insert(QStringLiteral("apex_m"), m.apex);
+        o.insert(QStringLiteral("angle_deg"), m.angle);
+        break;
+    case AntennaShape::Vertical:
+        o.insert(QStringLiteral("length_m"), m.length);
+        o.insert(QStringLiteral("radials"), m.radials);
+        o.insert(QStringLiteral("radial_length_m"), m.radialLength);
+        o.insert(QStringLiteral("base_m"), m.base);
+        break;
+    case AntennaShape::Deck:
+        o.insert(QStringLiteral("deck_file"), m.deckFile);
+        o.insert(QStringLiteral("deck"), QString::fromUtf8(m.deck));
+        return o; // the deck has its own wires and ground
+    }
+    o.insert(QStringLiteral("wire_mm"), m.wireDiameter * 1000);
+    o.insert(QStringLiteral("material"), materialKey(m.material));
+    const QString ground = groundKey(m.ground);
+    o.insert(QStringLiteral("ground"), ground.isEmpty() ? QJsonValue(QJsonObject { { QStringLiteral("permittivity"), m.ground.permittivity },
+                                                                                { QStringLiteral("conductivity_s_per_m"), m.ground.conductivity } })
+                                                        : QJsonValue(ground));
+    return o;
+}
+
+Result<AntennaModel> antennaModelOf(const QJsonValue &value, const QString &where)
+{
+    const auto refuse = [&](const QString &why) { return Result<AntennaModel>::failure(QStringLiteral("%1: %2").arg(where, why)); };
+    if (!value.isObject())
+        return refuse(QCoreApplication::translate("StationFile", "ist kein Objekt"));
+    const QJsonObject o = value.toObject();
+    QString error;
+    Keys keys(o, where + QLatin1Char('.'), &error);
+    AntennaModel m;
+    const QString shape = keys.text(QStringLiteral("shape"));
+    bool known = false;
+    for (const auto &k : shapeKeys) {
+        if (shape == QLatin1String(k.key)) {
+            m.shape = k.shape;
+            known = true;
+        }
+    }
+    if (!known && error.isEmpty())
+        return refuse(QStringLiteral("shape: %1").arg(QCoreApplication::translate("StationFile", "weder dipole, invv, vertical noch deck")));
+    const double low = -maximumAntennaLength, high = maximumAntennaLength;
+    switch (m.shape) {
+    case AntennaShape::Dipole:
+        m.length = keys.required(QStringLiteral("length_m"), minimumAntennaLength, high);
+        m.height = keys.required(QStringLiteral("height_m"), low, high);
+        break;
+    case AntennaShape::InvertedV:
+        m.length = keys.required(QStringLiteral("length_m"), minimumAntennaLength, high);
+        m.apex = keys.required(QStringLiteral("apex_m"), low, high);
+        m.angle = keys.required(QStringLiteral("angle_deg"), 10, 180);
+        break;
+    case AntennaShape::Vertical: {
+        m.length = keys.required(QStringLiteral("length_m"), minimumAntennaLength, high);
+        const double radials = keys.required(QStringLiteral("radials"), 0, maximumRadials);
+        if (radials != std::floor(radials) && error.isEmpty())
+            return refuse(QStringLiteral("radials: %1").arg(QCoreApplication::translate("StationFile", "keine ganze Zahl")));
+        m.radials = std::isfinite(radials) ? int(radials) : 0;
+        m.radialLength = keys.number(QStringLiteral("radial_length_m"), minimumAntennaLength, high, minimumAntennaLength);
+        m.base = keys.required(QStringLiteral("base_m"), low, high);
+        break;
+    }
+    case AntennaShape::Deck: {
+        m.deckFile = keys.text(QStringLiteral("deck_file"));
+        const QString deck = keys.text(QStringLiteral("deck"));
+        m.deck = deck.toUtf8();
+        if (m.deck.size() > 256 * 1024 && error.isEmpty())
+            return refuse(QStringLiteral("deck: %1").arg(QCoreApplication::translate("StationFile", "größer als 256 KiB")));
+        break;
+    }
+    }
+    if (m.shape != AntennaShape::Deck) {
+        m.wireDiameter = keys.number(QStringLiteral("wire_mm"), minimumWireDiameter * 1000, maximumWireDiameter * 1000, 2.053) / 1000;
+        if (o.contains(QStringLiteral("material"))) {
+            const QString material = keys.text(QStringLiteral("material"));
+            if ((!materialOfKey(material, &m.material) || m.material == ConductorMaterial::CopperCladAluminium) && error.isEmpty())
+                return refuse(QStringLiteral("material: %1").arg(QCoreApplication::translate("StationFile", "weder copper, aluminium noch ccs")));
+        }
+        const QJsonValue ground = o.value(QStringLiteral("ground"));
+        if (ground.isString()) {
+            const std::optional<AntennaGround> g = groundOfKey(ground.toString());
+            if (!g && error.isEmpty())
+                return refuse(QStringLiteral("ground: %1").arg(QCoreApplication::translate("StationFile", "weder average, poor, good, sea, perfect noch free")));
+            if (g)
+                m.ground = *g;
+        } else if (ground.isObject()) {
+            Keys g(ground.toObject(), where + QStringLiteral(".ground."), &error);
+            m.ground.kind = AntennaGround::Kind::Real;
+            m.ground.permittivity = g.required(QStringLiteral("permittivity"), 1, 100);
+            m.ground.conductivity = g.required(QStringLiteral("conductivity_s_per_m"), 0, 100);
+        } else if (!ground.isUndefined() && error.isEmpty()) {
+            return refuse(QStringLiteral("ground: %1").arg(QCoreApplication::translate("StationFile", "weder ein Name noch {\"permittivity\", \"conductivity_s_per_m\"}")));
+        }
+    }
+    if (!error.isEmpty())
+        return Result<AntennaModel>::failure(error);
+    return m;
+}
+
+Result<AntennaModel> readAntennaModelFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [&](const QString &why) { return Result<AntennaModel>::failure(QStringLiteral("%1: %2").arg(name, why)); };
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return refuse(QFileInfo(path).isDir() ? QCoreApplication::translate("StationFile", "ist ein Ordner") : file.errorString());
+    const QByteArray bytes = file.read(maxStationBytes + 1);
+    if (bytes.size() > maxStationBytes)
+        return refuse(QCoreApplication::translate("StationFile", "größer als %1 MiB").arg(maxStationBytes / (1024 * 1024)));
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        const int line = int(bytes.first(std::min<qsizetype>(parse.offset, bytes.size())).count('\n')) + 1;
+        return Result<AntennaModel>::failure(QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(QCoreApplication::translate("StationFile", "kein JSON (%1)").arg(parse.errorString())));
+    }
+    const QJsonObject top = document.object();
+    if (top.value(QStringLiteral("format")).toString() != QLatin1String(antennaModelFormat))
+        return refuse(QCoreApplication::translate("StationFile", "kein Antennenmodell: \"format\" ist nicht \"velmora-antenna\""));
+    if (top.value(QStringLiteral("version")).toDouble() != 1)
+        return refuse(QCoreApplication::translate("StationFile", "ein Antennenmodell einer anderen Ausgabe; diese liest Version 1"));
+    const Result<AntennaModel> m = antennaModelOf(top.value(QStringLiteral("model")), QStringLiteral("model"));
+    if (!m)
+        return refuse(m.error());
+    return m;
+}
+
+SaveResult writeAntennaModelFile(const QString &path, const AntennaModel &model)
+{
+    const QJsonObject top { { QStringLiteral("format"), QLatin1String(antennaModelFormat) }, { QStringLiteral("version"), 1 },
+                            { QStringLiteral("model"), antennaModelObject(model) } };
+    return writeNewFile(path, QJsonDocument(top).toJson(QJsonDocument::Indented));
+}
+
 StationReadResult parseStation(const QByteArray &bytes, const QString &fileName, const QList<Cable> &folder)
 {
     QJsonParseError parse;
@@ -224,9 +391,19 @@ StationReadResult parseStation(const QByteArray &bytes, const QString &fileName,
         } else {
             const QJsonObject z = antenna.toObject();
             Keys impedance(z, QStringLiteral("antenna."), &error);
-            const double resistance = impedance.required(QStringLiteral("r"), parameters::resistance.low, parameters::resistance.high);
-            const double reactance = impedance.required(QStringLiteral("x"), parameters::reactance.low, parameters::reactance.high);
-            s.antenna = ComplexImpedance(resistance, reactance);
+            // A model alone, or R and X (the line window's) beside it.
+            if (z.contains(QStringLiteral("model"))) {
+                const Result<AntennaModel> model = antennaModelOf(z.value(QStringLiteral("model")), QStringLiteral("antenna.model"));
+                if (model)
+                    s.antennaModel = model.value();
+                else if (error.isEmpty())
+                    error = model.error();
+            }
+            if (!s.antennaModel || z.contains(QStringLiteral("r")) || z.contains(QStringLiteral("x"))) {
+                const double resistance = impedance.required(QStringLiteral("r"), parameters::resistance.low, parameters::resistance.high);
+                const double reactance = impedance.required(QStringLiteral("x"), parameters::reactance.low, parameters::reactance.high);
+                s.antenna = ComplexImpedance(resistance, reactance);
+            }
         }
     }
     s.sweepFile = keys.text(QStringLiteral("sweep_file"), true);
@@ -408,7 +585,7 @@ QByteArray stationJson(const Station &s)
 {
     QJsonObject top = s.unknown;
     top.insert(QStringLiteral("format"), formatName);
-    top.insert(QStringLiteral("version"), s.exposure ? 2 : 1);
+    top.insert(QStringLiteral("version"), s.antennaModel ? 3 : s.exposure ? 2 : 1);
     const auto optional = [&](const QString &key, const std::optional<double> &value) {
         if (value)
             top.insert(key, orNull(*value));
@@ -421,9 +598,14 @@ QByteArray stationJson(const Station &s)
     optional(QStringLiteral("extra_loss_db"), s.extraLoss);
     if (s.feet)
         top.insert(QStringLiteral("length_unit"), *s.feet ? QStringLiteral("ft") : QStringLiteral("m"));
-    top.insert(QStringLiteral("antenna"), s.antenna ? QJsonValue(QJsonObject { { QStringLiteral("r"), s.antenna->real() },
-                                                                             { QStringLiteral("x"), s.antenna->imag() } })
-                                                    : QJsonValue(QJsonValue::Null));
+    QJsonObject antenna;
+    if (s.antenna) {
+        antenna.insert(QStringLiteral("r"), s.antenna->real());
+        antenna.insert(QStringLiteral("x"), s.antenna->imag());
+    }
+    if (s.antennaModel)
+        antenna.insert(QStringLiteral("model"), antennaModelObject(*s.antennaModel));
+    top.insert(QStringLiteral("antenna"), antenna.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(antenna));
     top.insert(QStringLiteral("sweep_file"), s.sweepFile.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s.sweepFile));
     if (s.exposure) {
         const ExposureSettings &e = s.exposure->settings;

@@ -6,6 +6,7 @@
 #include "cabletypes/cable.h"
 #include "physics/feedline.h"
 #include "physics/lineimpedance.h"
+#include "physics/antennamodel.h"
 #include "physics/exposureanalysis.h"
 #include "physics/feedlineanalysis.h"
 #include "physics/lineatanalysis.h"
@@ -36,9 +37,18 @@
 //                 "bands": [{"frequency_mhz", "used", "gain_dbi", "mode", "swr"}, ...]}}
 //
 // A file with the exposure evaluation is of version 2 (a release before reads none of it and
-// refuses it rather than drop it unsaid); one without stays version 1.
+// refuses it rather than drop it unsaid); one without stays version 1. The antenna as a
+// model, "antenna": {"model": {...}} (R and X beside it where the line window has them),
+// makes it version 3, for the same reason.
+//
+// The model: {"shape": "dipole"|"invv"|"vertical"|"deck", "length_m", "height_m" (dipole),
+// "apex_m", "angle_deg" (inverted V), "radials", "radial_length_m", "base_m" (vertical),
+// "wire_mm", "material": "copper"|"aluminium"|"ccs", "ground": "average"|"poor"|"good"|"sea"|
+// "perfect"|"free" or {"permittivity", "conductivity_s_per_m"}; a deck: "deck_file" and
+// "deck", its text}. A file of a model alone (--antenna-model) is {"format": "velmora-antenna",
+// "version": 1, "model": {...}}.
 
-constexpr int stationFileVersion = 2; // the newest this release reads
+constexpr int stationFileVersion = 3; // the newest this release reads
 constexpr int maxExposureBands = 64;
 
 // The RF exposure window's settings, as a station keeps them.
@@ -68,6 +78,7 @@ struct Station
     std::optional<double> extraLoss; // dB
     std::optional<bool> feet;        // the length unit
     std::optional<ComplexImpedance> antenna;
+    std::optional<AntennaModel> antennaModel;
     QString sweepFile;               // empty: none
     QList<StationPiece> pieces;      // from the transmitter; one is the main run
     std::optional<StationExposure> exposure;
@@ -90,5 +101,13 @@ StationReadResult readStationFile(const QString &path, const QList<Cable> &folde
 
 // The station as its file holds it.
 QByteArray stationJson(const Station &station);
+
+// An antenna model as the files keep it, and back; a failure says "where: key: reason".
+QJsonObject antennaModelObject(const AntennaModel &model);
+Result<AntennaModel> antennaModelOf(const QJsonValue &model, const QString &where);
+// A model's own file, read (refused with "file: reason" or "file:line: reason") and written
+// as a new file only.
+Result<AntennaModel> readAntennaModelFile(const QString &path);
+SaveResult writeAntennaModelFile(const QString &path, const AntennaModel &model);
 // Writes the file through a temporary file and a rename; the reason where it could not.
 SaveResult writeStationFile(const QString &path, const Station &station);

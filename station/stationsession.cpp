@@ -43,6 +43,7 @@ LinePieces StationSession::open(const Station &station, QList<Cable> *copies)
     }
     m_unknown = station.unknown;
     m_antenna = station.antenna;
+    m_antennaModel = station.antennaModel;
     m_sweepFile = station.sweepFile;
     m_exposure = station.exposure;
     return line;
@@ -53,6 +54,8 @@ Station StationSession::station(const Station &inputs, const LinePieces &line) c
     Station s = inputs;
     if (!s.antenna)
         s.antenna = m_antenna;
+    if (!s.antennaModel)
+        s.antennaModel = m_antennaModel;
     if (s.sweepFile.isEmpty())
         s.sweepFile = m_sweepFile;
     if (!s.exposure)

@@ -37,8 +37,9 @@ public:
     // antenna, the sweep file and the exposure evaluation where the window gives none.
     Station station(const Station &inputs, const LinePieces &line) const;
 
-    // What the opened station had: the antenna's impedance, the sweep file.
+    // What the opened station had: the antenna's impedance (and model), the sweep file.
     const std::optional<ComplexImpedance> &antenna() const { return m_antenna; }
+    const std::optional<AntennaModel> &antennaModel() const { return m_antennaModel; }
     const QString &sweepFile() const { return m_sweepFile; }
     const std::optional<StationExposure> &exposure() const { return m_exposure; }
 
@@ -47,6 +48,7 @@ private:
     QHash<quint32, QJsonObject> m_pieceUnknown;
     quint32 m_lastId = 0;
     std::optional<ComplexImpedance> m_antenna;
+    std::optional<AntennaModel> m_antennaModel;
     QString m_sweepFile;
     std::optional<StationExposure> m_exposure;
 };

@@ -23,6 +23,8 @@ private slots:
     void everyFieldComesBack();
     void unknownKeysSurvive();
     void cableFromTheFolderOrTheCopy();
+    void antennaModelComesBack_data();
+    void antennaModelComesBack();
     void refused_data();
     void refused();
     void tooLargeIsNotRead();
@@ -213,6 +215,72 @@ void TestStationFile::cableFromTheFolderOrTheCopy()
     QVERIFY(r->notes.at(1).contains(QLatin1String("LMR-400")) && r->notes.at(1).contains(QLatin1String("lmr-400.cbl")));
 }
 
+void TestStationFile::antennaModelComesBack_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("ground");
+    QTest::newRow("dipole, average ground") << int(AntennaShape::Dipole) << "average";
+    QTest::newRow("inverted V, typed ground") << int(AntennaShape::InvertedV) << "";
+    QTest::newRow("vertical, free space") << int(AntennaShape::Vertical) << "free";
+    QTest::newRow("a deck of one's own") << int(AntennaShape::Deck) << "";
+}
+
+// Every field of a model, in a station (version 3, with R and X beside it) and in a model's
+// own file.
+void TestStationFile::antennaModelComesBack()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, ground);
+    AntennaModel m;
+    m.shape = AntennaShape(shape);
+    m.length = 20.5;
+    m.height = 11.25;
+    m.apex = 12.5;
+    m.angle = 105;
+    m.radials = 4;
+    m.radialLength = 5.1;
+    m.base = 2.5;
+    m.wireDiameter = 1.6e-3;
+    m.material = ConductorMaterial::CopperCladSteel;
+    m.ground = ground.isEmpty() ? AntennaGround { AntennaGround::Kind::Real, 7.5, 0.002 } : *groundOfKey(ground);
+    m.deckFile = QStringLiteral("mine.nec");
+    m.deck = "GW 1 21 0 -5 10 0 5 10 .001\nGE 0\nEX 0 1 11 0 1 0\n";
+    Station st = fullStation();
+    st.antennaModel = m;
+    const QByteArray bytes = stationJson(st);
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().value("version").toInt(), 3);
+    const StationReadResult r = parseStation(bytes, QStringLiteral("s.station"), {});
+    QVERIFY2(r, qPrintable(r.error()));
+    QVERIFY(r->station.antennaModel);
+    QCOMPARE(r->station.antenna, st.antenna);
+    const auto same = [&](const AntennaModel &b) {
+        QCOMPARE(int(b.shape), shape);
+        if (m.shape == AntennaShape::Deck) {
+            QCOMPARE(b.deck, m.deck);
+            QCOMPARE(b.deckFile, m.deckFile);
+            return;
+        }
+        QCOMPARE(b.length, m.length);
+        QCOMPARE(b.wireDiameter, m.wireDiameter);
+        QCOMPARE(int(b.material), int(m.material));
+        QCOMPARE(int(b.ground.kind), int(m.ground.kind));
+        QCOMPARE(b.ground.permittivity, m.ground.permittivity);
+        QCOMPARE(b.ground.conductivity, m.ground.conductivity);
+        QCOMPARE(b.height, m.shape == AntennaShape::Dipole ? m.height : 0.0);
+        QCOMPARE(b.apex, m.shape == AntennaShape::InvertedV ? m.apex : 0.0);
+        QCOMPARE(b.radials, m.shape == AntennaShape::Vertical ? m.radials : 0);
+        QCOMPARE(b.base, m.shape == AntennaShape::Vertical ? m.base : 0.0);
+    };
+    same(*r->station.antennaModel);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("antenna.json"));
+    QVERIFY(writeAntennaModelFile(path, m));
+    QVERIFY(!writeAntennaModelFile(path, m)); // never over a file
+    const Result<AntennaModel> own = readAntennaModelFile(path);
+    QVERIFY2(own, qPrintable(own ? QString() : own.error()));
+    same(own.value());
+}
+
 void TestStationFile::refused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -226,8 +294,15 @@ void TestStationFile::refused_data()
     QTest::newRow("a list") << QByteArray("[]") << QStringLiteral("s.station: keine Station: kein JSON-Objekt");
     QTest::newRow("another format") << QByteArray(R"({"format": "cable", "version": 1})")
                                     << QStringLiteral("s.station: keine Station: \"format\"");
-    QTest::newRow("a later version") << QByteArray(R"({"format": "velmora-station", "version": 3, "pieces": "new"})")
-                                     << QStringLiteral("s.station: eine Datei der Version 3");
+    QTest::newRow("a later version") << QByteArray(R"({"format": "velmora-station", "version": 4, "pieces": "new"})")
+                                     << QStringLiteral("s.station: eine Datei der Version 4");
+    QTest::newRow("antenna model: unknown shape") << station(cable, R"("antenna": {"model": {"shape": "yagi"}}, )")
+                                                  << QStringLiteral("s.station: antenna.model: shape: weder dipole");
+    QTest::newRow("antenna model: no height") << station(cable, R"("antenna": {"model": {"shape": "dipole", "length_m": 20}}, )")
+                                              << QStringLiteral("s.station: antenna.model.height_m: fehlt");
+    QTest::newRow("antenna model: unknown ground")
+        << station(cable, R"("antenna": {"model": {"shape": "dipole", "length_m": 20, "height_m": 10, "ground": "mud"}}, )")
+        << QStringLiteral("s.station: antenna.model: ground: weder average");
     QTest::newRow("exposure: unknown standard") << station(cable, R"("exposure": {"standard": "iec"}, )")
                                                 << QStringLiteral("s.station: exposure.standard:");
     QTest::newRow("exposure: no minutes on") << station(cable, R"("exposure": {"standard": "fcc", "on_minutes": 0, "off_minutes": 5}, )")
