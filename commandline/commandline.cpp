@@ -12,7 +12,7 @@ const QList<CommandEntry> &cli::commandTable()
 {
     static const QList<CommandEntry> table {
         { "list", runList },           { "loss", runLoss },       { "bands", runBands }, { "compare", runCompare },
-        { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "exposure", runExposure },     { "report", runReport },
+        { "impedance", runImpedance }, { "sweep", runSweep },     { "tuner", runTuner },     { "exposure", runExposure },     { "report", runReport },     { "antenna", runAntenna },
         { "measure", runMeasure },
         { "geometry", runGeometry }, { "fit", runFit },
     };

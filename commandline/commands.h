@@ -31,6 +31,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
 CommandResult runSweep(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
+CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runMeasure(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);
 CommandResult runGeometry(const QStringList &arguments, QTextStream &out, QTextStream &err, const ProgramLayout *layout);

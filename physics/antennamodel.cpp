@@ -64,10 +64,10 @@ int AntennaWires::segments() const
     return n;
 }
 
-int wireSegments(double length, double highestMhz, double radius, bool odd)
+int wireSegments(double length, double highestMhz, double radius, bool odd, int least)
 {
     const double halfWave = speedOfLight / (highestMhz * 1e6) / 2;
-    int n = std::max(1, int(std::ceil(segmentsPerHalfWave * length / halfWave)));
+    int n = std::max(least, int(std::ceil(segmentsPerHalfWave * length / halfWave)));
     const int most = std::max(1, int(std::floor(length / (shortestSegmentRadii * radius))));
     n = std::min(n, most);
     if (odd && n % 2 == 0)
@@ -95,7 +95,7 @@ Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double 
             return Failure::failure(AntennaProblem::SizeOutOfRange);
         if (!clear(m.height))
             return Failure::failure(AntennaProblem::BelowGround);
-        const int n = wireSegments(m.length, highestMhz, radius, true);
+        const int n = wireSegments(m.length, highestMhz, radius, true, leastFedSegments);
         w.wires << AntennaWire { 1, n, 0, -m.length / 2, m.height, 0, m.length / 2, m.height, radius };
         w.feedTag = 1;
         w.feedSegment = n / 2 + 1;
@@ -107,7 +107,7 @@ Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double 
         // A one-segment feed wire at the apex, as long as the legs' segments, the legs from
         // its ends: the source sits on a segment of its own.
         const double half = m.angle / 2 * pi / 180;
-        const int legSegments = wireSegments(m.length / 2, highestMhz, radius, false);
+        const int legSegments = wireSegments(m.length / 2, highestMhz, radius, false, leastFedSegments / 2);
         const double feed = std::min(m.length / 2 / legSegments, m.length / 10);
         if (feed < shortestSegmentRadii * radius)
             return Failure::failure(AntennaProblem::TooShortSegments);
@@ -115,7 +115,7 @@ Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double 
         const double dy = leg * std::sin(half), dz = leg * std::cos(half);
         if (!clear(m.apex - dz))
             return Failure::failure(AntennaProblem::BelowGround);
-        const int n = wireSegments(leg, highestMhz, radius, false);
+        const int n = wireSegments(leg, highestMhz, radius, false, leastFedSegments / 2);
         w.wires << AntennaWire { 1, 1, 0, -feed / 2, m.apex, 0, feed / 2, m.apex, radius }
                 << AntennaWire { 2, n, 0, -feed / 2, m.apex, 0, -feed / 2 - dy, m.apex - dz, radius }
                 << AntennaWire { 3, n, 0, feed / 2, m.apex, 0, feed / 2 + dy, m.apex - dz, radius };
@@ -131,7 +131,7 @@ Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double 
             return Failure::failure(AntennaProblem::RadialsOutOfRange);
         if (!clear(m.base))
             return Failure::failure(AntennaProblem::BelowGround);
-        const int n = wireSegments(m.length, highestMhz, radius, false);
+        const int n = wireSegments(m.length, highestMhz, radius, false, leastFedSegments);
         w.wires << AntennaWire { 1, n, 0, 0, m.base, 0, 0, m.base + m.length, radius };
         for (int i = 0; i < m.radials; ++i) {
             const double phi = 2 * pi * i / m.radials;

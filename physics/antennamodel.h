@@ -55,6 +55,9 @@ constexpr double maximumAntennaLength = 1000;
 constexpr double minimumWireDiameter = 0.1e-3;
 constexpr double maximumWireDiameter = 100e-3;
 constexpr int maximumRadials = 64;
+// The most segments the program gives the engine for a shape: beyond, a band is too fine for
+// the antenna (a 20 m doublet on 70 cm) and is not computed.
+constexpr int maxAntennaSegments = 400;
 // NEC-2 cannot take a wire that touches or enters a real ground: each wire keeps this much
 // above it.
 constexpr double minimumClearance = 0.05;
@@ -83,10 +86,14 @@ struct AntennaWires
 // where `odd` (a centre feed needs a middle segment). NEC-2 practice (the engine's manual:
 // 10 to 20 per half wavelength, a segment several radii long); 17, not the least 11: a
 // multiband doublet's high impedances settle within 1 % only from there (the G5RV's flat top
-// moves 4 % between 65 and 101 segments at 18 MHz).
+// moves 4 % between 65 and 101 segments at 18 MHz, 5 % between 27 and 65 at 7.1 MHz).
+// A fed wire (a dipole, an inverted V's legs, a vertical's radiator) takes at least
+// leastFedSegments as well: at the low bands the rule per half wave leaves a doublet a few
+// dozen segments, and its high impedances there several per cent off.
 constexpr int segmentsPerHalfWave = 17;
+constexpr int leastFedSegments = 41;
 constexpr double shortestSegmentRadii = 4;
-int wireSegments(double length, double highestMhz, double radius, bool odd);
+int wireSegments(double length, double highestMhz, double radius, bool odd, int least = 1);
 
 // Why a model has no wires.
 enum class AntennaProblem {

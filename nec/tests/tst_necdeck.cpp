@@ -41,16 +41,16 @@ void TestNecDeck::shapesWrittenCardByCard_data()
     QTest::addColumn<int>("shape");
     QTest::addColumn<QString>("ground");
     QTest::addColumn<QStringList>("cards");
-    // 14.2 MHz: half a wave is 10.556 m, so 20 m take 33 segments (17 per half wave, odd).
+    // 28.5 MHz: half a wave is 5.26 m, so 20 m take 65 segments (17 per half wave, odd).
     QTest::newRow("dipole, average ground") << int(AntennaShape::Dipole) << "average"
-        << QStringList { "CM Velmora", "CE", "GW 1 33 0 -10 10 0 10 10 0.0010265", "GE 1", "GN 2 0 0 0 13 0.005",
-                         "LD 5 0 0 0 5.8e+07", "EX 0 1 17 0 1 0", "FR 0 1 0 0 7.1 0", "XQ", "FR 0 1 0 0 14.2 0", "XQ", "EN" };
+        << QStringList { "CM Velmora", "CE", "GW 1 65 0 -10 10 0 10 10 0.0010265", "GE 1", "GN 2 0 0 0 13 0.005",
+                         "LD 5 0 0 0 5.8e+07", "EX 0 1 33 0 1 0", "FR 0 1 0 0 14.2 0", "XQ", "FR 0 1 0 0 28.5 0", "XQ", "EN" };
     QTest::newRow("dipole, free space") << int(AntennaShape::Dipole) << "free"
-        << QStringList { "CM Velmora", "CE", "GW 1 33 0 -10 10 0 10 10 0.0010265", "GE 0", "LD 5 0 0 0 5.8e+07",
-                         "EX 0 1 17 0 1 0", "FR 0 1 0 0 7.1 0", "XQ", "FR 0 1 0 0 14.2 0", "XQ", "EN" };
+        << QStringList { "CM Velmora", "CE", "GW 1 65 0 -10 10 0 10 10 0.0010265", "GE 0", "LD 5 0 0 0 5.8e+07",
+                         "EX 0 1 33 0 1 0", "FR 0 1 0 0 14.2 0", "XQ", "FR 0 1 0 0 28.5 0", "XQ", "EN" };
     QTest::newRow("dipole, perfect ground") << int(AntennaShape::Dipole) << "perfect"
-        << QStringList { "CM Velmora", "CE", "GW 1 33 0 -10 10 0 10 10 0.0010265", "GE 1", "GN 1", "LD 5 0 0 0 5.8e+07",
-                         "EX 0 1 17 0 1 0", "FR 0 1 0 0 7.1 0", "XQ", "FR 0 1 0 0 14.2 0", "XQ", "EN" };
+        << QStringList { "CM Velmora", "CE", "GW 1 65 0 -10 10 0 10 10 0.0010265", "GE 1", "GN 1", "LD 5 0 0 0 5.8e+07",
+                         "EX 0 1 33 0 1 0", "FR 0 1 0 0 14.2 0", "XQ", "FR 0 1 0 0 28.5 0", "XQ", "EN" };
 }
 
 void TestNecDeck::shapesWrittenCardByCard()
@@ -61,9 +61,9 @@ void TestNecDeck::shapesWrittenCardByCard()
     AntennaModel m = dipole();
     m.shape = AntennaShape(shape);
     m.ground = *groundOfKey(ground);
-    const auto wires = antennaWires(m, 14.2);
+    const auto wires = antennaWires(m, 28.5);
     QVERIFY(wires);
-    const QByteArray deck = necDeck(wires.value(), m.ground, surfaceConductivity(m.material), { 7.1, 14.2 });
+    const QByteArray deck = necDeck(wires.value(), m.ground, surfaceConductivity(m.material), { 14.2, 28.5 });
     QCOMPARE(QString::fromLatin1(deck).split('\n', Qt::SkipEmptyParts), cards);
 }
 
@@ -74,13 +74,15 @@ void TestNecDeck::segmentsFromTheHighestFrequency_data()
     QTest::addColumn<int>("feedTag");
     QTest::addColumn<int>("feedSegment");
     // An inverted V of 20 m, apex 12 m, 90° between the legs: a one-segment feed wire of a
-    // leg segment's length (10 m / 17), the legs of the rest sloping at 45°.
+    // leg segment's length (10 m / 20, the least a fed leg takes), the legs of the rest
+    // sloping at 45°.
     QTest::newRow("inverted V") << int(AntennaShape::InvertedV)
-        << QStringList { "1 1 0 -0.2941 12 0 0.2941 12", "2 16 0 -0.2941 12 0 -7.1572 5.1369",
-                         "3 16 0 0.2941 12 0 7.1572 5.1369" } << 1 << 1;
-    // A vertical of 5 m at 2 m with two radials of 5 m: fed at its lowest segment.
+        << QStringList { "1 1 0 -0.25 12 0 0.25 12", "2 20 0 -0.25 12 0 -7.1443 5.1057",
+                         "3 20 0 0.25 12 0 7.1443 5.1057" } << 1 << 1;
+    // A vertical of 5 m at 2 m with two radials of 5 m: fed at its lowest segment, the
+    // radiator the least of a fed wire, the radials 17 per half wave.
     QTest::newRow("vertical, two radials") << int(AntennaShape::Vertical)
-        << QStringList { "1 9 0 0 2 0 0 7", "2 9 0 0 2 5 0 2", "3 9 0 0 2 -5 0 2" } << 1 << 1;
+        << QStringList { "1 41 0 0 2 0 0 7", "2 9 0 0 2 5 0 2", "3 9 0 0 2 -5 0 2" } << 1 << 1;
 }
 
 void TestNecDeck::segmentsFromTheHighestFrequency()
