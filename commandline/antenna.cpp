@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cli {
@@ -140,6 +141,12 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
     AntennaFrequencies frequencies;
     if (auto f = antennaFrequencies(command, model, &frequencies); !f)
         return f;
+    // A size the engine cannot take is the user's to mend (exit 2), before anything runs.
+    if (model.shape != AntennaShape::Deck) {
+        const auto wires = antennaWires(model, *std::max_element(frequencies.frequencies.begin(), frequencies.frequencies.end()));
+        if (!wires)
+            return command.fail(antennaProblemText(wires.error()));
+    }
     const Result<NecImpedances> z = antennaImpedances(model, frequencies.frequencies);
     if (!z)
         return command.fail(z.error(), 1);

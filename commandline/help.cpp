@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/help.h"
 
+#include "physics/antennamodel.h"
 #include "station/parameters.h"
 
 #include <QLocale>
@@ -34,6 +35,12 @@ Help makeHelp()
                        "%1 (--gain-dbi G | --gain-dbd G) [--mode ssb|ssb-processed|cw|fm|rtty|digital|carrier | --duty D] "
                        "[--on-minutes M --off-minutes N] [--standard fcc|bemfv|icnirp] [--no-ground-reflection] "
                        "[--pattern-db A] [--distance M] [--csv|--json]").arg(station),
+        QStringLiteral("antenna (SHAPE | deck FILE.nec | --antenna-model FILE.json) [--length M] [--height M] [--apex M] "
+                       "[--angle DEG] [--radials N] [--radial-length M] [--base M] [--wire-mm D] [--material MAT] "
+                       "[--ground GROUND | --ground-er E --ground-sigma S] (-f MHZ | --bands | --from F1 --to F2 --step S) "
+                       "[--csv|--json] [--output FILE.s1p] [--save-model FILE.json] [--line-lengths FROM:TO:STEP "
+                       "(CABLE | --piece PIECE... | --station FILE) [-p W] [--feet] [--network NET] [--q-coil Q] [--q-cap Q] "
+                       "[--c-max PF] [--c-max-l PF] [--c2 PF]]"),
         QStringLiteral("report (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--bands | -f MHZ] %1 "
                        "[--gain-dbi G | --gain-dbd G] [--mode MODE | --duty D] [--on-minutes M --off-minutes N] [--standard STD] "
                        "[--no-ground-reflection] [--pattern-db A] [--distance M] [--title TEXT] [--language de|en] "
@@ -81,6 +88,18 @@ Help makeHelp()
                                                          "does not hold there), at --distance the exposure and its share "
                                                          "of the limit, the FCC's exemption and whether a German station "
                                                          "must be notified. An estimate, not legal advice.") },
+            { QStringLiteral("antenna"), QStringLiteral("The antenna's impedance computed by NEC-2 (Debian's nec2c): "
+                                                        "SHAPE dipole (--length, --height), invv (an inverted V: --length, "
+                                                        "--apex, --angle between the legs, default 120), vertical (--length, "
+                                                        "--radials, default 4, --radial-length, default the radiator's, "
+                                                        "--base), or deck FILE.nec (one's own deck with one voltage source; "
+                                                        "the program sets the frequencies), over a ground. Segments: 17 per "
+                                                        "half wave at the highest frequency, 41 at least on a fed wire, none "
+                                                        "shorter than four radii; a band needing more than 400 is not "
+                                                        "computed. With --line-lengths, the loss from the transmitter to "
+                                                        "the antenna (the line's and the tuner's in the shack) on each "
+                                                        "frequency against the main run's length, the lengths where a tuner "
+                                                        "cannot match marked, the best named.") },
             { QStringLiteral("report"), QStringLiteral("The station report, one PDF for the station's records: the "
                                                        "line drawn piece by piece with each piece's length, matched loss "
                                                        "and datasheet, the table of the bands (--bands: those the "
@@ -105,7 +124,8 @@ Help makeHelp()
         { QStringLiteral("Options"),
           { { QStringLiteral("-f, --frequency MHZ"),
               QStringLiteral("Frequency in MHz, %1 (above 0 for impedance).").arg(rangeText(parameters::frequency)) },
-            { QStringLiteral("-l, --length LENGTH"), QStringLiteral("Cable length in metres, %1; in feet with --feet.").arg(rangeText(parameters::length)) },
+            { QStringLiteral("-l, --length LENGTH"), QStringLiteral("Cable length in metres, %1; in feet with --feet.").arg(rangeText(parameters::length)),
+              { "loss", "bands", "compare", "impedance", "sweep", "tuner", "exposure", "report", "measure" } },
             { QStringLiteral("--feet"), QStringLiteral("Lengths in feet: -l takes feet (up to %1), and the plain tables "
                                                        "show feet and dB per 100 ft. CSV and JSON always carry both length_m "
                                                        "and length_ft.")
@@ -121,15 +141,15 @@ Help makeHelp()
             { QStringLiteral("--piece CABLE:LENGTH"), QStringLiteral("A cable piece of the line, LENGTH in metres (feet with "
                                                                      "--feet); repeated, in order from the transmitter. The "
                                                                      "longest cable piece is the main run (the first of equal "
-                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
+                                                                     "ones)."), { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report", "antenna" } },
             { QStringLiteral("--piece part:LOSS[:NAME]"), QStringLiteral("A part of the line: a switch, an arrester, an "
                                                                          "adapter; LOSS in dB, %1.")
                       .arg(rangeText(parameters::partLoss)),
-              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report", "antenna" } },
             { QStringLiteral("--station FILE"), QStringLiteral("The line and the station's figures from a station file "
                                                                "(the window's \"Save station...\"); an option given "
                                                                "overrides the file's figure."),
-              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report" } },
+              { "loss", "bands", "impedance", "sweep", "tuner", "exposure", "report", "antenna" } },
             { QStringLiteral("--sort KEY"), QStringLiteral("Sort by another key of its CSV header, lowest first "
                                                            "(default total_loss_db); cables without figures last."), { "compare" } },
             { QStringLiteral("--load Z"), QStringLiteral("The impedance at the antenna."), { "impedance" } },
@@ -164,6 +184,36 @@ Help makeHelp()
             { QStringLiteral("--language LANG"), QStringLiteral("de or en: the report's language (default de on a German "
                                                                 "locale, en otherwise)."), { "report" } },
             { QStringLiteral("-o, --output FILE.pdf"), QStringLiteral("The PDF to write; never over an existing file."), { "report" } },
+            { QStringLiteral("--length M"), QStringLiteral("The antenna's whole length (a dipole's or an inverted V's wire, "
+                                                           "a vertical's radiator), %1 to %2 m.")
+                      .arg(number(minimumAntennaLength), number(maximumAntennaLength)), { "antenna" } },
+            { QStringLiteral("--height M"), QStringLiteral("A dipole's height above the ground."), { "antenna" } },
+            { QStringLiteral("--apex M"), QStringLiteral("An inverted V's apex height."), { "antenna" } },
+            { QStringLiteral("--angle DEG"), QStringLiteral("The angle between an inverted V's legs, 10 to 180 (default 120)."), { "antenna" } },
+            { QStringLiteral("--radials N"), QStringLiteral("A vertical's elevated radials, 0 to %1 (default 4).").arg(maximumRadials), { "antenna" } },
+            { QStringLiteral("--radial-length M"), QStringLiteral("The radials' length (default the radiator's)."), { "antenna" } },
+            { QStringLiteral("--base M"), QStringLiteral("A vertical's feed point and radials above the ground."), { "antenna" } },
+            { QStringLiteral("--wire-mm D"), QStringLiteral("The wire's diameter in mm (default 2.053, AWG 12)."), { "antenna" } },
+            { QStringLiteral("--material MAT"), QStringLiteral("copper (default), aluminium or ccs (copper-clad steel: copper's "
+                                                               "conductivity at the surface)."), { "antenna" } },
+            { QStringLiteral("--ground GROUND"), QStringLiteral("average (default: εr 13, 0.005 S/m), poor (5, 0.001), good (20, "
+                                                                "0.0303), sea (81, 5), perfect, or free (free space); a real "
+                                                                "ground by the Sommerfeld-Norton method. A wire must keep 5 cm "
+                                                                "above a ground."), { "antenna" } },
+            { QStringLiteral("--ground-er E"), QStringLiteral("A ground's relative permittivity, 1 to 100, with --ground-sigma."), { "antenna" } },
+            { QStringLiteral("--ground-sigma S"), QStringLiteral("A ground's conductivity in S/m, 0 to 100, with --ground-er."), { "antenna" } },
+            { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("A model saved with --save-model, in place of SHAPE."), { "antenna" } },
+            { QStringLiteral("--bands"), QStringLiteral("Every band the antenna can be segmented for (at most 400 segments)."), { "antenna" } },
+            { QStringLiteral("--from F1"), QStringLiteral("With --to F2 and --step S: the frequencies of a sweep, MHz, at most 2001."), { "antenna" } },
+            { QStringLiteral("--to F2"), QStringLiteral("The sweep's last frequency, MHz."), { "antenna" } },
+            { QStringLiteral("--step S"), QStringLiteral("The sweep's step, MHz."), { "antenna" } },
+            { QStringLiteral("--output FILE.s1p"), QStringLiteral("Also write the impedances as Touchstone 1.1 (# Hz S RI R 50), "
+                                                                  "as an analyser's; never over an existing file."), { "antenna" } },
+            { QStringLiteral("--save-model FILE.json"), QStringLiteral("Also write the model (for --antenna-model); never over an "
+                                                                       "existing file."), { "antenna" } },
+            { QStringLiteral("--line-lengths FROM:TO:STEP"), QStringLiteral("The main run's lengths in metres: the table of the "
+                                                                            "loss on each frequency with the tuner in the shack, "
+                                                                            "the best lengths named."), { "antenna" } },
             { QStringLiteral("--gain-dbi G"), QStringLiteral("The antenna's gain over an isotropic antenna, %1 dBi.")
                       .arg(rangeText(parameters::gainDbi)), { "exposure", "report" } },
             { QStringLiteral("--gain-dbd G"), QStringLiteral("The gain over a half-wave dipole (dBi - 2.15)."), { "exposure", "report" } },
@@ -193,22 +243,22 @@ Help makeHelp()
                                                               "two coils or two capacitors, the least loss), l-lowpass-load, "
                                                               "l-lowpass-source, l-highpass-load, l-highpass-source (-load: "
                                                               "the shunt part on the load side), or t (series C1, shunt L, "
-                                                              "series C2)."), { "tuner" } },
+                                                              "series C2)."), { "tuner", "antenna" } },
             { QStringLiteral("--place PLACE"), QStringLiteral("shack, antenna or both (default)."), { "tuner" } },
             { QStringLiteral("--q-coil Q"), QStringLiteral("The coil's Q, %1 (default %2; 20 to 200 in practice); inf for a "
                                                            "loss-free coil.")
-                      .arg(rangeText(parameters::qCoil), number(parameters::qCoil.fallback)), { "tuner" } },
+                      .arg(rangeText(parameters::qCoil), number(parameters::qCoil.fallback)), { "tuner", "antenna" } },
             { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q, %1 (default %2); inf for loss-free "
                                                           "capacitors.")
-                      .arg(rangeText(parameters::qCapacitor), number(parameters::qCapacitor.fallback)), { "tuner" } },
+                      .arg(rangeText(parameters::qCapacitor), number(parameters::qCapacitor.fallback)), { "tuner", "antenna" } },
             { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor of a T, pF, %1 (default %2): it takes its "
                                                            "least loss with both capacitors up to it.")
-                      .arg(rangeText(parameters::cMaxT), number(parameters::cMaxT.fallback)), { "tuner" } },
+                      .arg(rangeText(parameters::cMaxT), number(parameters::cMaxT.fallback)), { "tuner", "antenna" } },
             { QStringLiteral("--c-max-l PF"), QStringLiteral("The largest capacitor of an L network, pF, %1 (default %2, as "
                                                              "relay-switched L tuners have).")
-                      .arg(rangeText(parameters::cMaxL), number(parameters::cMaxL.fallback)), { "tuner" } },
+                      .arg(rangeText(parameters::cMaxL), number(parameters::cMaxL.fallback)), { "tuner", "antenna" } },
             { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set, pF, %1: the match with that C2.").arg(rangeText(parameters::c2)),
-              { "tuner" } },
+              { "tuner", "antenna" } },
             { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "
                                                             "cable open."), { "measure" } },
             { QStringLiteral("--short SHORT"), QStringLiteral("The sweep with the far end shorted; without it, the "

@@ -1999,6 +1999,42 @@ Do you want to replace it?</translation>
         <source>keine bekannte Betriebsart</source>
         <translation>no known mode</translation>
     </message>
+    <message>
+        <source>weder dipole, invv, vertical noch deck</source>
+        <translation>none of dipole, invv, vertical, deck</translation>
+    </message>
+    <message>
+        <source>keine ganze Zahl</source>
+        <translation>no whole number</translation>
+    </message>
+    <message>
+        <source>größer als 256 KiB</source>
+        <translation>larger than 256 KiB</translation>
+    </message>
+    <message>
+        <source>weder copper, aluminium noch ccs</source>
+        <translation>none of copper, aluminium, ccs</translation>
+    </message>
+    <message>
+        <source>weder average, poor, good, sea, perfect noch free</source>
+        <translation>none of average, poor, good, sea, perfect, free</translation>
+    </message>
+    <message>
+        <source>weder ein Name noch {&quot;permittivity&quot;, &quot;conductivity_s_per_m&quot;}</source>
+        <translation>neither a name nor {&quot;permittivity&quot;, &quot;conductivity_s_per_m&quot;}</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>kein Antennenmodell: &quot;format&quot; ist nicht &quot;velmora-antenna&quot;</source>
+        <translation>no antenna model: &quot;format&quot; is not &quot;velmora-antenna&quot;</translation>
+    </message>
+    <message>
+        <source>ein Antennenmodell einer anderen Ausgabe; diese liest Version 1</source>
+        <translation>an antenna model of another release; this one reads version 1</translation>
+    </message>
 </context>
 <context>
     <name>StationReport</name>
