@@ -527,9 +527,12 @@ SweepReadResult Reader::nec()
         if (values.size() != 11)
             return fail(QCoreApplication::translate("SweepFile", "%1 Werte statt 11 (TAG, SEG, Spannung, Strom, Impedanz, "
                                                                  "Admittanz, Leistung)").arg(values.size()));
+        const qsizetype before = points.size();
         if (auto failed = add(points, frequency, ComplexImpedance(values.at(6), values.at(7))))
             return *failed;
-        points.last().line = frequencyLineNumber;
+        // A point at 0 Hz is left out (add() says so): only a point added gets its line.
+        if (points.size() > before)
+            points.last().line = frequencyLineNumber;
     }
     if (state != State::Outside && rows == 0 && m_lines.error().isEmpty())
         return fail(QCoreApplication::translate("SweepFile", "Eingangswerte der Antenne ohne Zeile"));

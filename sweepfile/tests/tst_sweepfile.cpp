@@ -201,6 +201,9 @@ void TestSweepFile::refused_data()
     QTest::newRow("NEC-2: a row cut short") << "a.out" << necOutput("    1    11  1 0 1 0 50\n")
                                            << "10: 7 values instead of 11 (TAG, SEG, voltage, current, impedance, admittance, power)";
     QTest::newRow("NEC-2: no row") << "a.out" << necOutput("") << "10: antenna input parameters without a row";
+    // The fuzzer's find: a point at 0 Hz left out, and nothing else there.
+    QTest::newRow("NEC-2: only 0 Hz") << "a.out" << necOutput().replace("1.4000E+01 MHz", "0 MHz").replace("1.4100E+01 MHZ", "0 MHZ")
+                                      << "18: no point in the file";
     QTest::newRow("NEC-2: nothing computed") << "a.out" << QByteArray("NUMERICAL ELECTROMAGNETICS CODE\n") << "1: no point in the file";
     QTest::newRow("a frequency twice") << "a.s1p" << QByteArray("# MHz S RI R 50\n7 0 0\n14 0 0\n7 0.1 0\n")
                                       << "4: the frequency 7 MHz again (first on line 2)";
