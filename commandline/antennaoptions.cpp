@@ -170,14 +170,7 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
         return {};
     }
     if (p.isSet(QStringLiteral("bands"))) {
-        for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
-            if (fits(preset->frequency)) {
-                out->frequencies << preset->frequency;
-                out->names << preset->band;
-            } else {
-                out->skipped << preset->band;
-            }
-        }
+        *out = antennaBands(model);
         if (out->frequencies.isEmpty())
             return command.fail(QStringLiteral("--bands: no band with at most %1 segments on this antenna").arg(maxAntennaSegments));
         return {};
@@ -204,6 +197,22 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
         return command.fail(QStringLiteral("--to: more than %1 segments at %2 MHz: too fine for NEC-2 on this antenna")
                                 .arg(maxAntennaSegments).arg(shortestNumber(to)));
     return {};
+}
+
+AntennaFrequencies antennaBands(const AntennaModel &model)
+{
+    AntennaFrequencies out;
+    for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
+        const auto wires = model.shape == AntennaShape::Deck ? Result<AntennaWires, AntennaProblem>(AntennaWires())
+                                                             : antennaWires(model, preset->frequency);
+        if (model.shape == AntennaShape::Deck || !wires || wires->segments() <= maxAntennaSegments) {
+            out.frequencies << preset->frequency;
+            out.names << preset->band;
+        } else {
+            out.skipped << preset->band;
+        }
+    }
+    return out;
 }
 
 CommandResult modelImpedances(const Command &command, const AntennaModel &model, const QList<double> &frequencies,

@@ -24,6 +24,8 @@ struct AntennaFrequencies
     QStringList skipped; // bands too fine for the model
 };
 CommandResult antennaFrequencies(const Command &command, const AntennaModel &model, AntennaFrequencies *f);
+// Every band the model can be segmented for.
+AntennaFrequencies antennaBands(const AntennaModel &model);
 
 // The impedances of --antenna-model (or a station's model) at `frequencies`, for the
 // commands that take a load.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/cases.h"
+#include "commandline/antennabands.h"
+#include "commandline/antennaoptions.h"
 #include "commandline/cablelookup.h"
+#include "commandline/tuneroptions.h"
 #include "commandline/pieces.h"
 #include "commandline/plaintext.h"
 
@@ -222,19 +225,74 @@ void writeCases(QTextStream &out, Format format, const Cable &cable, const QList
     out << voltageColumnsNote(cable);
 }
 
+namespace {
+
+// `bands` with the antenna as a model: NEC on every band it can be segmented for, then the
+// line and the tuner with that load. The SWR options make no sense then: the load is known.
+CommandResult runAntennaBands(const Command &command, const LineInput &in, const Station &file, QTextStream &out)
+{
+    const QCommandLineParser &p = command.parser();
+    for (const char *option : { "swr", "swr-at-transmitter" }) {
+        if (p.isSet(QLatin1String(option)))
+            return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
+    }
+    AntennaModel model;
+    if (p.isSet(QStringLiteral("antenna-model"))) {
+        const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
+        if (!read)
+            return command.fail(read.error(), 1);
+        model = read.value();
+    } else {
+        model = *file.antennaModel;
+    }
+    const qsizetype main = mainRunIndex(in.pieces);
+    if (main >= 0 && std::isnan(in.pieces.at(main).cable.velocityFactor))
+        return command.fail(QStringLiteral("%1 gives no velocity factor: the line with a load needs one").arg(cableLabel(in.pieces.at(main).cable)));
+    TunerSettings settings;
+    double cMax = 0, cMaxL = 0;
+    if (auto f = tunerSettings(command, &settings, &cMax, &cMaxL); !f)
+        return f;
+    const AntennaFrequencies f = antennaBands(model);
+    QList<SweepPoint> points;
+    if (auto r = modelImpedances(command, model, f.frequencies, &points); !r)
+        return r;
+    QList<AntennaPoint> antenna;
+    for (const SweepPoint &point : points)
+        antenna << AntennaPoint { point.frequency, point.impedance };
+    writeAntennaBands(out, command.format(), analyseAntennaBands(in, antenna, settings), f.names, antennaModelText(model));
+    if (command.format() == Format::Plain && !f.skipped.isEmpty())
+        out << "Not computed: " << f.skipped.join(QLatin1String(", ")) << " (more than " << maxAntennaSegments << " segments there)\n";
+    return {};
+}
+
+} // namespace
+
 CommandResult runCases(const QStringList &arguments, bool bands, QTextStream &out, QTextStream &err,
                                 const ProgramLayout *layout)
 {
     Command command(bands ? QStringLiteral("bands") : QStringLiteral("loss"), QStringLiteral("CABLE"), Command::Tables | Command::Cables, layout, &err);
     addStationOptions(command.parser(), !bands);
     addPieceOptions(command.parser());
+    if (bands) {
+        command.parser().addOption({ QStringLiteral("antenna-model"), QStringLiteral("A model's file."), QStringLiteral("FILE.json") });
+        addTunerOptions(command.parser());
+    }
     if (auto f = command.parse(arguments); !f)
         return f;
     const bool pieces = piecesGiven(command);
     LineInput in;
     Cable cable;
-    if (auto f = stationLineInput(command, !bands, &in, &cable); !f)
+    Station file;
+    if (auto f = stationLineInput(command, !bands, &in, &cable, &file); !f)
         return f;
+    if (bands && (command.parser().isSet(QStringLiteral("antenna-model")) || file.antennaModel))
+        return runAntennaBands(command, in, file, out);
+    if (bands) {
+        for (const char *option : { "network", "q-coil", "q-cap", "c-max", "c-max-l", "c2" }) {
+            if (command.parser().isSet(QLatin1String(option)))
+                return command.fail(QStringLiteral("%1: a tuner needs the antenna's impedance: --antenna-model").arg(command.written(QLatin1String(option))));
+        }
+    }
     const auto figuresAt = [&](const QString &band) { return Case { band, in, analyseFeedLine(in) }; };
     QList<Case> cases;
     if (bands) {

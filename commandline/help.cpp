@@ -23,7 +23,8 @@ Help makeHelp()
         QString(),
         QStringLiteral("list [--csv|--json]"),
         QStringLiteral("loss (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ %1 [--csv|--json]").arg(station),
-        QStringLiteral("bands (CABLE -l LENGTH | --piece PIECE... | --station FILE) %1 [--csv|--json]").arg(station),
+        QStringLiteral("bands (CABLE -l LENGTH | --piece PIECE... | --station FILE) %1 [--antenna-model FILE.json "
+                       "[--network NET] [--q-coil Q] [--q-cap Q] [--c-max PF] [--c-max-l PF] [--c2 PF]] [--csv|--json]").arg(station),
         QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
         QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
         QStringLiteral("sweep FILE (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
@@ -203,6 +204,12 @@ Help makeHelp()
             { QStringLiteral("--ground-er E"), QStringLiteral("A ground's relative permittivity, 1 to 100, with --ground-sigma."), { "antenna" } },
             { QStringLiteral("--ground-sigma S"), QStringLiteral("A ground's conductivity in S/m, 0 to 100, with --ground-er."), { "antenna" } },
             { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("A model saved with --save-model, in place of SHAPE."), { "antenna" } },
+            { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The antenna as the load, computed by NEC-2 on every band it "
+                                                                          "can be segmented for (a station with a model gives it too): "
+                                                                          "per band the antenna's R and X, the SWR on the line at both ends, "
+                                                                          "the line's loss, the tuner in the shack and at the "
+                                                                          "antenna (the tuner options as for tuner), \"no match\" "
+                                                                          "with the limit that stops it."), { "bands" } },
             { QStringLiteral("--bands"), QStringLiteral("Every band the antenna can be segmented for (at most 400 segments)."), { "antenna" } },
             { QStringLiteral("--from F1"), QStringLiteral("With --to F2 and --step S: the frequencies of a sweep, MHz, at most 2001."), { "antenna" } },
             { QStringLiteral("--to F2"), QStringLiteral("The sweep's last frequency, MHz."), { "antenna" } },
@@ -243,22 +250,22 @@ Help makeHelp()
                                                               "two coils or two capacitors, the least loss), l-lowpass-load, "
                                                               "l-lowpass-source, l-highpass-load, l-highpass-source (-load: "
                                                               "the shunt part on the load side), or t (series C1, shunt L, "
-                                                              "series C2)."), { "tuner", "antenna" } },
+                                                              "series C2)."), { "tuner", "antenna", "bands" } },
             { QStringLiteral("--place PLACE"), QStringLiteral("shack, antenna or both (default)."), { "tuner" } },
             { QStringLiteral("--q-coil Q"), QStringLiteral("The coil's Q, %1 (default %2; 20 to 200 in practice); inf for a "
                                                            "loss-free coil.")
-                      .arg(rangeText(parameters::qCoil), number(parameters::qCoil.fallback)), { "tuner", "antenna" } },
+                      .arg(rangeText(parameters::qCoil), number(parameters::qCoil.fallback)), { "tuner", "antenna", "bands" } },
             { QStringLiteral("--q-cap Q"), QStringLiteral("The capacitors' Q, %1 (default %2); inf for loss-free "
                                                           "capacitors.")
-                      .arg(rangeText(parameters::qCapacitor), number(parameters::qCapacitor.fallback)), { "tuner", "antenna" } },
+                      .arg(rangeText(parameters::qCapacitor), number(parameters::qCapacitor.fallback)), { "tuner", "antenna", "bands" } },
             { QStringLiteral("--c-max PF"), QStringLiteral("The largest capacitor of a T, pF, %1 (default %2): it takes its "
                                                            "least loss with both capacitors up to it.")
-                      .arg(rangeText(parameters::cMaxT), number(parameters::cMaxT.fallback)), { "tuner", "antenna" } },
+                      .arg(rangeText(parameters::cMaxT), number(parameters::cMaxT.fallback)), { "tuner", "antenna", "bands" } },
             { QStringLiteral("--c-max-l PF"), QStringLiteral("The largest capacitor of an L network, pF, %1 (default %2, as "
                                                              "relay-switched L tuners have).")
-                      .arg(rangeText(parameters::cMaxL), number(parameters::cMaxL.fallback)), { "tuner", "antenna" } },
+                      .arg(rangeText(parameters::cMaxL), number(parameters::cMaxL.fallback)), { "tuner", "antenna", "bands" } },
             { QStringLiteral("--c2 PF"), QStringLiteral("A T's load-side capacitor as set, pF, %1: the match with that C2.").arg(rangeText(parameters::c2)),
-              { "tuner", "antenna" } },
+              { "tuner", "antenna", "bands" } },
             { QStringLiteral("--open OPEN"), QStringLiteral("The sweep (Touchstone or CSV) with the far end of the "
                                                             "cable open."), { "measure" } },
             { QStringLiteral("--short SHORT"), QStringLiteral("The sweep with the far end shorted; without it, the "

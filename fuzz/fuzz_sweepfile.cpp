@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     static const QString names[] = { QStringLiteral("f.s1p"), QStringLiteral("f.s2p"), QStringLiteral("f.ts"),
-                                      QStringLiteral("f.csv"), QStringLiteral("f.txt") };
-    const QString &name = names[data[0] % 5];
+                                      QStringLiteral("f.csv"), QStringLiteral("f.txt"), QStringLiteral("f.out") };
+    const QString &name = names[data[0] % 6];
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const SweepReadResult r = parseSweep(bytes, name);
     if (!r) {

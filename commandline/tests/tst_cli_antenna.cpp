@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/tests/commandfixture.h"
 #include "nec/necrun.h"
+#include "station/stationfile.h"
 #include "sweepfile/sweepfile.h"
 
 #include <QJsonArray>
@@ -19,6 +20,7 @@ private slots:
     void init();
     void impedancesForScriptsAndFiles();
     void lineLengthsAgreeWithTheTuner();
+    void bandsWithTheModelAreTheTuners();
     void refused_data();
     void refused();
     void missingEngineSaysWhatToDo();
@@ -129,6 +131,44 @@ void TestCliAntenna::lineLengthsAgreeWithTheTuner()
                          tuner(length.toDouble(), b).value("total_loss_db").toDouble());
         }
     }
+}
+
+// `bands` with a model: each band's antenna, and the tuner in both places as `tuner` gives it
+// for that impedance, to the bit; a station that keeps the model gives the same.
+void TestCliAntenna::bandsWithTheModelAreTheTuners()
+{
+    const QString model = m_dir.filePath("bands-doublet.json");
+    QVERIFY(run(withFolder(doublet + QStringList { "-f", "7.1", "--save-model", model })).code == 0);
+    const QJsonArray bands = json({ "bands", "s75", "-l", "15", "-p", "100", "--antenna-model", model }).array();
+    QCOMPARE(bands.size(), 11); // 160 m to 2 m; 70 cm needs more than 400 segments
+    QCOMPARE(bands.first().toObject().value("band").toString(), QStringLiteral("160m"));
+    int unmatched = 0;
+    for (const QJsonValue &v : bands) {
+        const QJsonObject b = v.toObject();
+        const QJsonObject t = json({ "tuner", "s75", "-l", "15", "-p", "100", "-f", QString::number(b.value("frequency_mhz").toDouble(), 'g', 17),
+                                     "--r", QString::number(b.value("r_ohm").toDouble(), 'g', 17), "--x",
+                                     QString::number(b.value("x_ohm").toDouble(), 'g', 17) })
+                                  .object();
+        const QJsonArray places = t.value("placements").toArray();
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject place = places.at(i).toObject();
+            const QString at = i == 0 ? QStringLiteral("shack") : QStringLiteral("antenna");
+            QCOMPARE(b.value(QStringLiteral("total_%1_loss_db").arg(at)), place.value("matched").toBool() ? place.value("total_loss_db") : QJsonValue());
+            QCOMPARE(b.value(QStringLiteral("reason_%1").arg(at)), place.value("reason"));
+            unmatched += !place.value("matched").toBool();
+        }
+    }
+    QVERIFY2(unmatched > 0, "a band without a match (160 m at the antenna)");
+    // Kept in a station.
+    Station st;
+    Cable s75(m_folder + QStringLiteral("/s75.cbl"));
+    s75.load(s75.filePath);
+    st.pieces = { { LinePiece::cablePiece(s75, 15, true), {} } };
+    st.power = 100;
+    st.antennaModel = readAntennaModelFile(model).value();
+    const QString station = m_dir.filePath("doublet.station");
+    QVERIFY(writeStationFile(station, st));
+    QCOMPARE(json({ "bands", "--station", station }).array(), bands);
 }
 
 void TestCliAntenna::refused_data()
