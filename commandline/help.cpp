@@ -29,7 +29,7 @@ Help makeHelp()
         QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
         QStringLiteral("sweep FILE (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
                        "[--csv|--json] [--output OUT.s1p]"),
-        QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ --r R [--x X] "
+        QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ (--r R [--x X] | --antenna-model FILE.json) "
                        "[--measured-at antenna|transmitter] [--network NET] [--place shack|antenna|both] [--q-coil Q|inf] "
                        "[--q-cap Q|inf] [--c-max PF] [--c-max-l PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
         QStringLiteral("exposure (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) (-f MHZ | --bands) "
@@ -210,6 +210,8 @@ Help makeHelp()
                                                                           "the line's loss, the tuner in the shack and at the "
                                                                           "antenna (the tuner options as for tuner), \"no match\" "
                                                                           "with the limit that stops it."), { "bands" } },
+            { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The load: the model's impedance at -f, computed by NEC-2 "
+                                                                          "(in place of --r and --x)."), { "tuner" } },
             { QStringLiteral("--bands"), QStringLiteral("Every band the antenna can be segmented for (at most 400 segments)."), { "antenna" } },
             { QStringLiteral("--from F1"), QStringLiteral("With --to F2 and --step S: the frequencies of a sweep, MHz, at most 2001."), { "antenna" } },
             { QStringLiteral("--to F2"), QStringLiteral("The sweep's last frequency, MHz."), { "antenna" } },

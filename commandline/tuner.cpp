@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora tuner: what an antenna tuner loses and where it should go.
 #include "commandline/commands.h"
+#include "commandline/antennaoptions.h"
 #include "commandline/cablelookup.h"
 #include "commandline/options.h"
 #include "commandline/pieces.h"
@@ -55,6 +56,7 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
     p.addOption({ QStringLiteral("r"), QStringLiteral("R of the load."), QStringLiteral("R") });
     p.addOption({ QStringLiteral("x"), QStringLiteral("X of the load."), QStringLiteral("X") });
+    p.addOption({ QStringLiteral("antenna-model"), QStringLiteral("A model's file."), QStringLiteral("FILE.json") });
     p.addOption({ QStringLiteral("measured-at"), QStringLiteral("Where R and X were taken."), QStringLiteral("END") });
     p.addOption({ QStringLiteral("place"), QStringLiteral("Where the tuner goes."), QStringLiteral("PLACE") });
     addTunerOptions(p);
@@ -86,11 +88,30 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     if (auto f = command.number(QStringLiteral("p"), parameters::power, file.power.value_or(parameters::power.fallback), &in.power); !f)
         return f;
     const double connectors = file.extraLoss.value_or(0);
-    // The load: --r and --x, or the station's antenna.
+    // The load: --r and --x, the antenna's model at the frequency, or the station's antenna.
     const bool given = p.isSet(QStringLiteral("r")) || p.isSet(QStringLiteral("x"));
-    if (!given && !file.antenna)
+    if (given && p.isSet(QStringLiteral("antenna-model")))
+        return command.fail(QStringLiteral("--antenna-model and --r/--x exclude each other"));
+    std::optional<AntennaModel> model = file.antennaModel;
+    if (p.isSet(QStringLiteral("antenna-model"))) {
+        const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
+        if (!read)
+            return command.fail(read.error(), 1);
+        model = read.value();
+    }
+    const bool fromModel = !given && model && (p.isSet(QStringLiteral("antenna-model")) || !file.antenna);
+    if (!given && !file.antenna && !fromModel)
         return command.fail(QStringLiteral("missing --r R (and --x X)"));
     double r = file.antenna ? file.antenna->real() : 0, x = file.antenna ? file.antenna->imag() : 0;
+    if (fromModel) {
+        if (p.isSet(QStringLiteral("measured-at")) && p.value(QStringLiteral("measured-at")) != QLatin1String("antenna"))
+            return command.fail(QStringLiteral("--measured-at: the antenna model gives the antenna"));
+        QList<SweepPoint> points;
+        if (auto f = modelImpedances(command, *model, { in.frequency }, &points); !f)
+            return f;
+        r = points.first().impedance.real();
+        x = points.first().impedance.imag();
+    }
     if (given) {
         if (!p.isSet(QStringLiteral("r")))
             return command.fail(QStringLiteral("missing --r R"));

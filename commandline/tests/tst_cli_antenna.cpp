@@ -159,6 +159,13 @@ void TestCliAntenna::bandsWithTheModelAreTheTuners()
         }
     }
     QVERIFY2(unmatched > 0, "a band without a match (160 m at the antenna)");
+    // `tuner` takes the model's impedance at its frequency (segmented for that one).
+    const QJsonObject one = json({ "antenna", "--antenna-model", model, "-f", "7.1" }).array().first().toObject();
+    const QJsonObject byModel = json({ "tuner", "s75", "-l", "15", "-f", "7.1", "--antenna-model", model }).object();
+    const QJsonObject byValue = json({ "tuner", "s75", "-l", "15", "-f", "7.1", "--r", QString::number(one.value("r_ohm").toDouble(), 'g', 17),
+                                       "--x", QString::number(one.value("x_ohm").toDouble(), 'g', 17) })
+                                    .object();
+    QCOMPARE(byModel, byValue);
     // Kept in a station.
     Station st;
     Cable s75(m_folder + QStringLiteral("/s75.cbl"));
