@@ -10,6 +10,7 @@
 #include "linewindow/linewindow.h"
 #include "sweepwindow/sweepwindow.h"
 #include "exposurewindow/exposurewindow.h"
+#include "antennawindow/antennawindow.h"
 #include "physics/feedline.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "widgets/savedialog.h"
@@ -273,6 +274,8 @@ void Widget::recalculate()
         sweepWindow->setLine(windowInput());
     if (exposureWindow)
         exposureWindow->setLine(windowInput());
+    if (antennaWindow)
+        antennaWindow->setLine(windowInput());
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
     swrReference = cable ? endImpedance(in.pieces, in.at) : 50.0;
     showSwrCaption();
@@ -519,6 +522,19 @@ void Widget::on_webButton_clicked()
     QDesktopServices::openUrl(QUrl(homePage()));
 }
 
+void Widget::on_antennaButton_clicked()
+{
+    if (!antennaWindow) {
+        antennaWindow = new AntennaWindow(this);
+        antennaWindow->setLine(windowInput());
+        if (session.antennaModel())
+            antennaWindow->setModel(*session.antennaModel());
+    }
+    antennaWindow->show();
+    antennaWindow->raise();
+    antennaWindow->activateWindow();
+}
+
 void Widget::on_exposureButton_clicked()
 {
     if (!exposureWindow) {
@@ -557,6 +573,8 @@ Station Widget::station() const
         s.sweepFile = sweepWindow->filePath();
     if (exposureWindow)
         s.exposure = exposureWindow->stationExposure();
+    if (antennaWindow)
+        s.antennaModel = antennaWindow->model();
     return session.station(s, feedLine());
 }
 
@@ -599,6 +617,8 @@ StationReadResult Widget::openStation(const QString &path)
     setFeedLine(line);
     if (exposureWindow && s.exposure)
         exposureWindow->setStationExposure(*s.exposure);
+    if (antennaWindow && s.antennaModel)
+        antennaWindow->setModel(*s.antennaModel);
     stationPath = path;
     return read;
 }

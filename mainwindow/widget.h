@@ -23,6 +23,7 @@ class CompareWindow;
 class LineWindow;
 class SweepWindow;
 class ExposureWindow;
+class AntennaWindow;
 struct CableFigures;
 
 // The calculator window.
@@ -66,6 +67,7 @@ public slots:
     void on_comboBoxLengthUnit_currentIndexChanged(int index);
     void on_feedLineButton_clicked();
     void on_exposureButton_clicked();
+    void on_antennaButton_clicked();
     void on_openStationButton_clicked();
     void on_saveStationButton_clicked();
     void on_reportButton_clicked();
@@ -148,4 +150,6 @@ private:
     QPointer<SweepWindow> sweepWindow;
     // The RF exposure window, once opened; it follows the station's line.
     QPointer<ExposureWindow> exposureWindow;
+    // The antenna window, once opened; it follows the station's line.
+    QPointer<AntennaWindow> antennaWindow;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/antennaload.h"
 
+#include "rf/constants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,4 +86,11 @@ LengthChart analyseLineLengths(const LineInput &line, const QList<AntennaPoint> 
             chart.best << i;
     }
     return chart;
+}
+
+double chartEnd(const LineInput &line, double lowestMhz)
+{
+    const double vf = mainVelocityFactor(line);
+    const double half = (std::isfinite(vf) ? vf : 1) * speedOfLight / (lowestMhz * 1e6) / 2;
+    return std::max(chartStart + 5, half);
 }

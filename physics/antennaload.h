@@ -41,6 +41,11 @@ LineInput withMainRunLength(LineInput in, double length);
 constexpr int maxChartLengths = 10000;
 QList<double> chartLengths(double from, double to, double step);
 
+// The chart's default range of the main run: from 5 m to half a wavelength in it at the lowest
+// frequency (the line's transformation repeats from there), at least 5 m more.
+constexpr double chartStart = 5;
+double chartEnd(const LineInput &line, double lowestMhz);
+
 // The loss from the transmitter to the antenna (the line's and the tuner's in the shack) on
 // each band at each length; NaN and the tuner's problem where it cannot match. The best
 // lengths: those where every band matches and the worst band loses least, within the

@@ -86,6 +86,7 @@ if [ "${VELMORA_WINDOWS_TESTS:-1}" != 0 ]; then
         for test in cableeditor/tests/tst_cabledialog.exe:noClippedText \
                     comparewindow/tests/tst_comparewindow.exe:textsInBothLanguagesFit \
                     exposurewindow/tests/tst_exposurewindow.exe:textsInBothLanguagesFit \
+                    antennawindow/tests/tst_antennawindow.exe:textsInBothLanguagesFit \
                     feedlineeditor/tests/tst_feedlinedialog.exe:textsFit \
                     geometrydialog/tests/tst_geometrydialog.exe:textsInBothLanguagesFit \
                     linewindow/tests/tst_linewindow.exe:textsInBothLanguagesFit \

@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AntennaWindow</name>
+    <message>
+        <source>NEC-Deck öffnen</source>
+        <translation>Open NEC deck</translation>
+    </message>
+    <message>
+        <source>NEC-2-Deck (*.nec);;Alle Dateien (*)</source>
+        <translation>NEC-2 deck (*.nec);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Antenne</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Dipol, Doublet (mittig gespeist)</source>
+        <translation>Dipole, doublet (centre-fed)</translation>
+    </message>
+    <message>
+        <source>Inverted V</source>
+        <translation>Inverted V</translation>
+    </message>
+    <message>
+        <source>Vertikal mit Radials</source>
+        <translation>Vertical with radials</translation>
+    </message>
+    <message>
+        <source>Eigenes NEC-2-Deck</source>
+        <translation>Own NEC-2 deck</translation>
+    </message>
+    <message>
+        <source>Strahler / m:</source>
+        <translation>Radiator / m:</translation>
+    </message>
+    <message>
+        <source>Länge gesamt / m:</source>
+        <translation>Total length / m:</translation>
+    </message>
+    <message>
+        <source>Fußpunkt / m:</source>
+        <translation>Base / m:</translation>
+    </message>
+    <message>
+        <source>Spitze / m:</source>
+        <translation>Apex / m:</translation>
+    </message>
+    <message>
+        <source>Höhe / m:</source>
+        <translation>Height / m:</translation>
+    </message>
+    <message>
+        <source>Winkel der Schenkel / °:</source>
+        <translation>Angle of the legs / °:</translation>
+    </message>
+    <message>
+        <source>Radials:</source>
+        <translation>Radials:</translation>
+    </message>
+    <message>
+        <source>Radiallänge / m:</source>
+        <translation>Radial length / m:</translation>
+    </message>
+    <message>
+        <source>Draht / mm:</source>
+        <translation>Wire / mm:</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Kupfer auf Stahl</source>
+        <translation>Copper-clad steel</translation>
+    </message>
+    <message>
+        <source>Boden:</source>
+        <translation>Ground:</translation>
+    </message>
+    <message>
+        <source>Mittel (εr 13, 0.005 S/m)</source>
+        <translation>Average (εr 13, 0.005 S/m)</translation>
+    </message>
+    <message>
+        <source>Schlecht (εr 5, 0.001 S/m)</source>
+        <translation>Poor (εr 5, 0.001 S/m)</translation>
+    </message>
+    <message>
+        <source>Gut (εr 20, 0.0303 S/m)</source>
+        <translation>Good (εr 20, 0.0303 S/m)</translation>
+    </message>
+    <message>
+        <source>Meerwasser (εr 81, 5 S/m)</source>
+        <translation>Sea water (εr 81, 5 S/m)</translation>
+    </message>
+    <message>
+        <source>Ideal leitend</source>
+        <translation>Perfect</translation>
+    </message>
+    <message>
+        <source>Freiraum (kein Boden)</source>
+        <translation>Free space (no ground)</translation>
+    </message>
+    <message>
+        <source>Eigener: εr, σ / S/m</source>
+        <translation>Own: εr, σ / S/m</translation>
+    </message>
+    <message>
+        <source>Deck wählen...</source>
+        <translation>Choose deck...</translation>
+    </message>
+    <message>
+        <source>kein Deck gewählt</source>
+        <translation>no deck chosen</translation>
+    </message>
+    <message>
+        <source>Länge der Hauptleitung von, bis, Schritt / m:</source>
+        <translation>Main run&apos;s length from, to, step / m:</translation>
+    </message>
+    <message>
+        <source>Berechnen (NEC-2)</source>
+        <translation>Compute (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>f / MHz</source>
+        <translation>f / MHz</translation>
+    </message>
+    <message>
+        <source>R / Ω</source>
+        <translation>R / Ω</translation>
+    </message>
+    <message>
+        <source>X / Ω</source>
+        <translation>X / Ω</translation>
+    </message>
+    <message>
+        <source>Noch nicht berechnet: &quot;Berechnen&quot; rechnet die Antenne mit nec2c auf den angekreuzten Bändern.</source>
+        <translation>Not computed yet: &quot;Compute&quot; computes the antenna with nec2c on the bands ticked.</translation>
+    </message>
+    <message>
+        <source>Kein Band angekreuzt.</source>
+        <translation>No band ticked.</translation>
+    </message>
+    <message>
+        <source>NEC-2 (nec2c): %1 Segmente, %2 Bänder.</source>
+        <translation>NEC-2 (nec2c): %1 segments, %2 bands.</translation>
+    </message>
+    <message>
+        <source>keine Anpassung</source>
+        <translation>no match</translation>
+    </message>
+    <message>
+        <source>Länge der Hauptleitung / m</source>
+        <translation>Main run&apos;s length / m</translation>
+    </message>
+    <message>
+        <source>Verlust Sender bis Antenne / dB</source>
+        <translation>Loss transmitter to antenna / dB</translation>
+    </message>
+    <message>
+        <source>Keine Leitung: im Hauptfenster ein Kabel wählen.</source>
+        <translation>No line: choose a cable in the main window.</translation>
+    </message>
+    <message>
+        <source>Keine Länge des Bereichs passt auf allen Bändern (Tuner im Shack, Standardwerte).</source>
+        <translation>No length of the range matches on every band (tuner in the shack, default values).</translation>
+    </message>
+    <message>
+        <source>Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. Tuner im Shack mit Standardwerten (Spule Q 100, Kondensatoren Q 1000).</source>
+        <translation>Best lengths (every band matched, the worst one losing least, %1 dB): %2. Tuner in the shack with default values (coil Q 100, capacitors Q 1000).</translation>
+    </message>
+</context>
+<context>
     <name>CableChart</name>
     <message>
         <source>Frequenz / MHz</source>
@@ -3400,6 +3587,10 @@ New and changed cable types cannot be saved.</translation>
     <message>
         <source>Der Bericht wurde nicht gedruckt.</source>
         <translation>The report was not printed.</translation>
+    </message>
+    <message>
+        <source>Antenne...</source>
+        <translation>Antenna...</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,14 @@
 // Pictures of every window in a given state, for the README and for looking at a change in
 // both languages:
 //   screenshots <output folder> <de|en> <cable folder> <sweep file> <open-end sweep> <shorted-end sweep>
-// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare, exposure,
+// Run on a real display (tools/screenshots.sh starts Xvfb). Writes mainwindow, compare, exposure, antenna,
 // impedance, sweep, cabledialog, measure, geometry and feed-line pictures (suffix -de for German).
 
 #include "programpaths/apppaths.h"
 #include "cableeditor/cabledialog.h"
 #include "comparewindow/comparewindow.h"
 #include "exposurewindow/exposurewindow.h"
+#include "antennawindow/antennawindow.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "linewindow/linewindow.h"
 #include "geometrydialog/geometrydialog.h"
@@ -175,6 +176,23 @@ int main(int argc, char *argv[])
     exposure->findChild<QCheckBox *>(QStringLiteral("atDistanceBox"))->setChecked(true);
     save(exposure, QStringLiteral("exposure"));
     exposure->hide();
+
+    // The antenna window: a 40 m doublet (20 m at 12 m) fed with window line, the chart of its
+    // length on the HF bands.
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("window-line-553.cbl"));
+    child<QDoubleSpinBox>(&w, "spinBoxL")->setValue(15);
+    QTest::mouseClick(child<QPushButton>(&w, "antennaButton"), Qt::LeftButton);
+    {
+        auto *antenna = w.findChild<AntennaWindow *>();
+        // Its bands, 40 m to 10 m.
+        for (const char *band : { "band_160m", "band_80m" })
+            child<QCheckBox>(antenna, band)->setChecked(false);
+        antenna->compute();
+        antenna->resize(1200, 800);
+        save(antenna, QStringLiteral("antenna"));
+        antenna->hide();
+    }
+    selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("ecoflex-10.cbl"));
 
     // The line window: an analyser's reading in the shack, 30 m of RG-58 on 160 m.
     selectCable(child<QComboBox>(&w, "comboBoxCable"), QStringLiteral("rg-58-u.cbl"));

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "physics/antennaload.h"
+#include "physics/antennamodel.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class GappedLine;
+
+// "Antenne": the antenna as the load, computed by NEC-2 on the bands ticked, and how long the
+// ladder line should be: the loss from the transmitter to the antenna (the line's and the
+// tuner's in the shack) on each band against the main run's length. The station's line comes
+// from the main window; the engine runs when asked ("Berechnen"), the chart follows the line.
+class AntennaWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AntennaWindow(QWidget *parent = nullptr);
+
+    void setLine(const LineInput &station);
+    AntennaModel model() const;
+    void setModel(const AntennaModel &model);
+    // The bands ticked, in MHz.
+    QList<double> frequencies() const;
+
+    // Runs the engine for the model and the bands ticked, then the chart: false where the
+    // engine gave nothing (the message says why).
+    bool compute();
+    const LengthChart &chart() const { return m_chart; }
+    QString message() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+    void showShape();
+    void recalculateChart();
+
+    QLabel *m_shapeLabel;
+    QComboBox *m_shape;
+    QWidget *m_picture;
+    QLabel *m_lengthLabel, *m_heightLabel, *m_angleLabel, *m_radialsLabel, *m_radialLengthLabel, *m_wireLabel, *m_groundLabel;
+    QDoubleSpinBox *m_length, *m_height, *m_angle, *m_radialLength, *m_wire, *m_er, *m_sigma;
+    QSpinBox *m_radials;
+    QComboBox *m_material, *m_ground;
+    QPushButton *m_deckButton;
+    QLabel *m_deckLabel;
+    QList<QCheckBox *> m_bands;
+    QLabel *m_rangeLabel;
+    QDoubleSpinBox *m_from, *m_to, *m_step;
+    QPushButton *m_compute;
+    QLabel *m_status;
+    QTableWidget *m_table;
+    QChartView *m_view;
+    QList<GappedLine *> m_lines;
+    QLabel *m_best;
+    LineInput m_line;
+    AntennaModel m_deck; // the deck chosen, kept while another shape is shown
+    QList<AntennaPoint> m_antenna;
+    int m_segments = 0;
+    LengthChart m_chart;
+    QString m_error;
+    bool m_rangeTouched = false;
+};
