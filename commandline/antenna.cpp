@@ -209,7 +209,7 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
     const LengthChart lengthChart = analyseLineLengths(in, antenna, settings, lengths);
 
     const auto bandName = [&](qsizetype i) {
-        return frequencies.names.value(i).isEmpty() ? shortestNumber(antenna.at(i).frequency) + QStringLiteral(" MHz") : frequencies.names.value(i);
+        return frequencies.names.value(i).isEmpty() ? plain(antenna.at(i).frequency, 3) + QStringLiteral(" MHz") : frequencies.names.value(i);
     };
     if (command.format() == Format::Json) {
         QJsonArray points;
@@ -241,7 +241,7 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
     if (command.format() == Format::Csv) {
         QStringList keys { QStringLiteral("length_m") };
         for (qsizetype i = 0; i < antenna.size(); ++i)
-            keys << QStringLiteral("loss_db_%1").arg(shortestNumber(antenna.at(i).frequency));
+            keys << QStringLiteral("loss_db_%1").arg(plain(antenna.at(i).frequency, 3));
         keys << QStringLiteral("worst_loss_db");
         QList<ReportRow> rows;
         for (const LengthRow &row : lengthChart.rows) {
