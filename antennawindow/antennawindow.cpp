@@ -149,6 +149,8 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     , m_to(field(this, "toField", 0.1, 10000, 2, 40))
     , m_step(field(this, "stepField", 0.01, 1000, 2, 0.25))
     , m_compute(new QPushButton(this))
+    , m_toLine(new QPushButton(this))
+    , m_toSweep(new QPushButton(this))
     , m_status(new QLabel(this))
     , m_table(new QTableWidget(this))
     , m_view(new QChartView(this))
@@ -219,6 +221,8 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     rangeRow->addWidget(m_to);
     rangeRow->addWidget(m_step);
     rangeRow->addStretch(1);
+    rangeRow->addWidget(m_toLine);
+    rangeRow->addWidget(m_toSweep);
     rangeRow->addWidget(m_compute);
 
     m_table->setColumnCount(4);
@@ -245,6 +249,10 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     connect(m_shape, &QComboBox::currentIndexChanged, this, [this] { showShape(); });
     connect(m_ground, &QComboBox::currentIndexChanged, this, [this] { showShape(); });
     connect(m_compute, &QPushButton::clicked, this, [this] { compute(); });
+    connect(m_toLine, &QPushButton::clicked, this, [this] { computeLoad(); });
+    connect(m_toSweep, &QPushButton::clicked, this, [this] { computeSweep(); });
+    m_toLine->setObjectName(QStringLiteral("toLineButton"));
+    m_toSweep->setObjectName(QStringLiteral("toSweepButton"));
     for (QDoubleSpinBox *f : { m_from, m_to, m_step }) {
         connect(f, &QDoubleSpinBox::valueChanged, this, [this] {
             m_rangeTouched = true;
@@ -309,6 +317,8 @@ void AntennaWindow::retranslate()
         m_deckLabel->setText(tr("kein Deck gewählt"));
     m_rangeLabel->setText(tr("Länge der Hauptleitung von, bis, Schritt / m:"));
     m_compute->setText(tr("Berechnen (NEC-2)"));
+    m_toLine->setText(tr("Als Last im Leitungsfenster"));
+    m_toSweep->setText(tr("Über das Band als Messung"));
     m_table->setHorizontalHeaderLabels({ tr("Band"), tr("f / MHz"), tr("R / Ω"), tr("X / Ω") });
     if (m_antenna.isEmpty() && m_error.isEmpty())
         m_status->setText(tr("Noch nicht berechnet: \"Berechnen\" rechnet die Antenne mit nec2c auf den angekreuzten Bändern."));
@@ -504,4 +514,53 @@ void AntennaWindow::recalculateChart()
                            "Tuner im Shack mit Standardwerten (Spule Q 100, Kondensatoren Q 1000).")
                             .arg(fixed(m_chart.rows.at(m_chart.best.first()).worst, 2).trimmed(), best.join(QStringLiteral(", "))));
     }
+}
+
+bool AntennaWindow::computeLoad()
+{
+    if (!(m_line.frequency > 0)) {
+        m_status->setText(tr("Keine Frequenz im Hauptfenster."));
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result<NecImpedances> z = antennaImpedances(model(), { m_line.frequency });
+    QApplication::restoreOverrideCursor();
+    if (!z) {
+        m_status->setText(z.error());
+        return false;
+    }
+    const SweepPoint &p = z->points.first();
+    m_status->setText(tr("Bei %1 MHz: %2 Ω (%3 Segmente), an das Leitungsfenster gegeben.")
+                          .arg(fixed(p.frequency, 3).trimmed(), impedanceText(p.impedance).trimmed())
+                          .arg(z->segments));
+    emit loadComputed(p.impedance);
+    return true;
+}
+
+bool AntennaWindow::computeSweep()
+{
+    if (!(m_line.frequency > 0)) {
+        m_status->setText(tr("Keine Frequenz im Hauptfenster."));
+        return false;
+    }
+    // 61 points over ±3 % of the main window's frequency: a band as an analyser sweeps it.
+    QList<double> frequencies;
+    for (int i = 0; i <= 60; ++i)
+        frequencies << m_line.frequency * (0.97 + 0.001 * i);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result<NecImpedances> z = antennaImpedances(model(), frequencies);
+    QApplication::restoreOverrideCursor();
+    if (!z) {
+        m_status->setText(z.error());
+        return false;
+    }
+    Sweep sweep;
+    sweep.fileName = tr("NEC-2: %1").arg(model().shape == AntennaShape::Deck ? model().deckFile : m_shape->currentText());
+    sweep.points = z->points;
+    sweep.note = tr("berechnet mit nec2c, %1 Segmente").arg(z->segments);
+    m_status->setText(tr("%1 Punkte von %2 bis %3 MHz an das Messfenster gegeben.")
+                          .arg(sweep.points.size())
+                          .arg(fixed(frequencies.first(), 3).trimmed(), fixed(frequencies.last(), 3).trimmed()));
+    emit sweepComputed(sweep);
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include "physics/antennaload.h"
 #include "physics/antennamodel.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QWidget>
 
@@ -35,8 +36,18 @@ public:
     // Runs the engine for the model and the bands ticked, then the chart: false where the
     // engine gave nothing (the message says why).
     bool compute();
+    // The engine at the main window's frequency (loadComputed), or across its band
+    // (sweepComputed); false and the message where it gave nothing.
+    bool computeLoad();
+    bool computeSweep();
     const LengthChart &chart() const { return m_chart; }
     QString message() const;
+
+signals:
+    // The antenna at the main window's frequency, for the line window and its tuner.
+    void loadComputed(const ComplexImpedance &antenna);
+    // The antenna across the main window's band (±3 %), as if measured at its feed point.
+    void sweepComputed(const Sweep &sweep);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -59,6 +70,8 @@ private:
     QLabel *m_rangeLabel;
     QDoubleSpinBox *m_from, *m_to, *m_step;
     QPushButton *m_compute;
+    QPushButton *m_toLine;
+    QPushButton *m_toSweep;
     QLabel *m_status;
     QTableWidget *m_table;
     QChartView *m_view;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora exposure: the RF exposure evaluation from the power that reaches the antenna.
+#include "commandline/antennaoptions.h"
 #include "commandline/cablelookup.h"
 #include "commandline/commands.h"
 #include "commandline/exposureoptions.h"
 #include "commandline/pieces.h"
 #include "commandline/plaintext.h"
 
+#include "physics/antennaload.h"
 #include "physics/exposureanalysis.h"
 #include "reports/exposurereport.h"
 #include "reports/figuretext.h"
@@ -94,6 +96,7 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
     p.addOption({ QStringLiteral("no-line"), QStringLiteral("No line.") });
     p.addOption({ QStringLiteral("bands"), QStringLiteral("Every band.") });
     addExposureOptions(p);
+    p.addOption({ QStringLiteral("antenna-model"), QStringLiteral("A model's file."), QStringLiteral("FILE.json") });
     if (auto f = command.parse(arguments); !f)
         return f;
     const bool bands = p.isSet(QStringLiteral("bands"));
@@ -140,13 +143,45 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
     } else {
         LineInput in;
         Cable cable;
-        if (auto f = stationLineInput(command, !bands, &in, &cable); !f)
+        Station file;
+        if (auto f = stationLineInput(command, !bands, &in, &cable, &file); !f)
             return f;
         if (!bands)
             frequencies << in.frequency;
-        for (const double f : frequencies) {
-            in.frequency = f;
-            results << analyseExposure(in, settings);
+        if (p.isSet(QStringLiteral("antenna-model")) || file.antennaModel) {
+            // The antenna as the load: per band the least loss to it, with or without a tuner
+            // (the most power there, the safe side).
+            for (const char *option : { "swr", "swr-at-transmitter" }) {
+                if (p.isSet(QLatin1String(option)))
+                    return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
+            }
+            AntennaModel model;
+            if (p.isSet(QStringLiteral("antenna-model"))) {
+                const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
+                if (!read)
+                    return command.fail(read.error(), 1);
+                model = read.value();
+            } else {
+                model = *file.antennaModel;
+            }
+            if (bands) {
+                const AntennaFrequencies fitting = antennaBands(model);
+                frequencies = fitting.frequencies;
+                bandNames = fitting.names;
+            }
+            QList<SweepPoint> points;
+            if (auto f = modelImpedances(command, model, frequencies, &points); !f)
+                return f;
+            QList<AntennaPoint> antenna;
+            for (const SweepPoint &point : points)
+                antenna << AntennaPoint { point.frequency, point.impedance };
+            for (const AntennaBand &band : analyseAntennaBands(in, antenna, TunerSettings()))
+                results << analyseExposureWithoutLine(band.antenna.frequency, in.power, leastLossToAntenna(band), settings);
+        } else {
+            for (const double f : frequencies) {
+                in.frequency = f;
+                results << analyseExposure(in, settings);
+            }
         }
         for (const ExposureResult &r : results) {
             if (!r.valid() && !bands)

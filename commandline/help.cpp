@@ -33,7 +33,7 @@ Help makeHelp()
                        "[--measured-at antenna|transmitter] [--network NET] [--place shack|antenna|both] [--q-coil Q|inf] "
                        "[--q-cap Q|inf] [--c-max PF] [--c-max-l PF] [--c2 PF] [--vf V] [-p W] [--feet] [--csv|--json]"),
         QStringLiteral("exposure (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) (-f MHZ | --bands) "
-                       "%1 (--gain-dbi G | --gain-dbd G) [--mode ssb|ssb-processed|cw|fm|rtty|digital|carrier | --duty D] "
+                       "%1 [--antenna-model FILE.json] (--gain-dbi G | --gain-dbd G) [--mode ssb|ssb-processed|cw|fm|rtty|digital|carrier | --duty D] "
                        "[--on-minutes M --off-minutes N] [--standard fcc|bemfv|icnirp] [--no-ground-reflection] "
                        "[--pattern-db A] [--distance M] [--csv|--json]").arg(station),
         QStringLiteral("antenna (SHAPE | deck FILE.nec | --antenna-model FILE.json) [--length M] [--height M] [--apex M] "
@@ -212,6 +212,11 @@ Help makeHelp()
                                                                           "with the limit that stops it."), { "bands" } },
             { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The load: the model's impedance at -f, computed by NEC-2 "
                                                                           "(in place of --r and --x)."), { "tuner" } },
+            { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The antenna as the load (a station with a model gives it "
+                                                                          "too): per band the least loss to it, the line alone or "
+                                                                          "with a tuner in the shack or at the antenna (the most "
+                                                                          "power there, the safe side); --bands the bands it can "
+                                                                          "be segmented for."), { "exposure" } },
             { QStringLiteral("--bands"), QStringLiteral("Every band the antenna can be segmented for (at most 400 segments)."), { "antenna" } },
             { QStringLiteral("--from F1"), QStringLiteral("With --to F2 and --step S: the frequencies of a sweep, MHz, at most 2001."), { "antenna" } },
             { QStringLiteral("--to F2"), QStringLiteral("The sweep's last frequency, MHz."), { "antenna" } },

@@ -527,6 +527,23 @@ void Widget::on_antennaButton_clicked()
     if (!antennaWindow) {
         antennaWindow = new AntennaWindow(this);
         antennaWindow->setLine(windowInput());
+        // The model as the load of the other views: the line window at the main frequency,
+        // the sweep window across its band.
+        connect(antennaWindow, &AntennaWindow::loadComputed, this, [this](const ComplexImpedance &z) {
+            on_impedanceButton_clicked();
+            if (lineWindow)
+                lineWindow->setGiven(z, LineEnd::Antenna);
+        });
+        connect(antennaWindow, &AntennaWindow::sweepComputed, this, [this](const Sweep &sweep) {
+            if (!sweepWindow) {
+                sweepWindow = new SweepWindow(this);
+                sweepWindow->setFeet(inFeet());
+                sweepWindow->setLine(windowInput());
+            }
+            sweepWindow->showSweep(sweep, LineEnd::Antenna);
+            sweepWindow->show();
+            sweepWindow->raise();
+        });
         if (session.antennaModel())
             antennaWindow->setModel(*session.antennaModel());
     }

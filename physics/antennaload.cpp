@@ -32,6 +32,19 @@ QList<AntennaBand> analyseAntennaBands(const LineInput &line, const QList<Antenn
     return bands;
 }
 
+double leastLossToAntenna(const AntennaBand &band)
+{
+    double least = band.line.valid() ? band.line.whole().totalLoss : undefinedFigure;
+    // The line's own figure counts from behind the connectors: add them.
+    if (std::isfinite(least))
+        least += lineMatchedLoss(band.input.pieces, band.antenna.frequency) - lineMatchedLoss(band.line.pieces, band.antenna.frequency);
+    for (const TunerStation &t : band.tuner.places) {
+        if (t.valid() && std::isfinite(t.totalLoss) && !(t.totalLoss >= least))
+            least = t.totalLoss;
+    }
+    return least;
+}
+
 LineInput withMainRunLength(LineInput in, double length)
 {
     const qsizetype main = mainRunIndex(in.pieces);

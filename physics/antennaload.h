@@ -33,6 +33,12 @@ struct AntennaBand
 QList<AntennaBand> analyseAntennaBands(const LineInput &line, const QList<AntennaPoint> &antenna,
                                        const TunerSettings &settings);
 
+// The least loss from the transmitter to the antenna of a band: the line with the antenna as
+// its load, or with a tuner in the shack or at the antenna, whichever matches and loses least.
+// The most power at the antenna: what an exposure evaluation takes (the safe side, whatever
+// the station does). NaN where none of them has figures.
+double leastLossToAntenna(const AntennaBand &band);
+
 // The station's line with its main run `length` m long (the other pieces as they are).
 LineInput withMainRunLength(LineInput in, double length);
 

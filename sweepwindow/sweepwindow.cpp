@@ -197,6 +197,17 @@ Outcome SweepWindow::load(const QString &path)
     return {};
 }
 
+void SweepWindow::showSweep(const Sweep &sweep, LineEnd at)
+{
+    m_sweep = sweep;
+    m_filePath.clear(); // nothing for a station file to name
+    m_pointed = -1;
+    m_tunerBox->setSpan(m_sweep.points);
+    const QSignalBlocker block(m_at);
+    m_at->setCurrentIndex(at == LineEnd::Antenna ? 1 : 0);
+    recompute();
+}
+
 bool SweepWindow::openFile(const QString &path)
 {
     const Outcome read = load(path);

@@ -47,6 +47,8 @@ public:
     Outcome load(const QString &path);
     // Reads it, and says why not in a message.
     bool openFile(const QString &path);
+    // A sweep of no file (an antenna computed), taken where `at` says.
+    void showSweep(const Sweep &sweep, LineEnd at);
 
     // The main window's line (its pieces, the main run's cable and length in it; no cable: no
     // figures), every point through the exact chain. The analyser reads the line itself: the

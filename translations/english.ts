@@ -187,6 +187,34 @@
         <source>Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. Tuner im Shack mit Standardwerten (Spule Q 100, Kondensatoren Q 1000).</source>
         <translation>Best lengths (every band matched, the worst one losing least, %1 dB): %2. Tuner in the shack with default values (coil Q 100, capacitors Q 1000).</translation>
     </message>
+    <message>
+        <source>Als Last im Leitungsfenster</source>
+        <translation>As the load in the line window</translation>
+    </message>
+    <message>
+        <source>Über das Band als Messung</source>
+        <translation>Across the band as a sweep</translation>
+    </message>
+    <message>
+        <source>Keine Frequenz im Hauptfenster.</source>
+        <translation>No frequency in the main window.</translation>
+    </message>
+    <message>
+        <source>Bei %1 MHz: %2 Ω (%3 Segmente), an das Leitungsfenster gegeben.</source>
+        <translation>At %1 MHz: %2 Ω (%3 segments), given to the line window.</translation>
+    </message>
+    <message>
+        <source>NEC-2: %1</source>
+        <translation>NEC-2: %1</translation>
+    </message>
+    <message>
+        <source>berechnet mit nec2c, %1 Segmente</source>
+        <translation>computed with nec2c, %1 segments</translation>
+    </message>
+    <message>
+        <source>%1 Punkte von %2 bis %3 MHz an das Messfenster gegeben.</source>
+        <translation>%1 points from %2 to %3 MHz given to the sweep window.</translation>
+    </message>
 </context>
 <context>
     <name>CableChart</name>

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -23,6 +24,7 @@ private slots:
     void initTestCase() { QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE))); }
     void showsTheEnginesFiguresAndTheChart();
     void modelComesBack();
+    void givenToTheLineAndSweepWindows();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
 
@@ -69,6 +71,29 @@ void TestAntennaWindow::showsTheEnginesFiguresAndTheChart()
     QVERIFY(!w.compute());
     QVERIFY(w.message().contains(QStringLiteral("Höher legen")));
     QCOMPARE(table->rowCount(), 4);
+}
+
+// The antenna at the main window's frequency for the line window, and across its band for
+// the sweep window: the engine's figures, measured at the antenna.
+void TestAntennaWindow::givenToTheLineAndSweepWindows()
+{
+    if (necProgram().isEmpty())
+        QSKIP("nec2c is not installed (apt-get install nec2c; ./test.sh installs it)");
+    AntennaWindow w;
+    w.setLine(ladderLine());
+    QSignalSpy load(&w, &AntennaWindow::loadComputed);
+    QSignalSpy sweep(&w, &AntennaWindow::sweepComputed);
+    QVERIFY(w.computeLoad());
+    QCOMPARE(load.count(), 1);
+    const auto z = antennaImpedances(w.model(), { 7.1 });
+    QVERIFY(z);
+    QCOMPARE(load.first().first().value<ComplexImpedance>(), z->points.first().impedance);
+    QVERIFY(w.computeSweep());
+    QCOMPARE(sweep.count(), 1);
+    const Sweep s = sweep.first().first().value<Sweep>();
+    QCOMPARE(s.points.size(), 61);
+    QCOMPARE(s.points.first().frequency, 7.1 * 0.97);
+    QVERIFY(s.points.last().frequency > 7.1 * 1.0299);
 }
 
 void TestAntennaWindow::modelComesBack()

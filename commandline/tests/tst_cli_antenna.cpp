@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 // `velmora antenna`: the engine's impedances for scripts and as files, the model kept and
@@ -166,6 +167,20 @@ void TestCliAntenna::bandsWithTheModelAreTheTuners()
                                        "--x", QString::number(one.value("x_ohm").toDouble(), 'g', 17) })
                                     .object();
     QCOMPARE(byModel, byValue);
+    // `exposure` takes the least of the three losses per band: the most power at the antenna.
+    const QJsonArray exposure = json({ "exposure", "s75", "-l", "15", "-p", "100", "--antenna-model", model, "--bands", "--gain-dbi", "2",
+                                       "--standard", "bemfv" })
+                                    .array();
+    QCOMPARE(exposure.size(), bands.size());
+    for (int i = 0; i < bands.size(); ++i) {
+        const QJsonObject b = bands.at(i).toObject(), e = exposure.at(i).toObject();
+        double least = b.value("line_loss_db").toDouble();
+        for (const char *key : { "total_shack_loss_db", "total_antenna_loss_db" }) {
+            if (b.value(QLatin1String(key)).isDouble())
+                least = std::min(least, b.value(QLatin1String(key)).toDouble());
+        }
+        QCOMPARE(e.value("total_loss_db").toDouble(), least);
+    }
     // Kept in a station.
     Station st;
     Cable s75(m_folder + QStringLiteral("/s75.cbl"));
