@@ -67,20 +67,8 @@ void writeImpedances(QTextStream &out, Format format, const AntennaModel &model,
             << ReportField { QStringLiteral("x_ohm"), p.impedance.imag() } << ReportField { QStringLiteral("segments"), z.segments };
         rows << row;
     }
-    if (format == Format::Json) {
-        QJsonArray array;
-        for (const ReportRow &row : rows)
-            array.append(reportObject(row));
-        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    if (writeRowsForPrograms(out, format, rows))
         return;
-    }
-    if (format == Format::Csv) {
-        QStringList keys;
-        for (const ReportField &field : rows.value(0))
-            keys << field.first;
-        out << QString::fromUtf8(reportCsv(keys, rows));
-        return;
-    }
     out << "Antenna: " << antennaModelText(model) << "; " << z.segments << " segments (nec2c)\n";
     QStringList header;
     QList<bool> right;

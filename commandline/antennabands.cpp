@@ -46,20 +46,8 @@ void writeAntennaBands(QTextStream &out, Format format, const QList<AntennaBand>
     QList<ReportRow> rows;
     for (qsizetype i = 0; i < bands.size(); ++i)
         rows << antennaBandReport(bands.at(i), names.value(i));
-    if (format == Format::Json) {
-        QJsonArray array;
-        for (const ReportRow &row : rows)
-            array.append(reportObject(row));
-        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    if (writeRowsForPrograms(out, format, rows))
         return;
-    }
-    if (format == Format::Csv) {
-        QStringList keys;
-        for (const ReportField &field : rows.value(0))
-            keys << field.first;
-        out << QString::fromUtf8(reportCsv(keys, rows));
-        return;
-    }
     out << "Antenna: " << antenna << "\n";
     const QStringList header { QStringLiteral("Band"), QStringLiteral("f/MHz"), QStringLiteral("Antenna/ohm"), QStringLiteral("SWR ant."),
                                QStringLiteral("SWR TX"), QStringLiteral("Line/dB"), QStringLiteral("Tuner shack/dB"),

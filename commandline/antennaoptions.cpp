@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
 
 #include <cmath>
 
@@ -223,6 +226,43 @@ CommandResult modelImpedances(const Command &command, const AntennaModel &model,
         return command.fail(z.error(), 1);
     *points = z->points;
     return {};
+}
+
+CommandResult loadModel(const Command &command, const Station &file, AntennaModel *model)
+{
+    const QCommandLineParser &p = command.parser();
+    for (const char *option : { "swr", "swr-at-transmitter" }) {
+        if (p.isSet(QLatin1String(option)))
+            return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
+    }
+    if (!p.isSet(QStringLiteral("antenna-model"))) {
+        *model = *file.antennaModel;
+        return {};
+    }
+    const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
+    if (!read)
+        return command.fail(read.error(), 1);
+    *model = read.value();
+    return {};
+}
+
+bool writeRowsForPrograms(QTextStream &out, Format format, const QList<ReportRow> &rows)
+{
+    if (format == Format::Json) {
+        QJsonArray array;
+        for (const ReportRow &row : rows)
+            array.append(reportObject(row));
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        return true;
+    }
+    if (format == Format::Csv) {
+        QStringList keys;
+        for (const ReportField &field : rows.value(0))
+            keys << field.first;
+        out << QString::fromUtf8(reportCsv(keys, rows));
+        return true;
+    }
+    return false;
 }
 
 QString antennaModelText(const AntennaModel &m)

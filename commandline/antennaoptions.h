@@ -7,6 +7,10 @@
 #include "commandline/command.h"
 #include "nec/necrun.h"
 #include "physics/antennamodel.h"
+#include "reports/report.h"
+
+class QTextStream;
+struct Station;
 
 namespace cli {
 
@@ -31,6 +35,14 @@ AntennaFrequencies antennaBands(const AntennaModel &model);
 // commands that take a load.
 CommandResult modelImpedances(const Command &command, const AntennaModel &model, const QList<double> &frequencies,
                               QList<SweepPoint> *points);
+
+// The load of `bands` and `exposure`: --antenna-model's model, or else the station's; the
+// SWR options refused (the model gives the load).
+CommandResult loadModel(const Command &command, const Station &file, AntennaModel *model);
+
+// Rows for programs, as --json (an array) or --csv asks; false for plain output (nothing
+// written).
+bool writeRowsForPrograms(QTextStream &out, Format format, const QList<ReportRow> &rows);
 
 // The model for people: "dipole 31.09 m at 20 m, 2.053 mm copper, average ground".
 QString antennaModelText(const AntennaModel &model);

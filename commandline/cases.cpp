@@ -231,20 +231,9 @@ namespace {
 // line and the tuner with that load. The SWR options make no sense then: the load is known.
 CommandResult runAntennaBands(const Command &command, const LineInput &in, const Station &file, QTextStream &out)
 {
-    const QCommandLineParser &p = command.parser();
-    for (const char *option : { "swr", "swr-at-transmitter" }) {
-        if (p.isSet(QLatin1String(option)))
-            return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
-    }
     AntennaModel model;
-    if (p.isSet(QStringLiteral("antenna-model"))) {
-        const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
-        if (!read)
-            return command.fail(read.error(), 1);
-        model = read.value();
-    } else {
-        model = *file.antennaModel;
-    }
+    if (auto f = loadModel(command, file, &model); !f)
+        return f;
     const qsizetype main = mainRunIndex(in.pieces);
     if (main >= 0 && std::isnan(in.pieces.at(main).cable.velocityFactor))
         return command.fail(QStringLiteral("%1 gives no velocity factor: the line with a load needs one").arg(cableLabel(in.pieces.at(main).cable)));

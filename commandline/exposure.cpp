@@ -151,19 +151,9 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
         if (p.isSet(QStringLiteral("antenna-model")) || file.antennaModel) {
             // The antenna as the load: per band the least loss to it, with or without a tuner
             // (the most power there, the safe side).
-            for (const char *option : { "swr", "swr-at-transmitter" }) {
-                if (p.isSet(QLatin1String(option)))
-                    return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
-            }
             AntennaModel model;
-            if (p.isSet(QStringLiteral("antenna-model"))) {
-                const Result<AntennaModel> read = readAntennaModelFile(p.value(QStringLiteral("antenna-model")));
-                if (!read)
-                    return command.fail(read.error(), 1);
-                model = read.value();
-            } else {
-                model = *file.antennaModel;
-            }
+            if (auto f = loadModel(command, file, &model); !f)
+                return f;
             if (bands) {
                 const AntennaFrequencies fitting = antennaBands(model);
                 frequencies = fitting.frequencies;
