@@ -231,8 +231,9 @@ CommandResult modelImpedances(const Command &command, const AntennaModel &model,
 CommandResult loadModel(const Command &command, const Station &file, AntennaModel *model)
 {
     const QCommandLineParser &p = command.parser();
+    // optionNames(): those given, of commands that declare them or not.
     for (const char *option : { "swr", "swr-at-transmitter" }) {
-        if (p.isSet(QLatin1String(option)))
+        if (p.optionNames().contains(QLatin1String(option)))
             return command.fail(QStringLiteral("%1: the antenna model gives the load").arg(command.written(QLatin1String(option))));
     }
     if (!p.isSet(QStringLiteral("antenna-model"))) {

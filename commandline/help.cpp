@@ -26,7 +26,7 @@ Help makeHelp()
         QStringLiteral("bands (CABLE -l LENGTH | --piece PIECE... | --station FILE) %1 [--antenna-model FILE.json "
                        "[--network NET] [--q-coil Q] [--q-cap Q] [--c-max PF] [--c-max-l PF] [--c2 PF]] [--csv|--json]").arg(station),
         QStringLiteral("compare -f MHZ -l LENGTH %1 [--sort KEY] [--csv|--json]").arg(station),
-        QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z) [-p W] [--vf V] [--feet] [--csv|--json]"),
+        QStringLiteral("impedance (CABLE -l LENGTH | --piece PIECE... | --station FILE) -f MHZ (--load Z | --input Z | --antenna-model FILE.json) [-p W] [--vf V] [--feet] [--csv|--json]"),
         QStringLiteral("sweep FILE (CABLE -l LENGTH | --piece PIECE... | --station FILE) [--measured-at transmitter|antenna] [--vf V] [--accuracy DB] [--feet] "
                        "[--csv|--json] [--output OUT.s1p]"),
         QStringLiteral("tuner (CABLE -l LENGTH | --piece PIECE... | --station FILE | --no-line) -f MHZ (--r R [--x X] | --antenna-model FILE.json) "
@@ -211,7 +211,7 @@ Help makeHelp()
                                                                           "antenna (the tuner options as for tuner), \"no match\" "
                                                                           "with the limit that stops it."), { "bands" } },
             { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The load: the model's impedance at -f, computed by NEC-2 "
-                                                                          "(in place of --r and --x)."), { "tuner" } },
+                                                                          "(in place of --r and --x, or of --load)."), { "tuner", "impedance" } },
             { QStringLiteral("--antenna-model FILE.json"), QStringLiteral("The antenna as the load (a station with a model gives it "
                                                                           "too): per band the least loss to it, the line alone or "
                                                                           "with a tuner in the shack or at the antenna (the most "

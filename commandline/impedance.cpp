@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora impedance: an impedance through the lossy line, either way.
 #include "commandline/commands.h"
+#include "commandline/antennaoptions.h"
 #include "commandline/cablelookup.h"
 #include "commandline/options.h"
 #include "commandline/pieces.h"
@@ -243,6 +244,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
     p.addOption({ { QStringLiteral("p"), QStringLiteral("power") }, QStringLiteral("Watts."), QStringLiteral("W") });
     p.addOption({ QStringLiteral("load"), QStringLiteral("Impedance at the antenna."), QStringLiteral("Z") });
     p.addOption({ QStringLiteral("input"), QStringLiteral("Impedance read at the transmitter."), QStringLiteral("Z") });
+    p.addOption({ QStringLiteral("antenna-model"), QStringLiteral("A model's file."), QStringLiteral("FILE.json") });
     p.addOption({ QStringLiteral("vf"), QStringLiteral("Velocity factor."), QStringLiteral("V") });
     p.addOption({ QStringLiteral("feet"), QStringLiteral("Lengths in feet.") });
     addPieceOptions(p);
@@ -259,11 +261,15 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
         return command.fail(QStringLiteral("-l: the pieces give the line's length"));
     if (!pieces && !p.isSet(QStringLiteral("l")))
         return command.fail(QStringLiteral("missing -l LENGTH"));
-    const bool atLoad = p.isSet(QStringLiteral("load")) || (!p.isSet(QStringLiteral("input")) && file.antenna);
-    if (p.isSet(QStringLiteral("load")) && p.isSet(QStringLiteral("input")))
-        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
-    if (!p.isSet(QStringLiteral("load")) && !p.isSet(QStringLiteral("input")) && !file.antenna)
-        return command.fail(QStringLiteral("give one of --load Z (at the antenna) and --input Z (read at the transmitter)"));
+    // The load: --load, --input, the antenna's model at -f, or the station's antenna (its R and
+    // X before its model, as the line window keeps them).
+    const bool typed = p.isSet(QStringLiteral("load")) || p.isSet(QStringLiteral("input"));
+    const bool fromModel = p.isSet(QStringLiteral("antenna-model")) || (!typed && !file.antenna && file.antennaModel);
+    const bool atLoad = p.isSet(QStringLiteral("load")) || fromModel || (!p.isSet(QStringLiteral("input")) && file.antenna);
+    if (int(p.isSet(QStringLiteral("load"))) + int(p.isSet(QStringLiteral("input"))) + int(p.isSet(QStringLiteral("antenna-model"))) > 1
+            || (!typed && !file.antenna && !fromModel))
+        return command.fail(QStringLiteral("give one of --load Z (at the antenna), --input Z (read at the transmitter) and "
+                                           "--antenna-model FILE.json"));
     LineInput in;
     if (auto f = command.number(QStringLiteral("f"), parameters::frequency, file.frequency.value_or(0), &in.frequency); !f)
         return f;
@@ -277,7 +283,15 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
     if (auto f = command.number(QStringLiteral("p"), parameters::power, file.power.value_or(parameters::power.fallback), &in.power); !f)
         return f;
     const QString option = atLoad ? QStringLiteral("load") : QStringLiteral("input");
-    if (p.isSet(option)) {
+    if (fromModel) {
+        AntennaModel model;
+        if (auto f = loadModel(command, file, &model); !f)
+            return f;
+        QList<SweepPoint> points;
+        if (auto f = modelImpedances(command, model, { in.frequency }, &points); !f)
+            return f;
+        in.impedance = points.first().impedance;
+    } else if (p.isSet(option)) {
         if (auto f = impedanceOption(command, option, &in.impedance); !f)
             return f;
     } else {

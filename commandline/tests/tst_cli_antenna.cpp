@@ -167,6 +167,13 @@ void TestCliAntenna::bandsWithTheModelAreTheTuners()
                                        "--x", QString::number(one.value("x_ohm").toDouble(), 'g', 17) })
                                     .object();
     QCOMPARE(byModel, byValue);
+    // And `impedance` as its --load.
+    QCOMPARE(json({ "impedance", "s75", "-l", "15", "-f", "7.1", "--antenna-model", model }).object(),
+             json({ "impedance", "s75", "-l", "15", "-f", "7.1", "--load",
+                    QStringLiteral("%1%2%3j").arg(QString::number(one.value("r_ohm").toDouble(), 'g', 17),
+                                                  one.value("x_ohm").toDouble() < 0 ? QString() : QStringLiteral("+"),
+                                                  QString::number(one.value("x_ohm").toDouble(), 'g', 17)) })
+                 .object());
     // `exposure` takes the least of the three losses per band: the most power at the antenna.
     const QJsonArray exposure = json({ "exposure", "s75", "-l", "15", "-p", "100", "--antenna-model", model, "--bands", "--gain-dbi", "2",
                                        "--standard", "bemfv" })
