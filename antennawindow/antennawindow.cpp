@@ -151,6 +151,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     , m_compute(new QPushButton(this))
     , m_toLine(new QPushButton(this))
     , m_toSweep(new QPushButton(this))
+    , m_follow(new QCheckBox(this))
     , m_status(new QLabel(this))
     , m_table(new QTableWidget(this))
     , m_view(new QChartView(this))
@@ -221,6 +222,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     rangeRow->addWidget(m_to);
     rangeRow->addWidget(m_step);
     rangeRow->addStretch(1);
+    rangeRow->addWidget(m_follow);
     rangeRow->addWidget(m_toLine);
     rangeRow->addWidget(m_toSweep);
     rangeRow->addWidget(m_compute);
@@ -252,6 +254,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     connect(m_toLine, &QPushButton::clicked, this, [this] { computeLoad(); });
     connect(m_toSweep, &QPushButton::clicked, this, [this] { computeSweep(); });
     m_toLine->setObjectName(QStringLiteral("toLineButton"));
+    m_follow->setObjectName(QStringLiteral("followBox"));
     m_toSweep->setObjectName(QStringLiteral("toSweepButton"));
     for (QDoubleSpinBox *f : { m_from, m_to, m_step }) {
         connect(f, &QDoubleSpinBox::valueChanged, this, [this] {
@@ -318,6 +321,7 @@ void AntennaWindow::retranslate()
     m_rangeLabel->setText(tr("Länge der Hauptleitung von, bis, Schritt / m:"));
     m_compute->setText(tr("Berechnen (NEC-2)"));
     m_toLine->setText(tr("Als Last im Leitungsfenster"));
+    m_follow->setText(tr("Leitungsfenster folgt"));
     m_toSweep->setText(tr("Über das Band als Messung"));
     m_table->setHorizontalHeaderLabels({ tr("Band"), tr("f / MHz"), tr("R / Ω"), tr("X / Ω") });
     if (m_antenna.isEmpty() && m_error.isEmpty())
@@ -459,7 +463,7 @@ void AntennaWindow::recalculateChart()
     QChart *chart = m_view->chart();
     const QList<double> lengths = chartLengths(m_from->value(), std::max(m_from->value(), m_to->value()), m_step->value());
     const bool line = mainRunIndex(m_line.pieces) >= 0;
-    m_chart = line ? analyseLineLengths(m_line, m_antenna, TunerSettings(), lengths) : LengthChart();
+    m_chart = line ? analyseLineLengths(m_line, m_antenna, m_tuner, lengths) : LengthChart();
     chart->removeAllSeries();
     for (GappedLine *g : std::as_const(m_lines))
         delete g;
@@ -505,15 +509,41 @@ void AntennaWindow::recalculateChart()
     } else if (m_antenna.isEmpty()) {
         m_best->setText(QString());
     } else if (m_chart.best.isEmpty()) {
-        m_best->setText(tr("Keine Länge des Bereichs passt auf allen Bändern (Tuner im Shack, Standardwerte)."));
+        m_best->setText(m_tunerGiven ? tr("Keine Länge des Bereichs passt auf allen Bändern (Tuner im Shack wie im Leitungsfenster).")
+                                     : tr("Keine Länge des Bereichs passt auf allen Bändern (Tuner im Shack, Standardwerte)."));
     } else {
         QStringList best;
         for (const qsizetype i : m_chart.best)
             best << fixed(m_chart.rows.at(i).length, 2).trimmed() + QStringLiteral(" m");
-        m_best->setText(tr("Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. "
-                           "Tuner im Shack mit Standardwerten (Spule Q 100, Kondensatoren Q 1000).")
-                            .arg(fixed(m_chart.rows.at(m_chart.best.first()).worst, 2).trimmed(), best.join(QStringLiteral(", "))));
+        const QString worst = fixed(m_chart.rows.at(m_chart.best.first()).worst, 2).trimmed();
+        m_best->setText(m_tunerGiven
+                ? tr("Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. "
+                     "Tuner im Shack wie im Leitungsfenster eingestellt.").arg(worst, best.join(QStringLiteral(", ")))
+                : tr("Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. "
+                     "Tuner im Shack mit Standardwerten (Spule Q 100, Kondensatoren Q 1000).").arg(worst, best.join(QStringLiteral(", "))));
     }
+}
+
+void AntennaWindow::setTunerSettings(const TunerSettings &settings)
+{
+    m_tuner = settings;
+    m_tunerGiven = true;
+    recalculateChart();
+}
+
+bool AntennaWindow::lineFollows() const
+{
+    return m_follow->isChecked();
+}
+
+std::optional<ComplexImpedance> AntennaWindow::loadAt(double frequency)
+{
+    const Result<NecImpedances> z = antennaImpedances(model(), { frequency });
+    if (!z) {
+        m_status->setText(z.error());
+        return std::nullopt;
+    }
+    return z->points.first().impedance;
 }
 
 bool AntennaWindow::computeLoad()
@@ -533,6 +563,7 @@ bool AntennaWindow::computeLoad()
     m_status->setText(tr("Bei %1 MHz: %2 Ω (%3 Segmente), an das Leitungsfenster gegeben.")
                           .arg(fixed(p.frequency, 3).trimmed(), impedanceText(p.impedance).trimmed())
                           .arg(z->segments));
+    m_follow->setChecked(true); // from now on at every frequency, until unticked
     emit loadComputed(p.impedance);
     return true;
 }

@@ -5,6 +5,8 @@
 #include "physics/antennamodel.h"
 #include "sweepfile/sweepfile.h"
 
+#include <optional>
+
 #include <QWidget>
 
 class QCheckBox;
@@ -28,6 +30,12 @@ public:
     explicit AntennaWindow(QWidget *parent = nullptr);
 
     void setLine(const LineInput &station);
+    // The tuner of the chart, as the line window has it set; the tuner's defaults until then.
+    void setTunerSettings(const TunerSettings &settings);
+    // Whether the line window takes the antenna as its load at every frequency of the main
+    // window ("follows"), and the load there (the engine run, or kept); none where it gave nothing.
+    bool lineFollows() const;
+    std::optional<ComplexImpedance> loadAt(double frequency);
     AntennaModel model() const;
     void setModel(const AntennaModel &model);
     // The bands ticked, in MHz.
@@ -72,6 +80,7 @@ private:
     QPushButton *m_compute;
     QPushButton *m_toLine;
     QPushButton *m_toSweep;
+    QCheckBox *m_follow;
     QLabel *m_status;
     QTableWidget *m_table;
     QChartView *m_view;
@@ -84,4 +93,6 @@ private:
     LengthChart m_chart;
     QString m_error;
     bool m_rangeTouched = false;
+    TunerSettings m_tuner;
+    bool m_tunerGiven = false;
 };

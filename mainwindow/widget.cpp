@@ -11,6 +11,8 @@
 #include "sweepwindow/sweepwindow.h"
 #include "exposurewindow/exposurewindow.h"
 #include "antennawindow/antennawindow.h"
+#include "widgets/tunercontrols.h"
+#include "widgets/tunerpanel.h"
 #include "physics/feedline.h"
 #include "feedlineeditor/feedlinedialog.h"
 #include "widgets/savedialog.h"
@@ -274,8 +276,14 @@ void Widget::recalculate()
         sweepWindow->setLine(windowInput());
     if (exposureWindow)
         exposureWindow->setLine(windowInput());
-    if (antennaWindow)
+    if (antennaWindow) {
         antennaWindow->setLine(windowInput());
+        // The line window takes the antenna at the new frequency where it follows it.
+        if (lineWindow && antennaWindow->lineFollows()) {
+            if (const std::optional<ComplexImpedance> z = antennaWindow->loadAt(spinBoxF->value()))
+                lineWindow->setGiven(*z, LineEnd::Antenna);
+        }
+    }
     // The SWR refers to the nominal impedance of the cable at the end where it was read.
     swrReference = cable ? endImpedance(in.pieces, in.at) : 50.0;
     showSwrCaption();
@@ -522,6 +530,12 @@ void Widget::on_webButton_clicked()
     QDesktopServices::openUrl(QUrl(homePage()));
 }
 
+void Widget::passTunerToAntenna()
+{
+    if (lineWindow && antennaWindow)
+        antennaWindow->setTunerSettings(lineWindow->tuner()->controls()->settings());
+}
+
 void Widget::on_antennaButton_clicked()
 {
     if (!antennaWindow) {
@@ -531,8 +545,13 @@ void Widget::on_antennaButton_clicked()
         // the sweep window across its band.
         connect(antennaWindow, &AntennaWindow::loadComputed, this, [this](const ComplexImpedance &z) {
             on_impedanceButton_clicked();
-            if (lineWindow)
+            if (lineWindow) {
                 lineWindow->setGiven(z, LineEnd::Antenna);
+                // The chart's tuner is the line window's, as it is set there.
+                antennaWindow->setTunerSettings(lineWindow->tuner()->controls()->settings());
+                connect(lineWindow->tuner()->controls(), &TunerControls::changed, this, &Widget::passTunerToAntenna,
+                        Qt::UniqueConnection);
+            }
         });
         connect(antennaWindow, &AntennaWindow::sweepComputed, this, [this](const Sweep &sweep) {
             if (!sweepWindow) {

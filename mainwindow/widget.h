@@ -68,6 +68,8 @@ public slots:
     void on_feedLineButton_clicked();
     void on_exposureButton_clicked();
     void on_antennaButton_clicked();
+    // The line window's tuner, as set there, to the antenna window's length chart.
+    void passTunerToAntenna();
     void on_openStationButton_clicked();
     void on_saveStationButton_clicked();
     void on_reportButton_clicked();

@@ -215,6 +215,18 @@
         <source>%1 Punkte von %2 bis %3 MHz an das Messfenster gegeben.</source>
         <translation>%1 points from %2 to %3 MHz given to the sweep window.</translation>
     </message>
+    <message>
+        <source>Leitungsfenster folgt</source>
+        <translation>Line window follows</translation>
+    </message>
+    <message>
+        <source>Keine Länge des Bereichs passt auf allen Bändern (Tuner im Shack wie im Leitungsfenster).</source>
+        <translation>No length of the range matches on every band (tuner in the shack as in the line window).</translation>
+    </message>
+    <message>
+        <source>Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. Tuner im Shack wie im Leitungsfenster eingestellt.</source>
+        <translation>Best lengths (every band matched, the worst one losing least, %1 dB): %2. Tuner in the shack as set in the line window.</translation>
+    </message>
 </context>
 <context>
     <name>CableChart</name>
