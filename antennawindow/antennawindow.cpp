@@ -154,7 +154,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     , m_follow(new QCheckBox(this))
     , m_status(new QLabel(this))
     , m_table(new QTableWidget(this))
-    , m_view(new QChartView(this))
+    , m_view(new QChartView(new QChart, this)) // its own chart: a chart set later leaves the first to its caller
     , m_best(new QLabel(this))
 {
     setObjectName(QStringLiteral("AntennaWindow"));
@@ -231,9 +231,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMinimumWidth(330);
-    auto *chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignRight);
-    m_view->setChart(chart);
+    m_view->chart()->legend()->setAlignment(Qt::AlignRight);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(520, 320);
     auto *results = new QHBoxLayout;
@@ -279,6 +277,12 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     });
     retranslate();
     showShape();
+}
+
+// The curves are the window's; their series the chart's.
+AntennaWindow::~AntennaWindow()
+{
+    qDeleteAll(m_lines);
 }
 
 void AntennaWindow::changeEvent(QEvent *event)
@@ -465,8 +469,7 @@ void AntennaWindow::recalculateChart()
     const bool line = mainRunIndex(m_line.pieces) >= 0;
     m_chart = line ? analyseLineLengths(m_line, m_antenna, m_tuner, lengths) : LengthChart();
     chart->removeAllSeries();
-    for (GappedLine *g : std::as_const(m_lines))
-        delete g;
+    qDeleteAll(m_lines);
     m_lines.clear();
     static const QColor colours[] = { QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44), QColor(214, 39, 40),
                                       QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),

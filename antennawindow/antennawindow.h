@@ -28,6 +28,7 @@ class AntennaWindow : public QWidget {
 
 public:
     explicit AntennaWindow(QWidget *parent = nullptr);
+    ~AntennaWindow() override;
 
     void setLine(const LineInput &station);
     // The tuner of the chart, as the line window has it set; the tuner's defaults until then.
