@@ -459,6 +459,8 @@ bool AntennaWindow::compute()
         m_to->setValue(chartEnd(m_line, m_antenna.first().frequency));
     }
     recalculateChart();
+    if (m_error.isEmpty())
+        emit bandsComputed();
     return m_error.isEmpty();
 }
 

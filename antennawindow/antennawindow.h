@@ -50,6 +50,9 @@ public:
     bool computeLoad();
     bool computeSweep();
     const LengthChart &chart() const { return m_chart; }
+    // The impedances computed last, and the tuner of the chart.
+    const QList<AntennaPoint> &antenna() const { return m_antenna; }
+    const TunerSettings &tunerSettings() const { return m_tuner; }
     QString message() const;
 
 signals:
@@ -57,6 +60,8 @@ signals:
     void loadComputed(const ComplexImpedance &antenna);
     // The antenna across the main window's band (±3 %), as if measured at its feed point.
     void sweepComputed(const Sweep &sweep);
+    // The bands ticked, computed: the exposure window's loads.
+    void bandsComputed();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -209,6 +209,13 @@ QList<ExposureBand> ExposureWindow::bands() const
     return list;
 }
 
+void ExposureWindow::setAntenna(const QList<AntennaPoint> &antenna, const TunerSettings &tuner)
+{
+    m_antenna = antenna;
+    m_tuner = tuner;
+    recalculate();
+}
+
 StationExposure ExposureWindow::stationExposure() const
 {
     return { settings(), bands() };
@@ -293,7 +300,17 @@ void ExposureWindow::recalculate()
 {
     const ExposureSettings s = settings();
     const QList<ExposureBand> list = bands();
-    m_table = analyseExposureTable(m_line, list, s);
+    const auto lossAt = [this](double frequency) {
+        for (const AntennaPoint &p : std::as_const(m_antenna)) {
+            if (p.frequency == frequency)
+                return leastLossToAntenna(analyseAntennaBands(m_line, { p }, m_tuner).first());
+        }
+        return undefinedFigure;
+    };
+    m_table = analyseExposureTable(m_line, list, s, lossAt);
+    // A band whose load is the antenna computed has no SWR to type.
+    for (int row = 0; row < m_view->rowCount() && row < list.size(); ++row)
+        m_view->cellWidget(row, SwrColumn)->setEnabled(std::isnan(lossAt(list.at(row).frequency)));
     const QList<ExposureClass> classes = exposureClasses(s.standards.first());
     m_ground->setEnabled(s.standards.first() == ExposureStandard::Fcc); // the FCC's factor alone
     QStringList header { tr("Band"), tr("f / MHz"), tr("Gewinn / dBi"), tr("Betriebsart"), tr("SWR"), tr("Dämpfung / dB"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "physics/antennaload.h"
 #include "physics/exposureanalysis.h"
 #include "physics/lineinput.h"
 #include "station/stationfile.h"
@@ -42,6 +43,9 @@ public:
     // band's field; a band's own SWR typed later stays until the next line.
     void setLine(const LineInput &station);
     void setFeet(bool feet);
+    // The antenna as the load of the bands it was computed on: their loss to it is the least
+    // with or without a tuner (the most power there, the safe side), their SWR fields unused.
+    void setAntenna(const QList<AntennaPoint> &antenna, const TunerSettings &tuner);
 
     const ExposureTable &table() const { return m_table; }
     // What a station file keeps of this window, and a station's settings shown (its bands by
@@ -77,4 +81,6 @@ private:
     LineInput m_line;
     bool m_feet = false;
     ExposureTable m_table;
+    QList<AntennaPoint> m_antenna;
+    TunerSettings m_tuner;
 };

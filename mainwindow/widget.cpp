@@ -534,6 +534,13 @@ void Widget::passTunerToAntenna()
 {
     if (lineWindow && antennaWindow)
         antennaWindow->setTunerSettings(lineWindow->tuner()->controls()->settings());
+    passAntennaToExposure();
+}
+
+void Widget::passAntennaToExposure()
+{
+    if (exposureWindow && antennaWindow)
+        exposureWindow->setAntenna(antennaWindow->antenna(), antennaWindow->tunerSettings());
 }
 
 void Widget::on_antennaButton_clicked()
@@ -553,6 +560,7 @@ void Widget::on_antennaButton_clicked()
                         Qt::UniqueConnection);
             }
         });
+        connect(antennaWindow, &AntennaWindow::bandsComputed, this, &Widget::passAntennaToExposure);
         connect(antennaWindow, &AntennaWindow::sweepComputed, this, [this](const Sweep &sweep) {
             if (!sweepWindow) {
                 sweepWindow = new SweepWindow(this);
@@ -579,6 +587,7 @@ void Widget::on_exposureButton_clicked()
         exposureWindow->setLine(windowInput());
         if (session.exposure())
             exposureWindow->setStationExposure(*session.exposure());
+        passAntennaToExposure();
     }
     exposureWindow->show();
     exposureWindow->raise();

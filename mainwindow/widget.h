@@ -70,6 +70,8 @@ public slots:
     void on_antennaButton_clicked();
     // The line window's tuner, as set there, to the antenna window's length chart.
     void passTunerToAntenna();
+    // The antenna's bands computed, to the exposure window: their loads.
+    void passAntennaToExposure();
     void on_openStationButton_clicked();
     void on_saveStationButton_clicked();
     void on_reportButton_clicked();

@@ -100,6 +100,12 @@ double siteDistance(const QList<ExposureResult> &bands, ExposureStandard standar
 
 ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings)
 {
+    return analyseExposureTable(line, bands, settings, [](double) { return undefinedFigure; });
+}
+
+ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings,
+                                   const std::function<double(double frequency)> &lossAt)
+{
     ExposureTable table;
     QList<ExposureResult> used;
     for (const ExposureBand &band : bands) {
@@ -115,7 +121,8 @@ ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBa
         ExposureSettings s = settings;
         s.gainDbi = band.gainDbi;
         s.mode = band.mode;
-        table.bands << analyseExposure(in, s);
+        const double known = lossAt(band.frequency);
+        table.bands << (std::isnan(known) ? analyseExposure(in, s) : analyseExposureWithoutLine(band.frequency, line.power, known, s));
         used << table.bands.last();
     }
     for (const ExposureStandard standard : settings.standards) {

@@ -5,6 +5,7 @@
 #include "physics/lineinput.h"
 #include "physics/lineproblem.h"
 
+#include <functional>
 #include <optional>
 
 // The exposure evaluation of a station's line at one frequency: the power that reaches the
@@ -92,3 +93,7 @@ struct ExposureTable {
     QList<Site> site;
 };
 ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings);
+// The same where the whole loss to the antenna of some bands is known otherwise (the antenna
+// as the load: lossAt gives it, NaN for a band it does not know, which takes its SWR).
+ExposureTable analyseExposureTable(const LineInput &line, const QList<ExposureBand> &bands, const ExposureSettings &settings,
+                                   const std::function<double(double frequency)> &lossAt);

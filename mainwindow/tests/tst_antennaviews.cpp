@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "antennawindow/antennawindow.h"
+#include "exposurewindow/exposurewindow.h"
 #include "linewindow/linewindow.h"
 #include "mainwindow/widget.h"
 #include "nec/necrun.h"
@@ -82,6 +83,17 @@ void TestAntennaViews::lineWindowFollowsTheModel()
     at.at = LineEnd::Antenna;
     QCOMPARE(chart.rows.first().bands.first().totalLoss, tunerStation(at, set, LineEnd::Transmitter).totalLoss);
     QVERIFY(chart.rows.first().bands.first().totalLoss != tunerStation(at, TunerSettings(), LineEnd::Transmitter).totalLoss);
+    // The exposure window takes the antenna as the load of the bands computed: the least loss
+    // to it, with or without a tuner.
+    QTest::mouseClick(child<QPushButton>(w, "exposureButton"), Qt::LeftButton);
+    auto *exposure = w.findChild<ExposureWindow *>();
+    QVERIFY(exposure);
+    const ExposureResult &forty = exposure->table().bands.at(2); // 40 m
+    QCOMPARE(forty.frequency, 7.1);
+    const LineInput station = piecesLine(w.feedLine(), 21.2, 100);
+    const AntennaPoint point = chart.antenna.at(2);
+    QCOMPARE(point.frequency, 7.1);
+    QCOMPARE(forty.totalLoss, leastLossToAntenna(analyseAntennaBands(station, { point }, set).first()));
     // Kept in the station.
     QVERIFY(w.station().antennaModel);
     QCOMPARE(w.station().antennaModel->length, antenna->model().length);
