@@ -38,7 +38,9 @@ namespace {
 
 constexpr int hfBands = 9; // 160 m to 10 m: the bands a doublet and its tuner are for
 
-const AntennaShape shapes[] = { AntennaShape::Dipole, AntennaShape::InvertedV, AntennaShape::Vertical, AntennaShape::Deck };
+const AntennaShape shapes[] = { AntennaShape::Dipole, AntennaShape::InvertedV, AntennaShape::Vertical, AntennaShape::Deck,
+                                 AntennaShape::File };
+constexpr int shapeCount = 5;
 const ConductorMaterial materials[] = { ConductorMaterial::Copper, ConductorMaterial::Aluminium, ConductorMaterial::CopperCladSteel };
 const char *const grounds[] = { "average", "poor", "good", "sea", "perfect", "free" };
 
@@ -96,8 +98,10 @@ protected:
             feed({ w / 2, h - 26 });
             break;
         case AntennaShape::Deck:
+        case AntennaShape::File:
             p.drawRect(QRectF(w / 2 - 24, 12, 48, h - 30));
-            p.drawText(QRectF(w / 2 - 24, 12, 48, h - 30), Qt::AlignCenter, QStringLiteral(".nec"));
+            p.drawText(QRectF(w / 2 - 24, 12, 48, h - 30), Qt::AlignCenter,
+                       m_shape == AntennaShape::Deck ? QStringLiteral(".nec") : QStringLiteral(".s1p"));
             break;
         }
     }
@@ -171,7 +175,7 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     m_status->setWordWrap(true);
     m_best->setWordWrap(true);
     m_deckLabel->setWordWrap(true);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < shapeCount; ++i)
         m_shape->addItem(QString());
     for (int i = 0; i < 3; ++i)
         m_material->addItem(QString());
@@ -261,19 +265,12 @@ AntennaWindow::AntennaWindow(QWidget *parent)
         });
     }
     connect(m_deckButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("NEC-Deck öffnen"), QString(), tr("NEC-2-Deck (*.nec);;Alle Dateien (*)"));
-        if (path.isEmpty())
-            return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_error = tr("%1: %2").arg(QFileInfo(path).fileName(), file.errorString());
-            m_status->setText(m_error);
-            return;
-        }
-        m_deck.shape = AntennaShape::Deck;
-        m_deck.deckFile = QFileInfo(path).fileName();
-        m_deck.deck = file.read(256 * 1024 + 1);
-        m_deckLabel->setText(m_deck.deckFile);
+        const bool deck = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)] == AntennaShape::Deck;
+        const QString path = deck ? QFileDialog::getOpenFileName(this, tr("NEC-Deck öffnen"), QString(), tr("NEC-2-Deck (*.nec);;Alle Dateien (*)"))
+                                  : QFileDialog::getOpenFileName(this, tr("Antenne aus Datei"), QString(),
+                                        tr("Touchstone, NEC-2-Ausgabe, CSV (*.s1p *.s2p *.ts *.out *.csv);;Alle Dateien (*)"));
+        if (!path.isEmpty())
+            chooseFile(path);
     });
     retranslate();
     showShape();
@@ -300,8 +297,9 @@ void AntennaWindow::retranslate()
     m_shape->setItemText(1, tr("Inverted V"));
     m_shape->setItemText(2, tr("Vertikal mit Radials"));
     m_shape->setItemText(3, tr("Eigenes NEC-2-Deck"));
-    const bool vertical = shapes[qBound(0, m_shape->currentIndex(), 3)] == AntennaShape::Vertical;
-    const bool invV = shapes[qBound(0, m_shape->currentIndex(), 3)] == AntennaShape::InvertedV;
+    m_shape->setItemText(4, tr("Datei (Touchstone, NEC-2-Ausgabe)"));
+    const bool vertical = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)] == AntennaShape::Vertical;
+    const bool invV = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)] == AntennaShape::InvertedV;
     m_lengthLabel->setText(vertical ? tr("Strahler / m:") : tr("Länge gesamt / m:"));
     m_heightLabel->setText(vertical ? tr("Fußpunkt / m:") : invV ? tr("Spitze / m:") : tr("Höhe / m:"));
     m_angleLabel->setText(tr("Winkel der Schenkel / °:"));
@@ -319,9 +317,9 @@ void AntennaWindow::retranslate()
     m_ground->setItemText(4, tr("Ideal leitend"));
     m_ground->setItemText(5, tr("Freiraum (kein Boden)"));
     m_ground->setItemText(6, tr("Eigener: εr, σ / S/m"));
-    m_deckButton->setText(tr("Deck wählen..."));
+    m_deckButton->setText(tr("Datei wählen..."));
     if (m_deck.deckFile.isEmpty())
-        m_deckLabel->setText(tr("kein Deck gewählt"));
+        m_deckLabel->setText(tr("keine Datei gewählt"));
     m_rangeLabel->setText(tr("Länge der Hauptleitung von, bis, Schritt / m:"));
     m_compute->setText(tr("Berechnen (NEC-2)"));
     m_toLine->setText(tr("Als Last im Leitungsfenster"));
@@ -335,9 +333,10 @@ void AntennaWindow::retranslate()
 
 void AntennaWindow::showShape()
 {
-    const AntennaShape shape = shapes[qBound(0, m_shape->currentIndex(), 3)];
-    const bool deck = shape == AntennaShape::Deck;
+    const AntennaShape shape = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)];
+    const bool deck = shape == AntennaShape::Deck || shape == AntennaShape::File;
     static_cast<ShapePicture *>(m_picture)->setShape(shape, m_ground->currentIndex() != 5);
+    m_deckLabel->setText(m_deck.shape == shape && !m_deck.deckFile.isEmpty() ? m_deck.deckFile : tr("keine Datei gewählt"));
     for (QWidget *w : std::initializer_list<QWidget *> { m_length, m_lengthLabel, m_height, m_heightLabel, m_wire, m_wireLabel, m_material,
                                                           m_ground, m_groundLabel })
         w->setEnabled(!deck);
@@ -362,9 +361,14 @@ void AntennaWindow::setLine(const LineInput &station)
 
 AntennaModel AntennaWindow::model() const
 {
-    const AntennaShape shape = shapes[qBound(0, m_shape->currentIndex(), 3)];
-    if (shape == AntennaShape::Deck)
-        return m_deck;
+    const AntennaShape shape = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)];
+    if (shape == AntennaShape::Deck || shape == AntennaShape::File) {
+        if (m_deck.shape == shape)
+            return m_deck;
+        AntennaModel none;
+        none.shape = shape;
+        return none;
+    }
     AntennaModel m;
     m.shape = shape;
     m.length = m_length->value();
@@ -384,7 +388,7 @@ AntennaModel AntennaWindow::model() const
 void AntennaWindow::setModel(const AntennaModel &m)
 {
     const qsizetype shape = std::find(std::begin(shapes), std::end(shapes), m.shape) - std::begin(shapes);
-    if (m.shape == AntennaShape::Deck) {
+    if (m.shape == AntennaShape::Deck || m.shape == AntennaShape::File) {
         m_deck = m;
         m_deckLabel->setText(m.deckFile);
     } else {
@@ -424,11 +428,29 @@ bool AntennaWindow::compute()
 {
     const QList<double> f = frequencies();
     m_error.clear();
+    const AntennaModel m = model();
     if (f.isEmpty()) {
         m_error = tr("Kein Band angekreuzt.");
+    } else if ((m.shape == AntennaShape::Deck || m.shape == AntennaShape::File) && m.deckFile.isEmpty()) {
+        m_error = tr("Keine Datei gewählt: \"Datei wählen...\".");
+    } else if (m.shape == AntennaShape::File) {
+        // The bands the file covers; the others are said.
+        QList<double> covered;
+        for (const double band : f) {
+            if (fileImpedance(m, band))
+                covered << band;
+        }
+        m_antenna.clear();
+        for (const double band : covered)
+            m_antenna << AntennaPoint { band, *fileImpedance(m, band) };
+        m_segments = 0;
+        if (covered.isEmpty())
+            m_error = tr("%1 reicht von %2 bis %3 MHz: kein angekreuztes Band darin.")
+                          .arg(m.deckFile, fixed(m.fileFrequencies.value(0), 3).trimmed(),
+                              fixed(m.fileFrequencies.isEmpty() ? 0 : m.fileFrequencies.last(), 3).trimmed());
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const Result<NecImpedances> z = antennaImpedances(model(), f);
+        const Result<NecImpedances> z = antennaImpedances(m, f);
         QApplication::restoreOverrideCursor();
         if (!z) {
             m_error = z.error();
@@ -440,7 +462,9 @@ bool AntennaWindow::compute()
         }
     }
     // What the engine gave the last time stays shown beside the message.
-    m_status->setText(m_error.isEmpty() ? tr("NEC-2 (nec2c): %1 Segmente, %2 Bänder.").arg(m_segments).arg(m_antenna.size()) : m_error);
+    m_status->setText(!m_error.isEmpty()                 ? m_error
+                          : m.shape == AntennaShape::File ? tr("Aus %1: %2 Bänder (zwischen den Punkten der Datei gerade verbunden).").arg(m.deckFile).arg(m_antenna.size())
+                                                          : tr("NEC-2 (nec2c): %1 Segmente, %2 Bänder.").arg(m_segments).arg(m_antenna.size()));
     m_table->setRowCount(int(m_antenna.size()));
     for (int row = 0; row < m_antenna.size(); ++row) {
         const AntennaPoint &p = m_antenna.at(row);
@@ -598,5 +622,36 @@ bool AntennaWindow::computeSweep()
                           .arg(sweep.points.size())
                           .arg(fixed(frequencies.first(), 3).trimmed(), fixed(frequencies.last(), 3).trimmed()));
     emit sweepComputed(sweep);
+    return true;
+}
+
+bool AntennaWindow::chooseFile(const QString &path)
+{
+    const bool deck = shapes[qBound(0, m_shape->currentIndex(), shapeCount - 1)] == AntennaShape::Deck;
+    AntennaModel m;
+    m.deckFile = QFileInfo(path).fileName();
+    if (deck) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_status->setText(tr("%1: %2").arg(m.deckFile, file.errorString()));
+            return false;
+        }
+        m.shape = AntennaShape::Deck;
+        m.deck = file.read(256 * 1024 + 1);
+    } else {
+        // As the sweep reader reads an analyser's file.
+        const SweepReadResult read = readSweepFile(path);
+        if (!read) {
+            m_status->setText(read.error());
+            return false;
+        }
+        m.shape = AntennaShape::File;
+        for (const SweepPoint &p : read->points) {
+            m.fileFrequencies << p.frequency;
+            m.fileImpedances << p.impedance;
+        }
+    }
+    m_deck = m;
+    m_deckLabel->setText(m.deckFile);
     return true;
 }

@@ -48,6 +48,9 @@ public:
     // The engine at the main window's frequency (loadComputed), or across its band
     // (sweepComputed); false and the message where it gave nothing.
     bool computeLoad();
+    // The deck, or the file of the antenna (Touchstone, NEC-2's output, CSV), for its shape;
+    // false and the reason where it cannot be read.
+    bool chooseFile(const QString &path);
     bool computeSweep();
     const LengthChart &chart() const { return m_chart; }
     // The impedances computed last, and the tuner of the chart.
@@ -93,7 +96,7 @@ private:
     QList<GappedLine *> m_lines;
     QLabel *m_best;
     LineInput m_line;
-    AntennaModel m_deck; // the deck chosen, kept while another shape is shown
+    AntennaModel m_deck; // the deck or the file chosen, kept while another shape is shown
     QList<AntennaPoint> m_antenna;
     int m_segments = 0;
     LengthChart m_chart;

@@ -69,7 +69,8 @@ void writeImpedances(QTextStream &out, Format format, const AntennaModel &model,
     }
     if (writeRowsForPrograms(out, format, rows))
         return;
-    out << "Antenna: " << antennaModelText(model) << "; " << z.segments << " segments (nec2c)\n";
+    out << "Antenna: " << antennaModelText(model)
+        << (model.shape == AntennaShape::File ? QStringLiteral("; read, not computed") : QStringLiteral("; %1 segments (nec2c)").arg(z.segments)) << '\n';
     QStringList header;
     QList<bool> right;
     if (!f.names.isEmpty()) {
@@ -98,7 +99,17 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
 {
     // SHAPE (deck: and its FILE) or --antenna-model; with --line-lengths the line's CABLE.
     const bool ownModel = arguments.contains(QLatin1String("--antenna-model"));
-    QString positional = ownModel ? QString() : arguments.value(0) == QLatin1String("deck") ? QStringLiteral("SHAPE FILE") : QStringLiteral("SHAPE");
+    // The shape's word may follow options (--cable-folder DIR dipole ...): the first one given.
+    QString shapeWord;
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("dipole") || a == QLatin1String("invv") || a == QLatin1String("vertical") || a == QLatin1String("deck")
+                || a == QLatin1String("file")) {
+            shapeWord = a;
+            break;
+        }
+    }
+    const bool withFile = shapeWord == QLatin1String("deck") || shapeWord == QLatin1String("file");
+    QString positional = ownModel ? QString() : withFile ? QStringLiteral("SHAPE FILE") : QStringLiteral("SHAPE");
     if (arguments.contains(QLatin1String("--line-lengths")) || arguments.filter(QStringLiteral("--line-lengths=")).size())
         positional += QStringLiteral(" CABLE");
     Command command(QStringLiteral("antenna"), positional.trimmed(), Command::Tables | Command::Cables, layout, &err);
@@ -130,7 +141,7 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
     if (auto f = antennaFrequencies(command, model, &frequencies); !f)
         return f;
     // A size the engine cannot take is the user's to mend (exit 2), before anything runs.
-    if (model.shape != AntennaShape::Deck) {
+    if (model.shape != AntennaShape::Deck && model.shape != AntennaShape::File) {
         const auto wires = antennaWires(model, *std::max_element(frequencies.frequencies.begin(), frequencies.frequencies.end()));
         if (!wires)
             return command.fail(antennaProblemText(wires.error()));
@@ -174,7 +185,7 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
         return f;
     if (!piecesGiven(command)) {
         Cable cable;
-        if (auto f = theCable(command, &cable, ownModel ? 0 : model.shape == AntennaShape::Deck ? 2 : 1); !f)
+        if (auto f = theCable(command, &cable, ownModel ? 0 : withFile ? 2 : 1); !f)
             return f;
         line = { LinePiece::cablePiece(cable, lengths.first(), true) };
     }
@@ -242,7 +253,8 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
         out << QString::fromUtf8(reportCsv(keys, rows));
         return {};
     }
-    out << "Antenna: " << antennaModelText(model) << "; " << z->segments << " segments (nec2c)\n";
+    out << "Antenna: " << antennaModelText(model)
+        << (model.shape == AntennaShape::File ? QStringLiteral("; read, not computed") : QStringLiteral("; %1 segments (nec2c)").arg(z->segments)) << '\n';
     out << pieceListText(line) << "; the main run's length varied, the tuner in the shack; loss from the transmitter to the "
            "antenna in dB (line and tuner), *** where the tuner cannot match\n";
     QStringList header { QStringLiteral("Length/m") };

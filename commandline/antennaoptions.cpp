@@ -4,6 +4,7 @@
 #include "reports/report.h"
 #include "station/bandpresets.h"
 #include "station/stationfile.h"
+#include "sweepfile/sweepfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +64,26 @@ CommandResult antennaModel(const Command &command, const QString &shape, const Q
         takes = { QStringLiteral("length"), QStringLiteral("radials"), QStringLiteral("radial-length"), QStringLiteral("base") };
     } else if (shape == QLatin1String("deck")) {
         m->shape = AntennaShape::Deck;
+    } else if (shape == QLatin1String("file")) {
+        m->shape = AntennaShape::File;
     } else {
-        return command.fail(QStringLiteral("SHAPE: '%1' is none of dipole, invv, vertical, deck").arg(echo(shape)));
+        return command.fail(QStringLiteral("SHAPE: '%1' is none of dipole, invv, vertical, deck, file").arg(echo(shape)));
+    }
+    if (m->shape == AntennaShape::File) {
+        // An antenna computed elsewhere or measured: the sweep reader's points, as read.
+        for (const char *option : sizes) {
+            if (p.isSet(QLatin1String(option)))
+                return command.fail(QStringLiteral("file: the file gives the antenna, not %1").arg(command.written(QLatin1String(option))));
+        }
+        const SweepReadResult read = readSweepFile(deckFile);
+        if (!read)
+            return command.fail(read.error(), 1);
+        m->deckFile = read->fileName;
+        for (const SweepPoint &point : read->points) {
+            m->fileFrequencies << point.frequency;
+            m->fileImpedances << point.impedance;
+        }
+        return {};
     }
     if (m->shape == AntennaShape::Deck) {
         for (const char *option : sizes) {
@@ -156,7 +175,18 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
     if (ways != 1)
         return command.fail(QStringLiteral("give one of -f MHZ, --bands, --from F1 --to F2 --step S"));
     // A frequency the model can be segmented for (a deck has its own segments).
+    // Why a frequency cannot be had: a file does not reach it, a shape needs too many segments.
+    const auto outside = [&](double f, const QString &option) {
+        if (model.shape == AntennaShape::File)
+            return QStringLiteral("%1: %2 spans %3 to %4 MHz, not %5")
+                .arg(option, model.deckFile, shortestNumber(model.fileFrequencies.value(0)),
+                    shortestNumber(model.fileFrequencies.isEmpty() ? 0 : model.fileFrequencies.last()), shortestNumber(f));
+        return QStringLiteral("%1: more than %2 segments at %3 MHz: too fine for NEC-2 on this antenna")
+            .arg(option).arg(maxAntennaSegments).arg(shortestNumber(f));
+    };
     const auto fits = [&](double f) {
+        if (model.shape == AntennaShape::File)
+            return fileImpedance(model, f).has_value();
         if (model.shape == AntennaShape::Deck)
             return true;
         const auto wires = antennaWires(model, f);
@@ -167,8 +197,7 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
         if (auto r = command.number(QStringLiteral("f"), 0, 3000, 0, &f, Command::Bound::Excluded); !r)
             return r;
         if (!fits(f))
-            return command.fail(QStringLiteral("-f: more than %1 segments at %2 MHz: too fine for NEC-2 on this antenna")
-                                    .arg(maxAntennaSegments).arg(shortestNumber(f)));
+            return command.fail(outside(f, QStringLiteral("-f")));
         out->frequencies << f;
         return {};
     }
@@ -196,9 +225,10 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
             break;
         out->frequencies << f;
     }
+    if (!fits(from))
+        return command.fail(outside(from, QStringLiteral("--from")));
     if (!fits(to))
-        return command.fail(QStringLiteral("--to: more than %1 segments at %2 MHz: too fine for NEC-2 on this antenna")
-                                .arg(maxAntennaSegments).arg(shortestNumber(to)));
+        return command.fail(outside(to, QStringLiteral("--to")));
     return {};
 }
 
@@ -206,9 +236,11 @@ AntennaFrequencies antennaBands(const AntennaModel &model)
 {
     AntennaFrequencies out;
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
-        const auto wires = model.shape == AntennaShape::Deck ? Result<AntennaWires, AntennaProblem>(AntennaWires())
-                                                             : antennaWires(model, preset->frequency);
-        if (model.shape == AntennaShape::Deck || !wires || wires->segments() <= maxAntennaSegments) {
+        const bool own = model.shape == AntennaShape::Deck || model.shape == AntennaShape::File;
+        const auto wires = own ? Result<AntennaWires, AntennaProblem>(AntennaWires()) : antennaWires(model, preset->frequency);
+        const bool fits = model.shape == AntennaShape::File ? fileImpedance(model, preset->frequency).has_value()
+                                                            : own || !wires || wires->segments() <= maxAntennaSegments;
+        if (fits) {
             out.frequencies << preset->frequency;
             out.names << preset->band;
         } else {
@@ -285,6 +317,11 @@ QString antennaModelText(const AntennaModel &m)
         break;
     case AntennaShape::Deck:
         return QStringLiteral("the deck %1").arg(m.deckFile);
+    case AntennaShape::File:
+        return QStringLiteral("the file %1 (%2 points, %3 to %4 MHz)")
+            .arg(m.deckFile)
+            .arg(m.fileFrequencies.size())
+            .arg(shortestNumber(m.fileFrequencies.value(0)), shortestNumber(m.fileFrequencies.isEmpty() ? 0 : m.fileFrequencies.last()));
     }
     const QString material = m.material == ConductorMaterial::Aluminium ? QStringLiteral("aluminium")
         : m.material == ConductorMaterial::CopperCladSteel               ? QStringLiteral("copper-clad steel")

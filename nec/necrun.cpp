@@ -128,6 +128,21 @@ Result<NecImpedances> antennaImpedances(const AntennaModel &model, const QList<d
         if (const auto it = kept.constFind(key); it != kept.constEnd())
             return *it;
     }
+    if (model.shape == AntennaShape::File) {
+        // Read, not computed: each frequency between the file's points.
+        NecImpedances read;
+        for (const double f : frequencies) {
+            const std::optional<ComplexImpedance> z = fileImpedance(model, f);
+            if (!z)
+                return Failure::failure(Text::tr("%1 reicht von %2 bis %3 MHz: keine Impedanz bei %4 MHz")
+                                            .arg(model.deckFile)
+                                            .arg(model.fileFrequencies.value(0))
+                                            .arg(model.fileFrequencies.isEmpty() ? 0.0 : model.fileFrequencies.last())
+                                            .arg(f));
+            read.points << SweepPoint { f, *z, 0 };
+        }
+        return read;
+    }
     QByteArray deck;
     if (model.shape == AntennaShape::Deck) {
         const Result<UserDeck> user = readUserDeck(model.deck, model.deckFile);

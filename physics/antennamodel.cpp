@@ -78,7 +78,7 @@ int wireSegments(double length, double highestMhz, double radius, bool odd, int 
 Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double highestMhz)
 {
     using Failure = Result<AntennaWires, AntennaProblem>;
-    if (m.shape == AntennaShape::Deck)
+    if (m.shape == AntennaShape::Deck || m.shape == AntennaShape::File)
         return Failure::failure(AntennaProblem::IsDeck);
     if (!inside(m.wireDiameter, minimumWireDiameter, maximumWireDiameter))
         return Failure::failure(AntennaProblem::WireOutOfRange);
@@ -143,7 +143,21 @@ Result<AntennaWires, AntennaProblem> antennaWires(const AntennaModel &m, double 
         break;
     }
     case AntennaShape::Deck:
+    case AntennaShape::File:
         break;
     }
     return w;
+}
+
+std::optional<ComplexImpedance> fileImpedance(const AntennaModel &m, double mhz)
+{
+    const QList<double> &f = m.fileFrequencies;
+    if (f.isEmpty() || f.size() != m.fileImpedances.size() || !(mhz >= f.first()) || !(mhz <= f.last()))
+        return std::nullopt;
+    const qsizetype above = std::lower_bound(f.begin(), f.end(), mhz) - f.begin();
+    if (f.at(above) == mhz)
+        return m.fileImpedances.at(above);
+    const double t = (mhz - f.at(above - 1)) / (f.at(above) - f.at(above - 1));
+    const ComplexImpedance &a = m.fileImpedances.at(above - 1), &b = m.fileImpedances.at(above);
+    return ComplexImpedance(a.real() + t * (b.real() - a.real()), a.imag() + t * (b.imag() - a.imag()));
 }

@@ -3,6 +3,7 @@
 
 #include "base/result.h"
 #include "physics/geometry.h"
+#include "rf/impedance.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +15,9 @@
 // wires of the shape with their segments, and the feed point's segment. The engine's cards
 // and its run are nec/'s; the geometry and the rules for it are here.
 
-enum class AntennaShape { Dipole, InvertedV, Vertical, Deck };
+// Deck: the user's NEC-2 deck; File: an antenna computed elsewhere or measured, its points
+// read from a file (Touchstone, NEC-2's output), the load between them interpolated.
+enum class AntennaShape { Dipole, InvertedV, Vertical, Deck, File };
 
 // The ground below the antenna: none (free space), a perfect conductor, or a real ground by
 // the Sommerfeld-Norton method with its relative permittivity and conductivity (S/m).
@@ -45,9 +48,15 @@ struct AntennaModel
     double wireDiameter = 2.053e-3; // m (AWG 12)
     ConductorMaterial material = ConductorMaterial::Copper;
     AntennaGround ground;
-    QString deckFile;        // the user's own deck: its file name, for messages
+    QString deckFile;        // the user's own deck (or the file's): its file name, for messages
     QByteArray deck;         // and its bytes
+    QList<double> fileFrequencies;          // File: MHz, ascending
+    QList<ComplexImpedance> fileImpedances; // at each
 };
+
+// A file's antenna at `mhz`: its point there, or the straight line in R and in X between the
+// points around it; none outside the file's span.
+std::optional<ComplexImpedance> fileImpedance(const AntennaModel &model, double mhz);
 
 // What a model allows: the bounds every field is checked against, in metres and degrees.
 constexpr double minimumAntennaLength = 0.1;

@@ -178,7 +178,7 @@ const struct
     const char *key;
     AntennaShape shape;
 } shapeKeys[] = { { "dipole", AntennaShape::Dipole }, { "invv", AntennaShape::InvertedV },
-                  { "vertical", AntennaShape::Vertical }, { "deck", AntennaShape::Deck } };
+                  { "vertical", AntennaShape::Vertical }, { "deck", AntennaShape::Deck }, { "file", AntennaShape::File } };
 
 QString shapeKey(AntennaShape shape)
 {
@@ -216,6 +216,14 @@ QJsonObject antennaModelObject(const AntennaModel &m)
         o.insert(QStringLiteral("deck_file"), m.deckFile);
         o.insert(QStringLiteral("deck"), QString::fromUtf8(m.deck));
         return o; // the deck has its own wires and ground
+    case AntennaShape::File: {
+        o.insert(QStringLiteral("file"), m.deckFile);
+        QJsonArray points;
+        for (qsizetype i = 0; i < m.fileFrequencies.size() && i < m.fileImpedances.size(); ++i)
+            points.append(QJsonArray { m.fileFrequencies.at(i), m.fileImpedances.at(i).real(), m.fileImpedances.at(i).imag() });
+        o.insert(QStringLiteral("points"), points);
+        return o;
+    }
     }
     o.insert(QStringLiteral("wire_mm"), m.wireDiameter * 1000);
     o.insert(QStringLiteral("material"), materialKey(m.material));
@@ -244,7 +252,7 @@ Result<AntennaModel> antennaModelOf(const QJsonValue &value, const QString &wher
         }
     }
     if (!known && error.isEmpty())
-        return refuse(QStringLiteral("shape: %1").arg(QCoreApplication::translate("StationFile", "weder dipole, invv, vertical noch deck")));
+        return refuse(QStringLiteral("shape: %1").arg(QCoreApplication::translate("StationFile", "weder dipole, invv, vertical, deck noch file")));
     const double low = -maximumAntennaLength, high = maximumAntennaLength;
     switch (m.shape) {
     case AntennaShape::Dipole:
@@ -266,6 +274,24 @@ Result<AntennaModel> antennaModelOf(const QJsonValue &value, const QString &wher
         m.base = keys.required(QStringLiteral("base_m"), low, high);
         break;
     }
+    case AntennaShape::File: {
+        // [[MHz, R, X], ...], ascending, as the sweep reader gave them.
+        m.deckFile = keys.text(QStringLiteral("file"));
+        const QJsonArray points = o.value(QStringLiteral("points")).toArray();
+        if (points.isEmpty() || points.size() > 100001)
+            return refuse(QStringLiteral("points: %1").arg(QCoreApplication::translate("StationFile", "keine Liste von 1 bis 100001 Punkten [MHz, R, X]")));
+        for (const QJsonValue &v : points) {
+            const QJsonArray p = v.toArray();
+            const bool numbers = p.size() == 3 && p.at(0).isDouble() && p.at(1).isDouble() && p.at(2).isDouble();
+            const double f = p.at(0).toDouble();
+            if (!numbers || !(f > 0) || !std::isfinite(f) || !std::isfinite(p.at(1).toDouble()) || !std::isfinite(p.at(2).toDouble())
+                    || (!m.fileFrequencies.isEmpty() && !(f > m.fileFrequencies.last())))
+                return refuse(QStringLiteral("points: %1").arg(QCoreApplication::translate("StationFile", "ein Punkt ist kein [MHz, R, X] in aufsteigender Frequenz")));
+            m.fileFrequencies << f;
+            m.fileImpedances << ComplexImpedance(p.at(1).toDouble(), p.at(2).toDouble());
+        }
+        break;
+    }
     case AntennaShape::Deck: {
         m.deckFile = keys.text(QStringLiteral("deck_file"));
         const QString deck = keys.text(QStringLiteral("deck"));
@@ -275,7 +301,7 @@ Result<AntennaModel> antennaModelOf(const QJsonValue &value, const QString &wher
         break;
     }
     }
-    if (m.shape != AntennaShape::Deck) {
+    if (m.shape != AntennaShape::Deck && m.shape != AntennaShape::File) {
         m.wireDiameter = keys.number(QStringLiteral("wire_mm"), minimumWireDiameter * 1000, maximumWireDiameter * 1000, 2.053) / 1000;
         if (o.contains(QStringLiteral("material"))) {
             const QString material = keys.text(QStringLiteral("material"));

@@ -45,7 +45,7 @@
 // "apex_m", "angle_deg" (inverted V), "radials", "radial_length_m", "base_m" (vertical),
 // "wire_mm", "material": "copper"|"aluminium"|"ccs", "ground": "average"|"poor"|"good"|"sea"|
 // "perfect"|"free" or {"permittivity", "conductivity_s_per_m"}; a deck: "deck_file" and
-// "deck", its text}. A file of a model alone (--antenna-model) is {"format": "velmora-antenna",
+// "deck", its text; a file's antenna ("file"): "file" and "points" [[MHz, R, X], ...]}. A file of a model alone (--antenna-model) is {"format": "velmora-antenna",
 // "version": 1, "model": {...}}.
 
 constexpr int stationFileVersion = 3; // the newest this release reads

@@ -120,14 +120,6 @@
         <translation>Own: εr, σ / S/m</translation>
     </message>
     <message>
-        <source>Deck wählen...</source>
-        <translation>Choose deck...</translation>
-    </message>
-    <message>
-        <source>kein Deck gewählt</source>
-        <translation>no deck chosen</translation>
-    </message>
-    <message>
         <source>Länge der Hauptleitung von, bis, Schritt / m:</source>
         <translation>Main run&apos;s length from, to, step / m:</translation>
     </message>
@@ -226,6 +218,38 @@
     <message>
         <source>Beste Längen (jedes Band angepasst, das schlechteste verliert am wenigsten, %1 dB): %2. Tuner im Shack wie im Leitungsfenster eingestellt.</source>
         <translation>Best lengths (every band matched, the worst one losing least, %1 dB): %2. Tuner in the shack as set in the line window.</translation>
+    </message>
+    <message>
+        <source>Antenne aus Datei</source>
+        <translation>Antenna from a file</translation>
+    </message>
+    <message>
+        <source>Touchstone, NEC-2-Ausgabe, CSV (*.s1p *.s2p *.ts *.out *.csv);;Alle Dateien (*)</source>
+        <translation>Touchstone, NEC-2 output, CSV (*.s1p *.s2p *.ts *.out *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Datei (Touchstone, NEC-2-Ausgabe)</source>
+        <translation>File (Touchstone, NEC-2 output)</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>keine Datei gewählt</source>
+        <translation>no file chosen</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt: &quot;Datei wählen...&quot;.</source>
+        <translation>No file chosen: &quot;Choose file...&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 reicht von %2 bis %3 MHz: kein angekreuztes Band darin.</source>
+        <translation>%1 spans %2 to %3 MHz: no band ticked in it.</translation>
+    </message>
+    <message>
+        <source>Aus %1: %2 Bänder (zwischen den Punkten der Datei gerade verbunden).</source>
+        <translation>From %1: %2 bands (straight lines between the file&apos;s points).</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +1997,10 @@ Largest deviation: %6 %5 at %7 MHz</translation>
         <source>Ein eigenes Deck hat seine eigenen Drähte.</source>
         <translation>A deck of one&apos;s own has its own wires.</translation>
     </message>
+    <message>
+        <source>%1 reicht von %2 bis %3 MHz: keine Impedanz bei %4 MHz</source>
+        <translation>%1 spans %2 to %3 MHz: no impedance at %4 MHz</translation>
+    </message>
 </context>
 <context>
     <name>NumberSpinBox</name>
@@ -2227,10 +2255,6 @@ Do you want to replace it?</translation>
         <translation>no known mode</translation>
     </message>
     <message>
-        <source>weder dipole, invv, vertical noch deck</source>
-        <translation>none of dipole, invv, vertical, deck</translation>
-    </message>
-    <message>
         <source>keine ganze Zahl</source>
         <translation>no whole number</translation>
     </message>
@@ -2261,6 +2285,18 @@ Do you want to replace it?</translation>
     <message>
         <source>ein Antennenmodell einer anderen Ausgabe; diese liest Version 1</source>
         <translation>an antenna model of another release; this one reads version 1</translation>
+    </message>
+    <message>
+        <source>weder dipole, invv, vertical, deck noch file</source>
+        <translation>none of dipole, invv, vertical, deck, file</translation>
+    </message>
+    <message>
+        <source>keine Liste von 1 bis 100001 Punkten [MHz, R, X]</source>
+        <translation>no list of 1 to 100001 points [MHz, R, X]</translation>
+    </message>
+    <message>
+        <source>ein Punkt ist kein [MHz, R, X] in aufsteigender Frequenz</source>
+        <translation>a point is no [MHz, R, X] in ascending frequency</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -24,6 +26,7 @@ private slots:
     void initTestCase() { QVERIFY(m_english.load(QStringLiteral(VELMORA_QM_FILE))); }
     void showsTheEnginesFiguresAndTheChart();
     void modelComesBack();
+    void fileAsTheAntenna();
     void givenToTheLineAndSweepWindows();
     void textsInBothLanguagesFit_data();
     void textsInBothLanguagesFit();
@@ -94,6 +97,25 @@ void TestAntennaWindow::givenToTheLineAndSweepWindows()
     QCOMPARE(s.points.size(), 61);
     QCOMPARE(s.points.first().frequency, 7.1 * 0.97);
     QVERIFY(s.points.last().frequency > 7.1 * 1.0299);
+}
+
+// An analyser's or antenna program's file: the bands it covers, its points as read.
+void TestAntennaWindow::fileAsTheAntenna()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doublet.s1p"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("# MHz Z RI R 1\n7.0 70 -20\n7.1 72.5 0.25\n7.2 75 21\n"); // Z in ohm: normalised to 1
+    f.close();
+    AntennaWindow w;
+    w.setLine(ladderLine());
+    w.findChild<QComboBox *>(QStringLiteral("shapeBox"))->setCurrentIndex(4);
+    QVERIFY(w.chooseFile(path));
+    QVERIFY2(w.compute(), qPrintable(w.message()));
+    QCOMPARE(w.chart().antenna.size(), 1); // 40 m alone lies in the file
+    QCOMPARE(w.chart().antenna.first().impedance, ComplexImpedance(72.5, 0.25));
+    QCOMPARE(w.model().shape, AntennaShape::File);
 }
 
 void TestAntennaWindow::modelComesBack()

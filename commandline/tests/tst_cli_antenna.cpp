@@ -22,6 +22,7 @@ private slots:
     void impedancesForScriptsAndFiles();
     void lineLengthsAgreeWithTheTuner();
     void bandsWithTheModelAreTheTuners();
+    void fileAsTheAntenna();
     void refused_data();
     void refused();
     void missingEngineSaysWhatToDo();
@@ -198,6 +199,33 @@ void TestCliAntenna::bandsWithTheModelAreTheTuners()
     const QString station = m_dir.filePath("doublet.station");
     QVERIFY(writeStationFile(station, st));
     QCOMPARE(json({ "bands", "--station", station }).array(), bands);
+}
+
+// A file as the antenna (an analyser's or an antenna program's): its points as read, the
+// straight line between them, nothing outside; a station keeps them.
+void TestCliAntenna::fileAsTheAntenna()
+{
+    const QString s1p = m_dir.filePath("file-antenna.s1p");
+    const QJsonArray computed = json(doublet + QStringList { "--from", "7", "--to", "7.2", "--step", "0.1", "--output", s1p }).array();
+    const QJsonArray read = json({ "antenna", "file", s1p, "--from", "7", "--to", "7.2", "--step", "0.1" }).array();
+    QCOMPARE(read.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject a = computed.at(i).toObject(), b = read.at(i).toObject();
+        QVERIFY(std::fabs(a.value("r_ohm").toDouble() - b.value("r_ohm").toDouble()) < 1e-9 * std::fabs(a.value("r_ohm").toDouble()) + 1e-9);
+        QVERIFY(std::fabs(a.value("x_ohm").toDouble() - b.value("x_ohm").toDouble()) < 1e-9 * std::fabs(a.value("x_ohm").toDouble()) + 1e-9);
+    }
+    const QJsonObject mid = json({ "antenna", "file", s1p, "-f", "7.05" }).array().first().toObject();
+    const double r0 = read.at(0).toObject().value("r_ohm").toDouble(), r1 = read.at(1).toObject().value("r_ohm").toDouble();
+    QVERIFY(std::fabs(mid.value("r_ohm").toDouble() - (r0 + r1) / 2) < 1e-9 * std::fabs(r0));
+    const Run outside = run(withFolder({ "antenna", "file", s1p, "-f", "14.2" }));
+    QCOMPARE(outside.code, 2);
+    QVERIFY2(outside.err.contains("-f: file-antenna.s1p spans 7 to 7.2 MHz, not 14.2"), qPrintable(outside.err));
+    // As the load of `bands`: the bands the file covers (40 m alone here).
+    const QString model = m_dir.filePath("file-antenna.json");
+    QCOMPARE(run(withFolder({ "antenna", "file", s1p, "-f", "7.1", "--save-model", model })).code, 0);
+    const QJsonArray bands = json({ "bands", "s75", "-l", "15", "--antenna-model", model }).array();
+    QCOMPARE(bands.size(), 1);
+    QCOMPARE(bands.first().toObject().value("band").toString(), QStringLiteral("40m"));
 }
 
 void TestCliAntenna::refused_data()

@@ -223,6 +223,7 @@ void TestStationFile::antennaModelComesBack_data()
     QTest::newRow("inverted V, typed ground") << int(AntennaShape::InvertedV) << "";
     QTest::newRow("vertical, free space") << int(AntennaShape::Vertical) << "free";
     QTest::newRow("a deck of one's own") << int(AntennaShape::Deck) << "";
+    QTest::newRow("a file's points") << int(AntennaShape::File) << "";
 }
 
 // Every field of a model, in a station (version 3, with R and X beside it) and in a model's
@@ -245,6 +246,8 @@ void TestStationFile::antennaModelComesBack()
     m.ground = ground.isEmpty() ? AntennaGround { AntennaGround::Kind::Real, 7.5, 0.002 } : *groundOfKey(ground);
     m.deckFile = QStringLiteral("mine.nec");
     m.deck = "GW 1 21 0 -5 10 0 5 10 .001\nGE 0\nEX 0 1 11 0 1 0\n";
+    m.fileFrequencies = { 7.0, 7.1, 7.2 };
+    m.fileImpedances = { ComplexImpedance(70, -20), ComplexImpedance(72.5, 0.25), ComplexImpedance(75, 21) };
     Station st = fullStation();
     st.antennaModel = m;
     const QByteArray bytes = stationJson(st);
@@ -257,6 +260,12 @@ void TestStationFile::antennaModelComesBack()
         QCOMPARE(int(b.shape), shape);
         if (m.shape == AntennaShape::Deck) {
             QCOMPARE(b.deck, m.deck);
+            QCOMPARE(b.deckFile, m.deckFile);
+            return;
+        }
+        if (m.shape == AntennaShape::File) {
+            QCOMPARE(b.fileFrequencies, m.fileFrequencies);
+            QCOMPARE(b.fileImpedances, m.fileImpedances);
             QCOMPARE(b.deckFile, m.deckFile);
             return;
         }
