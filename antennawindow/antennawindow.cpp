@@ -5,6 +5,7 @@
 #include "chartkit/gappedline.h"
 #include "nec/necrun.h"
 #include "station/reportbands.h"
+#include "widgets/numberspinbox.h"
 #include "reports/figuretext.h"
 #include "station/bandpresets.h"
 
@@ -111,17 +112,6 @@ private:
     bool m_ground = true;
 };
 
-QDoubleSpinBox *field(QWidget *parent, const char *name, double low, double high, int decimals, double value)
-{
-    auto *f = new QDoubleSpinBox(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setRange(low, high);
-    f->setDecimals(decimals);
-    f->setValue(value);
-    f->setLocale(QLocale::c()); // a point, as every figure of the program
-    return f;
-}
-
 } // namespace
 
 AntennaWindow::AntennaWindow(QWidget *parent)
@@ -136,22 +126,22 @@ AntennaWindow::AntennaWindow(QWidget *parent)
     , m_radialLengthLabel(new QLabel(this))
     , m_wireLabel(new QLabel(this))
     , m_groundLabel(new QLabel(this))
-    , m_length(field(this, "lengthField", minimumAntennaLength, maximumAntennaLength, 3, 20))
-    , m_height(field(this, "heightField", 0, maximumAntennaLength, 3, 12))
-    , m_angle(field(this, "angleField", 10, 180, 1, 120))
-    , m_radialLength(field(this, "radialLengthField", minimumAntennaLength, maximumAntennaLength, 3, 5))
-    , m_wire(field(this, "wireField", minimumWireDiameter * 1000, maximumWireDiameter * 1000, 3, 2.053))
-    , m_er(field(this, "permittivityField", 1, 100, 2, 13))
-    , m_sigma(field(this, "conductivityField", 0, 100, 4, 0.005))
+    , m_length(numberField(this, "lengthField", minimumAntennaLength, maximumAntennaLength, 3, 20))
+    , m_height(numberField(this, "heightField", 0, maximumAntennaLength, 3, 12))
+    , m_angle(numberField(this, "angleField", 10, 180, 1, 120))
+    , m_radialLength(numberField(this, "radialLengthField", minimumAntennaLength, maximumAntennaLength, 3, 5))
+    , m_wire(numberField(this, "wireField", minimumWireDiameter * 1000, maximumWireDiameter * 1000, 3, 2.053))
+    , m_er(numberField(this, "permittivityField", 1, 100, 2, 13))
+    , m_sigma(numberField(this, "conductivityField", 0, 100, 4, 0.005))
     , m_radials(new QSpinBox(this))
     , m_material(new QComboBox(this))
     , m_ground(new QComboBox(this))
     , m_deckButton(new QPushButton(this))
     , m_deckLabel(new QLabel(this))
     , m_rangeLabel(new QLabel(this))
-    , m_from(field(this, "fromField", 0.1, 10000, 2, chartStart))
-    , m_to(field(this, "toField", 0.1, 10000, 2, 40))
-    , m_step(field(this, "stepField", 0.01, 1000, 2, 0.25))
+    , m_from(numberField(this, "fromField", 0.1, 10000, 2, chartStart))
+    , m_to(numberField(this, "toField", 0.1, 10000, 2, 40))
+    , m_step(numberField(this, "stepField", 0.01, 1000, 2, 0.25))
     , m_compute(new QPushButton(this))
     , m_toLine(new QPushButton(this))
     , m_toSweep(new QPushButton(this))
