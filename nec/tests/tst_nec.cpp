@@ -120,7 +120,7 @@ void TestNec::publishedFlatTop_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("tolerance");
-    // L. B. Cebik, "The G5RV Antenna System Re-Visited, Part 2": 102 ft of AWG 12 copper, 20 m
+    // L. B. Cebik, "The G5RV Antenna System Re-Visited" (its second instalment): 102 ft of AWG 12 copper, 20 m
     // over average ground. Within 4 % in |Z|; 7 % at 28.1 MHz, where it moves fast.
     QTest::newRow("3.75") << 3.75 << 46.0 << -339.0 << 0.04;
     QTest::newRow("7.1") << 7.1 << 397.0 << 1037.0 << 0.04;
