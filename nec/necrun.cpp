@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +25,10 @@ class Text
 };
 
 std::atomic<int> runs { 0 };
+
+// How near a frequency the engine prints is to the one asked for: five digits, half a unit
+// of the last.
+constexpr double printedPrecision = 6e-5;
 
 // The engine's complaint: the last line of its error output that says anything.
 QString complaint(const QByteArray &err, const QByteArray &out)
@@ -68,6 +73,15 @@ Result<NecImpedances> runNec(const QByteArray &deck, const QList<double> &freque
     if (program.isEmpty())
         return Failure::failure(Text::tr("Das Rechenprogramm nec2c ist nicht installiert: unter Debian \"apt-get install nec2c\", "
                                     "dann noch einmal."));
+    // The engine prints each frequency to five digits (1.4990E+01 MHz): two that print alike
+    // could not be told apart in its output.
+    QList<double> printed;
+    for (const double f : frequencies)
+        printed << QString::number(f, 'e', 4).toDouble();
+    std::sort(printed.begin(), printed.end());
+    if (std::adjacent_find(printed.begin(), printed.end()) != printed.end())
+        return Failure::failure(Text::tr("Zwei Frequenzen liegen näher beieinander, als nec2c sie ausgibt (fünf Stellen): "
+                                         "ein größerer Schritt, dann noch einmal."));
     QTemporaryDir folder;
     if (!folder.isValid())
         return Failure::failure(Text::tr("Kein temporärer Ordner für nec2c: %1").arg(folder.errorString()));
@@ -103,10 +117,10 @@ Result<NecImpedances> runNec(const QByteArray &deck, const QList<double> &freque
     NecImpedances result;
     static const QRegularExpression total(QStringLiteral("TOTAL SEGMENTS USED:\\s*(\\d+)"));
     result.segments = total.match(QString::fromLatin1(text.left(1024 * 1024))).captured(1).toInt();
-    // In the order asked for; every frequency must be there.
+    // In the order asked for; every frequency must be there, as the engine prints it.
     for (const double f : frequencies) {
         const auto it = std::find_if(read->points.begin(), read->points.end(), [&](const SweepPoint &p) {
-            return std::fabs(p.frequency - f) <= 1e-9 * f;
+            return std::fabs(p.frequency - f) <= printedPrecision * f;
         });
         if (it == read->points.end())
             return Failure::failure(Text::tr("nec2c gab keine Impedanz bei %1 MHz").arg(f));

@@ -2001,6 +2001,10 @@ Largest deviation: %6 %5 at %7 MHz</translation>
         <source>%1 reicht von %2 bis %3 MHz: keine Impedanz bei %4 MHz</source>
         <translation>%1 spans %2 to %3 MHz: no impedance at %4 MHz</translation>
     </message>
+    <message>
+        <source>Zwei Frequenzen liegen näher beieinander, als nec2c sie ausgibt (fünf Stellen): ein größerer Schritt, dann noch einmal.</source>
+        <translation>Two frequencies lie closer together than nec2c prints them (five digits): a larger step, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>NumberSpinBox</name>

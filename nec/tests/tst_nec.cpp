@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -15,7 +16,10 @@ class TestNec : public QObject {
 
 private slots:
     void init();
+    void halfWaveDipoleInFreeSpace_data();
     void halfWaveDipoleInFreeSpace();
+    void groundPresets_data();
+    void groundPresets();
     void dipoleOverPerfectGroundFollowsItsImage();
     void publishedFlatTop_data();
     void publishedFlatTop();
@@ -61,38 +65,84 @@ double mutualResistance(double d)
 
 void TestNec::init()
 {
-    if (necProgram().isEmpty())
+    if (necProgram().isEmpty() && QByteArray(QTest::currentTestFunction()) != "groundPresets")
         QSKIP("nec2c is not installed (apt-get install nec2c; ./test.sh installs it)");
 }
 
-// Exactly λ/2 gives some 73 + j42 Ω; resonance (X = 0) lies a few per cent shorter, R some
-// 65 to 72 Ω there by the textbook for real wires; NEC-2 gives a thin wire some 73 Ω.
+// The textbook's thin dipole in free space (J. D. Kraus, "Antennas"): exactly λ/2 gives
+// 73.1 + j42.5 Ω; resonance (X = 0) lies at 0.47 to 0.49 λ, with R about 65 to 72 Ω there. A
+// wire of 1 mm on 10 m; "about" allows 4 % beyond the published range (NEC-2 gives so thin a
+// wire some 73.6 Ω at resonance).
+void TestNec::halfWaveDipoleInFreeSpace_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("R at exactly λ/2, 73.1 Ω") << "r_half_wave" << 73.1 * 0.9 << 73.1 * 1.1;
+    QTest::newRow("X at exactly λ/2, 42.5 Ω") << "x_half_wave" << 42.5 * 0.85 << 42.5 * 1.15;
+    QTest::newRow("resonant length, 0.47 to 0.49 λ") << "resonant_length" << 0.47 << 0.49;
+    QTest::newRow("R at resonance, about 65 to 72 Ω") << "r_resonance" << 65 * 0.96 << 72 * 1.04;
+}
+
 void TestNec::halfWaveDipoleInFreeSpace()
 {
+    QFETCH(QString, figure);
+    QFETCH(double, low);
+    QFETCH(double, high);
     const double length = 10;
-    QList<double> frequencies;
+    const double halfWave = speedOfLight / 2 / 1e6 / length; // the MHz where 10 m is λ/2
+    QList<double> frequencies { halfWave };
     for (double f = 13.0; f <= 15.51; f += 0.05)
         frequencies << f;
+    std::sort(frequencies.begin(), frequencies.end());
     const auto z = antennaImpedances(dipole(length, 0, "free"), frequencies);
     QVERIFY2(z, qPrintable(z ? QString() : z.error()));
-    const double halfWave = speedOfLight / 2 / 1e6 / length; // the MHz where 10 m is λ/2
     double resonance = 0, rAtResonance = 0;
-    for (qsizetype i = 1; i < z->points.size(); ++i) {
-        const SweepPoint &a = z->points.at(i - 1), &b = z->points.at(i);
+    ComplexImpedance atHalfWave;
+    for (qsizetype i = 0; i < z->points.size(); ++i) {
+        const SweepPoint &b = z->points.at(i);
+        if (b.frequency == halfWave)
+            atHalfWave = b.impedance;
+        if (i == 0)
+            continue;
+        const SweepPoint &a = z->points.at(i - 1);
         if (a.impedance.imag() < 0 && b.impedance.imag() >= 0) {
             const double t = -a.impedance.imag() / (b.impedance.imag() - a.impedance.imag());
             resonance = a.frequency + t * (b.frequency - a.frequency);
             rAtResonance = a.impedance.real() + t * (b.impedance.real() - a.impedance.real());
         }
-        if (a.frequency <= halfWave && b.frequency > halfWave) {
-            QVERIFY2(a.impedance.real() > 70 && a.impedance.real() < 80, qPrintable(QString::number(a.impedance.real())));
-            QVERIFY2(a.impedance.imag() > 35 && a.impedance.imag() < 48, qPrintable(QString::number(a.impedance.imag())));
-        }
     }
     QVERIFY(resonance > 0);
-    const double shortOf = length / (speedOfLight / resonance / 1e6); // the length in wavelengths at resonance
-    QVERIFY2(shortOf > 0.47 && shortOf < 0.49, qPrintable(QString::number(shortOf)));
-    QVERIFY2(rAtResonance > 65 && rAtResonance < 75, qPrintable(QString::number(rAtResonance)));
+    const double value = figure == "r_half_wave" ? atHalfWave.real()
+        : figure == "x_half_wave"               ? atHalfWave.imag()
+        : figure == "resonant_length"           ? length / (speedOfLight / resonance / 1e6)
+                                                : rAtResonance;
+    QVERIFY2(value >= low && value <= high, qPrintable(QStringLiteral("%1: %2").arg(figure).arg(value)));
+}
+
+// The grounds amateur NEC programs use (the data file's presets).
+void TestNec::groundPresets_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("permittivity");
+    QTest::addColumn<double>("conductivity");
+    QTest::newRow("average") << "average" << 13.0 << 0.005;
+    QTest::newRow("poor") << "poor" << 5.0 << 0.001;
+    QTest::newRow("good") << "good" << 20.0 << 0.0303;
+    QTest::newRow("sea water") << "sea" << 81.0 << 5.0;
+}
+
+void TestNec::groundPresets()
+{
+    QFETCH(QString, key);
+    QFETCH(double, permittivity);
+    QFETCH(double, conductivity);
+    const std::optional<AntennaGround> g = groundOfKey(key);
+    QVERIFY(g);
+    QCOMPARE(int(g->kind), int(AntennaGround::Kind::Real));
+    QCOMPARE(g->permittivity, permittivity);
+    QCOMPARE(g->conductivity, conductivity);
+    QCOMPARE(groundKey(*g), key);
 }
 
 // Over a perfect ground a horizontal dipole and its image, 2h apart, fed in opposite phase:
@@ -193,6 +243,10 @@ void TestNec::failuresSayWhatToDo()
     const auto late = antennaImpedances(slow, many, 1);
     QVERIFY(!late);
     QVERIFY2(late.error().contains(QStringLiteral("länger als 1 s")), qPrintable(late.error()));
+    // Two frequencies the engine prints alike (five digits) cannot be told apart.
+    const auto close = antennaImpedances(dipole(10, 10, "average"), { 14.2, 14.2001 });
+    QVERIFY(!close);
+    QVERIFY2(close.error().contains(QStringLiteral("fünf Stellen")), qPrintable(close.error()));
 }
 
 QTEST_GUILESS_MAIN(TestNec)
