@@ -423,31 +423,24 @@ bool AntennaWindow::compute()
         m_error = tr("Kein Band angekreuzt.");
     } else if ((m.shape == AntennaShape::Deck || m.shape == AntennaShape::File) && m.deckFile.isEmpty()) {
         m_error = tr("Keine Datei gewählt: \"Datei wählen...\".");
-    } else if (m.shape == AntennaShape::File) {
-        // The bands the file covers; the others are said.
+    } else if (m.shape == AntennaShape::File && std::none_of(f.begin(), f.end(), [&](double band) { return antennaComputableAt(m, band); })) {
+        m_error = tr("%1 reicht von %2 bis %3 MHz: kein angekreuztes Band darin.")
+                      .arg(m.deckFile, fixed(m.fileFrequencies.value(0), 3).trimmed(),
+                          fixed(m.fileFrequencies.isEmpty() ? 0 : m.fileFrequencies.last(), 3).trimmed());
+    } else {
+        // The bands the model gives (a file's within its span), as the command line takes them.
         QList<double> covered;
         for (const double band : f) {
-            if (fileImpedance(m, band))
+            if (m.shape != AntennaShape::File || antennaComputableAt(m, band))
                 covered << band;
         }
-        m_antenna.clear();
-        for (const double band : covered)
-            m_antenna << AntennaPoint { band, *fileImpedance(m, band) };
-        m_segments = 0;
-        if (covered.isEmpty())
-            m_error = tr("%1 reicht von %2 bis %3 MHz: kein angekreuztes Band darin.")
-                          .arg(m.deckFile, fixed(m.fileFrequencies.value(0), 3).trimmed(),
-                              fixed(m.fileFrequencies.isEmpty() ? 0 : m.fileFrequencies.last(), 3).trimmed());
-    } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const Result<NecImpedances> z = antennaImpedances(m, f);
+        const Result<NecImpedances> z = antennaImpedances(m, covered);
         QApplication::restoreOverrideCursor();
         if (!z) {
             m_error = z.error();
         } else {
-            m_antenna.clear();
-            for (const SweepPoint &p : z->points)
-                m_antenna << AntennaPoint { p.frequency, p.impedance };
+            m_antenna = antennaPoints(z->points);
             m_segments = z->segments;
         }
     }

@@ -30,8 +30,7 @@ int main(int argc, char *argv[])
     doublet.height = 12;
     QList<double> bands;
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
-        const auto wires = antennaWires(doublet, preset->frequency);
-        if (wires && wires->segments() <= maxAntennaSegments)
+        if (antennaComputableAt(doublet, preset->frequency))
             bands << preset->frequency;
     }
     QList<double> ms;

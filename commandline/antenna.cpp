@@ -202,9 +202,7 @@ CommandResult runAntenna(const QStringList &arguments, QTextStream &out, QTextSt
     LineInput in;
     in.pieces = stationLine(line, file.extraLoss.value_or(0));
     in.power = power;
-    QList<AntennaPoint> antenna;
-    for (const SweepPoint &point : z->points)
-        antenna << AntennaPoint { point.frequency, point.impedance };
+    const QList<AntennaPoint> antenna = antennaPoints(z->points);
     const LengthChart lengthChart = analyseLineLengths(in, antenna, settings, lengths);
 
     const auto bandName = [&](qsizetype i) {

@@ -184,14 +184,7 @@ CommandResult antennaFrequencies(const Command &command, const AntennaModel &mod
         return QStringLiteral("%1: more than %2 segments at %3 MHz: too fine for NEC-2 on this antenna")
             .arg(option).arg(maxAntennaSegments).arg(shortestNumber(f));
     };
-    const auto fits = [&](double f) {
-        if (model.shape == AntennaShape::File)
-            return fileImpedance(model, f).has_value();
-        if (model.shape == AntennaShape::Deck)
-            return true;
-        const auto wires = antennaWires(model, f);
-        return !wires || wires->segments() <= maxAntennaSegments;
-    };
+    const auto fits = [&](double f) { return antennaComputableAt(model, f); };
     if (p.isSet(QStringLiteral("f"))) {
         double f = 0;
         if (auto r = command.number(QStringLiteral("f"), 0, 3000, 0, &f, Command::Bound::Excluded); !r)
@@ -236,11 +229,7 @@ AntennaFrequencies antennaBands(const AntennaModel &model)
 {
     AntennaFrequencies out;
     for (const BandPreset *preset = bandPresets; preset->frequency > 0; ++preset) {
-        const bool own = model.shape == AntennaShape::Deck || model.shape == AntennaShape::File;
-        const auto wires = own ? Result<AntennaWires, AntennaProblem>(AntennaWires()) : antennaWires(model, preset->frequency);
-        const bool fits = model.shape == AntennaShape::File ? fileImpedance(model, preset->frequency).has_value()
-                                                            : own || !wires || wires->segments() <= maxAntennaSegments;
-        if (fits) {
+        if (antennaComputableAt(model, preset->frequency)) {
             out.frequencies << preset->frequency;
             out.names << preset->band;
         } else {
@@ -251,12 +240,12 @@ AntennaFrequencies antennaBands(const AntennaModel &model)
 }
 
 CommandResult modelImpedances(const Command &command, const AntennaModel &model, const QList<double> &frequencies,
-                              QList<SweepPoint> *points)
+                              QList<AntennaPoint> *points)
 {
     const Result<NecImpedances> z = antennaImpedances(model, frequencies);
     if (!z)
         return command.fail(z.error(), 1);
-    *points = z->points;
+    *points = antennaPoints(z->points);
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "commandline/command.h"
 #include "nec/necrun.h"
+#include "physics/antennaload.h"
 #include "physics/antennamodel.h"
 #include "reports/report.h"
 
@@ -34,7 +35,7 @@ AntennaFrequencies antennaBands(const AntennaModel &model);
 // The impedances of --antenna-model (or a station's model) at `frequencies`, for the
 // commands that take a load.
 CommandResult modelImpedances(const Command &command, const AntennaModel &model, const QList<double> &frequencies,
-                              QList<SweepPoint> *points);
+                              QList<AntennaPoint> *points);
 
 // The load of `bands` and `exposure`: --antenna-model's model, or else the station's; the
 // SWR options refused (the model gives the load).

@@ -242,12 +242,9 @@ CommandResult runAntennaBands(const Command &command, const LineInput &in, const
     if (auto f = tunerSettings(command, &settings, &cMax, &cMaxL); !f)
         return f;
     const AntennaFrequencies f = antennaBands(model);
-    QList<SweepPoint> points;
-    if (auto r = modelImpedances(command, model, f.frequencies, &points); !r)
-        return r;
     QList<AntennaPoint> antenna;
-    for (const SweepPoint &point : points)
-        antenna << AntennaPoint { point.frequency, point.impedance };
+    if (auto r = modelImpedances(command, model, f.frequencies, &antenna); !r)
+        return r;
     writeAntennaBands(out, command.format(), analyseAntennaBands(in, antenna, settings), f.names, antennaModelText(model));
     if (command.format() == Format::Plain && !f.skipped.isEmpty())
         out << "Not computed: " << f.skipped.join(QLatin1String(", ")) << " (more than " << maxAntennaSegments << " segments there)\n";

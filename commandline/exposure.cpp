@@ -159,12 +159,9 @@ CommandResult runExposure(const QStringList &arguments, QTextStream &out, QTextS
                 frequencies = fitting.frequencies;
                 bandNames = fitting.names;
             }
-            QList<SweepPoint> points;
-            if (auto f = modelImpedances(command, model, frequencies, &points); !f)
-                return f;
             QList<AntennaPoint> antenna;
-            for (const SweepPoint &point : points)
-                antenna << AntennaPoint { point.frequency, point.impedance };
+            if (auto f = modelImpedances(command, model, frequencies, &antenna); !f)
+                return f;
             for (const AntennaBand &band : analyseAntennaBands(in, antenna, TunerSettings()))
                 results << analyseExposureWithoutLine(band.antenna.frequency, in.power, leastLossToAntenna(band), settings);
         } else {

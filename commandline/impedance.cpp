@@ -287,7 +287,7 @@ CommandResult runImpedance(const QStringList &arguments, QTextStream &out, QText
         AntennaModel model;
         if (auto f = loadModel(command, file, &model); !f)
             return f;
-        QList<SweepPoint> points;
+        QList<AntennaPoint> points;
         if (auto f = modelImpedances(command, model, { in.frequency }, &points); !f)
             return f;
         in.impedance = points.first().impedance;

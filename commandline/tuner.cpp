@@ -106,7 +106,7 @@ CommandResult runTuner(const QStringList &arguments, QTextStream &out, QTextStre
     if (fromModel) {
         if (p.isSet(QStringLiteral("measured-at")) && p.value(QStringLiteral("measured-at")) != QLatin1String("antenna"))
             return command.fail(QStringLiteral("--measured-at: the antenna model gives the antenna"));
-        QList<SweepPoint> points;
+        QList<AntennaPoint> points;
         if (auto f = modelImpedances(command, *model, { in.frequency }, &points); !f)
             return f;
         r = points.first().impedance.real();

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -300,13 +301,11 @@ void ExposureWindow::recalculate()
 {
     const ExposureSettings s = settings();
     const QList<ExposureBand> list = bands();
-    const auto lossAt = [this](double frequency) {
-        for (const AntennaPoint &p : std::as_const(m_antenna)) {
-            if (p.frequency == frequency)
-                return leastLossToAntenna(analyseAntennaBands(m_line, { p }, m_tuner).first());
-        }
-        return undefinedFigure;
-    };
+    // The least loss to the antenna of each band computed, once per change.
+    QHash<double, double> losses;
+    for (const AntennaBand &band : analyseAntennaBands(m_line, m_antenna, m_tuner))
+        losses.insert(band.antenna.frequency, leastLossToAntenna(band));
+    const auto lossAt = [&losses](double frequency) { return losses.value(frequency, undefinedFigure); };
     m_table = analyseExposureTable(m_line, list, s, lossAt);
     // A band whose load is the antenna computed has no SWR to type.
     for (int row = 0; row < m_view->rowCount() && row < list.size(); ++row)

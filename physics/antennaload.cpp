@@ -18,6 +18,14 @@ LineInput atAntenna(LineInput in, const AntennaPoint &point)
 
 } // namespace
 
+QList<AntennaPoint> antennaPoints(const QList<SweepPoint> &points)
+{
+    QList<AntennaPoint> list;
+    for (const SweepPoint &p : points)
+        list << AntennaPoint { p.frequency, p.impedance };
+    return list;
+}
+
 QList<AntennaBand> analyseAntennaBands(const LineInput &line, const QList<AntennaPoint> &antenna, const TunerSettings &settings)
 {
     QList<AntennaBand> bands;

@@ -17,6 +17,9 @@ struct AntennaPoint
     ComplexImpedance impedance { undefinedFigure, undefinedFigure };
 };
 
+// A file's or the engine's points as the antenna's.
+QList<AntennaPoint> antennaPoints(const QList<SweepPoint> &points);
+
 // One band with the antenna as its load: the line at that impedance (the SWR on it at both
 // ends, its loss, the power at the antenna without a tuner) and the tuner in the shack and at
 // the antenna.

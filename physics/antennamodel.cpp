@@ -161,3 +161,13 @@ std::optional<ComplexImpedance> fileImpedance(const AntennaModel &m, double mhz)
     const ComplexImpedance &a = m.fileImpedances.at(above - 1), &b = m.fileImpedances.at(above);
     return ComplexImpedance(a.real() + t * (b.real() - a.real()), a.imag() + t * (b.imag() - a.imag()));
 }
+
+bool antennaComputableAt(const AntennaModel &model, double mhz)
+{
+    if (model.shape == AntennaShape::File)
+        return fileImpedance(model, mhz).has_value();
+    if (model.shape == AntennaShape::Deck)
+        return true;
+    const auto wires = antennaWires(model, mhz);
+    return !wires || wires->segments() <= maxAntennaSegments;
+}

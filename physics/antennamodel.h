@@ -58,6 +58,10 @@ struct AntennaModel
 // points around it; none outside the file's span.
 std::optional<ComplexImpedance> fileImpedance(const AntennaModel &model, double mhz);
 
+// Whether the model gives a load at `mhz`: a file within its span, a deck always (its own
+// segments), a shape within maxAntennaSegments there (or with a problem its run will name).
+bool antennaComputableAt(const AntennaModel &model, double mhz);
+
 // What a model allows: the bounds every field is checked against, in metres and degrees.
 constexpr double minimumAntennaLength = 0.1;
 constexpr double maximumAntennaLength = 1000;

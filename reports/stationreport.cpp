@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,16 +101,14 @@ void addLine(StationReportDocument *doc, const StationReportInput &in, const Sta
 
     // Each piece's matched loss at the lowest and the highest frequency of the report.
     QList<double> at;
-    for (const BandLine &b : a.bands) {
-        if (at.isEmpty() || b.input.frequency < at.first())
-            at.insert(0, b.input.frequency);
-        if (at.size() == 1 || b.input.frequency > at.last())
-            at.append(b.input.frequency);
+    if (!a.bands.isEmpty()) {
+        const auto [low, high] = std::minmax_element(a.bands.begin(), a.bands.end(), [](const BandLine &x, const BandLine &y) {
+            return x.input.frequency < y.input.frequency;
+        });
+        at << low->input.frequency;
+        if (high->input.frequency != low->input.frequency)
+            at << high->input.frequency;
     }
-    while (at.size() > 2)
-        at.removeAt(1);
-    if (at.size() == 2 && at.first() == at.last())
-        at.removeLast();
     ReportTable t;
     t.header << Text::tr("Nr.") << Text::tr("Stück") << (in.feet ? Text::tr("Länge / ft") : Text::tr("Länge / m"));
     t.right << true << false << true;
